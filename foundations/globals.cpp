@@ -1,0 +1,54 @@
+#include "foundations/globals.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString& Dossier_Force() {
+    static QString dossier;
+    return dossier;
+}
+}  // namespace
+
+QString Dossier_Application() {
+    if (!Dossier_Force().isEmpty()) return Dossier_Force();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QStringLiteral(".");
+}
+
+void Definir_Dossier_Application(const QString& dossier) { Dossier_Force() = dossier; }
+
+qint32 Periode_Rafraichissement = -1;
+qint32 Secondes_Avant_Rafraichissement = -1;
+bool Option_Rafraichir_Au_Demarrage = false;
+bool Option_Telechargement_Images = false;
+bool Option_Avertir_Fin_Enchere = false;
+bool Option_Confirmer_Reduire = false;
+
+QString Compte_Ebay_Utilisateur;
+
+QString Texte_Erreurs;
+qint16 Fenetre_Attente_Active = 0;
+
+Date Heure_Ebay_Courante;
+Date Heure_Ebay_Synchro;
+Date Heure_Systeme_Synchro;
+qint32 Compteur_Milisecondes = 0;
+
+qint16 Type_Requete_Courante = 0;
+QString Serveur_Requete;
+QString Adresse_Requete;
+qint16 Port_Requete = 80;
+QString Reponse_HTTP;
+qint16 Etat_Requete_Courante = 0;
+bool Fin_Page_Recue = false;
+bool Mode_Rafraichissement = false;
+
+bool MAJ_Disponible = false;
+QString Adresse_MAJ;
+QString Dossier_MAJ;
+
+bool Application_En_Fermeture = false;
+bool Telechargement_Interactif_En_Cours = false;
+bool Fenetre_Principale_Affichee = false;
+bool Rafraichissement_Global_En_Cours = false;
+qint16 Ligne_Selectionnee = 0;

@@ -1,0 +1,62 @@
+#pragma once
+// The program-wide state that several modules share. Each group names the module that
+// owns it; other modules only read or write the values as that module allows.
+#include <QString>
+#include <QtGlobal>
+
+#include "foundations/date_time.h"
+
+// ---- Program identity -------------------------------------------------------
+inline const QString Version_Application = QStringLiteral("1.11.35");
+inline constexpr int Numero_MAJ_Application = 12;
+
+// The program's folder (the executable's folder): the database, "Pictures", the ".err"
+// files and "Pivex.wav" live there. Tests point it at a temporary folder.
+QString Dossier_Application();
+void Definir_Dossier_Application(const QString& dossier);
+
+// ---- Settings, loaded from the Config row (Gestion_BDD) -----------------------
+extern qint32 Periode_Rafraichissement;
+extern qint32 Secondes_Avant_Rafraichissement;
+extern bool Option_Rafraichir_Au_Demarrage;
+extern bool Option_Telechargement_Images;
+extern bool Option_Avertir_Fin_Enchere;
+extern bool Option_Confirmer_Reduire;
+
+// ---- User profile (Gestion_BDD) ---------------------------------------------
+extern QString Compte_Ebay_Utilisateur;
+
+// ---- Diagnostics and status lines (Gestion_Erreurs, Gestion_Application) -----
+extern QString Texte_Erreurs;
+// Types_Fenetre_Attente: 0 main window, 1 start-up window, 2 busy window.
+extern qint16 Fenetre_Attente_Active;
+
+// ---- eBay clock (Gestion_Date_Heure) ------------------------------------------
+extern Date Heure_Ebay_Courante;
+extern Date Heure_Ebay_Synchro;
+extern Date Heure_Systeme_Synchro;
+extern qint32 Compteur_Milisecondes;
+
+// ---- The one HTTP request (main window's client) ------------------------------
+// Types_Requete_HTTP: 0 none, 1 item page, 2 eBay official time, 3 update check, 4 probe.
+extern qint16 Type_Requete_Courante;
+extern QString Serveur_Requete;
+extern QString Adresse_Requete;
+extern qint16 Port_Requete;
+extern QString Reponse_HTTP;
+// Etats_Telechargement: 0 pending, 1 done, 2 failed.
+extern qint16 Etat_Requete_Courante;
+extern bool Fin_Page_Recue;
+extern bool Mode_Rafraichissement;
+
+// ---- Update state ----------------------------------------------------------------
+extern bool MAJ_Disponible;
+extern QString Adresse_MAJ;
+extern QString Dossier_MAJ;
+
+// ---- Application flags ------------------------------------------------------------
+extern bool Application_En_Fermeture;
+extern bool Telechargement_Interactif_En_Cours;
+extern bool Fenetre_Principale_Affichee;
+extern bool Rafraichissement_Global_En_Cours;
+extern qint16 Ligne_Selectionnee;

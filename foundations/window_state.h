@@ -1,0 +1,75 @@
+#pragma once
+// What the core modules use of the windows: each window keeps one global state whose
+// fields outlive its widgets. The widgets, when they exist, bind to these fields and to
+// the hooks (the window's own procedures); until then the hooks do nothing, so the core
+// runs and is tested without any widget.
+#include <QString>
+#include <functional>
+
+class QTimer;
+
+namespace Application {
+
+// The address box. Setting it runs the change handler (which disables the add button).
+extern QString T_Adresse;
+void Definir_T_Adresse(const QString& texte);
+extern std::function<void()> T_Adresse_Change;
+
+// The status log box and its caret.
+extern QString T_Statut;
+extern int T_Statut_SelStart;
+
+// The window's Enabled property.
+extern bool Enabled;
+void Definir_Enabled(bool actif);
+// The method the window runs when it is enabled again after a long operation.
+extern std::function<void()> Apres_Reactivation;
+
+// Tab captions of the two auction lists.
+extern QString Label_Encheres_En_Cours;
+extern QString Label_Encheres_Terminees;
+
+// Procedures of the window that the core calls.
+extern std::function<void()> Grille_1_Click;
+extern std::function<void()> Desactiver_Photo_Ajouter;
+// Called whenever a field above changes, so that bound widgets show it.
+extern std::function<void()> Sur_Changement;
+void Signaler_Changement();
+
+// The window's timers, created on first use (interval set, off).
+QTimer& Timer_Gestion_Connexion();      // 1 ms, end-of-reply watchdog
+QTimer& Timer_Compteur_Milisecondes();  // 1 ms, latency counter of the official-time request
+QTimer& Timer_Gestion_Heure();          // 1000 ms, clock tick
+QTimer& Timer_Telechargement_MAJ();     // 100 ms, update download
+
+}  // namespace Application
+
+namespace Progression {
+
+extern bool Charge;               // loaded
+extern bool Progression_Affichee; // shown
+extern bool Autoriser_Fermeture;  // the user may close it (set by an alert line)
+extern QString Caption;
+extern QString Label_Progression;       // the single status line
+extern long Label_Progression_Couleur;  // 255 red, -1 the system's button-text colour
+extern std::function<void()> Sur_Changement;
+
+void Load();  // loads hidden if not loaded; Fenetre_Attente_Active := 2
+void Show();  // loads if needed and shows, not modal
+void Unload();
+void Afficher_Message(const QString& S_Message, bool B_Alerte);
+
+}  // namespace Progression
+
+namespace Demarrage {
+
+extern bool Charge;
+extern QString T_Message;  // the start-up log
+extern int T_Message_SelStart;
+extern std::function<void()> Sur_Changement;
+
+void Load();  // Fenetre_Attente_Active := 1
+void Unload();
+void Afficher_Message(const QString& V_Message);
+
+}  // namespace Demarrage
