@@ -1,0 +1,24 @@
+#pragma once
+// The diagnostic log (module Gestion_Erreurs) and the status-line router
+// (module Gestion_Application).
+#include <QString>
+
+namespace Gestion_Erreurs {
+
+// Writes Texte_Erreurs under the header line "1.11.35 <account>" CR LF into the named file
+// of the program's folder (rewritten whole), then empties Texte_Erreurs. Never fails.
+void Ecrire_Fichier_Erreur(const QString& nom_fichier);
+
+// The handler of every store procedure: appends the failure's description alone to
+// Texte_Erreurs and writes the procedure's file.
+void Signaler_Echec(const QString& description, const QString& nom_fichier);
+
+}  // namespace Gestion_Erreurs
+
+namespace Gestion_Application {
+
+// Shows one status line in the current waiting window (Fenetre_Attente_Active):
+// 0 the main window's log box, 1 the start-up window, 2 the busy window (alert = red).
+void Ecrire_Message_Etat(const QString& message, bool alerte);
+
+}  // namespace Gestion_Application
