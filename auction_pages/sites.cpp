@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundations/reg_exp.h"
+#include "foundations/texts.h"
 
 namespace Gestion_Sites_Ebay {
 
@@ -42,16 +43,8 @@ constexpr std::array<Site, 15> kSites = {{
 constexpr std::array<const char16_t*, 5> kSitesNonSupportes = {
     u"ebay.com.cn", u"ebay.com.hk", u"ebay.com.my", u"ebay.com.sg", u"tw.ebay.com"};
 
-// Country names and currency labels, by row (language 1).
-QString Texte_Site(int ligne) {
-    static const std::array<const char16_t*, 26> kTextes = {
-        u"",          u"France",      u"Allemagne", u"Australie", u"Autriche", u"Belgique FR", u"Belgique NL",
-        u"Canada",    u"Espagne",     u"Etats-Unis", u"Irlande",  u"Italie",   u"Pays-Bas",    u"Royaume-Uni",
-        u"Suisse",    u"EUR",         u"$ AU",      u"$ C",       u"$ US",     u"\u00a3",      u"CHF",
-        u"",          u"",            u"",          u"",          u"Canada FR"};
-    if (ligne < 1 || ligne > 25 || ligne == 22 || ligne == 23 || ligne == 24) return QString();
-    return QString::fromUtf16(kTextes[static_cast<size_t>(ligne)]);
-}
+// Country names and currency labels are rows of the site texts (language 1).
+QString Texte_Site(int ligne) { return Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, ligne); }
 
 const Site* Trouver_Site(int site) {
     if (site < 1 || site > static_cast<int>(kSites.size())) return nullptr;
