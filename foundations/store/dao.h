@@ -2,6 +2,17 @@
 // A small DAO-shaped layer over SQLCipher (encrypted SQLite). Every failure of the engine
 // throws Dao::Erreur carrying the engine's own description; the store procedures catch it
 // in their handler, so nothing crosses a store procedure's boundary.
+//
+// The store's statements are written in the desktop-database dialect the program has always
+// used; the few forms SQLite does not read are rewritten in one place (Traduire_SQL) and the
+// functions they call are registered on every connection:
+//   - "delete * from T" becomes "delete from T";
+//   - CDate(text) reads a day-first date ("dd/mm/yyyy hh:mm:ss") and gives the stored form;
+//   - year(), month(), day() of a date column;
+//   - a SELECT ending in "ORDER BY <column>" gets ", rowid" so equal keys keep insertion order.
+// Date columns (declared DATETIME) hold one sortable text form, "yyyy-mm-dd hh:mm:ss": the
+// schema's triggers pass every value written into them through CDate, so a bare quoted
+// day-first date becomes a date-time and a value that is no date makes the statement fail.
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -33,13 +44,16 @@ public:
     explicit Valeur(Contenu c) : contenu_(std::move(c)) {}
 
     bool Est_Null() const { return std::holds_alternative<std::monostate>(contenu_); }
-    qint64 Vers_Entier() const;   // doubles must be whole; text must read as a number
+    qint64 Vers_Entier() const;   // doubles round half to even; text must read as a number
     qint32 Vers_Long() const;     // throws when out of the 32-bit range
     qint16 Vers_Integer() const;  // throws when out of the 16-bit range
     double Vers_Double() const;
     QString Vers_Texte() const;   // numbers give their locale-free text
     Date Vers_Date() const;       // a date-time column; text must be a day-first date
-    bool Vers_Booleen_Oui() const { return !Est_Null() && Vers_Entier() == 1; }  // yes only when = 1
+    // A flag read as yes only when the value equals 1; Null is an error (as for any number).
+    bool Egale_Un() const { return Vers_Double() == 1.0; }
+    // The same, but Null reads as no.
+    bool Vers_Booleen_Oui() const { return !Est_Null() && Egale_Un(); }
     const Contenu& Brut() const { return contenu_; }
 
 private:
@@ -49,37 +63,57 @@ private:
 class Recordset {
 public:
     ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
     bool Eof() const { return eof_; }
-    void MoveNext();
-    Valeur Fields(const QString& nom) const;  // throws on an unknown column name
+    void MoveNext();                          // throws at EOF or on an engine error
+    Valeur Fields(const QString& nom) const;  // column by name, any letter case; throws on an unknown name or at EOF
     void Close();
 
 private:
     friend class Database;
     Recordset(sqlite3* db, sqlite3_stmt* stmt);
+    void Avancer();
     void Lire_Ligne();
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool eof_ = true;
     std::vector<QString> noms_;
+    std::vector<bool> colonnes_date_;
     std::vector<Valeur> ligne_;
 };
 
 class Database {
 public:
     ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
     // Opens an existing file (never creates one), applies the key and reads once;
     // throws Erreur when the file is missing, the key is wrong or it is no database.
     static std::unique_ptr<Database> OpenDatabase(const QString& fichier, const QString& mot_de_passe);
+    // Creates a new encrypted file (the build tool only; fails when the file exists).
+    static std::unique_ptr<Database> CreateDatabase(const QString& fichier, const QString& mot_de_passe);
     // Runs one statement; throws Erreur on failure. Returns the number of rows changed.
     int Execute(const QString& sql);
+    // Runs a script of several statements as they stand (schema files); throws Erreur on failure.
+    void ExecuteScript(const QString& sql);
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql);
     void Close();
+    bool Est_Ouverte() const { return db_ != nullptr; }
     sqlite3* Handle() const { return db_; }
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
+    static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
     sqlite3* db_ = nullptr;
 };
+
+// The one rewriting step from the program's dialect to SQLite's (see the head of this file).
+QString Traduire_SQL(const QString& sql);
+
+// The stored form of a date-time, "yyyy-mm-dd hh:mm:ss".
+QString Texte_Date_Stockee(Date d);
+// Reads the stored form or a day-first date ("d/m/yyyy[ h:n[:s]]"); false when it is neither.
+bool Lire_Date(const QString& texte, Date& resultat);
 
 }  // namespace Dao

@@ -1,0 +1,365 @@
+#include "foundations/store/dao.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace Dao {
+
+namespace {
+
+// The descriptions of the value conversions, in the wording the program's users know.
+const QString kNull = QStringLiteral("Utilisation incorrecte de Null");
+const QString kDepassement = QStringLiteral("Dépassement de capacité");
+const QString kIncompatible = QStringLiteral("Incompatibilité de type");
+const QString kAucunEnregistrement = QStringLiteral("Aucun enregistrement en cours.");
+const QString kPasDeBase = QStringLiteral("file is not a database");
+
+QString Message_Moteur(sqlite3* db) {
+    if (!db) return QStringLiteral("out of memory");
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool Lire_Nombre(const QString& texte, double& resultat) {
+    const QString t = texte.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    resultat = t.toDouble(&ok);  // QString::toDouble reads the C form whatever the locale
+    return ok && std::isfinite(resultat);
+}
+
+// The shortest locale-free text of a double, at most 15 significant digits.
+QString Texte_Double(double v) {
+    QString t = QString::number(v, 'g', 15);
+    return t;
+}
+
+// ---- functions registered on every connection ----------------------------------
+
+bool Date_De_Valeur(sqlite3_value* v, Date& d) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        d = Date::Depuis_Jours(sqlite3_value_double(v));
+        return true;
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return Lire_Date(QString::fromUtf8(p, sqlite3_value_bytes(v)), d);
+    }
+    default:
+        return false;
+    }
+}
+
+void Fonction_CDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Date d;
+    if (!Date_De_Valeur(argv[0], d)) {
+        sqlite3_result_error(ctx, kIncompatible.toUtf8().constData(), -1);
+        return;
+    }
+    const QByteArray t = Texte_Date_Stockee(d).toUtf8();
+    sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+template <int Partie>
+void Fonction_Partie_Date(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Date d;
+    if (!Date_De_Valeur(argv[0], d)) {
+        sqlite3_result_error(ctx, kIncompatible.toUtf8().constData(), -1);
+        return;
+    }
+    const Dates::Parties p = Dates::Decomposer(d);
+    sqlite3_result_int(ctx, Partie == 0 ? p.Annee : Partie == 1 ? p.Mois : p.Jour);
+}
+
+void Enregistrer_Fonctions(sqlite3* db) {
+    const int drapeaux = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    struct F {
+        const char* nom;
+        void (*f)(sqlite3_context*, int, sqlite3_value**);
+    };
+    const F fonctions[] = {{"CDate", Fonction_CDate},
+                           {"year", Fonction_Partie_Date<0>},
+                           {"month", Fonction_Partie_Date<1>},
+                           {"day", Fonction_Partie_Date<2>}};
+    for (const F& f : fonctions) {
+        if (sqlite3_create_function_v2(db, f.nom, 1, drapeaux, nullptr, f.f, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw Erreur(Message_Moteur(db));
+    }
+}
+
+QString Texte_Sql_Litteral(const QString& t) {
+    QString r = t;
+    r.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + r + QLatin1Char('\'');
+}
+
+}  // namespace
+
+// ---- Erreur ------------------------------------------------------------------------
+
+Erreur::Erreur(const QString& description)
+    : std::runtime_error(description.toStdString()), description_(description) {}
+
+// ---- Valeur ------------------------------------------------------------------------
+
+qint64 Valeur::Vers_Entier() const {
+    double d = 0;
+    if (std::holds_alternative<std::monostate>(contenu_)) throw Erreur(kNull);
+    if (const auto* e = std::get_if<qint64>(&contenu_)) return *e;
+    if (const auto* v = std::get_if<double>(&contenu_)) d = *v;
+    else if (const auto* t = std::get_if<QString>(&contenu_)) {
+        if (!Lire_Nombre(*t, d)) throw Erreur(kIncompatible);
+    } else d = std::get<Date>(contenu_).Jours();
+    d = std::nearbyint(d);  // half to even, the rounding of whole-number conversions
+    if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18) throw Erreur(kDepassement);
+    return static_cast<qint64>(d);
+}
+
+qint32 Valeur::Vers_Long() const {
+    const qint64 v = Vers_Entier();
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) throw Erreur(kDepassement);
+    return static_cast<qint32>(v);
+}
+
+qint16 Valeur::Vers_Integer() const {
+    const qint64 v = Vers_Entier();
+    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max()) throw Erreur(kDepassement);
+    return static_cast<qint16>(v);
+}
+
+double Valeur::Vers_Double() const {
+    if (std::holds_alternative<std::monostate>(contenu_)) throw Erreur(kNull);
+    if (const auto* e = std::get_if<qint64>(&contenu_)) return static_cast<double>(*e);
+    if (const auto* v = std::get_if<double>(&contenu_)) return *v;
+    if (const auto* t = std::get_if<QString>(&contenu_)) {
+        double d = 0;
+        if (!Lire_Nombre(*t, d)) throw Erreur(kIncompatible);
+        return d;
+    }
+    return std::get<Date>(contenu_).Jours();
+}
+
+QString Valeur::Vers_Texte() const {
+    if (std::holds_alternative<std::monostate>(contenu_)) throw Erreur(kNull);
+    if (const auto* e = std::get_if<qint64>(&contenu_)) return QString::number(*e);
+    if (const auto* v = std::get_if<double>(&contenu_)) return Texte_Double(*v);
+    if (const auto* t = std::get_if<QString>(&contenu_)) return *t;
+    return Dates::Formater(std::get<Date>(contenu_), QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+}
+
+Date Valeur::Vers_Date() const {
+    if (std::holds_alternative<std::monostate>(contenu_)) throw Erreur(kNull);
+    if (const auto* d = std::get_if<Date>(&contenu_)) return *d;
+    if (const auto* t = std::get_if<QString>(&contenu_)) {
+        Date d;
+        if (!Lire_Date(*t, d)) throw Erreur(kIncompatible);
+        return d;
+    }
+    return Date::Depuis_Jours(Vers_Double());
+}
+
+// ---- Recordset ---------------------------------------------------------------------
+
+Recordset::Recordset(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i) {
+        noms_.push_back(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
+        const char* type = sqlite3_column_decltype(stmt_, i);
+        colonnes_date_.push_back(type && QString::fromLatin1(type).contains(QLatin1String("DATE"), Qt::CaseInsensitive));
+    }
+}
+
+Recordset::~Recordset() { Close(); }
+
+void Recordset::Close() {
+    if (stmt_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    eof_ = true;
+    ligne_.clear();
+}
+
+void Recordset::Avancer() {
+    if (!stmt_) throw Erreur(kAucunEnregistrement);
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        eof_ = false;
+        Lire_Ligne();
+        return;
+    }
+    eof_ = true;
+    ligne_.clear();
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(stmt_);
+        return;
+    }
+    const QString message = Message_Moteur(db_);
+    sqlite3_reset(stmt_);
+    throw Erreur(message);
+}
+
+void Recordset::MoveNext() {
+    if (eof_) throw Erreur(kAucunEnregistrement);
+    Avancer();
+}
+
+void Recordset::Lire_Ligne() {
+    ligne_.clear();
+    ligne_.reserve(noms_.size());
+    for (int i = 0; i < static_cast<int>(noms_.size()); ++i) {
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER:
+            ligne_.emplace_back(Valeur::Contenu(static_cast<qint64>(sqlite3_column_int64(stmt_, i))));
+            break;
+        case SQLITE_FLOAT:
+            ligne_.emplace_back(Valeur::Contenu(sqlite3_column_double(stmt_, i)));
+            break;
+        case SQLITE_NULL:
+            ligne_.emplace_back();
+            break;
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+            const QString texte = QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+            Date d;
+            if (colonnes_date_[i] && Lire_Date(texte, d)) ligne_.emplace_back(Valeur::Contenu(d));
+            else ligne_.emplace_back(Valeur::Contenu(texte));
+            break;
+        }
+        }
+    }
+}
+
+Valeur Recordset::Fields(const QString& nom) const {
+    for (size_t i = 0; i < noms_.size(); ++i) {
+        if (noms_[i].compare(nom, Qt::CaseInsensitive) == 0) {
+            if (eof_ || i >= ligne_.size()) throw Erreur(kAucunEnregistrement);
+            return ligne_[i];
+        }
+    }
+    throw Erreur(QStringLiteral("Élément non trouvé dans cette collection."));
+}
+
+// ---- Database ----------------------------------------------------------------------
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+    if (db_) sqlite3_close_v2(db_);  // a recordset still open keeps the handle until it is finalised
+    db_ = nullptr;
+}
+
+std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer) {
+    if (creer && QFileInfo::exists(fichier)) throw Erreur(QStringLiteral("Le fichier existe déjà : ") + fichier);
+    sqlite3* db = nullptr;
+    const int drapeaux = SQLITE_OPEN_READWRITE | (creer ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray chemin = QFile::encodeName(fichier);
+    if (sqlite3_open_v2(chemin.constData(), &db, drapeaux, nullptr) != SQLITE_OK) {
+        const QString message = Message_Moteur(db);
+        sqlite3_close(db);
+        throw Erreur(message);
+    }
+    std::unique_ptr<Database> base(new Database(db));
+    base->ExecuteScript(QStringLiteral("PRAGMA key = ") + Texte_Sql_Litteral(mot_de_passe));
+    if (!creer) {
+        // A wrong key or a file that is no database shows only at the first read.
+        auto rs = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM sqlite_master"));
+        // An empty file reads as an empty database; the program's file always holds its tables.
+        if (rs->Eof() || rs->Fields(QStringLiteral("n")).Vers_Entier() == 0) throw Erreur(kPasDeBase);
+    }
+    Enregistrer_Fonctions(db);
+    sqlite3_busy_timeout(db, 2000);
+    return base;
+}
+
+std::unique_ptr<Database> Database::OpenDatabase(const QString& fichier, const QString& mot_de_passe) {
+    return Ouvrir(fichier, mot_de_passe, false);
+}
+
+std::unique_ptr<Database> Database::CreateDatabase(const QString& fichier, const QString& mot_de_passe) {
+    return Ouvrir(fichier, mot_de_passe, true);
+}
+
+int Database::Execute(const QString& sql) {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    const QByteArray texte = Traduire_SQL(sql).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)
+        throw Erreur(Message_Moteur(db_));
+    if (!stmt) return 0;  // blank text
+    int rc;
+    do rc = sqlite3_step(stmt);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        const QString message = Message_Moteur(db_);
+        sqlite3_finalize(stmt);
+        throw Erreur(message);
+    }
+    sqlite3_finalize(stmt);
+    return sqlite3_changes(db_);
+}
+
+void Database::ExecuteScript(const QString& sql) {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString texte = message ? QString::fromUtf8(message) : Message_Moteur(db_);
+        sqlite3_free(message);
+        throw Erreur(texte);
+    }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    const QByteArray texte = Traduire_SQL(sql).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)
+        throw Erreur(Message_Moteur(db_));
+    if (!stmt) throw Erreur(QStringLiteral("Instruction SQL vide"));
+    std::unique_ptr<Recordset> rs(new Recordset(db_, stmt));
+    rs->Avancer();
+    return rs;
+}
+
+// ---- dialect and dates -------------------------------------------------------------
+
+QString Traduire_SQL(const QString& sql) {
+    static const QRegularExpression suppression(QStringLiteral(R"(^(\s*delete)\s+\*\s+(from\b))"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression selection(QStringLiteral(R"(^\s*select\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tri(
+        QStringLiteral(R"(\border\s+by\s+([A-Za-z_][A-Za-z0-9_]*)(\s+(asc|desc))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString r = sql;
+    r.replace(suppression, QStringLiteral("\\1 \\2"));
+    if (selection.match(r).hasMatch()) {
+        const auto m = tri.match(r);
+        if (m.hasMatch() && m.captured(1).compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+            r = r.trimmed() + QStringLiteral(", rowid");
+    }
+    return r;
+}
+
+QString Texte_Date_Stockee(Date d) { return Dates::Formater(d, QStringLiteral("yyyy-mm-dd hh:nn:ss")); }
+
+bool Lire_Date(const QString& texte, Date& resultat) {
+    static const QRegularExpression iso(QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2}))?\s*$)"));
+    const auto m = iso.match(texte);
+    if (m.hasMatch())
+        return Dates::Construire(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                 m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), resultat);
+    return Dates::Depuis_Texte_Jour_Mois(texte, resultat);
+}
+
+}  // namespace Dao

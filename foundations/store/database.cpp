@@ -1,0 +1,151 @@
+#include "foundations/store/database.h"
+
+#include <QDir>
+#include <cmath>
+
+#include "foundations/diagnostics.h"
+#include "foundations/globals.h"
+
+namespace Gestion_BDD {
+
+std::unique_ptr<Dao::Database> Base_Encheres;
+
+QString Fichier_Base_De_Donnees() {
+    return QDir(Dossier_Application()).filePath(QStringLiteral("Pivex") + QLatin1Char('.') + QStringLiteral("pvx"));
+}
+
+Dao::Database& Base() {
+    if (!Base_Encheres || !Base_Encheres->Est_Ouverte())
+        throw Dao::Erreur(QStringLiteral("Variable objet ou variable de bloc With non définie"));
+    return *Base_Encheres;
+}
+
+bool Numero_Objet_Valide(const QString& numero_objet) {
+    if (numero_objet.isEmpty()) return false;
+    for (const QChar c : numero_objet)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+void Verifier_Numero_Objet(const QString& numero_objet) {
+    if (!Numero_Objet_Valide(numero_objet))
+        throw Dao::Erreur(QStringLiteral("Numéro d'objet refusé : ") + numero_objet);
+}
+
+QString Nombre_SQL(double valeur) {
+    if (!std::isfinite(valeur)) valeur = 0;
+    if (valeur == 0) return QStringLiteral(" 0");
+    const QString signe = valeur < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    QString t = QString::number(std::fabs(valeur), 'g', 15);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    return signe + t;
+}
+
+QString Drapeau_SQL(bool valeur) { return Nombre_SQL(valeur ? 1 : -1); }
+
+bool Ouvrir_Base_De_Donnees() {
+    try {
+        Base_Encheres = Dao::Database::OpenDatabase(Fichier_Base_De_Donnees(), Mot_De_Passe_Base);
+        return true;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug100.err"));
+        return false;
+    }
+}
+
+void Fermer_Base_De_Donnees() {
+    try {
+        if (Base_Encheres) Base_Encheres->Close();
+    } catch (...) {
+    }
+    Base_Encheres.reset();
+}
+
+bool Charger_Configuration() {
+    bool resultat = false;
+    try {
+        auto rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
+        while (!rs->Eof()) {
+            resultat = true;
+            Heure_Ebay_Courante = rs->Fields(QStringLiteral("date_heure_ebay")).Vers_Date();
+            Heure_Systeme_Synchro = rs->Fields(QStringLiteral("date_heure_system")).Vers_Date();
+            Periode_Rafraichissement = rs->Fields(QStringLiteral("Secondes_Avant_Rafraichir")).Vers_Long();
+            Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+            Option_Rafraichir_Au_Demarrage = rs->Fields(QStringLiteral("Rafraichir_Encheres_Au_Demarrage")).Egale_Un();
+            Option_Telechargement_Images = rs->Fields(QStringLiteral("Telechargement_Images_Encheres")).Egale_Un();
+            Option_Avertir_Fin_Enchere = rs->Fields(QStringLiteral("Avertir_Fin_Enchere")).Egale_Un();
+            Option_Confirmer_Reduire = rs->Fields(QStringLiteral("Confirmer_Reduire_Pivex")).Egale_Un();
+            rs->MoveNext();
+        }
+        rs->Close();
+        return resultat;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug42.err"));
+        return false;
+    }
+}
+
+bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme) {
+    try {
+        Base().Execute(QStringLiteral("UPDATE Config SET date_heure_ebay = Cdate('") + Dates::Vers_Texte_SQL(heure_ebay) +
+                       QStringLiteral("'), date_heure_system = Cdate('") + Dates::Vers_Texte_SQL(heure_systeme) +
+                       QStringLiteral("') where id=1"));
+        return true;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug12.err"));
+        return false;
+    }
+}
+
+bool Enregistrer_Configuration() {
+    try {
+        const QString rafraichir = Drapeau_SQL(Option_Rafraichir_Au_Demarrage);
+        const QString images = Drapeau_SQL(Option_Telechargement_Images);
+        const QString avertir = Drapeau_SQL(Option_Avertir_Fin_Enchere);
+        Base().Execute(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = ") + Nombre_SQL(Periode_Rafraichissement) +
+                       QStringLiteral(" , Rafraichir_Encheres_Au_Demarrage = ") + rafraichir +
+                       QStringLiteral(" , Telechargement_Images_Encheres = ") + images +
+                       QStringLiteral(" , Avertir_Fin_Enchere = ") + avertir + QStringLiteral(" where id=1"));
+        return true;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug17.err"));
+        return false;
+    }
+}
+
+bool Desactiver_Declenchements_Encheres() {
+    try {
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Declenchement_Enchere = 0"));
+        return true;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug21.err"));
+        return false;
+    }
+}
+
+void Desactiver_Confirmation_Reduire() {
+    try {
+        Base().Execute(QStringLiteral("UPDATE Config SET Confirmer_Reduire_Pivex = 0"));
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug45.err"));
+    }
+}
+
+}  // namespace Gestion_BDD
+
+namespace Gestion_Application {
+
+QString Preparer_Texte_Pour_BDD(QString texte) {
+    texte.replace(QLatin1Char('\''), QStringLiteral("#$1$#"));
+    texte.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    texte.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return texte;
+}
+
+QString Restaurer_Texte_De_BDD(QString texte) {
+    texte.replace(QStringLiteral("#$1$#"), QStringLiteral("'"));
+    return texte;
+}
+
+}  // namespace Gestion_Application

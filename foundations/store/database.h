@@ -1,0 +1,51 @@
+#pragma once
+// The auction database (module Gestion_BDD): the one connection, the settings row `Config`,
+// the number form of SQL text; and the two text-escaping functions of SQL text
+// (module Gestion_Application).
+#include <QString>
+#include <memory>
+
+#include "foundations/date_time.h"
+#include "foundations/store/dao.h"
+
+namespace Gestion_BDD {
+
+// The one open connection, from start-up to quit (empty before and after).
+extern std::unique_ptr<Dao::Database> Base_Encheres;
+
+inline const QString Mot_De_Passe_Base = QStringLiteral("457kt208wf613");
+// The program's folder, then "Pivex.pvx".
+QString Fichier_Base_De_Donnees();
+
+bool Ouvrir_Base_De_Donnees();                                        // Debug100.err
+void Fermer_Base_De_Donnees();                                        // never fails
+bool Charger_Configuration();                                         // Debug42.err
+bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme);     // Debug12.err
+bool Enregistrer_Configuration();                                     // Debug17.err
+bool Desactiver_Declenchements_Encheres();                            // Debug21.err
+void Desactiver_Confirmation_Reduire();                               // Debug45.err
+
+// The number form of SQL text: a blank before a zero or positive value, a minus sign before a
+// negative one, "." as decimal mark, no leading zero before the point (" .5"), no point for a
+// whole value (" 12"), at most 15 significant digits, whatever the locale.
+QString Nombre_SQL(double valeur);
+// The flag form: 1 for yes, -1 for no, in the number form (" 1" or "-1").
+QString Drapeau_SQL(bool valeur);
+// eBay item numbers are all digits; nothing else reaches SQL text or a file name.
+bool Numero_Objet_Valide(const QString& numero_objet);
+
+// The connection of the store procedures; throws Dao::Erreur when there is none.
+Dao::Database& Base();
+// Throws Dao::Erreur when the item number is not all digits.
+void Verifier_Numero_Objet(const QString& numero_objet);
+
+}  // namespace Gestion_BDD
+
+namespace Gestion_Application {
+
+// "'" -> "#$1$#", then "&gt;" -> ">", then "&amp;" -> "&" (exact case, one pass each).
+QString Preparer_Texte_Pour_BDD(QString texte);
+// "#$1$#" -> "'" only.
+QString Restaurer_Texte_De_BDD(QString texte);
+
+}  // namespace Gestion_Application

@@ -1,0 +1,52 @@
+#include "foundations/store/grids.h"
+
+namespace Application {
+
+FlexGrid& Grille_1() {
+    // Left alive to the end of the process, like the window's timers.
+    static FlexGrid* grille = new FlexGrid(7);
+    return *grille;
+}
+
+FlexGrid& Grille_2() {
+    static FlexGrid* grille = new FlexGrid(5);
+    return *grille;
+}
+
+}  // namespace Application
+
+namespace {
+
+void Vider(FlexGrid& grille) {
+    const int lignes = grille.Rows();
+    for (int i = 3; i <= lignes; ++i) grille.RemoveItem(2);
+    grille.Row(1);
+    for (int c = 0; c < grille.Cols(); ++c) grille.TextMatrix(1, c, QString());
+    // A freshly loaded row starts from the standard colours.
+    grille.Couleurs_Par_Defaut(1);
+}
+
+void Selectionner(FlexGrid& grille, int ligne) {
+    // Each step the grid refuses is skipped: for a row it does not have, the current row
+    // stays and is selected whole.
+    grille.Row(ligne);
+    grille.RowSel(ligne);
+    grille.TopRow(ligne);
+    grille.Col(0);
+    grille.ColSel(grille.Cols() - 1);
+}
+
+}  // namespace
+
+namespace Gestion_Grilles {
+
+void Vider_Grille_1() { Vider(Application::Grille_1()); }
+void Vider_Grille_2() { Vider(Application::Grille_2()); }
+
+void Selectionner_Ligne_Grille_1(const qint16& ligne) { Selectionner(Application::Grille_1(), ligne); }
+void Selectionner_Ligne_Grille_2(const qint16& ligne) { Selectionner(Application::Grille_2(), ligne); }
+
+bool Verifier_Grille_1_Vide() { return Application::Grille_1().TextMatrix(1, 0).isEmpty(); }
+bool Verifier_Grille_2_Vide() { return Application::Grille_2().TextMatrix(1, 0).isEmpty(); }
+
+}  // namespace Gestion_Grilles

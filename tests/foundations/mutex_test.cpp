@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundations/mutex.h"
+
+// The other copy of the program is this test binary run again on the helper test below,
+// pointed at the test's lock folder through the environment.
+namespace {
+
+const char* const Variable_Dossier = "PIVEX_TEST_MUTEX_DOSSIER";
+const char* const Variable_Depart = "PIVEX_TEST_MUTEX_DEPART";
+
+class Mutex : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Class_Mutex::Definir_Dossier_Verrous(dir.path());
+        Gestion_Mutex::Handle_Mutex = 0;
+        Gestion_Mutex::Mutex_Libere = false;
+    }
+    void TearDown() override {
+        for (auto& p : copies) {
+            p->closeWriteChannel();
+            if (!p->waitForFinished(5000)) p->kill();
+            p->waitForFinished(5000);
+        }
+        Gestion_Mutex::Liberer_Mutex_Application();
+        Class_Mutex::Definir_Dossier_Verrous(QString());
+    }
+
+    // Starts another copy that takes the program's guard and holds it until its input
+    // closes. With a start file, it waits for that file to appear before trying.
+    QProcess* Lancer_Copie(const QString& depart = QString()) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(Variable_Dossier), dir.path());
+        if (!depart.isEmpty()) env.insert(QString::fromLatin1(Variable_Depart), depart);
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=MutexCopie.Tenir")});
+        copies.push_back(std::move(p));
+        return copies.back().get();
+    }
+
+    // The copy's answer: "Seule", "Deja_Lancee" or "Sans_Verrou".
+    static QString Reponse(QProcess* p) {
+        QByteArray sortie;
+        for (int i = 0; i < 500 && !sortie.contains("RESULTAT:"); ++i) {
+            p->waitForReadyRead(20);
+            sortie += p->readAllStandardOutput();
+            if (p->state() == QProcess::NotRunning) sortie += p->readAllStandardOutput();
+        }
+        const int debut = sortie.indexOf("RESULTAT:");
+        if (debut < 0) return QStringLiteral("<none>");
+        const int fin = sortie.indexOf('\n', debut);
+        return QString::fromLatin1(sortie.mid(debut + 9, fin - debut - 9)).trimmed();
+    }
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<QProcess>> copies;
+};
+
+}  // namespace
+
+// Runs only inside a copy started by Lancer_Copie.
+TEST(MutexCopie, Tenir) {
+    const QString dossier = qEnvironmentVariable(Variable_Dossier);
+    if (dossier.isEmpty()) GTEST_SKIP() << "helper for the other tests";
+    Class_Mutex::Definir_Dossier_Verrous(dossier);
+    const QString depart = qEnvironmentVariable(Variable_Depart);
+    while (!depart.isEmpty() && !QFile::exists(depart)) QThread::usleep(200);
+    const auto r = Gestion_Mutex::Verifier_Instance_Unique();
+    const char* texte = r == Gestion_Mutex::Resultat_Instance::Seule         ? "Seule"
+                        : r == Gestion_Mutex::Resultat_Instance::Deja_Lancee ? "Deja_Lancee"
+                                                                              : "Sans_Verrou";
+    std::cout << "\nRESULTAT:" << texte << std::endl;
+    for (std::string ligne; std::getline(std::cin, ligne);) {
+    }
+    Gestion_Mutex::Liberer_Mutex_Application();
+}
+
+TEST_F(Mutex, AloneThenReleasedOnce) {
+    Class_Mutex m;
+    EXPECT_FALSE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    EXPECT_EQ(m.OpenMutex(Gestion_Mutex::Nom_Mutex_Application), 0);
+
+    ASSERT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
+    EXPECT_NE(Gestion_Mutex::Handle_Mutex, 0);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("Appli_Pivex.lock"))));
+    // Held, also as seen from another handle of this same process.
+    EXPECT_TRUE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    bool deja = false;
+    EXPECT_EQ(m.CreateOwnedMutex(Gestion_Mutex::Nom_Mutex_Application, deja), 0);
+    EXPECT_TRUE(deja);
+
+    // The first window to unload releases it; the second finds nothing to do.
+    Gestion_Mutex::Liberer_Mutex_Application();
+    EXPECT_EQ(Gestion_Mutex::Handle_Mutex, 0);
+    EXPECT_TRUE(Gestion_Mutex::Mutex_Libere);
+    EXPECT_FALSE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    const qint32 autre = m.CreateOwnedMutex(Gestion_Mutex::Nom_Mutex_Application, deja);
+    ASSERT_NE(autre, 0);
+    Gestion_Mutex::Liberer_Mutex_Application();  // must not touch the new holder
+    EXPECT_TRUE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    qint32 h = autre;
+    m.ReleaseAndCloseMutex(h);
+    EXPECT_EQ(h, 0);
+    m.ReleaseAndCloseMutex(h);
+    EXPECT_FALSE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+}
+
+TEST_F(Mutex, ClassOperations) {
+    Class_Mutex m;
+    const QString nom = QStringLiteral("Essai");
+    // A mutex created without ownership does not exist in the sense of "held".
+    qint32 libre = m.CreateMutex(nom);
+    ASSERT_NE(libre, 0);
+    EXPECT_FALSE(m.MutexExists(nom));
+    qint32 proprietaire = m.CreateMutex(nom, true);
+    ASSERT_NE(proprietaire, 0);
+    EXPECT_NE(proprietaire, libre);
+    EXPECT_TRUE(m.MutexExists(nom));
+    qint32 ouvert = m.OpenMutex(nom);
+    EXPECT_NE(ouvert, 0);
+    m.CloseMutex(ouvert);
+    EXPECT_EQ(ouvert, 0);
+    EXPECT_TRUE(m.MutexExists(nom)) << "closing an opened handle must not free the owner";
+    m.ReleaseMutex(proprietaire);
+    EXPECT_FALSE(m.MutexExists(nom));
+    m.CloseMutex(proprietaire);
+    m.CloseMutex(libre);
+    EXPECT_EQ(libre, 0);
+    m.ReleaseMutex(12345);  // unknown handles are ignored
+
+    // A folder that cannot hold the lock file: failure shows as handle 0 only.
+    Class_Mutex::Definir_Dossier_Verrous(dir.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(m.CreateMutex(nom, true), 0);
+    bool deja = true;
+    EXPECT_EQ(m.CreateOwnedMutex(nom, deja), 0);
+    EXPECT_FALSE(deja);
+    EXPECT_FALSE(m.MutexExists(nom));
+    EXPECT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Sans_Verrou);
+}
+
+TEST_F(Mutex, SecondCopyIsRefusedAndAKilledHolderFreesTheGuard) {
+    QProcess* premiere = Lancer_Copie();
+    ASSERT_EQ(Reponse(premiere), QStringLiteral("Seule"));
+    Class_Mutex m;
+    EXPECT_TRUE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    EXPECT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Deja_Lancee);
+    EXPECT_EQ(Gestion_Mutex::Handle_Mutex, 0);
+
+    premiere->kill();
+    ASSERT_TRUE(premiere->waitForFinished(5000));
+    EXPECT_FALSE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+    EXPECT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
+
+    // And now a further copy is the one refused.
+    EXPECT_EQ(Reponse(Lancer_Copie()), QStringLiteral("Deja_Lancee"));
+}
+
+TEST_F(Mutex, CopiesStartedTogetherGetOneGuard) {
+    const QString depart = dir.filePath(QStringLiteral("go"));
+    std::vector<QProcess*> lot;
+    for (int i = 0; i < 6; ++i) lot.push_back(Lancer_Copie(depart));
+    for (QProcess* p : lot) ASSERT_TRUE(p->waitForStarted(5000));
+    QThread::msleep(300);
+    QFile go(depart);
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    int seules = 0, refusees = 0;
+    for (QProcess* p : lot) {
+        const QString r = Reponse(p);
+        seules += r == QStringLiteral("Seule");
+        refusees += r == QStringLiteral("Deja_Lancee");
+    }
+    EXPECT_EQ(seules, 1);
+    EXPECT_EQ(refusees, 5);
+}
+
+TEST_F(Mutex, LockIsTheSystemFlock) {
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty()) GTEST_SKIP() << "no flock command";
+    // An outside holder of the same file stops this copy...
+    QProcess tiers;
+    tiers.start(flock, {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("-c"),
+                        QStringLiteral("echo pris; read x")});
+    ASSERT_TRUE(tiers.waitForReadyRead(5000));
+    EXPECT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Deja_Lancee);
+    tiers.closeWriteChannel();
+    ASSERT_TRUE(tiers.waitForFinished(5000));
+    // ...and the guard we hold stops an outside taker.
+    ASSERT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
+    QProcess essai;
+    essai.start(flock, {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("true")});
+    ASSERT_TRUE(essai.waitForFinished(5000));
+    EXPECT_NE(essai.exitCode(), 0);
+}

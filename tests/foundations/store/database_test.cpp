@@ -1,0 +1,193 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "foundations/globals.h"
+#include "foundations/store/database.h"
+#include "support/temp_database.h"
+
+using namespace Gestion_BDD;
+using Gestion_Application::Preparer_Texte_Pour_BDD;
+using Gestion_Application::Restaurer_Texte_De_BDD;
+
+namespace {
+
+Dao::Valeur Lire(const QString& sql, const QString& colonne) {
+    auto rs = Base().OpenRecordset(sql);
+    if (rs->Eof()) return {};
+    return rs->Fields(colonne);
+}
+
+void Regler_Options(bool valeur) {
+    Option_Rafraichir_Au_Demarrage = Option_Telechargement_Images = valeur;
+    Option_Avertir_Fin_Enchere = Option_Confirmer_Reduire = valeur;
+}
+
+}  // namespace
+
+TEST(Base_De_Donnees, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
+    Base_Temporaire base(false);
+    Compte_Ebay_Utilisateur = "moi";
+    ASSERT_TRUE(QFile::remove(base.Fichier()));
+    EXPECT_FALSE(Ouvrir_Base_De_Donnees());
+    EXPECT_FALSE(QFile::exists(base.Fichier()));
+    EXPECT_EQ(base.Diagnostic("Debug100.err"), "1.11.35 moi\r\nunable to open database file");
+    EXPECT_TRUE(Texte_Erreurs.isEmpty());
+    Compte_Ebay_Utilisateur.clear();
+
+    // Without a connection every procedure fails through its handler, none crashes.
+    EXPECT_FALSE(Charger_Configuration());
+    EXPECT_TRUE(base.Diagnostic_Existe("Debug42.err"));
+    Fermer_Base_De_Donnees();
+    Fermer_Base_De_Donnees();
+}
+
+TEST(Base_De_Donnees, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
+    Base_Temporaire base;
+    Regler_Options(false);
+    Heure_Ebay_Courante = Date(5);
+    ASSERT_TRUE(Charger_Configuration());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(1900, 1, 1, 1, 1, 1));
+    EXPECT_EQ(Periode_Rafraichissement, -1);
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
+    EXPECT_TRUE(Option_Confirmer_Reduire);
+    EXPECT_FALSE(base.Diagnostic_Existe("Debug42.err"));
+}
+
+class Configuration : public Test_Base {};
+
+TEST_F(Configuration, OnlyOneReadsAsYes) {
+    struct Cas { const char* valeur; bool attendu; };
+    for (const Cas& c : {Cas{"-1", false}, Cas{"0", false}, Cas{"2", false}, Cas{"1", true}, Cas{"1.0", true}}) {
+        base_.Executer(QString("UPDATE Config SET Rafraichir_Encheres_Au_Demarrage = %1, Telechargement_Images_Encheres = %1, "
+                               "Avertir_Fin_Enchere = %1, Confirmer_Reduire_Pivex = %1").arg(c.valeur));
+        Regler_Options(!c.attendu);
+        ASSERT_TRUE(Charger_Configuration()) << c.valeur;
+        EXPECT_EQ(Option_Rafraichir_Au_Demarrage, c.attendu) << c.valeur;
+        EXPECT_EQ(Option_Telechargement_Images, c.attendu) << c.valeur;
+        EXPECT_EQ(Option_Avertir_Fin_Enchere, c.attendu) << c.valeur;
+        EXPECT_EQ(Option_Confirmer_Reduire, c.attendu) << c.valeur;
+    }
+}
+
+TEST_F(Configuration, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
+    Periode_Rafraichissement = -1;
+    Option_Rafraichir_Au_Demarrage = true;
+    Option_Telechargement_Images = Option_Avertir_Fin_Enchere = false;
+    Option_Confirmer_Reduire = true;
+    base_.Executer("UPDATE Config SET Confirmer_Reduire_Pivex = 7");
+    ASSERT_TRUE(Enregistrer_Configuration());
+    auto rs = Base().OpenRecordset("SELECT * FROM Config where id=1");
+    EXPECT_EQ(rs->Fields("Secondes_Avant_Rafraichir").Vers_Entier(), -1);
+    EXPECT_EQ(rs->Fields("Rafraichir_Encheres_Au_Demarrage").Vers_Entier(), 1);
+    EXPECT_EQ(rs->Fields("Telechargement_Images_Encheres").Vers_Entier(), -1);
+    EXPECT_EQ(rs->Fields("Avertir_Fin_Enchere").Vers_Entier(), -1);
+    EXPECT_EQ(rs->Fields("Confirmer_Reduire_Pivex").Vers_Entier(), 7) << "not part of the settings statement";
+    rs.reset();
+
+    Periode_Rafraichissement = 3600;
+    Option_Telechargement_Images = true;
+    ASSERT_TRUE(Enregistrer_Configuration());
+    Regler_Options(false);
+    Periode_Rafraichissement = Secondes_Avant_Rafraichissement = 0;
+    ASSERT_TRUE(Charger_Configuration());
+    EXPECT_EQ(Periode_Rafraichissement, 3600);
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 3600);
+    EXPECT_TRUE(Option_Rafraichir_Au_Demarrage);
+    EXPECT_TRUE(Option_Telechargement_Images);
+    EXPECT_FALSE(Option_Avertir_Fin_Enchere);
+    EXPECT_FALSE(Option_Confirmer_Reduire);
+
+    Desactiver_Confirmation_Reduire();
+    EXPECT_EQ(Lire("SELECT * FROM Config", "Confirmer_Reduire_Pivex").Vers_Entier(), 0);
+}
+
+TEST_F(Configuration, ClockPairRoundTripsToTheSecond) {
+    const Date ebay = Dates::De(2007, 3, 1, 8, 4, 5);
+    const Date systeme = Dates::De(2026, 12, 31, 23, 59, 59);
+    ASSERT_TRUE(Enregistrer_Heure_Ebay(ebay, systeme));
+    Heure_Ebay_Courante = Heure_Systeme_Synchro = Date();
+    ASSERT_TRUE(Charger_Configuration());
+    EXPECT_EQ(Heure_Ebay_Courante, ebay);
+    EXPECT_EQ(Heure_Systeme_Synchro, systeme);
+    // Day first: 1 March, not 3 January.
+    EXPECT_EQ(Lire("SELECT month(date_heure_ebay) AS m FROM Config", "m").Vers_Entier(), 3);
+}
+
+TEST_F(Configuration, MissingRowLoadsNothingWithoutDiagnosticAndSavesSilently) {
+    base_.Executer("delete from Config");
+    Periode_Rafraichissement = 42;
+    EXPECT_FALSE(Charger_Configuration());
+    EXPECT_EQ(Periode_Rafraichissement, 42);
+    EXPECT_TRUE(Enregistrer_Heure_Ebay(Dates::De(2007, 3, 1), Dates::De(2007, 3, 1)));
+    EXPECT_TRUE(Enregistrer_Configuration());
+    EXPECT_TRUE(Lire("SELECT * FROM Config", "id").Est_Null());
+    EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
+}
+
+TEST_F(Configuration, ANullColumnStopsTheLoadAfterTheColumnsBeforeIt) {
+    base_.Executer("UPDATE Config SET Secondes_Avant_Rafraichir = 60, Rafraichir_Encheres_Au_Demarrage = NULL");
+    Periode_Rafraichissement = 0;
+    Option_Rafraichir_Au_Demarrage = true;
+    EXPECT_FALSE(Charger_Configuration());
+    EXPECT_EQ(Periode_Rafraichissement, 60);
+    EXPECT_TRUE(Option_Rafraichir_Au_Demarrage);
+    EXPECT_EQ(base_.Diagnostic("Debug42.err"), "1.11.35 \r\nUtilisation incorrecte de Null");
+}
+
+TEST_F(Configuration, EngineErrorsGoToEachProceduresFile) {
+    base_.Executer("DROP TABLE Config");
+    base_.Executer("DROP TABLE Enchere");
+    EXPECT_FALSE(Enregistrer_Heure_Ebay(Date(), Date()));
+    EXPECT_FALSE(Enregistrer_Configuration());
+    EXPECT_FALSE(Desactiver_Declenchements_Encheres());
+    Desactiver_Confirmation_Reduire();
+    EXPECT_FALSE(Charger_Configuration());
+    struct Cas { const char* fichier; const char* table; };
+    for (const Cas& c : {Cas{"Debug12.err", "Config"}, Cas{"Debug17.err", "Config"}, Cas{"Debug21.err", "Enchere"},
+                         Cas{"Debug45.err", "Config"}, Cas{"Debug42.err", "Config"}})
+        EXPECT_EQ(base_.Diagnostic(c.fichier), QString("1.11.35 \r\nno such table: ") + c.table) << c.fichier;
+}
+
+TEST_F(Configuration, TriggersResetOnEveryRunningAuction) {
+    EXPECT_TRUE(Desactiver_Declenchements_Encheres());  // empty table
+    base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('1','01/01/2020 00:00:00', 1, 1)");
+    base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('2','01/01/2020 00:00:00', 1, 5)");
+    EXPECT_TRUE(Desactiver_Declenchements_Encheres());
+    EXPECT_EQ(Lire("SELECT sum(abs(Declenchement_Enchere)) AS s, sum(Statut_Enchere) AS t FROM Enchere", "s").Vers_Entier(), 0);
+    EXPECT_EQ(Lire("SELECT sum(Statut_Enchere) AS t FROM Enchere", "t").Vers_Entier(), 2);
+}
+
+TEST(Texte_SQL, NumberForm) {
+    struct Cas { double v; const char* texte; };
+    const Cas cas[] = {{0, " 0"},       {-0.0, " 0"},          {0.5, " .5"},         {-0.5, "-.5"},
+                       {12, " 12"},     {3600, " 3600"},       {-1, "-1"},           {12.5, " 12.5"},
+                       {99.8, " 99.8"}, {0.1 + 0.2, " .3"},    {1234567.25, " 1234567.25"},
+                       {123456789012345.0, " 123456789012345"}, {1e15, " 1E+15"}, {0.00001, " 1E-05"}};
+    for (const Cas& c : cas) EXPECT_EQ(Nombre_SQL(c.v), QString(c.texte)) << c.v;
+    EXPECT_EQ(Drapeau_SQL(true), " 1");
+    EXPECT_EQ(Drapeau_SQL(false), "-1");
+}
+
+TEST(Texte_SQL, EscapingAndRestoring) {
+    struct Cas { const char* entree; const char* preparee; const char* restauree; };
+    const Cas cas[] = {
+        {"l'objet", "l#$1$#objet", "l'objet"},
+        {"a &gt; b", "a > b", "a > b"},
+        {"R&amp;D", "R&D", "R&D"},
+        {"&amp;gt;", "&gt;", "&gt;"},
+        {"&GT; &AMP;", "&GT; &AMP;", "&GT; &AMP;"},
+        {"titre #$1$# à l'été 😀 | x", "titre #$1$# à l#$1$#été 😀 | x", "titre ' à l'été 😀 | x"},
+        {"''", "#$1$##$1$#", "''"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Preparer_Texte_Pour_BDD(QString::fromUtf8(c.entree)), QString::fromUtf8(c.preparee)) << c.entree;
+        EXPECT_EQ(Restaurer_Texte_De_BDD(QString::fromUtf8(c.preparee)), QString::fromUtf8(c.restauree)) << c.entree;
+    }
+}
+
+TEST(Texte_SQL, ItemNumbersAreDigitsOnly) {
+    for (const char* bon : {"0", "123456789012", "9"}) EXPECT_TRUE(Numero_Objet_Valide(bon)) << bon;
+    for (const char* mauvais : {"", " 1", "1 ", "12a", "1'--", "1.5", "-1", "١٢"})
+        EXPECT_FALSE(Numero_Objet_Valide(QString::fromUtf8(mauvais))) << mauvais;
+}
