@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundations/globals.h"
+#include "foundations/store/database.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ qint16 Convertir_Millisecondes_En_Secondes(qint32 compteur) {
     const qint32 secondes = compteur / 1000;
     if (secondes > std::numeric_limits<qint16>::max()) return 0;
     return static_cast<qint16>(secondes);
+}
+
+void Avancer_Heure_Ebay() {
+    if (Compteur_Milisecondes != 0) {
+        const qint16 latence = Convertir_Millisecondes_En_Secondes(Compteur_Milisecondes);
+        Heure_Ebay_Courante = Dates::Ajouter_Secondes(Heure_Ebay_Courante, latence);
+        Compteur_Milisecondes = 0;
+    }
+    Heure_Systeme_Synchro = Dates::Maintenant();
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    // A failure to store is reported in its own diagnostic file; the clock in memory is set.
+    Gestion_BDD::Enregistrer_Heure_Ebay(Heure_Ebay_Courante, Heure_Systeme_Synchro);
 }
 
 }  // namespace Gestion_Date_Heure

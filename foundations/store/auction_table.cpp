@@ -26,6 +26,7 @@ QList<double> Tab_Enchere_Minimum;
 QList<qint16> Tab_Enchere_Ebay_Motors;
 QList<QString> Tab_Commentaire_Enchere;
 QList<double> Tab_Frais_Livraison;
+QList<qint32> Tab_Nombre_Encheres;
 QList<bool> Tab_Ligne_En_Rouge;
 QList<bool> Tab_Temps_Restant_En_Rouge;
 
@@ -60,6 +61,7 @@ void Pour_Chaque_Tableau(F&& f) {
     f(Tab_Enchere_Ebay_Motors);
     f(Tab_Commentaire_Enchere);
     f(Tab_Frais_Livraison);
+    f(Tab_Nombre_Encheres);
     f(Tab_Ligne_En_Rouge);
     f(Tab_Temps_Restant_En_Rouge);
 }
@@ -99,6 +101,7 @@ void Ajouter_Enchere_En_Memoire(qint16 index, const Enchere_En_Memoire& e) {
     Tab_Enchere_Ebay_Motors[index] = e.Enchere_Ebay_Motors;
     Tab_Commentaire_Enchere[index] = e.Commentaire_Enchere;
     Tab_Frais_Livraison[index] = e.Frais_Livraison;
+    Tab_Nombre_Encheres[index] = e.Nombre_Encheres;
     Tab_Ligne_En_Rouge[index] = false;
     Tab_Temps_Restant_En_Rouge[index] = false;
 }

@@ -40,6 +40,8 @@ extern QList<double> Tab_Enchere_Minimum;
 extern QList<qint16> Tab_Enchere_Ebay_Motors;
 extern QList<QString> Tab_Commentaire_Enchere;
 extern QList<double> Tab_Frais_Livraison;
+// The number of bids as the grid shows it (column 3), for the windows that read it.
+extern QList<qint32> Tab_Nombre_Encheres;
 // Colour states of the row, managed by Gestion_Grilles::Colorer_Ligne_Grille_1.
 extern QList<bool> Tab_Ligne_En_Rouge;          // the whole row is painted red
 extern QList<bool> Tab_Temps_Restant_En_Rouge;  // the time-left cell is painted red
@@ -72,6 +74,7 @@ struct Enchere_En_Memoire {
     qint16 Enchere_Ebay_Motors = 0;
     QString Commentaire_Enchere;
     double Frais_Livraison = 0;
+    qint32 Nombre_Encheres = 0;
 };
 
 namespace Gestion_Application {

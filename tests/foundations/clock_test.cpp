@@ -4,6 +4,10 @@
 
 #include <limits>
 
+#include "foundations/globals.h"
+#include "foundations/store/database.h"
+#include "support/temp_database.h"
+
 using namespace Gestion_Date_Heure;
 
 TEST(Formater_Temps_Restant, CountdownTexts) {
@@ -97,4 +101,54 @@ TEST(Convertir_Secondes_En_Heures_Minutes, ThresholdsIncludedAndOutputsKeptBelow
     Gestion_Application::Convertir_Secondes_En_Heures_Minutes(60, h, m);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(m, 1);
+}
+
+// ---- Avancer_Heure_Ebay ----------------------------------------------------------------
+
+namespace {
+
+class Synchronisation : public Test_Base {
+protected:
+    void SetUp() override { Dates::Definir_Maintenant([] { return kSysteme; }); }
+    void TearDown() override {
+        Dates::Definir_Maintenant({});
+        Compteur_Milisecondes = 0;
+    }
+    static Date Stockee(const char* colonne) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
+        return rs->Fields(QLatin1String(colonne)).Vers_Date();
+    }
+    static inline const Date kSysteme = Dates::De(2026, 5, 1, 8, 0, 0);
+    static inline const Date kPage = Dates::De(2026, 5, 1, 9, 59, 30);
+};
+
+}  // namespace
+
+TEST_F(Synchronisation, LatencyInWholeSecondsThenThePairIsStored) {
+    const struct {
+        qint32 compteur;
+        qint64 ajout;
+    } cas[] = {{0, 0}, {1000, 0}, {2999, 2}, {40000000, 0}};
+    for (const auto& c : cas) {
+        Heure_Ebay_Courante = kPage;
+        Compteur_Milisecondes = c.compteur;
+        Avancer_Heure_Ebay();
+        const Date attendue = Dates::Ajouter_Secondes(kPage, c.ajout);
+        EXPECT_EQ(Heure_Ebay_Courante, attendue) << c.compteur;
+        EXPECT_EQ(Heure_Ebay_Synchro, attendue) << c.compteur;
+        EXPECT_EQ(Heure_Systeme_Synchro, kSysteme);
+        EXPECT_EQ(Compteur_Milisecondes, 0);
+        EXPECT_EQ(Stockee("date_heure_ebay"), attendue) << c.compteur;
+        EXPECT_EQ(Stockee("date_heure_system"), kSysteme);
+    }
+}
+
+TEST_F(Synchronisation, ClockIsSetEvenWhenStoringFails) {
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    Heure_Ebay_Courante = kPage;
+    Compteur_Milisecondes = 1500;
+    Avancer_Heure_Ebay();
+    EXPECT_EQ(Heure_Ebay_Synchro, Dates::Ajouter_Secondes(kPage, 1));
+    EXPECT_EQ(Heure_Systeme_Synchro, kSysteme);
+    EXPECT_TRUE(base_.Diagnostic_Existe("Debug12.err"));
 }

@@ -1,0 +1,54 @@
+#include "auction_pages/hosts.h"
+
+#include <optional>
+
+namespace {
+std::optional<QString>& Liste_Forcee() {
+    static std::optional<QString> liste;
+    return liste;
+}
+
+bool Lire_Cible(const QString& cible, quint16 port_demande, Hotes::Destination& resultat) {
+    const QString texte = cible.trimmed();
+    if (texte.isEmpty()) return false;
+    const qsizetype deux_points = texte.lastIndexOf(QLatin1Char(':'));
+    // A bracketed IPv6 address keeps its colons.
+    if (deux_points > 0 && !(texte.startsWith(QLatin1Char('[')) && texte.indexOf(QLatin1Char(']'), deux_points) >= 0)) {
+        bool ok = false;
+        const uint port = texte.mid(deux_points + 1).toUInt(&ok);
+        if (!ok || port == 0 || port > 65535) return false;
+        resultat.Hote = texte.left(deux_points);
+        resultat.Port = static_cast<quint16>(port);
+    } else {
+        resultat.Hote = texte;
+        resultat.Port = port_demande;
+    }
+    if (resultat.Hote.startsWith(QLatin1Char('[')) && resultat.Hote.endsWith(QLatin1Char(']')))
+        resultat.Hote = resultat.Hote.mid(1, resultat.Hote.size() - 2);
+    return !resultat.Hote.isEmpty();
+}
+}  // namespace
+
+namespace Hotes {
+
+Destination Resoudre(const QString& hote, quint16 port) {
+    const QString liste = Liste_Forcee() ? *Liste_Forcee() : qEnvironmentVariable("PIVEX_HOSTS");
+    const QString nom = hote.trimmed().toLower();
+    std::optional<Destination> par_defaut;
+    for (const QString& entree : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype egal = entree.indexOf(QLatin1Char('='));
+        if (egal <= 0) continue;
+        const QString cle = entree.left(egal).trimmed().toLower();
+        Destination cible;
+        if (!Lire_Cible(entree.mid(egal + 1), port, cible)) continue;
+        if (cle == nom) return cible;
+        if (cle == QLatin1String("*") && !par_defaut) par_defaut = cible;
+    }
+    if (par_defaut) return *par_defaut;
+    return Destination{hote.trimmed(), port};
+}
+
+void Definir_Correspondances(const QString& liste) { Liste_Forcee() = liste; }
+void Oublier_Correspondances() { Liste_Forcee().reset(); }
+
+}  // namespace Hotes

@@ -1,0 +1,46 @@
+#pragma once
+// The hosts the program talks to, and the one place where a host name becomes the
+// address a socket connects to.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Hotes {
+
+// eBay's official-time page (French site).
+inline const QString Hote_Heure_Officielle = QStringLiteral("cgi1.ebay.fr");
+inline const QString Chemin_Heure_Officielle = QStringLiteral("/ws/eBayISAPI.dll?EbayTime");
+
+// The maker's update service: its host, the domain that precedes the file name in a
+// download address, and the check page (the version keys are appended to it).
+inline const QString Hote_Service_MAJ = QStringLiteral("maj.pivex.example");
+inline const QString Domaine_Service_MAJ = QStringLiteral("pivex.example");
+inline const QString Adresse_Verification_MAJ =
+    QStringLiteral("http://maj.pivex.example/verifier.php?produit=pivex");
+
+// The maker's own site.
+inline const QString Site_Concepteur = QStringLiteral("www.pivex.example");
+
+// The four hosts probed in turn at start-up; the first that answers "200" proves the
+// connection. Each is asked for its root page.
+inline const QStringList Hotes_Test_Connexion = {
+    QStringLiteral("www.ebay.fr"), QStringLiteral("www.ebay.com"),
+    QStringLiteral("www.ebay.de"), QStringLiteral("www.ebay.co.uk")};
+
+struct Destination {
+    QString Hote;
+    quint16 Port = 80;
+};
+
+// Where a connection to (host, port) really goes. The environment variable PIVEX_HOSTS,
+// a comma-separated list of "name=address[:port]" with "*" for every other host, sends
+// hosts to a local server; without an entry the host is used as it is.
+// Host names compare without regard to letter case.
+Destination Resoudre(const QString& hote, quint16 port);
+
+// Replaces the environment's list (tests); Oublier_Correspondances reads the
+// environment again.
+void Definir_Correspondances(const QString& liste);
+void Oublier_Correspondances();
+
+}  // namespace Hotes

@@ -1,0 +1,85 @@
+#pragma once
+// The program's TCP socket: a small asynchronous client with the states and events the
+// HTTP client relies on. Events are delivered on the thread that runs the event loop,
+// also while a caller waits with Attendre_Avec_DoEvents.
+//
+// States: 0 closed, 6 connecting, 7 connected, 8 the peer closed its side (everything
+// it sent has been read), 9 error. A peer that closes after sending is state 8, not an
+// error. A connection that makes no progress (connected, bytes sent or received) for
+// Delai_Sans_Progres milliseconds, or that receives more than Taille_Maximale bytes,
+// ends with an error as a refused connection does.
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QTcpSocket;
+
+class Winsock : public QObject {
+    Q_OBJECT
+public:
+    enum : qint16 { Ferme = 0, Connexion = 6, Connecte = 7, Fermeture_Distante = 8, Erreur = 9 };
+
+    // Error numbers raised with the Error event.
+    enum : int {
+        Erreur_Hote_Introuvable = 11001,
+        Erreur_Connexion_Refusee = 10061,
+        Erreur_Connexion_Reinitialisee = 10054,
+        Erreur_Delai_Depasse = 10060,
+        Erreur_Reponse_Trop_Grande = 10055,
+        Erreur_Autre = 10000,
+    };
+
+    explicit Winsock(QObject* parent = nullptr);
+    ~Winsock() override;
+
+    // Settings of the next connection. The host goes through Hotes::Resoudre.
+    QString RemoteHost;
+    qint32 RemotePort = 0;
+    qint32 LocalPort = 0;  // 0: any
+    qint16 Protocol = 0;   // 0: TCP (the only one)
+
+    qint16 State() const { return etat_; }
+    // Closes any connection, pending or open, silently (no event).
+    void Close();
+    // Resolves and connects asynchronously: Connect on success, Error on failure.
+    void Connect();
+    // Sends the text, one byte per character (Windows-1252).
+    void SendData(const QString& texte);
+    // Every byte waiting, one character per byte (Windows-1252); the buffer is emptied.
+    void GetData(QString& texte);
+    qint64 BytesReceived() const { return tampon_.size(); }
+
+    // Limits of every connection (tests shorten the delay).
+    static void Definir_Delai_Sans_Progres(int millisecondes);
+    static int Delai_Sans_Progres();
+    static void Definir_Taille_Maximale(qint64 octets);
+    static qint64 Taille_Maximale();
+
+Q_SIGNALS:
+    void Connect_Event();
+    void DataArrival(qint64 bytesTotal);
+    void Error(int numero, const QString& description);
+
+private:
+    void Sur_Connecte();
+    void Sur_Donnees();
+    void Sur_Deconnecte();
+    void Sur_Erreur_Socket();
+    void Relancer_Chien_De_Garde();
+    void Echouer(int numero, const QString& description);
+    void Abandonner_Socket();
+    bool Lire_Disponible();
+
+    QPointer<QTcpSocket> socket_;
+    QTimer chien_de_garde_;
+    QByteArray tampon_;
+    qint64 total_recu_ = 0;
+    qint16 etat_ = Ferme;
+};
+
+namespace Application {
+// The main window's socket, created on first use.
+Winsock& Winsock1();
+}  // namespace Application

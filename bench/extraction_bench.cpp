@@ -1,0 +1,76 @@
+// Marker-chain search and UTF-8 repair on a page of about 300 KB.
+#include <benchmark/benchmark.h>
+
+#include "foundations/extraction.h"
+#include "foundations/text_repair.h"
+
+namespace {
+
+// UTF-8 text read one byte per character as Windows-1252, as pages arrive.
+QString Lu_Comme_Cp1252(const QString& texte) {
+    QString r;
+    for (unsigned char b : texte.toUtf8()) {
+        static const char16_t haut[32] = {
+            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+        r += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
+    }
+    return r;
+}
+
+QString Page_300_Ko() {
+    const QString bloc = QString::fromUtf8(
+        "<div class=\"desc\"><p>Très belle pièce ancienne, état général correct, "
+        "livrée à domicile. Dimensions : 12 × 30 cm — Prix négociable. Ça vaut 20 € ™</p>"
+        "<script>var x = {\"a\":1,\"b\":[2,3]};</script></div>\n");
+    QString page = QStringLiteral("<html><head><title>Objet</title></head><body>");
+    while (page.size() < 300 * 1024) page += bloc;
+    page += QString::fromUtf8(
+        "<td>Temps restant</td><span class=\"x\">Fin :</span><span>12 déc. 2026 18:30:00</span>"
+        "</span><span class=\"y\">fin</span></body></html>");
+    return Lu_Comme_Cp1252(page);
+}
+
+const QStringList Marqueurs = {"<td>Temps restant", "Fin :", "<span>", "<SPAN>"};
+
+// Two copies of the page with their own data, searched in turn, so that no call profits
+// from the lowered copy kept for the previous call.
+void BM_ExtraireChaine_NouvellePage(benchmark::State& state) {
+    QString a = Page_300_Ko();
+    QString b = a;
+    b.detach();
+    bool tour = false;
+    for (auto _ : state) {
+        tour = !tour;
+        benchmark::DoNotOptimize(
+            Gestion_Application::Extraire_Chaine_Entre_Marqueurs(tour ? a : b, Marqueurs, 4, "</span>"));
+    }
+}
+BENCHMARK(BM_ExtraireChaine_NouvellePage)->Unit(benchmark::kMicrosecond);
+
+void BM_ExtraireChaine_MemePage(benchmark::State& state) {
+    const QString a = Page_300_Ko();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, Marqueurs, 4, "</span>"));
+}
+BENCHMARK(BM_ExtraireChaine_MemePage)->Unit(benchmark::kMicrosecond);
+
+void BM_CorrigerUTF8(benchmark::State& state) {
+    const QString a = Page_300_Ko();
+    for (auto _ : state) benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8(a));
+}
+BENCHMARK(BM_CorrigerUTF8)->Unit(benchmark::kMicrosecond);
+
+void BM_CorrigerUTF8_ParEtapes(benchmark::State& state) {
+    const QString a = Page_300_Ko();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8_Par_Etapes(a));
+}
+BENCHMARK(BM_CorrigerUTF8_ParEtapes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

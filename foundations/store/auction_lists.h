@@ -1,0 +1,28 @@
+#pragma once
+// The two list loaders (module Gestion_BDD): each rebuilds its grid and its in-memory table
+// from the database, selects a row again and writes the count into its tab caption.
+// A failure writes its diagnostic file and answers false; the rows loaded before the
+// failing record stay, and no record is ever half stored in a table.
+#include <QString>
+#include <QtGlobal>
+
+namespace Gestion_BDD {
+
+// Running auctions (Enchere, soonest end first) into Grille_1 and the running-auction
+// table. When a loaded row's item number equals VS_Numero_Objet (exact comparison),
+// VI_Ligne receives its row; otherwise VI_Ligne keeps its value. Debug1.err.
+bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne);
+
+// Finished auctions matching a type (-1 all, 0 followed, 1 missed, 2 sales, 3 bids placed)
+// and a period (-1 any, 0 today, 1 the last 6 days, 2 to 5 the last 1, 2, 3, 6 months,
+// 6 this year) into Grille_2 and the finished arrays, in end order. The periods are
+// measured on the computer's clock (Dates::Maintenant()) and keep its time of day in their
+// bound. Debug2.err.
+bool Charger_Encheres_Terminees(qint16 type, qint16 periode);
+
+// The statement of the finished-auction filters: debut ("SELECT * FROM Enchere_Terminee"
+// or "delete * from Enchere_Terminee"), then the type condition, the joiner and the period
+// condition. Throws Dao::Erreur for a type or period index that names no filter.
+QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode);
+
+}  // namespace Gestion_BDD

@@ -1,0 +1,75 @@
+// The colour rules of a running-auction row (Gestion_Grilles::Colorer_Ligne_Grille_1).
+#include "auction_pages/sites.h"
+#include "foundations/clock.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+
+namespace {
+
+bool Statut_Echec(qint16 statut) {
+    return (statut >= 3 && statut <= 7) || statut == 9 || statut == 10;
+}
+
+// Seconds from the site's current time (the eBay clock shifted by the site's offset) to
+// the row's end.
+qint32 Secondes_Restantes(int ligne) {
+    const Date heure_site = Dates::Ajouter_Heures(
+        Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[ligne]));
+    return Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[ligne]);
+}
+
+void Colorer_Fond_Ligne(FlexGrid& grille, int ligne, qint32 couleur) {
+    grille.Row(ligne);
+    for (int c = 1; c < grille.Cols(); ++c) {
+        grille.Col(c);
+        grille.CellBackColor(couleur);
+    }
+}
+
+void Colorer_Texte_Temps_Restant(FlexGrid& grille, int ligne, qint32 couleur) {
+    grille.Row(ligne);
+    grille.Col(2);
+    grille.CellForeColor(couleur);
+}
+
+}  // namespace
+
+namespace Gestion_Grilles {
+
+void Colorer_Ligne_Grille_1(const qint16& ligne) {
+    FlexGrid& grille = Application::Grille_1();
+    const qint16 ligne_courante = static_cast<qint16>(grille.Row());
+    if (Verifier_Grille_1_Vide()) return;
+    // A row that the table or the grid does not hold has nothing to colour.
+    if (ligne < 1 || ligne >= grille.Rows() || ligne >= Tab_Statut_Enchere.size() ||
+        ligne >= Tab_Ligne_En_Rouge.size())
+        return;
+
+    const qint16 statut = Tab_Statut_Enchere[ligne];
+    bool change = false;
+    if (!Tab_Ligne_En_Rouge[ligne] && Statut_Echec(statut)) {
+        Tab_Ligne_En_Rouge[ligne] = true;
+        Tab_Temps_Restant_En_Rouge[ligne] = false;
+        Colorer_Texte_Temps_Restant(grille, ligne, Couleur_Defaut);
+        Colorer_Fond_Ligne(grille, ligne, Couleur_Rouge);
+        change = true;
+    } else if (Tab_Ligne_En_Rouge[ligne]) {
+        if (statut > 2 && statut != 8) return;  // the row stays red
+        Tab_Ligne_En_Rouge[ligne] = false;
+        if (Secondes_Restantes(ligne) <= 3600 && !Tab_Temps_Restant_En_Rouge[ligne]) {
+            Tab_Temps_Restant_En_Rouge[ligne] = true;
+            Colorer_Texte_Temps_Restant(grille, ligne, Couleur_Rouge);
+        }
+        Colorer_Fond_Ligne(grille, ligne, Couleur_Defaut);
+        change = true;
+    } else if (Secondes_Restantes(ligne) <= 3600 && !Tab_Temps_Restant_En_Rouge[ligne]) {
+        // The last hour has begun.
+        Tab_Temps_Restant_En_Rouge[ligne] = true;
+        Colorer_Texte_Temps_Restant(grille, ligne, Couleur_Rouge);
+        change = true;
+    }
+    if (change) Selectionner_Ligne_Grille_1(ligne_courante);
+}
+
+}  // namespace Gestion_Grilles

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "auction_pages/hosts.h"
+
+namespace {
+struct Cas {
+    const char* liste;
+    const char* hote;
+    const char* attendu_hote;
+    int attendu_port;
+};
+
+class Resolution : public ::testing::TestWithParam<Cas> {
+protected:
+    void TearDown() override { Hotes::Oublier_Correspondances(); }
+};
+}  // namespace
+
+TEST_P(Resolution, MapsHostsThroughTheList) {
+    const Cas& c = GetParam();
+    Hotes::Definir_Correspondances(QString::fromUtf8(c.liste));
+    const Hotes::Destination d = Hotes::Resoudre(QString::fromUtf8(c.hote), 80);
+    EXPECT_EQ(d.Hote, QString::fromUtf8(c.attendu_hote));
+    EXPECT_EQ(d.Port, c.attendu_port);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Resolution,
+    ::testing::Values(
+        Cas{"", "www.ebay.fr", "www.ebay.fr", 80},                                            // no list: as it is
+        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "www.ebay.fr", "127.0.0.1", 8080},  // named entry first
+        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "WWW.eBay.FR", "127.0.0.1", 8080},  // any letter case
+        Cas{"*=127.0.0.2:9000,www.ebay.fr=127.0.0.1:8080", "www.ebay.fr", "127.0.0.1", 8080},  // "*" never hides a name
+        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},  // the rest
+        Cas{"www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},                 // not listed
+        Cas{"www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},                        // port kept
+        Cas{" www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1", 8080}));
+
+TEST(Resolution_Environnement, ReadsPivexHostsWhenNotOverridden) {
+    Hotes::Oublier_Correspondances();
+    qputenv("PIVEX_HOSTS", "*=127.0.0.1:8123");
+    const Hotes::Destination d = Hotes::Resoudre(QStringLiteral("maj.pivex.example"), 80);
+    qunsetenv("PIVEX_HOSTS");
+    EXPECT_EQ(d.Hote, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(d.Port, 8123);
+    EXPECT_EQ(Hotes::Resoudre(QStringLiteral("maj.pivex.example"), 80).Hote, QStringLiteral("maj.pivex.example"));
+}

@@ -1,0 +1,161 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "auction_pages/code_page.h"
+#include "auction_pages/hosts.h"
+#include "auction_pages/socket.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/globals.h"
+#include "support/fake_ebay.h"
+
+namespace {
+class Socket : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(site.Demarrer());
+        Hotes::Definir_Correspondances(site.Correspondances());
+        Application_En_Fermeture = false;
+        QObject::connect(&s, &Winsock::Connect_Event, [this] {
+            evenements += "C";
+            s.SendData(QStringLiteral("GET /page HTTP/1.1\r\nHost: www.ebay.fr\r\n\r\n"));
+        });
+        QObject::connect(&s, &Winsock::DataArrival, [this](qint64) {
+            QString t;
+            s.GetData(t);
+            recu += t;
+        });
+        QObject::connect(&s, &Winsock::Error, [this](int numero, const QString&) {
+            evenements += "E";
+            erreur = numero;
+        });
+    }
+    void TearDown() override {
+        Hotes::Oublier_Correspondances();
+        Winsock::Definir_Delai_Sans_Progres(30000);
+        Winsock::Definir_Taille_Maximale(16 * 1024 * 1024);
+        Application_En_Fermeture = false;
+    }
+    void Connecter() {
+        s.RemoteHost = QStringLiteral("www.ebay.fr");
+        s.RemotePort = 80;
+        s.Connect();
+    }
+    bool Attendre_Fin() {
+        return Gestion_Application::Attendre_Avec_DoEvents(
+            [this] { return s.State() != Winsock::Connexion && s.State() != Winsock::Connecte; });
+    }
+    Faux_Ebay::Serveur site;
+    Winsock s;
+    QString recu;
+    QString evenements;
+    int erreur = 0;
+};
+}  // namespace
+
+TEST_F(Socket, PeerThatClosesAfterSendingIsCompleteNotAnError) {
+    Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html>\x80 \xE9\x81</html>");
+    r.Coupures = {20, 40};
+    site.Definir(QStringLiteral("/page"), r);
+    Connecter();
+    EXPECT_EQ(s.State(), Winsock::Connexion);
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Fermeture_Distante);
+    EXPECT_EQ(evenements, QStringLiteral("C"));
+    EXPECT_TRUE(recu.endsWith(QString::fromUtf8("<html>€ é\u0081</html>"))) << recu.toStdString();
+    ASSERT_EQ(site.Requetes.size(), 1);
+    EXPECT_EQ(site.Requetes[0], QByteArray("GET /page HTTP/1.1\r\nHost: www.ebay.fr\r\n\r\n"));
+    s.Close();
+    EXPECT_EQ(s.State(), Winsock::Ferme);
+}
+
+TEST_F(Socket, RefusedConnectionRaisesError) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
+    Connecter();
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Erreur);
+    EXPECT_EQ(evenements, QStringLiteral("E"));
+    EXPECT_EQ(erreur, Winsock::Erreur_Connexion_Refusee);
+}
+
+TEST_F(Socket, SilentPeerFailsAfterTheDelayWithoutProgress) {
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html><body>");
+    r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/page"), r);
+    QElapsedTimer chrono;
+    chrono.start();
+    Connecter();
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Erreur);
+    EXPECT_EQ(erreur, Winsock::Erreur_Delai_Depasse);
+    EXPECT_EQ(evenements, QStringLiteral("CE"));
+    EXPECT_GE(chrono.elapsed(), 250);
+}
+
+TEST_F(Socket, SlowButSteadyPeerIsNotCutOff) {
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html><body>un deux trois quatre</body></html>");
+    r.Coupures = {30, 60, 90, 120};
+    r.Pause_Ms = 200;  // 800 ms in all, never 300 ms without a byte
+    site.Definir(QStringLiteral("/page"), r);
+    Connecter();
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Fermeture_Distante);
+    EXPECT_TRUE(recu.endsWith(QStringLiteral("</html>")));
+}
+
+TEST_F(Socket, ReplyOverTheBoundFails) {
+    Winsock::Definir_Taille_Maximale(1000);
+    site.Definir(QStringLiteral("/page"), Faux_Ebay::Reponse::Page(QByteArray(5000, 'x')));
+    Connecter();
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Erreur);
+    EXPECT_EQ(erreur, Winsock::Erreur_Reponse_Trop_Grande);
+    EXPECT_LE(recu.size(), 1000);
+}
+
+TEST_F(Socket, CloseDuringConnectRaisesNothing) {
+    Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html></html>");
+    r.Delai_Ms = 100;
+    site.Definir(QStringLiteral("/page"), r);
+    Connecter();
+    s.Close();
+    QElapsedTimer chrono;
+    chrono.start();
+    while (chrono.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(s.State(), Winsock::Ferme);
+    EXPECT_TRUE(evenements.isEmpty());
+    EXPECT_TRUE(recu.isEmpty());
+}
+
+TEST(Attente, QuittingEndsTheWaitAtOnce) {
+    Application_En_Fermeture = false;
+    QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
+    int tours = 0;
+    EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([&tours] { ++tours; return false; }));
+    EXPECT_TRUE(Application_En_Fermeture);
+    Application_En_Fermeture = false;
+    bool fait = false;
+    QTimer::singleShot(20, [&fait] { fait = true; });
+    EXPECT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([&fait] { return fait; }));
+}
+
+TEST(Page_De_Codes, BytesRoundTripOneCharacterPerByte) {
+    QByteArray tous;
+    for (int i = 0; i < 256; ++i) tous.append(char(i));
+    const QString texte = Page_De_Codes::Depuis_Octets(tous);
+    ASSERT_EQ(texte.size(), 256);
+    EXPECT_EQ(texte[0x80], QChar(0x20AC));
+    EXPECT_EQ(texte[0x9D], QChar(0x9D));
+    EXPECT_EQ(texte[0xE9], QChar(0xE9));
+    EXPECT_EQ(Page_De_Codes::Vers_Octets(texte), tous);
+    EXPECT_EQ(Page_De_Codes::Vers_Octets(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+}
