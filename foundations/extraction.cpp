@@ -85,6 +85,11 @@ QString Minuscules_Recherche(const QString& texte) {
     return r;
 }
 
+bool Contient_Sans_Casse(const QString& texte, const QString& motif) {
+    if (motif.isEmpty()) return false;
+    return QStringView(Texte_Abaisse(texte)).indexOf(QStringView(Minuscules_Recherche(motif))) >= 0;
+}
+
 QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs,
                                         qint16 nombre, const QString& fin) {
     if (nombre < 1 || nombre > marqueurs.size()) return QString();

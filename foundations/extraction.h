@@ -24,6 +24,9 @@ QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList&
 // The one-character-for-one-character lower-casing used by the searches above.
 QString Minuscules_Recherche(const QString& texte);
 
+// True when motif (not empty) occurs in texte, letter case ignored as above.
+bool Contient_Sans_Casse(const QString& texte, const QString& motif);
+
 }  // namespace Gestion_Application
 
 // One extraction case: its start markers in search order and its end marker.

@@ -1,0 +1,344 @@
+#include "auction_pages/item_extraction.h"
+
+#include <QTimer>
+
+#include "auction_pages/item_page_tables.h"
+#include "auction_pages/sites.h"
+#include "foundations/ebay_dates.h"
+#include "foundations/globals.h"
+#include "foundations/reg_exp.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
+#include "foundations/store/grids.h"
+#include "foundations/text_repair.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+
+#if __has_include("auction_pages/downloads.h")
+#include "auction_pages/downloads.h"
+#define PIVEX_TELECHARGEMENT_IMAGES 1
+#endif
+
+namespace Gestion_Sites_Ebay {
+
+namespace {
+
+bool Telecharger_Image(const QString& adresse, const QString& numero) {
+#ifdef PIVEX_TELECHARGEMENT_IMAGES
+    return Gestion_Application::Telecharger_Image_Enchere(adresse, numero);
+#else
+    Q_UNUSED(adresse);
+    Q_UNUSED(numero);
+    return false;
+#endif
+}
+
+constexpr int Ligne_Extraction_Impossible = 22;
+constexpr int Ligne_Telechargement_Image = 23;
+constexpr int Ligne_Annonce_Existante = 24;
+
+enum class Issue { Aucun_Cas, Pris, Echec };
+
+// The case trial: each case in order until one gives a non-empty text that the field
+// accepts (accepter takes the value and answers true).
+template <typename F>
+Issue Essayer(const Class_Infos_Extraire_Enchere* liste, const QString& page, F&& accepter) {
+    if (!liste) return Issue::Aucun_Cas;
+    const qint16 n = liste->Nombre_Cas();
+    if (n < 1) return Issue::Aucun_Cas;
+    for (qint16 i = 1; i <= n; ++i) {
+        const QString v = liste->Extraire_Valeur(page, i);
+        if (!v.isEmpty() && accepter(v)) return Issue::Pris;
+    }
+    return Issue::Echec;
+}
+
+// The first match of a pattern, case ignored; "" when none.
+QString Premiere_Correspondance(const QString& motif, const QString& texte) {
+    RegExp re;
+    re.Pattern = motif;
+    re.IgnoreCase = true;
+    re.Global = false;
+    const QList<Correspondance> m = re.Execute(texte);
+    return m.isEmpty() ? QString() : m.first().Value;
+}
+
+qint16 Devise_Du_Texte(const QString& texte) {
+    const QString mot = Premiere_Correspondance(QStringLiteral(u"[a-zA-Z]+|\u00A3"), texte);
+    if (mot.isEmpty()) return -1;
+    return Get_Code_Devise(mot);
+}
+
+Infos_Enchere_Extraites Refus(Infos_Enchere_Extraites infos, int ligne) {
+    infos.Refusee = true;
+    infos.Message_Refus = Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, ligne);
+    return infos;
+}
+
+}  // namespace
+
+QString Numero_Objet_Demande(const QString& adresse) {
+    const qsizetype p = Gestion_Application::Minuscules_Recherche(adresse).lastIndexOf(QLatin1String("item="));
+    if (p < 0) return QString();
+    qsizetype fin = p + 5;
+    while (fin < adresse.size() && adresse.at(fin) >= u'0' && adresse.at(fin) <= u'9') ++fin;
+    return adresse.mid(p + 5, fin - p - 5);
+}
+
+bool Est_Numero_Objet_Valide(const QString& numero) {
+    if (numero.isEmpty()) return false;
+    for (QChar c : numero)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& serveur, const QString& adresse,
+                                           bool mode_rafraichissement, const Arguments_Extraction& a) {
+    Infos_Enchere_Extraites r;
+    const auto liste = [&a](int champ) { return a.Listes[size_t(champ)]; };
+    const qint16 site = qint16(Get_Site_Ebay(serveur).toInt());
+    r.Pays_Site_Ebay = site;
+    const auto montant = [site](const QString& v) { return Convertir_Prix_Selon_Site(v, site); };
+
+    // A page cut before its end may lack any field and must not be stored.
+    if (!Gestion_Application::Contient_Sans_Casse(page, QStringLiteral("</html>")))
+        return Refus(r, Ligne_Extraction_Impossible);
+
+    // 1. Picture address, over a copy where apostrophes are double quotes.
+    if (!mode_rafraichissement) {
+        QString copie = page;
+        copie.replace(QLatin1Char('\''), QLatin1Char('"'));
+        Essayer(liste(Champ_Adresse_Image), copie, [&r](const QString& v) {
+            r.Adresse_Image = QStringLiteral("http://") + v;
+            return true;
+        });
+    }
+
+    // 2. End date.
+    if (Essayer(liste(Champ_Fin_Enchere), page, [&r](const QString& v) {
+            Date d = r.Fin_Enchere;
+            if (!Gestion_Date_Heure::Convertir_Date_Ebay(v, d)) return false;
+            r.Fin_Enchere = d;
+            return true;
+        }) == Issue::Echec)
+        return Refus(r, Ligne_Extraction_Impossible);
+
+    // 3. Seller, 4. status.
+    if (Essayer(liste(Champ_Pseudo_Vendeur), page, [&r](const QString& v) {
+            if (Gestion_Application::Contient_Guillemet_Ou_Apostrophe(v)) return false;
+            r.Pseudo_Vendeur = v;
+            return true;
+        }) == Issue::Echec)
+        r.Pseudo_Vendeur = QStringLiteral("??????????");
+    r.Statut_Enchere = (r.Pseudo_Vendeur == Compte_Ebay_Utilisateur) ? 2 : 0;
+
+    // 5. Feedback score.
+    if (Essayer(liste(Champ_Profil_Evaluation), page, [&r](const QString& v) {
+            const QString m = Premiere_Correspondance(QStringLiteral("[-]?[0-9]+"), v);
+            if (m.isEmpty()) return false;
+            bool ok = false;
+            const qint32 n = m.toInt(&ok);
+            if (ok) r.Profil_Evaluation = n;  // beyond 32 bits: the value stays
+            return true;
+        }) == Issue::Echec)
+        r.Profil_Evaluation = 0;
+
+    // 6. Positive-feedback percentage.
+    if (Essayer(liste(Champ_Evaluations_Positives), page, [&](const QString& v) {
+            const double x = montant(v);
+            if (!(x <= 100)) return false;
+            r.Evaluations_Positives = x;
+            return true;
+        }) == Issue::Echec)
+        r.Evaluations_Positives = 0;
+
+    // 7. PowerSeller mark, anywhere in the reply.
+    r.Power_Seller = Gestion_Application::Contient_Sans_Casse(page, a.Texte_Power_Seller) ? 1 : 0;
+
+    // 8. Title.
+    if (Essayer(liste(Champ_Titre_Enchere), page, [&r](const QString& v) {
+            r.Titre_Enchere = v;
+            return true;
+        }) == Issue::Echec)
+        r.Titre_Enchere = QStringLiteral("???????????????????????");
+
+    // 9. Item number: the first run of digits.
+    if (Essayer(liste(Champ_Numero_Objet), page, [&r](const QString& v) {
+            const QString m = Premiere_Correspondance(QStringLiteral("[0-9]+"), v);
+            if (m.isEmpty()) return false;
+            r.Numero_Objet = m;
+            return true;
+        }) == Issue::Echec)
+        return Refus(r, Ligne_Extraction_Impossible);
+    // A refresh must get back the item it asked for.
+    if (mode_rafraichissement) {
+        const QString demande = Numero_Objet_Demande(adresse);
+        if (!demande.isEmpty() && demande != r.Numero_Objet) return Refus(r, Ligne_Extraction_Impossible);
+    }
+
+    // 10. Number of bids (no sign in the pattern).
+    if (Essayer(liste(Champ_Nombre_Encheres), page, [&r](const QString& v) {
+            const QString m = Premiere_Correspondance(QStringLiteral("[0-9]+"), v);
+            if (m.isEmpty()) return false;
+            bool ok = false;
+            const qint32 n = m.toInt(&ok);
+            if (ok) r.Nombre_Encheres = n;
+            return true;
+        }) == Issue::Echec)
+        r.Nombre_Encheres = 0;
+
+    // 11. Minimum next bid.
+    if (Essayer(liste(Champ_Enchere_Minimum), page, [&](const QString& v) {
+            r.Enchere_Minimum = montant(v);
+            return true;
+        }) == Issue::Echec)
+        r.Enchere_Minimum = 0;
+
+    // 12. Price: the current bid, else the starting price; 13. its currency.
+    QString texte_prix;
+    const auto prendre_prix = [&](const QString& v) {
+        const double x = montant(v);
+        if (!(x > 0)) return false;
+        r.Enchere_En_Cours = x;
+        texte_prix = v;
+        return true;
+    };
+    if (Essayer(liste(Champ_Enchere_En_Cours), page, prendre_prix) != Issue::Pris) {
+        if (Essayer(liste(Champ_Prix_Depart), page, prendre_prix) == Issue::Echec) r.Enchere_En_Cours = 0;
+    }
+    if (r.Enchere_En_Cours > 0) {
+        r.Devise_Enchere = Devise_Du_Texte(texte_prix);
+        // 14. Converted current amount (an amount of 0 is taken).
+        Essayer(liste(Champ_Montant_Environ_1), page, [&](const QString& v) {
+            r.Montant_Devise_Enchere_En_Cours = montant(v);
+            return true;
+        });
+    }
+
+    // 15. Buy-it-now price; 16. its currency when the price gave none.
+    QString texte_achat;
+    if (Essayer(liste(Champ_Montant_Achat_Immediat), page, [&](const QString& v) {
+            const double x = montant(v);
+            if (!(x > 0)) return false;
+            r.Montant_Achat_Immediat = x;
+            texte_achat = v;
+            return true;
+        }) == Issue::Echec)
+        r.Montant_Achat_Immediat = 0;
+    if (r.Montant_Achat_Immediat > 0) {
+        if (r.Devise_Enchere == -1) r.Devise_Enchere = Devise_Du_Texte(texte_achat);
+        // 17. Converted buy-it-now amount: the second converted amount when the page
+        // also shows a converted current amount, else the first.
+        const int champ = r.Montant_Devise_Enchere_En_Cours > 0 ? Champ_Montant_Environ_3 : Champ_Montant_Environ_2;
+        Essayer(liste(champ), page, [&](const QString& v) {
+            r.Montant_Devise_Achat_Immediat = montant(v);
+            return true;
+        });
+    }
+
+    // 18. Some price is needed.
+    if (!(r.Enchere_En_Cours > 0) && !(r.Montant_Achat_Immediat > 0)) return Refus(r, Ligne_Extraction_Impossible);
+
+    // 19. Shipping cost.
+    if (Essayer(liste(Champ_Frais_Livraison), page, [&](const QString& v) {
+            r.Frais_Livraison = montant(v);
+            return true;
+        }) == Issue::Echec)
+        r.Frais_Livraison = 0;
+
+    // 20. eBay Motors.
+    r.Enchere_Ebay_Motors = Gestion_Application::Minuscules_Recherche(adresse).contains(QLatin1String("/ebaymotors/"));
+
+    // The item number reaches SQL text and a file name: digits only.
+    if (!Est_Numero_Objet_Valide(r.Numero_Objet)) return Refus(r, Ligne_Extraction_Impossible);
+    return r;
+}
+
+void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafraichissement) {
+    const auto refuser = [](const QString& message) {
+        Application::Definir_T_Adresse(QString());
+        if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+        Progression::Afficher_Message(message, true);
+    };
+    if (r.Refusee) {
+        refuser(r.Message_Refus);
+        return;
+    }
+
+    if (mode_rafraichissement) {
+        Gestion_BDD::Mettre_A_Jour_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
+                                              r.Montant_Devise_Enchere_En_Cours, r.Enchere_Minimum, r.Fin_Enchere,
+                                              r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
+                                              r.Power_Seller, r.Frais_Livraison);
+        return;
+    }
+
+    if (Gestion_BDD::Verifier_Enchere_Existe(r.Numero_Objet)) {
+        refuser(Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, Ligne_Annonce_Existante));
+        return;
+    }
+    if (!r.Adresse_Image.isEmpty() && Option_Telechargement_Images) {
+        Progression::Afficher_Message(
+            Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, Ligne_Telechargement_Image), false);
+        Telecharger_Image(r.Adresse_Image, r.Numero_Objet);
+    }
+    Gestion_BDD::Ajouter_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
+                                     r.Fin_Enchere, r.Montant_Achat_Immediat, r.Pays_Site_Ebay, r.Statut_Enchere,
+                                     r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives, r.Power_Seller,
+                                     r.Devise_Enchere, r.Montant_Devise_Enchere_En_Cours,
+                                     r.Montant_Devise_Achat_Immediat, -1, false, false, true, r.Enchere_Minimum,
+                                     r.Enchere_Ebay_Motors, r.Frais_Livraison);
+    Application::Timer_Gestion_Heure().stop();
+    qint16 ligne = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
+    Ligne_Selectionnee = 0;
+    if (Application::Grille_1_Click) Application::Grille_1_Click();
+    Application::Timer_Gestion_Heure().start();
+    Application::Definir_T_Adresse(QString());
+    if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+    Progression::Unload();
+}
+
+void Extraire_Infos_Enchere(const Class_Infos_Extraire_Enchere& Extraction_Titre_Enchere,
+                            const Class_Infos_Extraire_Enchere& Extraction_Fin_Enchere,
+                            const Class_Infos_Extraire_Enchere& Extraction_Nombre_Encheres,
+                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_En_Cours,
+                            const Class_Infos_Extraire_Enchere& Extraction_Prix_Depart,
+                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Achat_Immediat,
+                            const Class_Infos_Extraire_Enchere& Extraction_Numero_Objet,
+                            const Class_Infos_Extraire_Enchere& Extraction_Pseudo_Vendeur,
+                            const Class_Infos_Extraire_Enchere& Extraction_Profil_Evaluation,
+                            const Class_Infos_Extraire_Enchere& Extraction_Evaluations_Positives,
+                            const QString& VS_Texte_Power_Seller,
+                            const Class_Infos_Extraire_Enchere& Extraction_Adresse_Image,
+                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_1,
+                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_2,
+                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_3,
+                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_Minimum,
+                            const Class_Infos_Extraire_Enchere& Extraction_Frais_Livraison) {
+    Arguments_Extraction a;
+    a.Listes[Champ_Titre_Enchere] = &Extraction_Titre_Enchere;
+    a.Listes[Champ_Fin_Enchere] = &Extraction_Fin_Enchere;
+    a.Listes[Champ_Nombre_Encheres] = &Extraction_Nombre_Encheres;
+    a.Listes[Champ_Enchere_En_Cours] = &Extraction_Enchere_En_Cours;
+    a.Listes[Champ_Prix_Depart] = &Extraction_Prix_Depart;
+    a.Listes[Champ_Montant_Achat_Immediat] = &Extraction_Montant_Achat_Immediat;
+    a.Listes[Champ_Numero_Objet] = &Extraction_Numero_Objet;
+    a.Listes[Champ_Pseudo_Vendeur] = &Extraction_Pseudo_Vendeur;
+    a.Listes[Champ_Profil_Evaluation] = &Extraction_Profil_Evaluation;
+    a.Listes[Champ_Evaluations_Positives] = &Extraction_Evaluations_Positives;
+    a.Texte_Power_Seller = VS_Texte_Power_Seller;
+    a.Listes[Champ_Adresse_Image] = &Extraction_Adresse_Image;
+    a.Listes[Champ_Montant_Environ_1] = &Extraction_Montant_Environ_1;
+    a.Listes[Champ_Montant_Environ_2] = &Extraction_Montant_Environ_2;
+    a.Listes[Champ_Montant_Environ_3] = &Extraction_Montant_Environ_3;
+    a.Listes[Champ_Enchere_Minimum] = &Extraction_Enchere_Minimum;
+    a.Listes[Champ_Frais_Livraison] = &Extraction_Frais_Livraison;
+    const bool rafraichir = Mode_Rafraichissement;
+    const Infos_Enchere_Extraites infos =
+        Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a);
+    Enregistrer_Infos_Enchere(infos, rafraichir);
+}
+
+}  // namespace Gestion_Sites_Ebay
