@@ -293,6 +293,7 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& fichier, const
 
 int Database::Execute(const QString& sql) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    derniere_instruction_ = sql;
     const QByteArray texte = Traduire_SQL(sql).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)
@@ -322,6 +323,7 @@ void Database::ExecuteScript(const QString& sql) {
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    derniere_instruction_ = sql;
     const QByteArray texte = Traduire_SQL(sql).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)

@@ -100,12 +100,15 @@ public:
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql);
     void Close();
     bool Est_Ouverte() const { return db_ != nullptr; }
+    // The text of the last statement handed to Execute or OpenRecordset, as given.
+    const QString& Derniere_Instruction() const { return derniere_instruction_; }
     sqlite3* Handle() const { return db_; }
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
     sqlite3* db_ = nullptr;
+    QString derniere_instruction_;
 };
 
 // The one rewriting step from the program's dialect to SQLite's (see the head of this file).

@@ -32,6 +32,18 @@ void Verifier_Numero_Objet(const QString& numero_objet) {
         throw Dao::Erreur(QStringLiteral("Numéro d'objet refusé : ") + numero_objet);
 }
 
+bool Avec_Gestionnaire(const QString& fichier_diagnostic, const std::function<void()>& corps) {
+    try {
+        corps();
+        return true;
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), fichier_diagnostic);
+    } catch (const std::exception& e) {
+        Gestion_Erreurs::Signaler_Echec(QString::fromLocal8Bit(e.what()), fichier_diagnostic);
+    }
+    return false;
+}
+
 QString Nombre_SQL(double valeur) {
     if (!std::isfinite(valeur)) valeur = 0;
     if (valeur == 0) return QStringLiteral(" 0");

@@ -3,6 +3,7 @@
 // the number form of SQL text; and the two text-escaping functions of SQL text
 // (module Gestion_Application).
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "foundations/date_time.h"
@@ -38,6 +39,9 @@ bool Numero_Objet_Valide(const QString& numero_objet);
 Dao::Database& Base();
 // Throws Dao::Erreur when the item number is not all digits.
 void Verifier_Numero_Objet(const QString& numero_objet);
+// The handler of every store procedure: runs the body; on a failure appends its description
+// to Texte_Erreurs, writes the procedure's diagnostic file and returns false.
+bool Avec_Gestionnaire(const QString& fichier_diagnostic, const std::function<void()>& corps);
 
 }  // namespace Gestion_BDD
 

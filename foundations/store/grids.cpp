@@ -18,8 +18,9 @@ FlexGrid& Grille_2() {
 namespace {
 
 void Vider(FlexGrid& grille) {
-    const int lignes = grille.Rows();
-    for (int i = 3; i <= lignes; ++i) grille.RemoveItem(2);
+    // Keeps the header and data row 1 (removing the rows below in one step leaves the same
+    // grid as removing row 2 again and again, without the quadratic cost).
+    grille.Rows(2);
     grille.Row(1);
     for (int c = 0; c < grille.Cols(); ++c) grille.TextMatrix(1, c, QString());
     // A freshly loaded row starts from the standard colours.

@@ -1,0 +1,140 @@
+#include "foundations/store/auction_records.h"
+
+#include "foundations/store/database.h"
+
+using Gestion_Application::Preparer_Texte_Pour_BDD;
+
+namespace Gestion_BDD {
+
+namespace {
+QString N(double v) { return Nombre_SQL(v); }
+QString Date_SQL(Date d) { return Dates::Vers_Texte_SQL(d); }
+}  // namespace
+
+bool Ajouter_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
+                         double Enchere_En_Cours, Date Fin_Enchere, double Montant_Achat_Immediat,
+                         qint16 Pays_Site_Ebay, qint16 Statut_Enchere, const QString& Pseudo_Vendeur,
+                         qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
+                         qint16 Devise_Enchere, double Montant_Devise_Enchere_En_Cours,
+                         double Montant_Devise_Achat_Immediat, qint32 Avertir_Secondes_Avant_Fin_Enchere,
+                         bool Avertir_Si_Prix_Max_Depasse, bool Avertir_A_Chaque_Nouvelle_Enchere,
+                         bool Avertir_Fin_Enchere, double Enchere_Minimum, bool Enchere_Ebay_Motors,
+                         double Frais_Livraison) {
+    return Avec_Gestionnaire(QStringLiteral("Debug3.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        const QString prix_max = Drapeau_SQL(Avertir_Si_Prix_Max_Depasse);
+        const QString fin = Drapeau_SQL(Avertir_Fin_Enchere);
+        const QString motors = Drapeau_SQL(Enchere_Ebay_Motors);
+        // A new-bid warning means nothing before the first bid price.
+        const QString chaque = Drapeau_SQL(Enchere_En_Cours > 0 && Avertir_A_Chaque_Nouvelle_Enchere);
+        Base().Execute(
+            QStringLiteral("INSERT INTO Enchere(Numero_Objet, Titre_Enchere, Nombre_Encheres, Enchere_En_Cours, Fin_Enchere, "
+                           "Montant_Achat_Immediat, Pays_Site_Ebay, Statut_Enchere, Pseudo_Vendeur, Profil_Evaluation, "
+                           "Evaluations_Positives, Power_Seller, Devise_Enchere, Montant_Devise_Enchere_En_Cours, "
+                           "Montant_Devise_Achat_Immediat, Avertir_Secondes_Avant_Fin_Enchere, Avertir_Si_Prix_Max_Depasse, "
+                           "Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere, Enchere_Minimum, Enchere_Ebay_Motors, "
+                           "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") +
+            Numero_Objet + QStringLiteral("','") + Preparer_Texte_Pour_BDD(Titre_Enchere) + QStringLiteral("',") +
+            N(Nombre_Encheres) + QStringLiteral(",") + N(Enchere_En_Cours) + QStringLiteral(",'") + Date_SQL(Fin_Enchere) +
+            QStringLiteral("',") + N(Montant_Achat_Immediat) + QStringLiteral(",") + N(Pays_Site_Ebay) +
+            QStringLiteral(",") + N(Statut_Enchere) + QStringLiteral(",'") + Preparer_Texte_Pour_BDD(Pseudo_Vendeur) +
+            QStringLiteral("',") + N(Profil_Evaluation) + QStringLiteral(",") + N(Evaluations_Positives) +
+            QStringLiteral(",") + N(Power_Seller) + QStringLiteral(",") + N(Devise_Enchere) + QStringLiteral(",") +
+            N(Montant_Devise_Enchere_En_Cours) + QStringLiteral(",") + N(Montant_Devise_Achat_Immediat) +
+            QStringLiteral(",") + N(Avertir_Secondes_Avant_Fin_Enchere) + QStringLiteral(",") + prix_max +
+            QStringLiteral(",") + chaque + QStringLiteral(",") + fin + QStringLiteral(",") + N(Enchere_Minimum) +
+            QStringLiteral(",") + motors + QStringLiteral(",'',") + N(Frais_Livraison) + QStringLiteral(", '')"));
+    });
+}
+
+bool Mettre_A_Jour_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
+                               double Enchere_En_Cours, double Montant_Devise_Enchere_En_Cours,
+                               double Enchere_Minimum, Date Fin_Enchere, const QString& Pseudo_Vendeur,
+                               qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
+                               double Frais_Livraison) {
+    return Avec_Gestionnaire(QStringLiteral("Debug4.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") + Preparer_Texte_Pour_BDD(Titre_Enchere) +
+                       QStringLiteral("' , Nombre_Encheres = ") + N(Nombre_Encheres) +
+                       QStringLiteral(", Enchere_En_Cours = ") + N(Enchere_En_Cours) +
+                       QStringLiteral(" , Montant_Devise_Enchere_En_Cours = ") + N(Montant_Devise_Enchere_En_Cours) +
+                       QStringLiteral(", Enchere_Minimum = ") + N(Enchere_Minimum) +
+                       QStringLiteral(", Fin_Enchere = '") + Date_SQL(Fin_Enchere) +
+                       QStringLiteral("', Pseudo_Vendeur = '") + Preparer_Texte_Pour_BDD(Pseudo_Vendeur) +
+                       QStringLiteral("', Profil_Evaluation = ") + N(Profil_Evaluation).trimmed() +
+                       QStringLiteral(" , Evaluations_Positives = ") + N(Evaluations_Positives).trimmed() +
+                       QStringLiteral(", Power_Seller = ") + N(Power_Seller).trimmed() +
+                       QStringLiteral(", Frais_Livraison = ") + N(Frais_Livraison) +
+                       QStringLiteral(" WHERE Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+bool Verifier_Enchere_Existe(const QString& Numero_Objet) {
+    bool resultat = false;
+    Avec_Gestionnaire(QStringLiteral("Debug14.err"), [&] {
+        const QString numero = Numero_Objet.trimmed();
+        Verifier_Numero_Objet(numero);
+        auto rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere where Numero_Objet = '") + numero +
+                                       QStringLiteral("'"));
+        while (!rs->Eof()) {
+            resultat = true;
+            rs->MoveNext();
+        }
+        rs->Close();
+    });
+    return resultat;
+}
+
+bool Supprimer_Enchere_BDD(const QString& Numero_Objet) {
+    return Avec_Gestionnaire(QStringLiteral("Debug6.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("delete from Enchere where Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+bool Enregistrer_Parametres_Enchere(const QString& Numero_Objet, double Prix_Max, qint16 Choix_Nombre_Secondes,
+                                    qint16 Statut_Enchere, qint16 Declenchement_Enchere) {
+    return Avec_Gestionnaire(QStringLiteral("Debug9.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Prix_Max = ") + N(Prix_Max) +
+                       QStringLiteral(", Choix_Nombre_Secondes = ") + N(Choix_Nombre_Secondes) +
+                       QStringLiteral(" , Statut_Enchere = ") + N(Statut_Enchere) +
+                       QStringLiteral(" , Declenchement_Enchere = ") + N(Declenchement_Enchere) +
+                       QStringLiteral(" WHERE Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+bool Enregistrer_Avertissements_Enchere(const QString& Numero_Objet, qint32 Avertir_Secondes_Avant_Fin_Enchere,
+                                        double Avertir_Si_Enchere_Depasse_Montant, qint16 Avertir_Si_Prix_Max_Depasse,
+                                        qint16 Avertir_A_Chaque_Nouvelle_Enchere, qint16 Avertir_Fin_Enchere) {
+    return Avec_Gestionnaire(QStringLiteral("Debug15.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Avertir_Secondes_Avant_Fin_Enchere = ") +
+                       N(Avertir_Secondes_Avant_Fin_Enchere) + QStringLiteral(" , Avertir_Si_Enchere_Depasse_Montant = ") +
+                       N(Avertir_Si_Enchere_Depasse_Montant) + QStringLiteral(" , Avertir_Si_Prix_Max_Depasse = ") +
+                       N(Avertir_Si_Prix_Max_Depasse) + QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
+                       N(Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" , Avertir_Fin_Enchere = ") +
+                       N(Avertir_Fin_Enchere) + QStringLiteral(" where Numero_Objet = '") + Numero_Objet +
+                       QStringLiteral("'"));
+    });
+}
+
+bool Enregistrer_Commentaire_Enchere(const QString& Numero_Objet, const QString& Commentaire_Enchere) {
+    return Avec_Gestionnaire(QStringLiteral("Debug45_1.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Commentaire_Enchere = '") +
+                       Preparer_Texte_Pour_BDD(Commentaire_Enchere) + QStringLiteral("' WHERE Numero_Objet = '") +
+                       Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+bool Modifier_Statut_Enchere(const QString& Numero_Objet, qint16 Statut_Enchere, qint16 Declenchement_Enchere) {
+    return Avec_Gestionnaire(QStringLiteral("Debug10.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Statut_Enchere = ") + N(Statut_Enchere) +
+                       QStringLiteral(", Declenchement_Enchere = ") + N(Declenchement_Enchere) +
+                       QStringLiteral(" WHERE Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+}  // namespace Gestion_BDD

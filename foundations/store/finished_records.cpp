@@ -1,0 +1,42 @@
+#include "foundations/store/finished_records.h"
+
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/database.h"
+
+namespace Gestion_BDD {
+
+bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere, const QString& Titre_Enchere,
+                                  qint16 Statut_Enchere, qint16 Pays_Site_Ebay) {
+    return Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
+                                      "Pays_Site_Ebay) VALUES ('") +
+                       Numero_Objet + QStringLiteral("','") + Dates::Vers_Texte_SQL(Fin_Enchere) + QStringLiteral("','") +
+                       Gestion_Application::Preparer_Texte_Pour_BDD(Titre_Enchere) + QStringLiteral("',") +
+                       Nombre_SQL(Statut_Enchere) + QStringLiteral(",") + Nombre_SQL(Pays_Site_Ebay) + QStringLiteral(")"));
+    });
+}
+
+bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet) {
+    return Avec_Gestionnaire(QStringLiteral("Debug7.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("delete from Enchere_Terminee where Numero_Objet = '") + Numero_Objet +
+                       QStringLiteral("'"));
+    });
+}
+
+void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode) {
+    Avec_Gestionnaire(QStringLiteral("Debug8.err"), [&] {
+        Base().Execute(Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), type, periode));
+    });
+}
+
+bool Modifier_Statut_Enchere_Terminee(const QString& Numero_Objet, qint16 Statut_Enchere) {
+    return Avec_Gestionnaire(QStringLiteral("Debug44.err"), [&] {
+        Verifier_Numero_Objet(Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere_Terminee SET Statut_Enchere = ") + Nombre_SQL(Statut_Enchere) +
+                       QStringLiteral(" WHERE Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+    });
+}
+
+}  // namespace Gestion_BDD

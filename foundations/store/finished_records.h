@@ -1,0 +1,20 @@
+#pragma once
+// The rows of table Enchere_Terminee, the finished auctions (module Gestion_BDD). The list
+// loader and the filter clause are in auction_lists.h. Each procedure runs one statement;
+// on a failure, or an item number that is not all digits, it writes its diagnostic file
+// and answers false.
+#include <QString>
+
+#include "foundations/date_time.h"
+
+namespace Gestion_BDD {
+
+// The title is taken plain and escaped here. Debug5.err.
+bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere, const QString& Titre_Enchere,
+                                  qint16 Statut_Enchere, qint16 Pays_Site_Ebay);
+bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet);                         // Debug7.err
+// Deletes exactly the rows that Charger_Encheres_Terminees lists with the same indices. Debug8.err.
+void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode);
+bool Modifier_Statut_Enchere_Terminee(const QString& Numero_Objet, qint16 Statut_Enchere);  // Debug44.err
+
+}  // namespace Gestion_BDD
