@@ -1,6 +1,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -235,4 +238,21 @@ TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
     EXPECT_LT(chrono.elapsed(), 1000);
     EXPECT_TRUE(Telechargement_Interactif_En_Cours);  // left as it was
     EXPECT_EQ(Etat_Requete_Courante, 0);
+}
+
+TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
+    QTemporaryDir annonces;
+    QDir().mkpath(annonces.path() + QStringLiteral("/items"));
+    QFile f(annonces.path() + QStringLiteral("/items/fr_pendule_123456789012.html"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><title>Pendule</title></html>");
+    f.close();
+    site.Dossier_Annonces = annonces.path();
+    for (const char* adresse : {"http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=123456789012",
+                                "http://www.ebay.fr/itm/pendule-ancienne/123456789012"}) {
+        page_vue.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.fr"), QString::fromLatin1(adresse).replace(
+                                                                       QStringLiteral("www.ebay.fr"), QStringLiteral("cgi.ebay.fr"))));
+        EXPECT_TRUE(page_vue.contains(QStringLiteral("<title>Pendule</title>"))) << adresse;
+    }
 }
