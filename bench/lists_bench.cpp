@@ -2,7 +2,7 @@
 // 1,000 running auctions, and 10,000 finished auctions under each filter.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +12,7 @@
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
+#include "main_window/flex_grid_view.h"
 
 namespace {
 
@@ -92,10 +93,30 @@ BENCHMARK(BM_Charger_Encheres_Terminees)
     ->Args({1, 5})
     ->Unit(benchmark::kMillisecond);
 
+// The same loads with both grids shown in their views, as in the main window.
+void BM_Avec_Vues(benchmark::State& state) {
+    Base();
+    FlexGridView vue_1(Application::Grille_1());
+    FlexGridView vue_2(Application::Grille_2());
+    vue_1.resize(800, 400);
+    vue_2.resize(800, 400);
+    vue_1.show();
+    vue_2.show();
+    for (auto _ : state) {
+        qint16 ligne = 0;
+        bool ok = state.range(0) == 0 ? Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)
+                                      : Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
+        if (!ok) state.SkipWithError("load failed");
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Avec_Vues)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

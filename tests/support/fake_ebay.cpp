@@ -137,7 +137,7 @@ Reponse Serveur::Choisir(const QByteArray& chemin) const {
         r.Type = "image/bmp";
         return r;
     }
-    if (bas.startsWith("/telechargements/")) {
+    if (bas.startsWith("/telechargements/") || bas.endsWith(".zip") || bas.endsWith(".exe")) {
         Reponse r = Reponse::Page("PK\x03\x04 fichier de mise a jour de Pivex\r\n");
         r.Type = "application/zip";
         return r;
@@ -173,6 +173,7 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
     QList<QByteArray> paquets;
     qsizetype debut = 0;
     for (int coupure : reponse.Coupures) {
+        if (coupure < 0) coupure += static_cast<int>(octets.size());
         if (coupure <= debut || coupure >= octets.size()) continue;
         paquets.append(octets.mid(debut, coupure - debut));
         debut = coupure;
@@ -180,7 +181,8 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
     paquets.append(octets.mid(debut));
 
     QPointer<QTcpSocket> cible(socket);
-    const Reponse::Fin fin = reponse.Couper_Apres >= 0 ? Reponse::Fermer : reponse.Apres_Envoi;
+    const Reponse::Fin fin =
+        (reponse.Couper_Apres >= 0 && reponse.Apres_Envoi == Reponse::Garder) ? Reponse::Fermer : reponse.Apres_Envoi;
     int instant = reponse.Delai_Ms;
     for (qsizetype i = 0; i < paquets.size(); ++i) {
         const QByteArray paquet = paquets[i];

@@ -28,7 +28,7 @@ struct Reponse {
     QByteArray Brut;                 // when set, sent as it is instead of the above
 
     int Delai_Ms = 0;                // before the first byte
-    QList<int> Coupures;             // byte offsets where the reply is split into packets
+    QList<int> Coupures;             // byte offsets where the reply is split into packets (< 0: from the end)
     int Pause_Ms = 30;               // between two packets
     qsizetype Couper_Apres = -1;     // close the connection after this many bytes
     enum Fin { Fermer, Garder, Reinitialiser };

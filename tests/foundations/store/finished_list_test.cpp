@@ -177,3 +177,15 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "1"}));
     EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
 }
+
+TEST_F(ListeTerminees, RowNumbersStopAt32767) {
+    base_.Executer(
+        "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay) "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) "
+        "SELECT i, '2026-01-01 00:00:00', 't', 0, 1 FROM n");
+    EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
+    EXPECT_EQ(base_.Diagnostic("Debug2.err"), QString::fromUtf8("1.11.35 \r\nDépassement de capacité"));
+    EXPECT_EQ(Application::Grille_2().Rows(), 32768);
+    EXPECT_EQ(Tab_Numero_Objet_Terminee.size(), 32768);
+    EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+
 #include "foundations/store/grids.h"
 
 namespace {
@@ -158,4 +160,29 @@ TEST_F(GrillesTest, SelectionnerSelectsTheWholeRowOrRefuses) {
     Gestion_Grilles::Selectionner_Ligne_Grille_2(7);  // no such row
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.TopRow(), 2);
+}
+
+// Every change a loader makes keeps the model consistent for a view (insertions, removals,
+// the header, colours), as Qt's item-model checker sees it.
+TEST(FlexGrid, ModelStaysConsistentThroughAReload) {
+    FlexGrid g(4);
+    QAbstractItemModelTester testeur(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (int r = 1; r <= 50; ++r) {
+        if (r > 1) g.AddItem(QString::number(r), g.Rows());
+        g.TextMatrix(r, 1, QStringLiteral("t%1").arg(r));
+        g.Row(r);
+        g.Col(2);
+        g.CellBackColor(255);
+    }
+    g.AddItem(QStringLiteral("milieu"), 3);
+    g.RemoveItem(10);
+    g.Rows(20);
+    g.Rows(30);
+    g.TextMatrix(0, 1, QStringLiteral("Titre"));
+    g.Cols(6);
+    g.Couleurs_Par_Defaut(2);
+    g.Rows(2);
+    g.Reinitialiser();
+    EXPECT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(g.columnCount(), 6);
 }

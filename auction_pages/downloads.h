@@ -1,0 +1,28 @@
+#pragma once
+// File downloads (item pictures, the update file): a small HTTP GET of our own through
+// the same host resolution as the page client. The caller waits until the download has
+// ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
+// (after at most 5 redirections to http addresses); it fails after Winsock's delay
+// without progress and above its size bound. The file is written whole under a
+// temporary name and then renamed: a failed download leaves no file.
+#include <QString>
+
+namespace Telechargement {
+
+struct Resultat {
+    bool Reussi = false;
+    int Statut = 0;   // the last HTTP status received, 0 when none
+    QString Erreur;   // why it failed
+};
+
+Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier);
+
+}  // namespace Telechargement
+
+namespace Gestion_Application {
+// The item's picture into <program folder>/Pictures/<item number>.jpg, whatever its
+// format; the folder is created when missing and an earlier file of the item is deleted
+// first. An item number that is not all digits is refused (nothing is touched).
+// Reports nothing; true when the file was written.
+bool Telecharger_Image_Enchere(const QString& adresse, const QString& numero_objet);
+}  // namespace Gestion_Application

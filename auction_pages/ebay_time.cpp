@@ -1,0 +1,36 @@
+#include "auction_pages/ebay_time.h"
+
+#include "auction_pages/hosts.h"
+#include "auction_pages/http_client.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/ebay_dates.h"
+#include "foundations/extraction.h"
+#include "foundations/globals.h"
+
+namespace Application {
+
+bool Recuperer_Heure_Ebay() {
+    Type_Requete_Courante = 2;
+    Reponse_HTTP.clear();
+    Serveur_Requete = Hotes::Hote_Heure_Officielle;
+    Port_Requete = 80;
+    Adresse_Requete = QStringLiteral("http://") + Hotes::Hote_Heure_Officielle + Hotes::Chemin_Heure_Officielle;
+    Connection_Ebay();
+    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return false;
+    return Etat_Requete_Courante == 1;
+}
+
+}  // namespace Application
+
+namespace Gestion_Application {
+
+bool Analyser_Page_Heure_Ebay() {
+    const QString valeur = Extraire_Chaine_Entre_Marqueurs(
+        Minuscules_Recherche(Reponse_HTTP),
+        QStringList{QStringLiteral("eBay France"), QStringLiteral("<BR>"), QStringLiteral(">")}, 3,
+        QStringLiteral("<"));
+    if (valeur.isEmpty()) return false;
+    return Gestion_Date_Heure::Convertir_Date_Ebay(valeur, Heure_Ebay_Courante);
+}
+
+}  // namespace Gestion_Application

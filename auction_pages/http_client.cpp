@@ -1,0 +1,255 @@
+#include "auction_pages/http_client.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <limits>
+
+#include "auction_pages/ebay_time.h"
+#include "auction_pages/hosts.h"
+#include "auction_pages/item_page_dispatch.h"
+#include "auction_pages/sites.h"
+#include "auction_pages/socket.h"
+#include "auction_pages/update.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/clock.h"
+#include "foundations/extraction.h"
+#include "foundations/globals.h"
+#include "foundations/text_repair.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+
+namespace Application {
+std::function<void(qint16)> Traiter_Page_Annonce;
+}  // namespace Application
+
+namespace {
+
+// A socket error was raised during the exchange under way.
+bool g_erreur_echange = false;
+
+// Latency of the official-time request.
+std::function<qint64()> g_horloge_latence;
+bool g_latence_en_cours = false;
+qint64 g_latence_debut = 0;
+
+qint64 Maintenant_Latence() {
+    if (g_horloge_latence) return g_horloge_latence();
+    static QElapsedTimer chrono;
+    if (!chrono.isValid()) chrono.start();
+    return chrono.elapsed();
+}
+
+void Demarrer_Compteur_Milisecondes() {
+    g_latence_debut = Maintenant_Latence();
+    g_latence_en_cours = true;
+}
+
+// Adds the ticks (1 tick = 1 ms) counted since the send to Compteur_Milisecondes.
+void Arreter_Compteur_Milisecondes() {
+    if (!g_latence_en_cours) return;
+    g_latence_en_cours = false;
+    const qint64 ecoule = std::max<qint64>(0, Maintenant_Latence() - g_latence_debut);
+    const qint64 total = static_cast<qint64>(Compteur_Milisecondes) + ecoule;
+    Compteur_Milisecondes = static_cast<qint32>(std::min<qint64>(total, std::numeric_limits<qint32>::max()));
+}
+
+const QString Fin_De_Page = QStringLiteral("</html>");
+
+}  // namespace
+
+void Application::Brancher_Client_HTTP() {
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    Winsock& s = Application::Winsock1();
+    QObject::connect(&s, &Winsock::Connect_Event, &s, &Application::Winsock1_Connect);
+    QObject::connect(&s, &Winsock::DataArrival, &s, &Application::Winsock1_DataArrival);
+    QObject::connect(&s, &Winsock::Error, &s, &Application::Winsock1_Error);
+    QObject::connect(&Application::Timer_Gestion_Connexion(), &QTimer::timeout, &s,
+                     &Application::Timer_Gestion_Connexion_Timer);
+    QObject::connect(&Application::Timer_Telechargement_MAJ(), &QTimer::timeout, &s,
+                     &Application::Timer_Telechargement_MAJ_Timer);
+}
+
+namespace {
+
+void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) {
+    Winsock& s = Application::Winsock1();
+    if (s.State() != Winsock::Connecte) return;
+    const QString texte = Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
+    if (Type_Requete_Courante == 2) Demarrer_Compteur_Milisecondes();
+    s.SendData(texte);
+}
+
+void Page_Inaccessible(int ligne) {
+    Application::Definir_T_Adresse(QString());
+    Progression::Afficher_Message(Gestion_Langues::Get_Texte_General(1, ligne), true);
+}
+
+void Traiter_Reponse(bool echec) {
+    switch (Type_Requete_Courante) {
+    case 1: {
+        const QString statut = Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP);
+        if (echec) {
+            // Whatever part of the page came before the error is not analysed.
+            Page_Inaccessible(43);
+            break;
+        }
+        if (statut == QLatin1String("200") && Reponse_HTTP.contains(QLatin1String("ss_error"), Qt::CaseInsensitive)) {
+            Page_Inaccessible(42);
+        } else if (statut == QLatin1String("200")) {
+            const int site = Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt();
+            const qint16 langue = Gestion_Sites_Ebay::Get_Langue_Site_Ebay(site);
+            if (Application::Traiter_Page_Annonce) Application::Traiter_Page_Annonce(langue);
+        } else {
+            Page_Inaccessible(43);
+        }
+        Etat_Requete_Courante = 1;
+        break;
+    }
+    case 2: {
+        QTimer& horloge = Application::Timer_Gestion_Heure();
+        const bool horloge_active = horloge.isActive();
+        if (horloge_active) horloge.stop();
+        if (echec) {
+            Arreter_Compteur_Milisecondes();
+            Etat_Requete_Courante = 2;
+        } else if (!Gestion_Application::Analyser_Page_Heure_Ebay()) {
+            Arreter_Compteur_Milisecondes();
+            Etat_Requete_Courante = 2;
+        } else {
+            Arreter_Compteur_Milisecondes();
+            Gestion_Date_Heure::Avancer_Heure_Ebay();
+            Etat_Requete_Courante = 1;
+        }
+        if (horloge_active) horloge.start();
+        break;
+    }
+    case 3:
+        if (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) {
+            Etat_Requete_Courante = 1;
+            Gestion_Application::Traiter_Reponse_MAJ(Reponse_HTTP);
+        } else {
+            Etat_Requete_Courante = 2;
+        }
+        break;
+    case 4:
+        Etat_Requete_Courante =
+            (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) ? 1 : 2;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+namespace Application {
+
+void Definir_Horloge_Latence(std::function<qint64()> horloge) { g_horloge_latence = std::move(horloge); }
+
+QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) {
+    const QString chemin = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
+        VS_Adresse, QStringList{QStringLiteral("http://") + VS_Serveur}, 1, QString());
+    const QString fin = QStringLiteral("\r\n");
+    return QStringLiteral("GET ") + chemin + QStringLiteral(" HTTP/1.1") + fin +
+           QStringLiteral("Host: ") + VS_Serveur + fin +
+           QStringLiteral("Connection: Keep-Alive") + fin +
+           QStringLiteral("Accept -Encoding: gzip") + fin +
+           QStringLiteral("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
+                          "application/x-shockwave-flash, application/vnd.ms-powerpoint, "
+                          "application/vnd.ms-excel, application/msword, */*") + fin +
+           QStringLiteral("Accept -Language: fr") + fin +
+           QStringLiteral("User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)") + fin +
+           fin;
+}
+
+void Connection_Ebay() {
+    Brancher_Client_HTTP();
+    Winsock& s = Winsock1();
+    s.Close();
+    // A watchdog or an end flag left from an abandoned exchange must not end this one.
+    Timer_Gestion_Connexion().stop();
+    Fin_Page_Recue = false;
+    g_erreur_echange = false;
+    g_latence_en_cours = false;
+    s.LocalPort = 0;
+    s.RemoteHost = Serveur_Requete;
+    s.RemotePort = Port_Requete;
+    s.Protocol = 0;
+    Etat_Requete_Courante = 0;
+    s.Connect();
+}
+
+void Winsock1_Connect() {
+    Timer_Gestion_Connexion().start();
+    Envoyer_Requete_HTTP(Adresse_Requete, Serveur_Requete);
+}
+
+void Winsock1_DataArrival(qint64) {
+    QString recu;
+    Winsock1().GetData(recu);
+    // Only the new text (and the few characters before it) can complete the marker.
+    const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
+    Reponse_HTTP += recu;
+    if (Fin_Page_Recue || QStringView(Reponse_HTTP).mid(debut).contains(Fin_De_Page, Qt::CaseInsensitive)) {
+        Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(Reponse_HTTP);
+        Fin_Page_Recue = true;
+    }
+}
+
+void Winsock1_Error(int, const QString&) {
+    Etat_Requete_Courante = 2;
+    g_erreur_echange = true;
+}
+
+void Timer_Gestion_Connexion_Timer() {
+    Winsock& s = Winsock1();
+    const qint16 etat = s.State();
+    const bool termine = (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue;
+    if (!termine) return;
+    Fin_Page_Recue = false;
+    s.Close();
+    Timer_Gestion_Connexion().stop();
+    Traiter_Reponse(g_erreur_echange);
+    Type_Requete_Courante = 0;
+}
+
+bool Verifier_Connexion_Internet(const QString& VS_Serveur, const QString& VS_Adresse) {
+    Serveur_Requete = VS_Serveur;
+    Adresse_Requete = VS_Adresse;
+    Type_Requete_Courante = 4;
+    Reponse_HTTP.clear();
+    Port_Requete = 80;
+    Connection_Ebay();
+    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return false;
+    Telechargement_Interactif_En_Cours = false;
+    return Etat_Requete_Courante == 1;
+}
+
+bool Tester_Connexion_Internet() {
+    for (const QString& hote : Hotes::Hotes_Test_Connexion) {
+        if (Verifier_Connexion_Internet(hote, QStringLiteral("http://") + hote + QStringLiteral("/"))) return true;
+        if (Application_En_Fermeture) return false;
+    }
+    return false;
+}
+
+}  // namespace Application
+
+namespace Gestion_Application {
+
+// The rest of the status line and the headers before the Server header, in small
+// letters; the first number framed by blanks in it is the status. A reply without a
+// Server header, or whose code is not followed by a blank, gives "".
+QString Extraire_Code_Statut_HTTP(const QString& reponse) {
+    const QString tete = Extraire_Chaine_Entre_Marqueurs(Minuscules_Recherche(reponse), QStringList{QStringLiteral("http")},
+                                                         1, QStringLiteral("server"));
+    static const QRegularExpression code(QStringLiteral("[ ][0-9]+[ ]"));
+    const QRegularExpressionMatch m = code.match(tete);
+    if (!m.hasMatch()) return QString();
+    return m.captured(0).trimmed();
+}
+
+}  // namespace Gestion_Application

@@ -1,0 +1,108 @@
+#include "auction_pages/update.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "auction_pages/downloads.h"
+#include "auction_pages/hosts.h"
+#include "auction_pages/http_client.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/diagnostics.h"
+#include "foundations/extraction.h"
+#include "foundations/globals.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+
+namespace Application {
+
+bool Phase_Telechargement_MAJ = false;
+std::function<QString(const QString&)> Selecteur_Dossier;
+
+QString Adresse_Requete_MAJ() {
+    const QStringList parties = Version_Application.split(QLatin1Char('.'));
+    return Hotes::Adresse_Verification_MAJ + QStringLiteral("&V=") + parties.value(0) + QStringLiteral("&SV=") +
+           parties.value(1) + QStringLiteral("&SSV=") + parties.value(2) + QStringLiteral("&NMAJ=") +
+           QString::number(Numero_MAJ_Application);
+}
+
+void Verifier_MAJ_Application() {
+    Serveur_Requete = Hotes::Hote_Service_MAJ;
+    Adresse_Requete = Adresse_Requete_MAJ();
+    Type_Requete_Courante = 3;
+    Reponse_HTTP.clear();
+    Port_Requete = 80;
+    Connection_Ebay();
+    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
+    Telechargement_Interactif_En_Cours = false;
+}
+
+QString Choisir_Dossier(const QString& titre, qint32) {
+    if (!Selecteur_Dossier) return QString();
+    return Selecteur_Dossier(titre);
+}
+
+void Demander_Dossier_MAJ() {
+    if (!MAJ_Disponible) return;
+    Dossier_MAJ = Choisir_Dossier(Gestion_Langues::Get_Texte_General(1, 29) + QStringLiteral("\r\n") +
+                                      Gestion_Langues::Get_Texte_General(1, 30),
+                                  0);
+    if (Dossier_MAJ.trimmed().isEmpty()) return;
+    Brancher_Client_HTTP();
+    Timer_Telechargement_MAJ().start();
+}
+
+void Timer_Telechargement_MAJ_Timer() {
+    if (!Phase_Telechargement_MAJ) {
+        Phase_Telechargement_MAJ = true;
+        Definir_Enabled(false);
+        Progression::Caption = Gestion_Langues::Get_Texte_General(1, 56);
+        Progression::Show();
+        Gestion_Application::Ecrire_Message_Etat(Gestion_Langues::Get_Texte_General(1, 57), false);
+        return;
+    }
+    Timer_Telechargement_MAJ().stop();
+    Phase_Telechargement_MAJ = false;
+    Telecharger_MAJ(Dossier_MAJ);
+    Progression::Unload();
+    Definir_Enabled(true);
+    if (Apres_Reactivation) Apres_Reactivation();
+}
+
+QString Nom_Fichier_MAJ(const QString& adresse) {
+    const QString nom = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
+        adresse, QStringList{Hotes::Domaine_Service_MAJ + QStringLiteral("/")}, 1, QString());
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom.contains(QLatin1String("..")) ||
+        nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
+        return QString();
+    for (const QChar c : nom)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QString();
+    return nom;
+}
+
+bool Telecharger_MAJ(const QString& dossier) {
+    const QString nom = Nom_Fichier_MAJ(Adresse_MAJ);
+    if (nom.isEmpty() || dossier.trimmed().isEmpty() || !QFileInfo(dossier).isDir()) return false;
+    const QString cible = QDir(dossier).filePath(nom);
+    const QFileInfo existant(cible);
+    if (existant.isSymLink() || existant.isFile()) QFile::remove(cible);
+    else if (existant.exists()) return false;  // a folder of that name stays
+    return Telechargement::Telecharger_Fichier(Adresse_MAJ, cible).Reussi;
+}
+
+}  // namespace Application
+
+namespace Gestion_Application {
+
+void Traiter_Reponse_MAJ(const QString& reponse) {
+    if (reponse.contains(QLatin1String("MAJ820311"), Qt::CaseSensitive)) {
+        MAJ_Disponible = true;
+        Adresse_MAJ = Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("VAR1")}, 1,
+                                                      QStringLiteral("VAR1"));
+    } else {
+        Ecrire_Message_Etat(Gestion_Langues::Get_Texte_Enchere(1, 51), false);
+    }
+}
+
+}  // namespace Gestion_Application

@@ -1,0 +1,46 @@
+#pragma once
+// The update check (kind 3), the reader of the service's answer, the folder choice and
+// the two-step download of the update file.
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace Application {
+
+// The download timer has done its first step.
+extern bool Phase_Telechargement_MAJ;
+
+// Asks the update service with the program's version and update number; the outcome is
+// seen in MAJ_Disponible and Adresse_MAJ. Returns at once when the program quits.
+void Verifier_MAJ_Application();
+// The check page's address with its four query keys.
+QString Adresse_Requete_MAJ();
+
+// The folder chooser: the chosen folder's full path, or "" when cancelled. The windows
+// set Selecteur_Dossier to their folder dialog; while it is empty nothing is chosen.
+QString Choisir_Dossier(const QString& titre, qint32 fenetre);
+extern std::function<QString(const QString& titre)> Selecteur_Dossier;
+
+// What the update button and the update prompt's Yes do: when an update is available,
+// ask for the folder and, when one was chosen, start Timer_Telechargement_MAJ.
+void Demander_Dossier_MAJ();
+
+// The tick of Timer_Telechargement_MAJ: the first shows the busy window, the second
+// downloads the file and closes it.
+void Timer_Telechargement_MAJ_Timer();
+
+// Downloads Adresse_MAJ into the folder under the name that follows the service's
+// domain and "/". Only a plain file name is accepted: none, or one holding "/", "\" or
+// "..", writes nothing. True when the file was written.
+bool Telecharger_MAJ(const QString& dossier);
+// The file name that Telecharger_MAJ would use, or "" when refused.
+QString Nom_Fichier_MAJ(const QString& adresse);
+
+}  // namespace Application
+
+namespace Gestion_Application {
+// Reads the update service's answer: "MAJ820311" (exact letters) announces an update
+// whose address stands between the first two "VAR1" (any letter case); otherwise the
+// status line "Aucune mise à jour n'est disponible" is written.
+void Traiter_Reponse_MAJ(const QString& reponse);
+}  // namespace Gestion_Application

@@ -1,0 +1,102 @@
+#include "main_window/flex_grid_view.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace {
+
+QVariant Pinceau(const QVariant& couleur) {
+    if (!couleur.isValid()) return QVariant();
+    const qint32 v = couleur.toInt();
+    return QBrush(QColor(FlexGrid::Rouge(v), FlexGrid::Vert(v), FlexGrid::Bleu(v)));
+}
+
+int Role_Source(int role) {
+    if (role == Qt::BackgroundRole) return FlexGrid::Role_Fond;
+    if (role == Qt::ForegroundRole) return FlexGrid::Role_Encre;
+    return -1;
+}
+
+}  // namespace
+
+QVariant FlexGridColours::data(const QModelIndex& index, int role) const {
+    const int source = Role_Source(role);
+    if (source < 0) return QIdentityProxyModel::data(index, role);
+    return Pinceau(QIdentityProxyModel::data(index, source));
+}
+
+QVariant FlexGridColours::headerData(int section, Qt::Orientation orientation, int role) const {
+    const int source = Role_Source(role);
+    if (source < 0) return QIdentityProxyModel::headerData(section, orientation, role);
+    return Pinceau(QIdentityProxyModel::headerData(section, orientation, source));
+}
+
+FlexGridView::FlexGridView(FlexGrid& grille, QWidget* parent) : QTableView(parent), grille_(grille) {
+    couleurs_.setSourceModel(&grille_);
+    setModel(&couleurs_);
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    for (int c = 0; c < grille_.Cols(); ++c) Suivre_Largeur(c, grille_.ColWidth(c));
+
+    connect(&grille_, &FlexGrid::Selection_Changee, this, &FlexGridView::Suivre_Selection);
+    connect(&grille_, &FlexGrid::TopRow_Change, this, &FlexGridView::Suivre_TopRow);
+    connect(&grille_, &FlexGrid::Largeur_Colonne_Changee, this, &FlexGridView::Suivre_Largeur);
+    connect(&grille_, &FlexGrid::Redraw_Change, this, [this](bool actif) { setUpdatesEnabled(actif); });
+    connect(&grille_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < grille_.Cols(); ++c) Suivre_Largeur(c, grille_.ColWidth(c));
+        Suivre_Selection();
+    });
+    connect(this, &QAbstractItemView::clicked, this, &FlexGridView::Sur_Clic);
+    Suivre_Selection();
+}
+
+void FlexGridView::Suivre_Selection() {
+    if (synchro_) return;
+    synchro_ = true;
+    const int premiere = std::min(grille_.Row(), grille_.RowSel());
+    const int derniere = std::max(grille_.Row(), grille_.RowSel());
+    QItemSelection selection;
+    if (derniere >= 1) {
+        const int gauche = std::min(grille_.Col(), grille_.ColSel());
+        const int droite = std::max(grille_.Col(), grille_.ColSel());
+        selection.select(couleurs_.index(std::max(premiere, 1) - 1, gauche), couleurs_.index(derniere - 1, droite));
+    }
+    if (grille_.Row() >= 1)
+        selectionModel()->setCurrentIndex(couleurs_.index(grille_.Row() - 1, grille_.Col()), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    synchro_ = false;
+}
+
+void FlexGridView::Suivre_TopRow(int top_row) {
+    if (top_row < 1) return;
+    // Rows just added must be laid out, and the scroll range known, before scrolling.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    // The table scrolls only to a cell it shows: the first visible column.
+    for (int c = 0; c < grille_.Cols(); ++c) {
+        if (isColumnHidden(c)) continue;
+        scrollTo(couleurs_.index(top_row - 1, c), QAbstractItemView::PositionAtTop);
+        return;
+    }
+}
+
+void FlexGridView::Suivre_Largeur(int col, int twips) {
+    setColumnHidden(col, twips == 0);
+    if (twips > 0) setColumnWidth(col, FlexGrid::Twips_Vers_Pixels(twips));
+}
+
+void FlexGridView::Sur_Clic(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    synchro_ = true;
+    grille_.Row(index.row() + 1);
+    grille_.Col(index.column());
+    grille_.ColSel(grille_.Cols() - 1);
+    synchro_ = false;
+    Suivre_Selection();
+    Q_EMIT Click();
+}

@@ -1,0 +1,108 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "auction_pages/downloads.h"
+#include "support/http_test_base.h"
+
+namespace {
+class Images : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        ASSERT_TRUE(programme.isValid());
+        Definir_Dossier_Application(programme.path());
+    }
+    void TearDown() override {
+        Definir_Dossier_Application(QString());
+        Test_Reseau::TearDown();
+    }
+    QString Image(const QString& numero) const {
+        return QDir(programme.path()).filePath(QStringLiteral("Pictures/") + numero + QStringLiteral(".jpg"));
+    }
+    QByteArray Lire(const QString& chemin) const {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    QStringList Contenu_Pictures() const {
+        return QDir(QDir(programme.path()).filePath(QStringLiteral("Pictures")))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir programme;
+};
+}  // namespace
+
+TEST_F(Images, FirstPictureCreatesTheFolderAndLaterOnesReplaceTheFile) {
+    ASSERT_FALSE(QFileInfo::exists(QDir(programme.path()).filePath(QStringLiteral("Pictures"))));
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/00/s/photo.png"),
+                                                               QStringLiteral("123456789")));
+    EXPECT_EQ(Lire(Image(QStringLiteral("123456789"))), Faux_Ebay::Image());  // a BMP kept under ".jpg"
+
+    Faux_Ebay::Reponse autre = Faux_Ebay::Reponse::Page("autre image");
+    autre.Fragmente = true;
+    site.Definir(QStringLiteral("/deux.jpg"), autre);
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/deux.jpg"),
+                                                               QStringLiteral("123456789")));
+    EXPECT_EQ(Lire(Image(QStringLiteral("123456789"))), QByteArray("autre image"));
+    EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("123456789.jpg")});
+}
+
+TEST_F(Images, FailedDownloadsLeaveNoFile) {
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Winsock::Definir_Taille_Maximale(10000);
+    Faux_Ebay::Reponse courte = Faux_Ebay::Reponse::Page(QByteArray(500, 'x'));
+    courte.Couper_Apres = 300;  // closes before the announced length
+    Faux_Ebay::Reponse grosse = Faux_Ebay::Reponse::Page(QByteArray(20000, 'x'));
+    Faux_Ebay::Reponse erreur = Faux_Ebay::Reponse::Page("<html>erreur</html>", 500);
+    site.Definir(QStringLiteral("/courte.jpg"), courte);
+    site.Definir(QStringLiteral("/grosse.jpg"), grosse);
+    site.Definir(QStringLiteral("/erreur.jpg"), erreur);
+    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page(QByteArray(500, 'x'));
+    gardee.Coupures = {100};
+    gardee.Pause_Ms = 5000;  // the rest never comes in time
+    site.Definir(QStringLiteral("/gardee.jpg"), gardee);
+
+    for (const char* chemin : {"/courte.jpg", "/grosse.jpg", "/erreur.jpg", "/absente", "/gardee.jpg"}) {
+        QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+        QFile ancien(Image(QStringLiteral("42")));
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancienne");
+        ancien.close();
+        EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(
+            QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), QStringLiteral("42")))
+            << chemin;
+        EXPECT_TRUE(Contenu_Pictures().isEmpty()) << chemin;
+    }
+}
+
+TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
+    for (const char* numero : {"", "12a", "../12", "12.jpg"}) {
+        EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),
+                                                                    QString::fromLatin1(numero)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(programme.path()).filePath(QStringLiteral("Pictures"))));
+    EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("https://i.ebayimg.com/a.jpg"),
+                                                                QStringLiteral("7")));
+    EXPECT_TRUE(Contenu_Pictures().isEmpty());
+}
+
+TEST(Telechargement_Redirige, FollowsARedirectionOnTheSameMap) {
+    Faux_Ebay::Serveur site;
+    ASSERT_TRUE(site.Demarrer());
+    Hotes::Definir_Correspondances(site.Correspondances());
+    Faux_Ebay::Reponse redirection = Faux_Ebay::Reponse::Page("", 302);
+    redirection.Brut = "HTTP/1.1 302 Found\r\nLocation: /vraie.jpg\r\nContent-Length: 0\r\n\r\n";
+    site.Definir(QStringLiteral("/ancienne.jpg"), redirection);
+    QTemporaryDir dossier;
+    const QString fichier = QDir(dossier.path()).filePath(QStringLiteral("x.jpg"));
+    const Telechargement::Resultat r =
+        Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com/ancienne.jpg"), fichier);
+    Hotes::Oublier_Correspondances();
+    EXPECT_TRUE(r.Reussi) << r.Erreur.toStdString();
+    EXPECT_EQ(site.Chemins, (QList<QByteArray>{"/ancienne.jpg", "/vraie.jpg"}));
+    EXPECT_TRUE(site.Requetes.value(1).contains("\r\nHost: i.ebayimg.com\r\n"));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Faux_Ebay::Image());
+}

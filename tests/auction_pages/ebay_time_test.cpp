@@ -1,0 +1,120 @@
+#include <QTimer>
+
+#include "auction_pages/ebay_time.h"
+#include "auction_pages/http_client.h"
+#include "support/http_test_base.h"
+#include "support/temp_database.h"
+
+namespace {
+class Heure_Officielle : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 12, 15, 0, 0); });
+        Heure_Ebay_Courante = Dates::De(2000, 1, 1);
+        Heure_Ebay_Synchro = Date();
+        Heure_Systeme_Synchro = Date();
+        Compteur_Milisecondes = 0;
+        site.Heure_Officielle = "12 dec 2026 14:00:00 CET";
+    }
+    void TearDown() override {
+        Application::Definir_Horloge_Latence(nullptr);
+        Dates::Definir_Maintenant(nullptr);
+        Application::Timer_Gestion_Heure().stop();
+        Test_Reseau::TearDown();
+    }
+    // The request appears to take this long, from the send to the handling of the reply.
+    void Latence(qint64 ms) {
+        appels = 0;
+        Application::Definir_Horloge_Latence([this, ms] { return 1000000 + (appels++ == 0 ? 0 : ms); });
+    }
+    void Page(const QByteArray& corps) {
+        site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), Faux_Ebay::Reponse::Page(corps));
+    }
+    Base_Temporaire base;
+    int appels = 0;
+};
+}  // namespace
+
+TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
+    struct Cas {
+        qint64 latence_ms;
+        int secondes_ajoutees;
+    };
+    for (const Cas c : {Cas{1500, 1}, Cas{300, 0}, Cas{1000, 0}, Cas{2999, 2}}) {
+        Latence(c.latence_ms);
+        Heure_Ebay_Courante = Dates::De(2000, 1, 1);
+        ASSERT_TRUE(Application::Recuperer_Heure_Ebay()) << c.latence_ms;
+        EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, c.secondes_ajoutees)) << c.latence_ms;
+        EXPECT_EQ(Heure_Ebay_Synchro, Heure_Ebay_Courante);
+        EXPECT_EQ(Heure_Systeme_Synchro, Dates::De(2026, 12, 12, 15, 0, 0));
+        EXPECT_EQ(Compteur_Milisecondes, 0);
+        EXPECT_EQ(Type_Requete_Courante, 0);
+    }
+    ASSERT_FALSE(site.Requetes.isEmpty());
+    EXPECT_TRUE(site.Requetes.last().startsWith("GET /ws/eBayISAPI.dll?EbayTime HTTP/1.1\r\nHost: cgi1.ebay.fr\r\n"));
+    EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug12.err")));  // the pair was stored
+}
+
+TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndTheTicks) {
+    Page("<html><body>Service indisponible</body></html>");
+    Latence(700);
+    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
+    EXPECT_EQ(Compteur_Milisecondes, 700);
+    EXPECT_EQ(Heure_Ebay_Synchro, Date());
+
+    // The next good reading adds both spans: 700 + 600 ticks make one second.
+    site.Effacer_Scripts();
+    Latence(600);
+    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 1));
+    EXPECT_EQ(Compteur_Milisecondes, 0);
+}
+
+TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
+    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    Winsock::Definir_Delai_Sans_Progres(200);
+    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
+
+    QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
+    Winsock::Definir_Delai_Sans_Progres(5000);
+    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
+}
+
+TEST_F(Heure_Officielle, TheClockTickIsHeldOffAndRestarted) {
+    QTimer& horloge = Application::Timer_Gestion_Heure();
+    horloge.start();
+    bool vue_active = true;
+    Application::Definir_Horloge_Latence([&] {
+        vue_active = vue_active && horloge.isActive();
+        return qint64(0);
+    });
+    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    EXPECT_TRUE(horloge.isActive());
+    // The dispatcher's reading of the latency happens with the tick stopped.
+    EXPECT_FALSE(vue_active);
+}
+
+TEST_F(Heure_Officielle, PageReader) {
+    struct Cas {
+        const char* page;
+        bool lu;
+    };
+    const Cas cas[] = {
+        {"<p>EBAY FRANCE</p><br><B>12 dec 2026 14:00:00 CET</B>", true},
+        {"<td>eBay France<BR><b></b>", false},                        // nothing between > and <
+        {"<td>eBay Deutschland<BR><b>12 dec 2026 14:00:00 CET</b>", false},
+        {"<td>eBay France<BR><b>bientot</b>", false},                 // not a date-time
+    };
+    for (const Cas& c : cas) {
+        Heure_Ebay_Courante = Dates::De(2000, 1, 1);
+        Reponse_HTTP = QString::fromLatin1(c.page);
+        EXPECT_EQ(Gestion_Application::Analyser_Page_Heure_Ebay(), c.lu) << c.page;
+        EXPECT_EQ(Heure_Ebay_Courante, c.lu ? Dates::De(2026, 12, 12, 14, 0, 0) : Dates::De(2000, 1, 1)) << c.page;
+    }
+}

@@ -1,0 +1,258 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTimer>
+
+#include "auction_pages/http_client.h"
+#include "auction_pages/item_page_dispatch.h"
+#include "auction_pages/wait_loop.h"
+#include "support/http_test_base.h"
+
+namespace {
+const QByteArray Lignes_Fixes =
+    "Connection: Keep-Alive\r\n"
+    "Accept -Encoding: gzip\r\n"
+    "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+    "application/vnd.ms-powerpoint, application/vnd.ms-excel, application/msword, */*\r\n"
+    "Accept -Language: fr\r\n"
+    "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n"
+    "\r\n";
+
+class Client_HTTP : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        langues.clear();
+        Application::Traiter_Page_Annonce = [this](qint16 langue) {
+            langues.append(langue);
+            page_vue = Reponse_HTTP;
+        };
+    }
+    void TearDown() override {
+        Application::Traiter_Page_Annonce = nullptr;
+        Test_Reseau::TearDown();
+    }
+    // The request protocol for an item page (kind 1); true when the wait ended on a result.
+    bool Demander_Annonce(const QString& serveur, const QString& adresse) {
+        Type_Requete_Courante = 1;
+        Reponse_HTTP.clear();
+        Serveur_Requete = serveur;
+        Adresse_Requete = adresse;
+        Port_Requete = 80;
+        Mode_Rafraichissement = false;
+        Application::Connection_Ebay();
+        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+    }
+    // Waits until the dispatcher has handled the reply (the kind goes back to 0).
+    void Attendre_Traitement() {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (Type_Requete_Courante != 0 && chrono.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    bool Sonder(const QString& chemin) {
+        return Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
+                                                        QStringLiteral("http://www.ebay.fr") + chemin);
+    }
+    QList<qint16> langues;
+    QString page_vue;
+};
+}  // namespace
+
+TEST_F(Client_HTTP, RequestIsSentByteForByte) {
+    struct Cas {
+        QString serveur, adresse;
+        QByteArray ligne;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/"), "GET / HTTP/1.1"},
+        {QStringLiteral("cgi.ebay.fr"), QStringLiteral("http://CGI.eBay.FR/ws/eBayISAPI.dll?ViewItem&Item=1234567"),
+         "GET /ws/eBayISAPI.dll?ViewItem&Item=1234567 HTTP/1.1"},
+        {QStringLiteral("www.ebay.fr"), QStringLiteral("www.ebay.fr/itm/1234567"), "GET  HTTP/1.1"},
+        {QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr"), "GET  HTTP/1.1"},
+    };
+    for (const Cas& c : cas) {
+        site.Requetes.clear();
+        Application::Verifier_Connexion_Internet(c.serveur, c.adresse);
+        ASSERT_EQ(site.Requetes.size(), 1) << c.adresse.toStdString();
+        EXPECT_EQ(site.Requetes[0], c.ligne + "\r\nHost: " + c.serveur.toLatin1() + "\r\n" + Lignes_Fixes);
+    }
+}
+
+TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
+    Telechargement_Interactif_En_Cours = true;
+    EXPECT_TRUE(Sonder(QStringLiteral("/")));
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_EQ(Type_Requete_Courante, 0);
+    EXPECT_FALSE(Sonder(QStringLiteral("/absente")));  // 404
+    Faux_Ebay::Reponse sans_serveur = Faux_Ebay::Reponse::Page("<html></html>");
+    sans_serveur.Entete_Serveur = false;
+    site.Definir(QStringLiteral("/sans-serveur"), sans_serveur);
+    EXPECT_FALSE(Sonder(QStringLiteral("/sans-serveur")));
+    // Four hosts in turn: the first answers.
+    site.Requetes.clear();
+    EXPECT_TRUE(Application::Tester_Connexion_Internet());
+    EXPECT_EQ(site.Requetes.size(), 1);
+}
+
+TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
+    EXPECT_FALSE(Sonder(QStringLiteral("/")));
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Type_Requete_Courante, 4);
+    EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive());
+}
+
+TEST_F(Client_HTTP, EndOfReply) {
+    struct Cas {
+        const char* nom;
+        Faux_Ebay::Reponse reponse;
+        bool attendu;
+    };
+    auto Page = [](const QByteArray& corps) { return Faux_Ebay::Reponse::Page(corps); };
+    Faux_Ebay::Reponse coupee = Page("<html><body>un \xC3\xA9t\xC3\xA9</HTML>");
+    coupee.Apres_Envoi = Faux_Ebay::Reponse::Garder;  // only the marker can end it
+    coupee.Coupures = {-4};                           // "</HT" then "ML>"
+    Faux_Ebay::Reponse sans_fin = Page("<html><body>pas de fin");
+    Faux_Ebay::Reponse gardee = Page("<html><body>pas de fin");
+    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    Faux_Ebay::Reponse fragmentee = Page(QByteArray(300, 'x') + "</html>");
+    fragmentee.Fragmente = true;
+    Faux_Ebay::Reponse reinitialisee = Page("<html><body>");
+    reinitialisee.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    reinitialisee.Delai_Ms = 50;
+    Faux_Ebay::Reponse reinitialisee_vide = reinitialisee;
+    reinitialisee_vide.Couper_Apres = 0;
+    const Cas cas[] = {
+        {"marker split across packets, connection held", coupee, true},
+        {"peer closes without the marker", sans_fin, true},
+        {"peer holds without the marker", gardee, false},
+        {"chunked reply taken as raw text", fragmentee, true},
+        {"reset after the head: taken as the end", reinitialisee, true},
+        {"reset before any byte", reinitialisee_vide, false},
+    };
+    for (const Cas& c : cas) {
+        site.Definir(QStringLiteral("/p"), c.reponse);
+        EXPECT_EQ(Sonder(QStringLiteral("/p")), c.attendu) << c.nom;
+        Attendre_Traitement();
+        EXPECT_EQ(Type_Requete_Courante, 0) << c.nom;
+        EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive()) << c.nom;
+        if (c.reponse.Coupures == QList<int>{-4})
+            EXPECT_TRUE(Reponse_HTTP.endsWith(QStringLiteral("un été</HTML>"))) << Reponse_HTTP.toStdString();
+    }
+}
+
+TEST_F(Client_HTTP, StatusCode) {
+    struct Cas {
+        const char* reponse;
+        const char* statut;
+    };
+    const Cas cas[] = {
+        {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n", "200"},
+        {"HTTP/1.1 404 Not Found\r\nDate: y\r\nServer: x\r\n\r\n", "404"},
+        {"HTTP/1.1 200 OK\r\nDate: y\r\n\r\n<html>", ""},                      // no Server header
+        {"HTTP/1.1 200\r\nServer: x\r\n\r\n", ""},                            // nothing after the code
+        {"HTTP/1.1 200\r\nX-Cache: 3 hits \r\nServer: x\r\n", "3"},           // a later framed number
+        {"hTtP/1.0 301 Moved\r\nSERVER: x\r\n", "301"},
+        {"", ""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Gestion_Application::Extraire_Code_Statut_HTTP(QString::fromLatin1(c.reponse)),
+                  QString::fromLatin1(c.statut))
+            << c.reponse;
+}
+
+TEST_F(Client_HTTP, ErrorAfterAPartReplyStaysAFailure) {
+    // "200" has arrived, then the peer goes silent: the delay ends it as a failure.
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
+    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/p"), gardee);
+    EXPECT_FALSE(Sonder(QStringLiteral("/p")));
+    Attendre_Traitement();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    // A reply over the bound fails even with its "200".
+    Winsock::Definir_Taille_Maximale(2000);
+    site.Definir(QStringLiteral("/gros"), Faux_Ebay::Reponse::Page(QByteArray(5000, 'x') + "</html>"));
+    EXPECT_FALSE(Sonder(QStringLiteral("/gros")));
+    Attendre_Traitement();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+}
+
+TEST_F(Client_HTTP, ItemPageOutcomes) {
+    site.Definir(QStringLiteral("/ok"), Faux_Ebay::Reponse::Page("<html>Objet \xC3\xA9tonnant</html>"));
+    site.Definir(QStringLiteral("/erreur"), Faux_Ebay::Reponse::Page("<html><div class=\"SS_ERROR\">x</div></html>"));
+    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
+    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/gardee"), gardee);
+    Winsock::Definir_Delai_Sans_Progres(300);
+
+    // A good page goes to the analysis, repaired, with the language of the request's host.
+    ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.de"), QStringLiteral("http://cgi.ebay.de/ok")));
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(langues, QList<qint16>{2});
+    EXPECT_TRUE(page_vue.contains(QStringLiteral("Objet étonnant"))) << page_vue.toStdString();
+    EXPECT_FALSE(Progression::Charge);
+
+    struct Cas {
+        const char* chemin;
+        const char* message;
+        qint16 etat;
+    };
+    const Cas cas[] = {
+        {"/erreur", "Page de l'annonce introuvable", 1},
+        {"/absente", "La page de l'annonce est inaccessible", 1},
+        {"/gardee", "La page de l'annonce est inaccessible", 2},
+    };
+    for (const Cas& c : cas) {
+        langues.clear();
+        Progression::Unload();
+        Application::T_Adresse = QStringLiteral("http://www.ebay.fr/x");
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        Attendre_Traitement();
+        EXPECT_EQ(Etat_Requete_Courante, c.etat) << c.chemin;
+        EXPECT_TRUE(langues.isEmpty()) << c.chemin;
+        EXPECT_EQ(Progression::Label_Progression, QString::fromUtf8(c.message)) << c.chemin;
+        EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.chemin;
+        EXPECT_TRUE(Application::T_Adresse.isEmpty()) << c.chemin;
+    }
+}
+
+TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
+    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/p"), gardee);
+    Telechargement_Interactif_En_Cours = true;
+    QTimer::singleShot(100, [] { Application_En_Fermeture = true; });
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_FALSE(Sonder(QStringLiteral("/p")));
+    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_TRUE(Telechargement_Interactif_En_Cours);  // left as it was
+    EXPECT_EQ(Etat_Requete_Courante, 0);
+}
+
+TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
+    QTemporaryDir annonces;
+    QDir().mkpath(annonces.path() + QStringLiteral("/items"));
+    QFile f(annonces.path() + QStringLiteral("/items/fr_pendule_123456789012.html"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><title>Pendule</title></html>");
+    f.close();
+    site.Dossier_Annonces = annonces.path();
+    for (const char* adresse : {"http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=123456789012",
+                                "http://www.ebay.fr/itm/pendule-ancienne/123456789012"}) {
+        page_vue.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.fr"), QString::fromLatin1(adresse).replace(
+                                                                       QStringLiteral("www.ebay.fr"), QStringLiteral("cgi.ebay.fr"))));
+        EXPECT_TRUE(page_vue.contains(QStringLiteral("<title>Pendule</title>"))) << adresse;
+    }
+}

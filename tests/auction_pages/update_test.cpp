@@ -1,0 +1,170 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "auction_pages/http_client.h"
+#include "auction_pages/update.h"
+#include "support/http_test_base.h"
+
+namespace {
+class Mise_A_Jour : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        ASSERT_TRUE(dossier.isValid());
+        MAJ_Disponible = false;
+        Adresse_MAJ.clear();
+        Dossier_MAJ.clear();
+        Application::Phase_Telechargement_MAJ = false;
+        Application::Definir_Enabled(true);
+    }
+    void TearDown() override {
+        Application::Selecteur_Dossier = nullptr;
+        Application::Timer_Telechargement_MAJ().stop();
+        Test_Reseau::TearDown();
+    }
+    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+    QTemporaryDir dossier;
+};
+}  // namespace
+
+TEST_F(Mise_A_Jour, AnswerReader) {
+    struct Cas {
+        const char* reponse;
+        bool disponible;
+        const char* adresse;
+    };
+    const Cas cas[] = {
+        {"MAJ820311 VAR1http://maj.pivex.example/Pivex.zipVAR1 VAR1http://autre/x.zipVAR1", true,
+         "http://maj.pivex.example/Pivex.zip"},
+        {"MAJ820311 var1http://maj.pivex.example/Pivex.zipVar1", true, "http://maj.pivex.example/Pivex.zip"},
+        {"MAJ820311 sans adresse", true, ""},
+        {"maj820311 VAR1http://maj.pivex.example/Pivex.zipVAR1", false, ""},
+        {"Pivex est \xE0 jour", false, ""},
+    };
+    for (const Cas& c : cas) {
+        MAJ_Disponible = false;
+        Adresse_MAJ.clear();
+        Application::T_Statut.clear();
+        Gestion_Application::Traiter_Reponse_MAJ(QString::fromLatin1(c.reponse));
+        EXPECT_EQ(MAJ_Disponible, c.disponible) << c.reponse;
+        EXPECT_EQ(Adresse_MAJ, QString::fromLatin1(c.adresse)) << c.reponse;
+        EXPECT_EQ(Application::T_Statut,
+                  c.disponible ? QString() : QStringLiteral("Aucune mise à jour n'est disponible\r\n"))
+            << c.reponse;
+    }
+}
+
+TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
+    site.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex_1_11_36.zip");
+    Telechargement_Interactif_En_Cours = true;
+    Application::Verifier_MAJ_Application();
+    EXPECT_TRUE(MAJ_Disponible);
+    EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip"));
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    ASSERT_EQ(site.Chemins.size(), 1);
+    EXPECT_EQ(site.Chemins[0], QByteArray("/verifier.php?produit=pivex&V=1&SV=11&SSV=35&NMAJ=12"));
+    EXPECT_TRUE(site.Requetes[0].contains("\r\nHost: maj.pivex.example\r\n"));
+
+    // A status other than "200": nothing is read, nothing is written, the state stays.
+    site.Definir(QString::fromLatin1(site.Chemins[0]), Faux_Ebay::Reponse::Page("MAJ820311 VAR1http://x/yVAR1", 500));
+    MAJ_Disponible = false;
+    Adresse_MAJ.clear();
+    Application::Verifier_MAJ_Application();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_FALSE(MAJ_Disponible);
+    EXPECT_TRUE(Application::T_Statut.isEmpty());
+}
+
+TEST_F(Mise_A_Jour, FileNameMustBePlain) {
+    struct Cas {
+        const char* adresse;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"http://maj.pivex.example/Pivex_1_11_36.zip", "Pivex_1_11_36.zip"},
+        {"http://MAJ.Pivex.Example/Pivex.zip", "Pivex.zip"},
+        {"http://maj.pivex.example/versions/Pivex.zip", ""},
+        {"http://maj.pivex.example/../../.bashrc", ""},
+        {"http://maj.pivex.example/..", ""},
+        {"http://maj.pivex.example/a\\..\\b.zip", ""},
+        {"http://maj.pivex.example/", ""},
+        {"http://ailleurs.example/Pivex.zip", ""},
+        {"", ""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
+}
+
+TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
+    MAJ_Disponible = true;
+    Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip");
+    QString titre;
+    Application::Selecteur_Dossier = [&](const QString& t) {
+        titre = t;
+        return dossier.path();
+    };
+    QFile ancien(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip")));
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+
+    Application::Demander_Dossier_MAJ();
+    EXPECT_TRUE(titre.startsWith(QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\nAprès")));
+    EXPECT_EQ(Dossier_MAJ, dossier.path());
+    EXPECT_TRUE(Application::Timer_Telechargement_MAJ().isActive());
+    Application::Timer_Telechargement_MAJ().stop();  // the ticks are driven by hand below
+
+    int reactivations = 0;
+    Application::Apres_Reactivation = [&reactivations] { ++reactivations; };
+    Application::Timer_Telechargement_MAJ().start();
+    Application::Timer_Telechargement_MAJ_Timer();
+    EXPECT_TRUE(site.Requetes.isEmpty());
+    EXPECT_FALSE(Application::Enabled);
+    EXPECT_TRUE(Progression::Progression_Affichee);
+    EXPECT_EQ(Progression::Caption, QStringLiteral("Téléchargement de la mise à jour"));
+    EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Téléchargement en cours ..."));
+
+    Application::Timer_Telechargement_MAJ_Timer();
+    Application::Apres_Reactivation = nullptr;
+    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(Application::Phase_Telechargement_MAJ);
+    EXPECT_TRUE(Application::Enabled);
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_GE(reactivations, 1);
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Pivex_1_11_36.zip")});
+    QFile nouveau(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip")));
+    ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(nouveau.readAll().startsWith("PK"));
+}
+
+TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
+    // A file outside the folder that a hostile name would reach.
+    QTemporaryDir dehors;
+    const QString victime = QDir(dehors.path()).filePath(QStringLiteral("victime.zip"));
+    QFile f(victime);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("garde");
+    f.close();
+    const QString relatif = QDir(dossier.path()).relativeFilePath(victime);
+
+    const QString adresses[] = {
+        QStringLiteral("http://maj.pivex.example/") + relatif,
+        QStringLiteral("http://maj.pivex.example/absent/"),
+        QStringLiteral("http://maj.pivex.example/introuvable"),  // 404
+        QStringLiteral("http://ailleurs.example/Pivex.zip"),
+    };
+    for (const QString& adresse : adresses) {
+        Adresse_MAJ = adresse;
+        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse.toStdString();
+        EXPECT_TRUE(Fichiers().isEmpty()) << adresse.toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("garde"));
+
+    // A cancelled folder choice starts nothing.
+    MAJ_Disponible = true;
+    Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
+    Application::Demander_Dossier_MAJ();
+    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
+}

@@ -1,0 +1,65 @@
+#include "main_window/flex_grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QBrush>
+#include <QTest>
+
+namespace {
+
+// A grid of 40 data rows in a view that shows only a few of them.
+struct Vue_Grille : ::testing::Test {
+    FlexGrid grille{4};
+    FlexGridView vue{grille};
+    void SetUp() override {
+        grille.ColWidth(0, 0);
+        for (int c = 1; c < 4; ++c) grille.ColWidth(c, 1500);
+        grille.TextMatrix(0, 1, QStringLiteral("Titre"));
+        grille.TextMatrix(1, 0, QStringLiteral("1"));
+        for (int r = 2; r <= 40; ++r) grille.AddItem(QString::number(r));
+        vue.resize(400, 200);
+        vue.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(Vue_Grille, WidthsHeaderAndColours) {
+    EXPECT_TRUE(vue.isColumnHidden(0));
+    EXPECT_EQ(vue.columnWidth(1), 100);
+    EXPECT_EQ(vue.model()->headerData(1, Qt::Horizontal).toString(), "Titre");
+    grille.Row(3);
+    grille.Col(2);
+    grille.CellBackColor(FlexGrid::RGB(255, 0, 0));
+    EXPECT_EQ(vue.model()->data(vue.model()->index(2, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(vue.model()->data(vue.model()->index(2, 1), Qt::BackgroundRole).isValid());
+}
+
+TEST_F(Vue_Grille, GridSelectionAndTopRowReachTheView) {
+    grille.Row(25);
+    grille.RowSel(25);
+    grille.TopRow(25);
+    grille.Col(0);
+    grille.ColSel(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vue.currentIndex().row(), 24);
+    const QModelIndexList lignes = vue.selectionModel()->selectedRows();
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes.first().row(), 24);
+    EXPECT_EQ(vue.rowAt(0), 24);  // scrolled to the top
+
+    grille.Rows(10);  // the current row went away with the rows below
+    EXPECT_EQ(grille.Row(), 9);
+}
+
+TEST_F(Vue_Grille, UserClickMovesTheCurrentRowAndRaisesClick) {
+    int clics = 0;
+    QObject::connect(&vue, &FlexGridView::Click, [&] { ++clics; });
+    const QRect cellule = vue.visualRect(vue.model()->index(2, 1));
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, cellule.center());
+    EXPECT_EQ(grille.Row(), 3);
+    EXPECT_EQ(grille.Col(), 1);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 2);
+}
