@@ -8,6 +8,7 @@
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
+#include "auction_pages/item_page_tables.h"
 #include "auction_pages/sites.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
@@ -20,7 +21,7 @@
 #include "foundations/window_state.h"
 
 namespace Application {
-std::function<void(qint16)> Traiter_Page_Annonce;
+std::function<void(qint16)> Traiter_Page_Annonce = Gestion_Sites_Ebay::Analyser_Page_Annonce;
 }  // namespace Application
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "auction_pages/downloads.h"
 #include "auction_pages/item_page_tables.h"
 #include "auction_pages/sites.h"
 #include "foundations/ebay_dates.h"
@@ -14,24 +15,11 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-#if __has_include("auction_pages/downloads.h")
-#include "auction_pages/downloads.h"
-#define PIVEX_TELECHARGEMENT_IMAGES 1
-#endif
 
 namespace Gestion_Sites_Ebay {
 
 namespace {
 
-bool Telecharger_Image(const QString& adresse, const QString& numero) {
-#ifdef PIVEX_TELECHARGEMENT_IMAGES
-    return Gestion_Application::Telecharger_Image_Enchere(adresse, numero);
-#else
-    Q_UNUSED(adresse);
-    Q_UNUSED(numero);
-    return false;
-#endif
-}
 
 constexpr int Ligne_Extraction_Impossible = 22;
 constexpr int Ligne_Telechargement_Image = 23;
@@ -280,7 +268,7 @@ void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafra
     if (!r.Adresse_Image.isEmpty() && Option_Telechargement_Images) {
         Progression::Afficher_Message(
             Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, Ligne_Telechargement_Image), false);
-        Telecharger_Image(r.Adresse_Image, r.Numero_Objet);
+        Gestion_Application::Telecharger_Image_Enchere(r.Adresse_Image, r.Numero_Objet);
     }
     Gestion_BDD::Ajouter_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
                                      r.Fin_Enchere, r.Montant_Achat_Immediat, r.Pays_Site_Ebay, r.Statut_Enchere,
