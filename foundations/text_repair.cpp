@@ -134,15 +134,19 @@ void Corriger_Groupe(Tampon& t) {
     for (size_t k = prochaines[0][masque]; k < etapes.size(); k = prochaines[k + 1][masque]) {
         const Etape& e = etapes[k];
         const qsizetype n = t.size();
-        qsizetype l = 0, ecrit = 0;
-        bool change = false;
+        const auto trouve = [&t, &e, n](qsizetype l) {
+            return t[l] == e.motif[0] && l + e.longueur <= n && (e.longueur < 2 || t[l + 1] == e.motif[1]) &&
+                   (e.longueur < 3 || t[l + 2] == e.motif[2]);
+        };
+        // Most steps find nothing: look first, rewrite only from the first match on.
+        qsizetype l = 0;
+        while (l < n && !trouve(l)) ++l;
+        const bool change = l < n;
+        qsizetype ecrit = l;
         while (l < n) {
-            if (t[l] == e.motif[0] && l + e.longueur <= n &&
-                (e.longueur < 2 || t[l + 1] == e.motif[1]) &&
-                (e.longueur < 3 || t[l + 2] == e.motif[2])) {
+            if (trouve(l)) {
                 t[ecrit++] = e.remplace;
                 l += e.longueur;
-                change = true;
             } else {
                 t[ecrit++] = t[l++];
             }

@@ -27,13 +27,14 @@ protected:
     void SetUp() override {
         Test_Reseau::SetUp();
         langues.clear();
+        analyse_reelle = Application::Traiter_Page_Annonce;
         Application::Traiter_Page_Annonce = [this](qint16 langue) {
             langues.append(langue);
             page_vue = Reponse_HTTP;
         };
     }
     void TearDown() override {
-        Application::Traiter_Page_Annonce = nullptr;
+        Application::Traiter_Page_Annonce = analyse_reelle;
         Test_Reseau::TearDown();
     }
     // The request protocol for an item page (kind 1); true when the wait ended on a result.
@@ -60,6 +61,7 @@ protected:
     }
     QList<qint16> langues;
     QString page_vue;
+    std::function<void(qint16)> analyse_reelle;
 };
 }  // namespace
 

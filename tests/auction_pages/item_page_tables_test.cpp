@@ -148,3 +148,57 @@ TEST(ItemPageTables, SharedCases) {
         }
     }
 }
+
+#include "foundations/globals.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "support/item_pages.h"
+
+// The end date laid out with a no-break space, as the bytes arrive and after the repair,
+// is read by French case 6; with an ordinary blank by case 5.
+TEST(ItemPageTables, FrenchEndDateWithANoBreakSpace) {
+    Extractions_Annonce e;
+    Construire_Extractions_Annonce(1, e);
+    const QByteArray modele = "<td>Fin%1:</td><td><span class=\"dt\"><span>20 d\xC3\xA9" "c. 26 21:15:30 CET</span></span><span class=\"tz\">x</span>";
+    const QString insecable = Pages_Test::Page_Recue(QByteArray(modele).replace("%1", "\xC2\xA0"));
+    const QString blanc = Pages_Test::Page_Recue(QByteArray(modele).replace("%1", " "));
+    EXPECT_EQ(e.Extraction_Fin_Enchere.Extraire_Valeur(insecable, 6), U("20 déc. 26 21:15:30 CET"));
+    EXPECT_EQ(e.Extraction_Fin_Enchere.Extraire_Valeur(insecable, 5), "");
+    EXPECT_EQ(e.Extraction_Fin_Enchere.Extraire_Valeur(blanc, 5), U("20 déc. 26 21:15:30 CET"));
+    EXPECT_EQ(e.Extraction_Fin_Enchere.Extraire_Valeur(blanc, 6), "");
+}
+
+// With two approximate amounts on the page, arguments 13 and 14 take the first and
+// argument 15 the second, in every group.
+TEST(ItemPageTables, ApproximateAmounts) {
+    const char* mots[] = {"Environ", "ca.", "Approximately", "Ongeveer", "Aproximadamente", "Circa"};
+    for (int langue = 1; langue <= 6; ++langue) {
+        Extractions_Annonce e;
+        Construire_Extractions_Annonce(qint16(langue), e);
+        const QString page = QStringLiteral("<td>EUR 10,00 (%1 USD 11,00)</td><td>EUR 20,00 (%1 USD 22,00)</td>").arg(mots[langue - 1]);
+        const auto premier = [&page](const Class_Infos_Extraire_Enchere& l) {
+            for (qint16 i = 1; i <= l.Nombre_Cas(); ++i)
+                if (!l.Extraire_Valeur(page, i).isEmpty()) return l.Extraire_Valeur(page, i);
+            return QString();
+        };
+        EXPECT_EQ(premier(e.Extraction_Montant_Environ_1), " USD 11,00") << langue;
+        EXPECT_EQ(premier(e.Extraction_Montant_Environ_2), " USD 11,00") << langue;
+        EXPECT_EQ(premier(e.Extraction_Montant_Environ_3), " USD 22,00") << langue;
+    }
+}
+
+// Whatever the group, the driver runs once; an unknown group refuses the page.
+TEST(ItemPageTables, AnalysisOfAPageOfAnUnknownGroup) {
+    Reponse_HTTP = Pages_Test::Page_Annonce("110000000101");
+    Serveur_Requete = QStringLiteral("www.ebay.com.sg");
+    Adresse_Requete = QStringLiteral("http://www.ebay.com.sg/itm/1");
+    Mode_Rafraichissement = false;
+    Application::Definir_T_Adresse(Adresse_Requete);
+    Progression::Unload();
+    Analyser_Page_Annonce(0);
+    EXPECT_EQ(Progression::Label_Progression, Gestion_Langues::Get_Texte_Site_Ebay(1, 22));
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_TRUE(Application::T_Adresse.isEmpty());
+    Progression::Unload();
+    Reponse_HTTP.clear();
+}

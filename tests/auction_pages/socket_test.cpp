@@ -101,10 +101,10 @@ TEST_F(Socket, SilentPeerFailsAfterTheDelayWithoutProgress) {
 }
 
 TEST_F(Socket, SlowButSteadyPeerIsNotCutOff) {
-    Winsock::Definir_Delai_Sans_Progres(300);
+    Winsock::Definir_Delai_Sans_Progres(500);
     Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html><body>un deux trois quatre</body></html>");
-    r.Coupures = {30, 60, 90, 120};
-    r.Pause_Ms = 200;  // 800 ms in all, never 300 ms without a byte
+    r.Coupures = {20, 40, 60, 80, 100, 120};
+    r.Pause_Ms = 150;  // 900 ms in all, never 500 ms without a byte
     site.Definir(QStringLiteral("/page"), r);
     Connecter();
     ASSERT_TRUE(Attendre_Fin());

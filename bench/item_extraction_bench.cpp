@@ -1,0 +1,90 @@
+// Reading a 300 KB item page of each language group: the sixteen lists built from the
+// tables, then every field tried in order (no store).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "auction_pages/code_page.h"
+#include "auction_pages/item_extraction.h"
+#include "auction_pages/item_page_tables.h"
+#include "auction_pages/sites.h"
+#include "foundations/text_repair.h"
+
+namespace {
+
+using namespace Gestion_Sites_Ebay;
+
+struct Page_Groupe {
+    const char* numero;
+    const char* hote;
+};
+const Page_Groupe Pages[] = {{"110000000101", "www.ebay.fr"}, {"220000000201", "www.ebay.de"},
+                             {"330000000301", "www.ebay.co.uk"}, {"440000000401", "www.ebay.nl"},
+                             {"550000000501", "www.ebay.es"}, {"660000000601", "www.ebay.it"}};
+
+// The fixture page grown to about 300 KB with a long description before the seller's box,
+// as received (one character per byte).
+QString Page_Brute_300_Ko(const QString& numero) {
+    const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
+    QFile f(dossier.filePath(dossier.entryList({QStringLiteral("*") + numero + QStringLiteral("*.html")}).value(0)));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    QByteArray page = f.readAll();
+    const QByteArray bloc =
+        "<tr><td class=\"desc\"><p>Très bel objet, état d'origine, quelques traces d'usage. "
+        "Livraison soignée — emballage renforcé. <b>Größe</b>: 30 × 20 cm.</p>"
+        "<img src=\"http://i.pivex-images.test/desc/photo.jpg\" width=\"400\" /></td></tr>\n";
+    QByteArray description;
+    while (description.size() < 300 * 1024) description += bloc;
+    const qsizetype ou = page.indexOf("<div class=\"vi-seller\"");
+    page.insert(ou < 0 ? page.size() / 2 : ou, description);
+    return Page_De_Codes::Depuis_Octets(page);
+}
+
+QString Page_300_Ko(const QString& numero) {
+    return Gestion_Application::Corriger_Caracteres_UTF8(Page_Brute_300_Ko(numero));
+}
+
+// The UTF-8 repair of such a page, as the client does it once the page has arrived.
+void BM_Correction_Page(benchmark::State& state) {
+    const QString brute = Page_Brute_300_Ko(QString::fromLatin1(Pages[state.range(0)].numero));
+    for (auto _ : state) benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8(brute));
+    state.SetLabel(Pages[state.range(0)].hote);
+}
+BENCHMARK(BM_Correction_Page)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Extraction_Page(benchmark::State& state) {
+    const Page_Groupe& p = Pages[state.range(0)];
+    QString a = Page_300_Ko(QString::fromLatin1(p.numero));
+    QString b = a;
+    b.detach();  // two copies searched in turn: no call profits from the previous one
+    const QString hote = QString::fromLatin1(p.hote);
+    const QString adresse = QStringLiteral("http://") + hote + QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") +
+                            QString::fromLatin1(p.numero);
+    const qint16 langue = Get_Langue_Site_Ebay(Get_Site_Ebay(hote).toInt());
+    bool tour = false;
+    for (auto _ : state) {
+        tour = !tour;
+        Extractions_Annonce e;
+        Construire_Extractions_Annonce(langue, e);
+        Arguments_Extraction args;
+        for (int champ = 1; champ <= 17; ++champ) args.Listes[size_t(champ)] = e.Liste(champ);
+        args.Texte_Power_Seller = e.VS_Texte_Power_Seller;
+        const Infos_Enchere_Extraites r = Lire_Infos_Enchere(tour ? a : b, hote, adresse, false, args);
+        if (r.Refusee) state.SkipWithError("page refused");
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetLabel(p.hote);
+}
+BENCHMARK(BM_Extraction_Page)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
