@@ -277,6 +277,10 @@ std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString
         auto rs = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM sqlite_master"));
         // An empty file reads as an empty database; the program's file always holds its tables.
         if (rs->Eof() || rs->Fields(QStringLiteral("n")).Vers_Entier() == 0) throw Erreur(kPasDeBase);
+        // A file the user may not write opens read-only without a word: every save would
+        // then fail later. Refuse it here, where the start-up can say so.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw Erreur(QStringLiteral("Le fichier de la base de données est en lecture seule : ") + fichier);
     }
     Enregistrer_Fonctions(db);
     sqlite3_busy_timeout(db, 2000);

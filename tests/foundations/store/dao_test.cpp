@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "foundations/store/dao.h"
 #include "foundations/store/database.h"
@@ -78,6 +79,14 @@ TEST(Dao, OpeningFailsOnMissingWrongKeyGarbageAndEmptyFilesAndCreatesNothing) {
     const QString plain = QDir(base.Dossier()).filePath("plain.pvx");
     EXPECT_FALSE(Ouvrir_Erreur(plain + "/sub/x.pvx", Gestion_BDD::Mot_De_Passe_Base).isEmpty());
     EXPECT_EQ(QDir(base.Dossier()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
+}
+
+TEST(Dao, FileThatCannotBeWrittenIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes any file";
+    Base_Temporaire base(false);
+    ASSERT_TRUE(QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner));
+    EXPECT_TRUE(Ouvrir_Erreur(base.Fichier(), Gestion_BDD::Mot_De_Passe_Base).contains("lecture seule"));
+    QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(Dao, TranslatesTheDialect) {
