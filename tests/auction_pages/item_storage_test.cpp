@@ -48,6 +48,9 @@ protected:
         Application::Grille_1_Click = [this] {
             ++clics_;
             horloge_pendant_clic_ = Application::Timer_Gestion_Heure().isActive();
+            // What the real handler compares: the grid's row, already the new one, and 0.
+            ligne_pendant_clic_ = Application::Grille_1().Row();
+            selection_pendant_clic_ = Ligne_Selectionnee;
         };
         Application::Timer_Gestion_Heure().stop();
     }
@@ -97,6 +100,8 @@ protected:
     QTemporaryDir pages_;
     int clics_ = 0;
     bool horloge_pendant_clic_ = true;
+    int ligne_pendant_clic_ = -1;
+    int selection_pendant_clic_ = -1;
 };
 
 }  // namespace
@@ -132,6 +137,8 @@ TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
         EXPECT_EQ(Tab_Pays_Site_Ebay.value(ligne), s);
         EXPECT_EQ(clics_, clics_avant + 1);
         EXPECT_FALSE(horloge_pendant_clic_);  // the clock is off while the row is selected
+        EXPECT_EQ(ligne_pendant_clic_, ligne);    // selected before the click...
+        EXPECT_EQ(selection_pendant_clic_, 0);    // ...which then always fills the panels
         EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
         EXPECT_EQ(Ligne_Selectionnee, 0);
         EXPECT_TRUE(Application::T_Adresse.isEmpty());
@@ -168,6 +175,7 @@ TEST_F(Stockage_Annonces, NoPictureWhenTheOptionIsOff) {
     EXPECT_EQ(Nombre_Lignes(), 1);
     EXPECT_EQ(Images_Demandees(), 0);
     EXPECT_FALSE(QFile::exists(Image("330000000301")));
+    EXPECT_NE(Progression::Label_Progression, Message(23));  // and no picture status line
 }
 
 TEST_F(Stockage_Annonces, ARefusedPageStoresNothing) {
