@@ -146,6 +146,9 @@ qint32 Handle_Mutex = 0;
 bool Mutex_Libere = false;
 
 Resultat_Instance Verifier_Instance_Unique() {
+    // The check is made once a run: when this copy already holds the guard (the main window
+    // checked before the tray window), it is this copy that runs.
+    if (Handle_Mutex != 0 && !Mutex_Libere) return Resultat_Instance::Seule;
     Class_Mutex Objet_Mutex;
     bool deja_tenu = false;
     Handle_Mutex = Objet_Mutex.CreateOwnedMutex(Nom_Mutex_Application, deja_tenu);

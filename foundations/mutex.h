@@ -51,7 +51,8 @@ enum class Resultat_Instance {
     Sans_Verrou,    // the lock file could not be opened: run without the guard
 };
 
-// The single-instance check and the taking of the guard, in one atomic step.
+// The single-instance check and the taking of the guard, in one atomic step. Made once a
+// run: a later call while this copy holds the guard answers Seule and keeps the handle.
 Resultat_Instance Verifier_Instance_Unique();
 
 // Called by each of the two windows when it unloads: the first call releases the guard,

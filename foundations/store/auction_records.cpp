@@ -72,7 +72,10 @@ bool Mettre_A_Jour_Enchere_BDD(const QString& Numero_Objet, const QString& Titre
 bool Verifier_Enchere_Existe(const QString& Numero_Objet) {
     bool resultat = false;
     Avec_Gestionnaire(QStringLiteral("Debug14.err"), [&] {
-        const QString numero = Numero_Objet.trimmed();
+        // Blanks only, as the item number is typed; other white space stays and is refused.
+        QString numero = Numero_Objet;
+        while (numero.startsWith(QLatin1Char(' '))) numero.remove(0, 1);
+        while (numero.endsWith(QLatin1Char(' '))) numero.chop(1);
         Verifier_Numero_Objet(numero);
         auto rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere where Numero_Objet = '") + numero +
                                        QStringLiteral("'"));

@@ -277,6 +277,10 @@ std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString
         auto rs = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM sqlite_master"));
         // An empty file reads as an empty database; the program's file always holds its tables.
         if (rs->Eof() || rs->Fields(QStringLiteral("n")).Vers_Entier() == 0) throw Erreur(kPasDeBase);
+        // A file the user may not write opens read-only without a word: every save would
+        // then fail later. Refuse it here, where the start-up can say so.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw Erreur(QStringLiteral("Le fichier de la base de données est en lecture seule : ") + fichier);
     }
     Enregistrer_Fonctions(db);
     sqlite3_busy_timeout(db, 2000);
@@ -291,13 +295,26 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& fichier, const
     return Ouvrir(fichier, mot_de_passe, true);
 }
 
-int Database::Execute(const QString& sql) {
+// Compiles one statement. Text after its end (a second statement, or what follows a NUL
+// character) is refused, not silently dropped; a closing semicolon and blanks are allowed.
+sqlite3_stmt* Database::Preparer(const QString& sql) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
     derniere_instruction_ = sql;
     const QByteArray texte = Traduire_SQL(sql).toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)
+    const char* suite = nullptr;
+    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, &suite) != SQLITE_OK)
         throw Erreur(Message_Moteur(db_));
+    for (const char* p = suite; p && p < texte.constData() + texte.size(); ++p) {
+        if (*p == ';' || *p == ' ' || (*p >= '\t' && *p <= '\r')) continue;
+        sqlite3_finalize(stmt);
+        throw Erreur(QStringLiteral("Caractères trouvés après la fin de l'instruction SQL."));
+    }
+    return stmt;
+}
+
+int Database::Execute(const QString& sql) {
+    sqlite3_stmt* stmt = Preparer(sql);
     if (!stmt) return 0;  // blank text
     int rc;
     do rc = sqlite3_step(stmt);
@@ -322,12 +339,7 @@ void Database::ExecuteScript(const QString& sql) {
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
-    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
-    derniere_instruction_ = sql;
-    const QByteArray texte = Traduire_SQL(sql).toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, nullptr) != SQLITE_OK)
-        throw Erreur(Message_Moteur(db_));
+    sqlite3_stmt* stmt = Preparer(sql);
     if (!stmt) throw Erreur(QStringLiteral("Instruction SQL vide"));
     std::unique_ptr<Recordset> rs(new Recordset(db_, stmt));
     rs->Avancer();
@@ -339,17 +351,23 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
 QString Traduire_SQL(const QString& sql) {
     static const QRegularExpression suppression(QStringLiteral(R"(^(\s*delete)\s+\*\s+(from\b))"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression selection(QStringLiteral(R"(^\s*select\b)"), QRegularExpression::CaseInsensitiveOption);
+    // A SELECT from one table, with or without a WHERE, ending in ORDER BY and its keys. Joins,
+    // compound selects, sub-selects and groups are left as they stand: their rows have no rowid
+    // of that table.
     static const QRegularExpression tri(
-        QStringLiteral(R"(\border\s+by\s+([A-Za-z_][A-Za-z0-9_]*)(\s+(asc|desc))?\s*$)"),
+        QStringLiteral(R"re(^(?:\s*select\b(?:(?!\bfrom\b)[\s\S])*\bfrom\s+[A-Za-z_]\w*\s+))re"
+                       R"re((?:where\b(?:(?!\b(?:select|union|intersect|except|group|having|order|limit)\b)[\s\S])*)?)re"
+                       R"re(order\s+by\s+)re"
+                       R"re((?<cles>[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)re"
+                       R"re((?:\s*,\s*[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)*))re"
+                       R"re(\s*(?<fin>;?)\s*$)re"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cle_rowid(QStringLiteral(R"((^|[\s,.])rowid\b)"), QRegularExpression::CaseInsensitiveOption);
     QString r = sql;
     r.replace(suppression, QStringLiteral("\\1 \\2"));
-    if (selection.match(r).hasMatch()) {
-        const auto m = tri.match(r);
-        if (m.hasMatch() && m.captured(1).compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
-            r = r.trimmed() + QStringLiteral(", rowid");
-    }
+    const auto m = tri.match(r);
+    if (m.hasMatch() && !cle_rowid.match(m.captured(u"cles")).hasMatch())
+        r = r.left(m.capturedEnd(u"cles")) + QStringLiteral(", rowid") + m.captured(u"fin");
     return r;
 }
 

@@ -9,7 +9,8 @@
 //   - "delete * from T" becomes "delete from T";
 //   - CDate(text) reads a day-first date ("dd/mm/yyyy hh:mm:ss") and gives the stored form;
 //   - year(), month(), day() of a date column;
-//   - a SELECT ending in "ORDER BY <column>" gets ", rowid" so equal keys keep insertion order.
+//   - a SELECT from one table ending in "ORDER BY <keys>" gets ", rowid" so equal keys keep
+//     insertion order.
 // Date columns (declared DATETIME) hold one sortable text form, "yyyy-mm-dd hh:mm:ss": the
 // schema's triggers pass every value written into them through CDate, so a bare quoted
 // day-first date becomes a date-time and a value that is no date makes the statement fail.
@@ -107,6 +108,7 @@ public:
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
+    sqlite3_stmt* Preparer(const QString& sql);
     sqlite3* db_ = nullptr;
     QString derniere_instruction_;
 };

@@ -120,6 +120,17 @@ TEST_F(Mutex, AloneThenReleasedOnce) {
     EXPECT_FALSE(m.MutexExists(Gestion_Mutex::Nom_Mutex_Application));
 }
 
+TEST_F(Mutex, CheckIsMadeOncePerRun) {
+    // The main window checks first; the tray window's later check must not find this very
+    // copy "already running" nor lose the handle the main window keeps.
+    ASSERT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
+    const qint32 handle = Gestion_Mutex::Handle_Mutex;
+    EXPECT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
+    EXPECT_EQ(Gestion_Mutex::Handle_Mutex, handle);
+    Gestion_Mutex::Liberer_Mutex_Application();
+    EXPECT_FALSE(Class_Mutex().MutexExists(Gestion_Mutex::Nom_Mutex_Application));
+}
+
 TEST_F(Mutex, ClassOperations) {
     Class_Mutex m;
     const QString nom = QStringLiteral("Essai");

@@ -217,6 +217,9 @@ TEST_F(Enregistrements, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) 
     }
     // Only the existence check trims: the others refuse an item number with a blank.
     EXPECT_TRUE(Verifier_Enchere_Existe("110012345678 "));
+    // Blanks only: a tab or a line end is part of the number, which is then refused.
+    EXPECT_FALSE(Verifier_Enchere_Existe("110012345678\t"));
+    EXPECT_FALSE(Verifier_Enchere_Existe("\n110012345678"));
     EXPECT_FALSE(Supprimer_Enchere_BDD("110012345678 "));
     EXPECT_EQ(Nombre_Lignes(), 1);
     EXPECT_EQ(Ligne()->Fields("Statut_Enchere").Vers_Integer(), 0);

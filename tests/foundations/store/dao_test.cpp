@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "foundations/store/dao.h"
 #include "foundations/store/database.h"
@@ -80,6 +81,14 @@ TEST(Dao, OpeningFailsOnMissingWrongKeyGarbageAndEmptyFilesAndCreatesNothing) {
     EXPECT_EQ(QDir(base.Dossier()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
 }
 
+TEST(Dao, FileThatCannotBeWrittenIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes any file";
+    Base_Temporaire base(false);
+    ASSERT_TRUE(QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner));
+    EXPECT_TRUE(Ouvrir_Erreur(base.Fichier(), Gestion_BDD::Mot_De_Passe_Base).contains("lecture seule"));
+    QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST(Dao, TranslatesTheDialect) {
     struct Cas { const char* entree; const char* sortie; };
     const Cas cas[] = {
@@ -91,6 +100,19 @@ TEST(Dao, TranslatesTheDialect) {
          "select * from Enchere_Terminee where Statut_Enchere = 0  order by Fin_Enchere desc, rowid"},
         {"INSERT INTO t VALUES ('delete * from x order by y')", "INSERT INTO t VALUES ('delete * from x order by y')"},
         {"SELECT * FROM Config where id=1", "SELECT * FROM Config where id=1"},
+        // Several keys, directions, a closing semicolon: rowid comes last, as the final tie-break.
+        {"SELECT * FROM Enchere_Terminee ORDER BY Statut_Enchere DESC, Fin_Enchere",
+         "SELECT * FROM Enchere_Terminee ORDER BY Statut_Enchere DESC, Fin_Enchere, rowid"},
+        {"SELECT * FROM Enchere where Statut_Enchere = 1 ORDER BY Fin_Enchere asc , Titre_Enchere;",
+         "SELECT * FROM Enchere where Statut_Enchere = 1 ORDER BY Fin_Enchere asc , Titre_Enchere, rowid;"},
+        // Where one table's rowid is not what the rows are made of, the statement is left alone.
+        {"SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere", "SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere"},
+        {"SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet",
+         "SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet"},
+        {"SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere", "SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere"},
+        {"SELECT Statut_Enchere FROM Enchere GROUP BY Statut_Enchere ORDER BY Statut_Enchere",
+         "SELECT Statut_Enchere FROM Enchere GROUP BY Statut_Enchere ORDER BY Statut_Enchere"},
+        {"SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1", "SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Dao::Traduire_SQL(c.entree), QString(c.sortie)) << c.entree;
 }
@@ -149,6 +171,26 @@ TEST_F(DaoBase, EqualKeysKeepInsertionOrder) {
               QStringList({"5", "50", "10", "40", "20", "30"}));
     EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee where Statut_Enchere = 0  ORDER BY Fin_Enchere", "Numero_Objet"),
               QStringList({"5", "50", "10", "40", "20", "30"}));
+}
+
+TEST_F(DaoBase, SeveralSortKeysAndJoinsStillRun) {
+    for (const char* n : {"50", "10", "40"}) Inserer(n, "01/01/2010 12:00:00");
+    EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee ORDER BY Statut_Enchere DESC, Fin_Enchere", "Numero_Objet"),
+              QStringList({"50", "10", "40"}));
+    EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere", "Numero_Objet").size(), 3);
+    EXPECT_EQ(Colonne(db(), "SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet",
+                      "Numero_Objet"), QStringList({"10", "40", "50"}));
+}
+
+TEST_F(DaoBase, TextAfterTheEndOfAStatementIsRefusedAndNothingRuns) {
+    const QString suites[] = {"; UPDATE Config SET Confirmer_Reduire_Pivex = 6", QString(QChar(0)) + " x", "; ;x"};
+    for (const QString& suite : suites) {
+        EXPECT_THROW(db().Execute("UPDATE Config SET Confirmer_Reduire_Pivex = 5" + suite), Erreur);
+        EXPECT_THROW(db().OpenRecordset("SELECT * FROM Config" + suite), Erreur);
+    }
+    EXPECT_EQ(Colonne(db(), "SELECT * FROM Config", "Confirmer_Reduire_Pivex"), QStringList({"1"}));
+    db().Execute("UPDATE Config SET Confirmer_Reduire_Pivex = 5 ; \r\n");
+    EXPECT_EQ(Colonne(db(), "SELECT * FROM Config;", "Confirmer_Reduire_Pivex"), QStringList({"5"}));
 }
 
 TEST_F(DaoBase, EngineErrorsCarryTheEngineDescription) {
