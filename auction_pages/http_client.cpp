@@ -194,10 +194,10 @@ void Winsock1_DataArrival(qint64) {
     // Only the new text (and the few characters before it) can complete the marker.
     const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
     Reponse_HTTP += recu;
-    if (Fin_Page_Recue || QStringView(Reponse_HTTP).mid(debut).contains(Fin_De_Page, Qt::CaseInsensitive)) {
-        Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(Reponse_HTTP);
-        Fin_Page_Recue = true;
-    }
+    // The text is repaired once, when the exchange has ended (see the watchdog): data that
+    // still arrives after the marker, or a character split between two arrivals, would be
+    // spoilt by a repair of the text received so far.
+    if (QStringView(Reponse_HTTP).mid(debut).contains(Fin_De_Page, Qt::CaseInsensitive)) Fin_Page_Recue = true;
 }
 
 void Winsock1_Error(int, const QString&) {
@@ -213,6 +213,9 @@ void Timer_Gestion_Connexion_Timer() {
     Fin_Page_Recue = false;
     s.Close();
     Timer_Gestion_Connexion().stop();
+    // The whole reply is in (a page that the peer ended by closing without "</html>" as
+    // well): its UTF-8 text, read one byte per character, is repaired before any reading.
+    if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(Reponse_HTTP);
     Traiter_Reponse(g_erreur_echange);
     Type_Requete_Courante = 0;
 }

@@ -10,7 +10,9 @@
 //
 // Beyond the plain protocol: a request without progress for 30 s or with a reply over
 // 16 MiB fails as a socket error does (Winsock), and once a socket error has been raised
-// the exchange stays a failure: the dispatcher never turns it into a success.
+// the exchange stays a failure: the dispatcher never turns it into a success. The reply's
+// UTF-8 text is repaired once, when the exchange has ended and before it is dispatched,
+// also when the peer ended it by closing without "</html>".
 #include <QString>
 #include <QtGlobal>
 #include <functional>

@@ -1,5 +1,9 @@
 #include "foundations/store/grids.h"
 
+#include <initializer_list>
+
+#include "foundations/texts.h"
+
 namespace Application {
 
 FlexGrid& Grille_1() {
@@ -27,6 +31,22 @@ void Vider(FlexGrid& grille) {
     grille.Couleurs_Par_Defaut(1);
 }
 
+// Header texts from the header rows from premier_entete on (one per column from 1), widths in
+// twips, and the header colour of columns 1 to the last.
+void Initialiser(FlexGrid& grille, int premier_entete, std::initializer_list<int> largeurs) {
+    grille.TextMatrix(0, 0, QString());
+    for (int c = 1; c < grille.Cols(); ++c)
+        grille.TextMatrix(0, c, Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais,
+                                                                         premier_entete + c - 1));
+    int c = 0;
+    for (const int largeur : largeurs) grille.ColWidth(c++, largeur);
+    grille.Row(0);
+    for (c = 1; c < grille.Cols(); ++c) {
+        grille.Col(c);
+        grille.CellBackColor(Gestion_Grilles::Couleur_Entete);
+    }
+}
+
 void Selectionner(FlexGrid& grille, int ligne) {
     // Each step the grid refuses is skipped: for a row it does not have, the current row
     // stays and is selected whole.
@@ -40,6 +60,9 @@ void Selectionner(FlexGrid& grille, int ligne) {
 }  // namespace
 
 namespace Gestion_Grilles {
+
+void Initialisation_Grille_1() { Initialiser(Application::Grille_1(), 1, {0, 4860, 1260, 470, 980, 980, 2820}); }
+void Initialisation_Grille_2() { Initialiser(Application::Grille_2(), 7, {0, 1300, 5240, 1460, 3360}); }
 
 void Vider_Grille_1() { Vider(Application::Grille_1()); }
 void Vider_Grille_2() { Vider(Application::Grille_2()); }

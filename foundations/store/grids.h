@@ -28,6 +28,12 @@ inline constexpr qint32 Couleur_Rouge = FlexGrid::RGB(255, 0, 0);
 inline constexpr qint32 Couleur_Defaut = 0;
 inline constexpr qint32 Couleur_Entete = FlexGrid::RGB(243, 153, 101);
 
+// Lays a grid out once at start-up, before any load: the header texts of row 0 (column 0's
+// empty), the column widths (column 0 hidden) and the header background of columns 1 to
+// the last. Row 0 is left current; the loaders take it as row 1.
+void Initialisation_Grille_1();
+void Initialisation_Grille_2();
+
 // Removes data rows until two rows remain, makes row 1 current and blanks its cells
 // (its colours go back to the grid's standard colours too).
 void Vider_Grille_1();

@@ -258,3 +258,37 @@ TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
         EXPECT_TRUE(page_vue.contains(QStringLiteral("<title>Pendule</title>"))) << adresse;
     }
 }
+
+TEST_F(Client_HTTP, ThePageIsRepairedOnceWhenItIsComplete) {
+    // "</html>" stands early in a script, and the rest of the page arrives before the
+    // watchdog's next tick, split inside the "é" of "été". The "Â©" written on the page
+    // must survive: a second repair would turn it into "©".
+    Faux_Ebay::Reponse tot = Faux_Ebay::Reponse::Page(
+        "<html><script>w('</html>')</script><p>\xC3\x82\xC2\xA9 \xC3\xA9t\xC3" "\xA9</p>");
+    tot.Coupures = {-5};
+    // A page without "</html>" that the peer ends by closing is complete too.
+    const Faux_Ebay::Reponse sans_fin = Faux_Ebay::Reponse::Page("<html><p>\xC2\xA9 \xC3\xA9t\xC3\xA9</p>");
+    site.Definir(QStringLiteral("/tot"), tot);
+    site.Definir(QStringLiteral("/sans-fin"), sans_fin);
+
+    Application::Brancher_Client_HTTP();
+    // The watchdog is held until the whole page is in.
+    const QMetaObject::Connection retenue =
+        QObject::connect(&Application::Winsock1(), &Winsock::DataArrival, [](qint64) {
+            if (Reponse_HTTP.endsWith(QLatin1String("</p>"))) Application::Timer_Gestion_Connexion().start();
+            else Application::Timer_Gestion_Connexion().stop();
+        });
+    const struct {
+        const char* chemin;
+        QString attendu;
+    } cas[] = {
+        {"/tot", QStringLiteral("<p>Â© été</p>")},
+        {"/sans-fin", QStringLiteral("<p>© été</p>")},
+    };
+    for (const auto& c : cas) {
+        page_vue.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        EXPECT_TRUE(page_vue.endsWith(c.attendu)) << c.chemin << ": " << page_vue.toStdString();
+    }
+    QObject::disconnect(retenue);
+}

@@ -116,6 +116,38 @@ TEST_F(GrillesTest, GlobalGridsHaveTheirColumns) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
 
+TEST_F(GrillesTest, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
+    const struct {
+        void (*initialiser)();
+        FlexGrid& grille;
+        QStringList entetes;
+        QList<int> largeurs;
+    } cas[] = {
+        {Gestion_Grilles::Initialisation_Grille_1, Application::Grille_1(),
+         {"", QString(44, ' ') + "Titre de l'annonce", "  Temps restant", "Ench", "       Prix", "   Prix max",
+          QString(22, ' ') + "Statut"},
+         {0, 4860, 1260, 470, 980, 980, 2820}},
+        {Gestion_Grilles::Initialisation_Grille_2, Application::Grille_2(),
+         {"", QString::fromUtf8("      Numéro"), QString(44, ' ') + "Titre de l'annonce", "      Fin annonce",
+          QString(30, ' ') + "Statut"},
+         {0, 1300, 5240, 1460, 3360}},
+    };
+    for (const auto& c : cas) {
+        c.initialiser();
+        QStringList entetes;
+        QList<int> largeurs;
+        for (int col = 0; col < c.grille.Cols(); ++col) {
+            entetes << c.grille.TextMatrix(0, col);
+            largeurs << c.grille.ColWidth(col);
+            EXPECT_EQ(c.grille.Couleur_Fond(0, col), col == 0 ? 0 : Gestion_Grilles::Couleur_Entete) << col;
+            EXPECT_EQ(c.grille.Couleur_Fond(1, col), 0) << col;
+        }
+        EXPECT_EQ(entetes, c.entetes);
+        EXPECT_EQ(largeurs, c.largeurs);
+        EXPECT_EQ(c.grille.headerData(1, Qt::Horizontal, FlexGrid::Role_Fond).toInt(), Gestion_Grilles::Couleur_Entete);
+    }
+}
+
 TEST_F(GrillesTest, ViderKeepsOneBlankUncolouredRow) {
     FlexGrid& g = Application::Grille_1();
     for (int r = 1; r <= 5; ++r) {
