@@ -420,10 +420,18 @@ void Application::Lier_Etat() {
 void Application::Actualiser() {
     actualisation_ = true;
     if (T_Adresse->text() != ::Application::T_Adresse) T_Adresse->setText(::Application::T_Adresse);
-    if (T_Statut->toPlainText() != ::Application::T_Statut) {
-        T_Statut->setPlainText(::Application::T_Statut);
+    if (statut_affiche_ != ::Application::T_Statut) {
+        // The log's line breaks are CR LF; the box shows each as one line break.
+        auto lignes = [](QString texte) {
+            texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            return texte;
+        };
+        statut_affiche_ = ::Application::T_Statut;
+        T_Statut->setPlainText(lignes(statut_affiche_));
+        const int debut = std::clamp(::Application::T_Statut_SelStart, 0, static_cast<int>(statut_affiche_.size()));
         QTextCursor curseur = T_Statut->textCursor();
-        curseur.setPosition(std::clamp(::Application::T_Statut_SelStart, 0, static_cast<int>(::Application::T_Statut.size())));
+        curseur.setPosition(static_cast<int>(lignes(statut_affiche_.left(debut)).size()));
         T_Statut->setTextCursor(curseur);
         T_Statut->ensureCursorVisible();
     }

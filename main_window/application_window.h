@@ -206,6 +206,7 @@ private:
 
     static Application* instance_;
     bool actualisation_ = false;
+    QString statut_affiche_;
 };
 
 }  // namespace ui

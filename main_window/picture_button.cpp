@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
