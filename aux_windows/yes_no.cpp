@@ -1,0 +1,134 @@
+#include "aux_windows/yes_no.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "auction_pages/wait_loop.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int Largeur = 420;
+constexpr int Hauteur = 150;
+
+Form_Message* Instance_Partagee = nullptr;
+
+QList<qint16>& Prochaines_Reponses() {
+    static QList<qint16> reponses;
+    return reponses;
+}
+
+// The main window, loaded or not yet: the box is centred on it, shown or hidden.
+QWidget* Fenetre_Principale() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("ui::Application")) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+Form_Message::Form_Message(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form_Message"));
+    setFixedSize(Largeur, Hauteur);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(216, 228, 248));
+    setPalette(fond);
+
+    T_Message = new QPlainTextEdit(this);
+    T_Message->setObjectName(QStringLiteral("T_Message"));
+    T_Message->setReadOnly(true);
+    T_Message->setGeometry(12, 12, Largeur - 24, 80);
+
+    C_Oui = new QPushButton(QStringLiteral("OUI"), this);
+    C_Oui->setObjectName(QStringLiteral("C_Oui"));
+    C_Oui->setGeometry(Largeur / 2 - 110, 104, 100, 30);
+    C_NON = new QPushButton(QStringLiteral("NON"), this);
+    C_NON->setObjectName(QStringLiteral("C_NON"));
+    C_NON->setGeometry(Largeur / 2 + 10, 104, 100, 30);
+
+    connect(C_Oui, &QPushButton::clicked, this, [this] { C_Oui_Click(); });
+    connect(C_NON, &QPushButton::clicked, this, [this] { C_NON_Click(); });
+
+    Form_Load();
+}
+
+Form_Message::~Form_Message() {
+    if (Instance_Partagee == this) Instance_Partagee = nullptr;
+}
+
+Form_Message& Form_Message::Instance() {
+    if (!Instance_Partagee) Instance_Partagee = new Form_Message();
+    return *Instance_Partagee;
+}
+
+bool Form_Message::Charge() { return Instance_Partagee != nullptr; }
+
+void Form_Message::Decharger() {
+    delete Instance_Partagee;
+    Instance_Partagee = nullptr;
+}
+
+void Form_Message::Form_Load() {
+    T_Message->setPlainText(QString());
+    reponse_ = Codes_Reponse_Utilisateur::Aucune_Reponse;
+
+    // Centred on the main window, wherever it stands (also hidden in the tray).
+    QRect cadre;
+    if (QWidget* principale = Fenetre_Principale()) cadre = principale->frameGeometry();
+    else if (QScreen* ecran = QGuiApplication::primaryScreen()) cadre = ecran->availableGeometry();
+    if (cadre.isValid()) {
+        move(qRound(cadre.left() + cadre.width() / 2.0 - width() / 2.0),
+             qRound(cadre.top() + cadre.height() / 2.0 - height() / 2.0));
+    }
+
+    if (!Prochaines_Reponses().isEmpty()) reponse_ = Prochaines_Reponses().takeFirst();
+}
+
+void Form_Message::Afficher_Message(const QString& VS_Message) {
+    T_Message->setPlainText(VS_Message);
+    setWindowTitle(VS_Message);
+}
+
+void Form_Message::C_Oui_Click() { reponse_ = Codes_Reponse_Utilisateur::Reponse_Oui; }
+void Form_Message::C_NON_Click() { reponse_ = Codes_Reponse_Utilisateur::Reponse_Non; }
+
+void Form_Message::Definir_Prochaine_Reponse(qint16 code) { Prochaines_Reponses().append(code); }
+void Form_Message::Oublier_Prochaines_Reponses() { Prochaines_Reponses().clear(); }
+
+void Form_Message::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) clic_ = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void Form_Message::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(pos() + event->position().toPoint() - clic_);
+    QWidget::mouseMoveEvent(event);
+}
+
+qint16 Poser_Question(const QString& question) {
+    ::Application::Definir_Enabled(false);
+    auto* boite = new Form_Message();
+    boite->show();
+    boite->Afficher_Message(question);
+    qint16 reponse = Codes_Reponse_Utilisateur::Aucune_Reponse;
+    const bool repondu = Gestion_Application::Attendre_Avec_DoEvents([&] {
+        reponse = boite->Get_Reponse_Utilisateur();
+        return reponse != Codes_Reponse_Utilisateur::Aucune_Reponse;
+    });
+    delete boite;
+    ::Application::Definir_Enabled(true);
+    // A wait ended by quitting has no answer.
+    return repondu ? reponse : Codes_Reponse_Utilisateur::Aucune_Reponse;
+}
+
+}  // namespace ui

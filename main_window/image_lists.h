@@ -1,0 +1,63 @@
+#pragma once
+// Every picture of the windows: the two image lists of the main window, the image
+// lists of the start-up window and of the notification pop-up, the window backgrounds
+// and the icons. The pictures are SVG files compiled into the program (resources/
+// pictures.qrc); each is rendered once at the size written in its file and kept.
+//
+// Indexes count from 1, as the windows use them. An index outside a list gives a null
+// pixmap; an index inside a list that holds no picture gives a transparent 32 x 32 one.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// Main window, list 1: the site flags, 32 x 24. Index n is the flag of site n (1 to 15:
+// France, Allemagne, Australie, Autriche, Belgique FR, Belgique NL, Canada, Espagne,
+// Etats-Unis, Irlande, Italie, Pays-Bas, Royaume-Uni, Suisse, Canada FR); 16 is the
+// neutral picture shown while no auction is shown.
+constexpr int Nombre_Images_Liste1 = 16;
+QPixmap Image_Liste1(int index);
+
+// Main window, list 2 (46 pictures, each at its own size):
+//   3..10  seller-rating faces, 32 x 32, lowest band to highest
+//   11     PowerSeller badge
+//   13/14/23 refresh (normal / hover / disabled), 15/16/24 delete, 17/18/25 view page,
+//   19/20/26 refresh all, 21/22/27 delete all, 28/29/30 validate, 31/32/33 cancel,
+//   34/35/36 add, 44/45/46 save comment
+//   37     default auction picture, 220 x 185
+//   38/39  action tabs, selected / unselected;  40/41 list tabs, selected / unselected
+//   42/43  update picture, the two blink phases
+// 1, 2 and 12 hold no picture.
+constexpr int Nombre_Images_Liste2 = 46;
+QPixmap Image_Liste2(int index);
+
+// Start-up window list: 1 sliding picture moving right, 2 moving left (72 x 13),
+// 3 close button, 4 close button under the mouse.
+constexpr int Nombre_Images_Demarrage = 4;
+QPixmap Image_Demarrage(int index);
+
+// Notification pop-up list: 1 close, 2 close hover, 3 previous, 4 previous disabled,
+// 5 previous hover, 6 next, 7 next disabled, 8 next hover, 9 no item picture.
+constexpr int Nombre_Images_Message = 9;
+QPixmap Image_Message(int index);
+
+// Other pictures, by name (a null pixmap for an unknown name):
+//   "demarrage_fond"       start-up window background, 345 x 217
+//   "message_fond"         notification pop-up background, 354 x 166
+//   "progression_fond"     busy window background, 601 x 95
+//   "configuration"        the main window's settings picture, 32 x 32
+//   "site_editeur"         the main window's picture that opens the maker's site, 120 x 32
+//   "barre_evaluations"    the fill strip of the seller-rating gauge, 126 x 19
+//   "astuce_bouton"        close-to-tray notice: the window close box, 21 x 21
+//   "astuce_icone"         close-to-tray notice: the tray icon with a hint, 48 x 48
+//   "application"          the program's picture, 64 x 64
+QPixmap Image_Nommee(const QString& nom);
+QStringList Noms_Images();
+
+// The program's window icon, and the icon of the notification area.
+QIcon Icone_Application();
+QIcon Icone_Systray();
+
+} // namespace ui

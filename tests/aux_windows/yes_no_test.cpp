@@ -1,0 +1,117 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "aux_windows/yes_no.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+ui::Form_Message* Boite_Affichee() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* boite = qobject_cast<ui::Form_Message*>(w); boite && boite->isVisible()) return boite;
+    return nullptr;
+}
+
+class Boite_Oui_Non : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application_En_Fermeture = false;
+        ::Application::Definir_Enabled(true);
+        ui::Form_Message::Oublier_Prochaines_Reponses();
+        ::Application::Sur_Changement = [this] { etats_.append(::Application::Enabled); };
+    }
+    void TearDown() override {
+        ::Application::Sur_Changement = nullptr;
+        ui::Form_Message::Oublier_Prochaines_Reponses();
+        Application_En_Fermeture = false;
+        ui::Form_Message::Decharger();
+    }
+    QList<bool> etats_;  // the main window's Enabled at each change
+};
+
+TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
+    ui::Form_Message boite;
+    boite.show();
+    EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 0);
+    EXPECT_EQ(boite.T_Message->toPlainText(), QString());
+    EXPECT_EQ(boite.C_Oui->text(), QStringLiteral("OUI"));
+    EXPECT_EQ(boite.C_NON->text(), QStringLiteral("NON"));
+
+    boite.Afficher_Message(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+    EXPECT_EQ(boite.T_Message->toPlainText(), QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+    EXPECT_EQ(boite.windowTitle(), QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+
+    QTest::mouseClick(boite.C_NON, Qt::LeftButton);
+    EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 2);
+    QTest::mouseClick(boite.C_Oui, Qt::LeftButton);
+    EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 1);
+    EXPECT_TRUE(boite.isVisible());
+}
+
+TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {
+    ui::Form_Message boite;
+    boite.show();
+    const QPoint avant = boite.pos();
+    QTest::mousePress(&boite, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent glisse(QEvent::MouseMove, QPointF(35, 25), boite.mapToGlobal(QPointF(35, 25)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&boite, &glisse);
+    QTest::mouseRelease(&boite, Qt::LeftButton, {}, QPoint(35, 25));
+    EXPECT_EQ(boite.pos(), avant + QPoint(30, 20));
+    EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 0);
+
+    // A move with the right button does not drag.
+    QMouseEvent droit(QEvent::MouseMove, QPointF(60, 60), boite.mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&boite, &droit);
+    EXPECT_EQ(boite.pos(), avant + QPoint(30, 20));
+}
+
+TEST_F(Boite_Oui_Non, LaQuestionDesactiveLaFenetrePrincipalePuisLaReactive) {
+    ui::Form_Message::Definir_Prochaine_Reponse(2);
+    ui::Form_Message::Definir_Prochaine_Reponse(1);
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Premiere ?")), 2);
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Seconde ?")), 1);
+    EXPECT_EQ(etats_, (QList<bool>{false, true, false, true}));
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_EQ(Boite_Affichee(), nullptr);  // each box is closed by its question
+    EXPECT_FALSE(ui::Form_Message::Charge());  // the shared instance is not used
+}
+
+TEST_F(Boite_Oui_Non, UnClicDeLUtilisateurPendantLAttenteDonneLaReponse) {
+    QString question_vue;
+    QTimer::singleShot(20, [&] {
+        ui::Form_Message* boite = Boite_Affichee();
+        ASSERT_NE(boite, nullptr);
+        question_vue = boite->T_Message->toPlainText();
+        EXPECT_FALSE(::Application::Enabled);
+        QTest::mouseClick(boite->C_Oui, Qt::LeftButton);
+    });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?")), 1);
+    EXPECT_EQ(question_vue, QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?"));
+    EXPECT_TRUE(::Application::Enabled);
+}
+
+TEST_F(Boite_Oui_Non, QuitterPendantLaQuestionFinitLAttenteSansReponse) {
+    QTimer::singleShot(20, [] { Application_En_Fermeture = true; });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
+    EXPECT_EQ(Boite_Affichee(), nullptr);
+    EXPECT_TRUE(::Application::Enabled);
+}
+
+TEST_F(Boite_Oui_Non, LInstancePartageeSeChargeEtSeDecharge) {
+    EXPECT_FALSE(ui::Form_Message::Charge());
+    ui::Form_Message& a = ui::Form_Message::Instance();
+    EXPECT_EQ(&a, &ui::Form_Message::Instance());
+    EXPECT_TRUE(ui::Form_Message::Charge());
+    ui::Form_Message::Decharger();
+    EXPECT_FALSE(ui::Form_Message::Charge());
+}
+
+}  // namespace
