@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "foundations/date_time.h"
+
 // ---- Notices waiting for the pop-up ------------------------------------------------
 // Filled by the clock tick (end notices) and by the bid-outcome processing; handed to the
 // pop-up in index order and emptied by the clock tick once the pop-up is free.
@@ -26,3 +28,35 @@ void Ajouter_Message_En_Attente(const QString& message, const QString& numero_ob
 // Empties the waiting queue (for tests and for a fresh start).
 void Vider_Messages_En_Attente();
 }  // namespace Gestion_Application
+
+namespace Gestion_Application {
+// The site's own time: the eBay clock plus the site's hour offset.
+Date Heure_Site(qint16 site);
+// Seconds left of running row `ligne` on its site's clock (0 once its end has come).
+qint32 Secondes_Restantes(int ligne);
+}  // namespace Gestion_Application
+
+namespace ui {
+
+class Application;
+
+// The tick of Timer_Gestion_Heure (1000 ms). A tick that comes while another tick is still
+// under way (the refresh of all auctions pumps events) is skipped: the clock is rebuilt
+// from the system clock at the end of every tick, so nothing is lost.
+void Timer_Gestion_Heure_Timer();
+// The tick of Timer_Compteur_Milisecondes: one more millisecond of latency.
+void Timer_Compteur_Milisecondes_Timer();
+
+// Connects the two clock timers and the two refresh buttons of the window to their
+// handlers.
+void Brancher_Horloge(Application& fenetre);
+
+// Plays a sound file without waiting; the notices' sound goes through it. Tests replace it;
+// an empty function plays nothing.
+extern std::function<void(const QString& fichier)> Jouer_Son;
+void Jouer_Son_Systeme(const QString& fichier);
+
+// Forgets the auctions that the tick gave up moving to the history in this run (tests).
+void Oublier_Encheres_Terminees_Bloquees();
+
+}  // namespace ui
