@@ -5,7 +5,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pivex"));
-    ApplicationWindow fenetre;
-    fenetre.show();
-    return app.exec();
+    ui::Application::Instance().show();
+    const int code = app.exec();
+    ui::Application::Decharger();
+    return code;
 }

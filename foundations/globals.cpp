@@ -52,3 +52,5 @@ bool Telechargement_Interactif_En_Cours = false;
 bool Fenetre_Principale_Affichee = false;
 bool Rafraichissement_Global_En_Cours = false;
 qint16 Ligne_Selectionnee = 0;
+bool Arret_Demarrage_Demande = false;
+bool Fenetre_Principale_Dechargee = false;

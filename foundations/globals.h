@@ -60,3 +60,7 @@ extern bool Telechargement_Interactif_En_Cours;
 extern bool Fenetre_Principale_Affichee;
 extern bool Rafraichissement_Global_En_Cours;
 extern qint16 Ligne_Selectionnee;
+// The user closed the start-up window: the start-up sequence stops at its next checkpoint.
+extern bool Arret_Demarrage_Demande;
+// The main window has been unloaded by the program's quitting procedure.
+extern bool Fenetre_Principale_Dechargee;

@@ -58,6 +58,7 @@ namespace Progression {
 
 bool Charge = false;
 bool Progression_Affichee = false;
+bool Visible = false;
 bool Autoriser_Fermeture = false;
 QString Caption;
 QString Label_Progression;
@@ -67,6 +68,8 @@ std::function<void()> Sur_Changement;
 void Load() {
     if (Charge) return;
     Charge = true;
+    Progression_Affichee = true;
+    Visible = false;
     Autoriser_Fermeture = false;
     Label_Progression.clear();
     Label_Progression_Couleur = -1;
@@ -76,7 +79,13 @@ void Load() {
 
 void Show() {
     Load();
-    Progression_Affichee = true;
+    Visible = true;
+    Appeler(Sur_Changement);
+}
+
+void Hide() {
+    if (!Charge) return;
+    Visible = false;
     Appeler(Sur_Changement);
 }
 
@@ -87,6 +96,8 @@ void Unload() {
     Application::Definir_Enabled(true);
     Appeler(Application::Apres_Reactivation);
     Progression_Affichee = false;
+    Visible = false;
+    Caption.clear();  // the next load shows the layout's title
     Appeler(Sur_Changement);
 }
 
@@ -112,6 +123,10 @@ int T_Message_SelStart = 0;
 std::function<void()> Sur_Changement;
 
 void Load() {
+    if (!Charge) {
+        T_Message.clear();
+        T_Message_SelStart = 0;
+    }
     Charge = true;
     Fenetre_Attente_Active = 1;
     Appeler(Sur_Changement);
@@ -125,8 +140,20 @@ void Unload() {
 }
 
 void Afficher_Message(const QString& V_Message) {
-    T_Message += V_Message + QStringLiteral("\r\n");
-    T_Message_SelStart = static_cast<int>(T_Message.size()) - 2;
+    Definir_T_Message(T_Message + V_Message + QStringLiteral("\r\n"), static_cast<int>(T_Message.size() + V_Message.size()));
+}
+
+void Afficher_Message_Sans_CRLF(const QString& V_Message) {
+    Definir_T_Message(T_Message + V_Message, static_cast<int>(T_Message.size() + V_Message.size()));
+}
+
+void Afficher_CRLF() {
+    Definir_T_Message(T_Message + QStringLiteral("\r\n"), static_cast<int>(T_Message.size()));
+}
+
+void Definir_T_Message(const QString& texte, int sel_start) {
+    T_Message = texte;
+    T_Message_SelStart = sel_start < 0 ? 0 : sel_start;
     Appeler(Sur_Changement);
 }
 

@@ -47,15 +47,21 @@ QTimer& Timer_Telechargement_MAJ();     // 100 ms, update download
 namespace Progression {
 
 extern bool Charge;               // loaded
-extern bool Progression_Affichee; // shown
-extern bool Autoriser_Fermeture;  // the user may close it (set by an alert line)
-extern QString Caption;
+extern bool Progression_Affichee; // loaded (the tray shows and hides it with the main window)
+extern bool Visible;              // loaded and shown
+// The user may close it: set by an alert line, cleared at each load, so that the busy
+// window of a later operation cannot be closed while that operation still runs.
+extern bool Autoriser_Fermeture;
+extern QString Caption;  // the title; empty: the layout's own (set again after each unload)
 extern QString Label_Progression;       // the single status line
 extern long Label_Progression_Couleur;  // 255 red, -1 the system's button-text colour
 extern std::function<void()> Sur_Changement;
 
 void Load();  // loads hidden if not loaded; Fenetre_Attente_Active := 2
 void Show();  // loads if needed and shows, not modal
+void Hide();  // stays loaded, hidden (the main window went to the tray)
+// Fenetre_Attente_Active := 0, the main window enabled again and given the focus
+// (Application::Apres_Reactivation); the bound window stops its animation and goes.
 void Unload();
 void Afficher_Message(const QString& S_Message, bool B_Alerte);
 
@@ -64,12 +70,19 @@ void Afficher_Message(const QString& S_Message, bool B_Alerte);
 namespace Demarrage {
 
 extern bool Charge;
-extern QString T_Message;  // the start-up log
-extern int T_Message_SelStart;
+extern QString T_Message;  // the start-up log, lines ended by CR LF
+extern int T_Message_SelStart;  // the caret in T_Message
 extern std::function<void()> Sur_Changement;
 
-void Load();  // Fenetre_Attente_Active := 1
+void Load();  // an empty log; Fenetre_Attente_Active := 1
 void Unload();
+// The text and CR LF; the caret just before the CR LF.
 void Afficher_Message(const QString& V_Message);
+// The text on the current line; the caret at the end.
+void Afficher_Message_Sans_CRLF(const QString& V_Message);
+// A CR LF; the caret just before it.
+void Afficher_CRLF();
+// Replaces the whole log and puts the caret (the closing countdown rewrites it).
+void Definir_T_Message(const QString& texte, int sel_start);
 
 }  // namespace Demarrage

@@ -1,0 +1,161 @@
+#include "aux_windows/busy_window.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+#include "auction_pages/hosts.h"
+#include "aux_windows/window_placement.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+
+namespace ui {
+
+bool Progression::Label_Vers_La_Gauche = false;
+
+namespace {
+
+Progression* instance_ = nullptr;
+
+const QString Titre_Initial = QStringLiteral("Ajout d'une nouvelle annonce");
+// The designed 10 ms ran at the system's 15.6 ms clock: 16 ms keeps the intended speed.
+constexpr int Intervalle_Animation = 16;
+constexpr int Pas = 10;  // twips a tick
+constexpr int Limite_Droite = 8600;
+constexpr int Limite_Gauche = 6240;
+constexpr int Top_Label_Site = 960;
+
+void Detruire(Progression* w) {
+    w->Timer_Progression->stop();
+    w->hide();
+    w->deleteLater();
+    // The main window, enabled again by the core, gets the focus back (fails silently
+    // while it is hidden in the tray).
+    if (QWidget* principale = Fenetre_Principale(); principale && principale->isVisible()) {
+        principale->activateWindow();
+        principale->raise();
+    }
+}
+
+void Suivre_Etat() {
+    if (!::Progression::Charge) {
+        if (instance_) {
+            Progression* w = instance_;
+            instance_ = nullptr;
+            Detruire(w);
+        }
+        return;
+    }
+    Progression::Instance().Afficher_Etat();
+}
+
+}  // namespace
+
+void Brancher_Progression() {
+    ::Progression::Sur_Changement = Suivre_Etat;
+}
+
+Progression& Progression::Instance() {
+    if (!instance_) {
+        Brancher_Progression();
+        new Progression();  // sets instance_ first thing
+    }
+    return *instance_;
+}
+
+bool Progression::Charge() { return instance_ != nullptr; }
+
+void Progression::Decharger() {
+    ::Progression::Unload();  // the bound window goes with the state
+    if (instance_) {
+        Progression* w = instance_;
+        instance_ = nullptr;
+        Detruire(w);
+    }
+}
+
+Progression::Progression()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    instance_ = this;
+    setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
+    setWindowTitle(Titre_Initial);
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(216, 228, 248));
+        setPalette(pal);
+    }
+
+    Label_Progression = new QLabel(this);
+    Label_Progression->setGeometry(Pixels(240), Pixels(240), Pixels(8535), Pixels(600));
+    Label_Progression->setWordWrap(true);
+    Label_Progression->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Label_Site = new QLabel(Hotes::Site_Concepteur, this);
+    Label_Site->setGeometry(Pixels(Left_Label_Site), Pixels(Top_Label_Site), Pixels(Largeur_Label_Site), Pixels(255));
+    {
+        QPalette pal = Label_Site->palette();
+        pal.setColor(QPalette::WindowText, QColor(40, 78, 140));
+        Label_Site->setPalette(pal);
+    }
+
+    Timer_Progression = new QTimer(this);
+    Timer_Progression->setInterval(Intervalle_Animation);
+    QObject::connect(Timer_Progression, &QTimer::timeout, this, [this] { Timer_Progression_Timer(); });
+
+    // Form_Load: the core's state (loaded, Fenetre_Attente_Active = 2), then the place.
+    ::Progression::Load();
+    sur_principale_ = Fenetre_Principale_Affichee && Fenetre_Principale();
+    Timer_Progression->start();
+    Afficher_Etat();
+}
+
+void Progression::Afficher_Etat() {
+    setWindowTitle(::Progression::Caption.isEmpty() ? Titre_Initial : ::Progression::Caption);
+    QPalette pal = Label_Progression->palette();
+    pal.setColor(QPalette::WindowText, ::Progression::Label_Progression_Couleur == 255
+                                           ? QColor(255, 0, 0)
+                                           : palette().color(QPalette::ButtonText));
+    Label_Progression->setPalette(pal);
+    Label_Progression->setText(::Progression::Label_Progression);
+    if (::Progression::Visible && !isVisible()) {
+        show();
+        if (!place_) {
+            place_ = true;
+            if (sur_principale_)
+                Centrer_Sur_Fenetre_Principale(*this);
+            else
+                Centrer_Sur_Ecran(*this);
+        }
+    } else if (!::Progression::Visible && isVisible())
+        hide();
+}
+
+void Progression::Afficher_Message(const QString& S_Message, bool B_Alerte) {
+    ::Progression::Afficher_Message(S_Message, B_Alerte);
+}
+
+void Progression::Timer_Progression_Timer() {
+    if (!Label_Vers_La_Gauche) {
+        if (Left_Label_Site + Largeur_Label_Site >= Limite_Droite)
+            Label_Vers_La_Gauche = true;
+        else
+            Left_Label_Site += Pas;
+    } else {
+        if (Left_Label_Site >= Limite_Gauche)
+            Left_Label_Site -= Pas;
+        else
+            Label_Vers_La_Gauche = false;
+    }
+    Label_Site->move(Pixels(Left_Label_Site), Label_Site->y());
+}
+
+void Progression::closeEvent(QCloseEvent* e) {
+    if (!::Progression::Autoriser_Fermeture) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Decharger();
+}
+
+}  // namespace ui

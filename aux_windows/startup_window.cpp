@@ -1,0 +1,339 @@
+#include "aux_windows/startup_window.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCursor>
+#include <cstdio>
+#include <cstdlib>
+
+#include "aux_windows/busy_window.h"
+#include "aux_windows/window_placement.h"
+#include "foundations/globals.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+
+namespace ui {
+
+std::function<void(int)> Terminer_Programme = [](int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+};
+std::function<void()> Quitter_Application_Principale;
+
+namespace {
+
+Demarrage* instance_ = nullptr;
+
+constexpr int Left_Message = 120, Top_Message = 970, Largeur_Message = 4935, Hauteur_Message = 1850;
+constexpr int Left_Barre = 120, Top_Barre = 2880, Hauteur_Barre = 230;
+constexpr int Hauteur_Photo = 195;
+constexpr int Pas_Animation = 40;  // twips a tick
+// The designed 1 ms ran at the system's 15.6 ms clock: 16 ms keeps the intended speed.
+constexpr int Intervalle_Animation = 16;
+constexpr int Intervalle_Compte_A_Rebours = 1000;
+
+const QColor Bleu_Panneau(216, 228, 248);
+const QColor Bleu_Fonce(40, 78, 140);
+
+QPixmap Image_Glissante(bool vers_la_gauche) {
+    const int l = Pixels(Demarrage::Largeur_Photo), h = Pixels(Hauteur_Photo);
+    QPixmap p(l, h);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient degrade(0, 0, l, 0);
+    degrade.setColorAt(vers_la_gauche ? 1.0 : 0.0, QColor(120, 160, 220, 40));
+    degrade.setColorAt(vers_la_gauche ? 0.0 : 1.0, Bleu_Fonce);
+    g.setPen(Qt::NoPen);
+    g.setBrush(degrade);
+    g.drawRoundedRect(QRectF(0.5, 0.5, l - 1, h - 1), h / 2.0, h / 2.0);
+    // Three chevrons pointing the way the picture moves.
+    g.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = 0; i < 3; ++i) {
+        const double x = vers_la_gauche ? 10 + i * 7 : l - 14 - i * 7;
+        const double d = vers_la_gauche ? -3 : 3;
+        g.drawPolyline(QPolygonF{QPointF(x - d, 3), QPointF(x + d, h / 2.0), QPointF(x - d, h - 3)});
+    }
+    return p;
+}
+
+QPixmap Image_Fermer(bool survol) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(survol ? QColor(150, 20, 20) : Bleu_Fonce, 1));
+    g.setBrush(survol ? QColor(220, 50, 50) : QColor(255, 255, 255, 180));
+    g.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    g.setPen(QPen(survol ? Qt::white : Bleu_Fonce, 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(5, 5), QPointF(11, 11));
+    g.drawLine(QPointF(11, 5), QPointF(5, 11));
+    return p;
+}
+
+// The position in the shown text (line breaks as LF) of a caret in the CR LF log.
+int Position_Affichee(const QString& journal, int position) {
+    position = qBound(0, position, static_cast<int>(journal.size()));
+    int retraits = 0;
+    for (int i = 0; i + 1 < position; ++i)
+        if (journal[i] == QLatin1Char('\r') && journal[i + 1] == QLatin1Char('\n')) ++retraits;
+    return position - retraits;
+}
+
+void Detruire(Demarrage* w) {
+    w->Timer_Progression->stop();
+    w->hide();
+    w->deleteLater();
+}
+
+}  // namespace
+
+// ---- Boite_Image ----------------------------------------------------------------
+
+Boite_Image::Boite_Image(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Boite_Image::mouseMoveEvent(QMouseEvent* e) {
+    if (Sur_Survol) Sur_Survol();
+    e->accept();
+}
+
+void Boite_Image::mousePressEvent(QMouseEvent* e) {
+    presse_ = (e->button() == Qt::LeftButton);
+    e->accept();
+}
+
+void Boite_Image::mouseReleaseEvent(QMouseEvent* e) {
+    const bool clic = presse_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    presse_ = false;
+    e->accept();
+    if (clic && Sur_Clic) Sur_Clic();
+}
+
+// ---- wiring to the core's state ------------------------------------------------------
+
+void Brancher_Fenetres_Attente() {
+    ::Demarrage::Sur_Changement = [] {
+        if (!::Demarrage::Charge) {
+            if (instance_) {
+                Demarrage* w = instance_;
+                instance_ = nullptr;
+                Detruire(w);
+            }
+            return;
+        }
+        Demarrage::Instance().Afficher_Journal();
+    };
+    Brancher_Progression();
+}
+
+// ---- Demarrage ----------------------------------------------------------------------
+
+Demarrage& Demarrage::Instance() {
+    if (!instance_) {
+        Brancher_Fenetres_Attente();
+        new Demarrage();  // sets instance_ first thing
+        instance_->show();
+        Centrer_Sur_Ecran(*instance_);  // once shown, with its frame known
+    }
+    return *instance_;
+}
+
+bool Demarrage::Charge() { return instance_ != nullptr; }
+
+void Demarrage::Decharger() {
+    if (!instance_) return;
+    Demarrage* w = instance_;
+    instance_ = nullptr;
+    ::Demarrage::Unload();
+    Detruire(w);
+}
+
+Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    instance_ = this;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Démarrage de Pivex"));
+    setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
+    setMouseTracking(true);
+
+    Label_Version_Application = new QLabel(QStringLiteral("V. 0.00.00"), this);
+    Label_Version_Application->setGeometry(Pixels(Left_Message), Pixels(600), Pixels(2400), Pixels(255));
+    Label_Version_Application->setAttribute(Qt::WA_NoMousePropagation);
+    {
+        QPalette pal = Label_Version_Application->palette();
+        pal.setColor(QPalette::WindowText, Bleu_Fonce);
+        Label_Version_Application->setPalette(pal);
+    }
+
+    T_Message = new QPlainTextEdit(this);
+    T_Message->setGeometry(Pixels(Left_Message), Pixels(Top_Message), Pixels(Largeur_Message),
+                           Pixels(Hauteur_Message));
+    T_Message->setFont(QFont(QStringLiteral("Arial"), 8));
+    T_Message->setReadOnly(true);
+    T_Message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    Barre_Progression = new QWidget(this);
+    Barre_Progression->setGeometry(Pixels(Left_Barre), Pixels(Top_Barre), Pixels(Largeur_Barre),
+                                   Pixels(Hauteur_Barre));
+    Barre_Progression->setAttribute(Qt::WA_NoMousePropagation);
+    Barre_Progression->setAutoFillBackground(true);
+    {
+        QPalette pal = Barre_Progression->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        Barre_Progression->setPalette(pal);
+    }
+    Photo_Progression = new QLabel(Barre_Progression);
+    Photo_Progression->resize(Pixels(Largeur_Photo), Pixels(Hauteur_Photo));
+    Photo_Progression->setPixmap(Image_Liste(1));
+    Photo_Progression->setAttribute(Qt::WA_NoMousePropagation);
+
+    Photo_Fermer = new Boite_Image(this);
+    Photo_Fermer->setPixmap(Image_Liste(3));
+    Photo_Fermer->setGeometry(width() - 16 - 8, 8, 16, 16);
+    Photo_Fermer->Sur_Survol = [this] { Photo_Fermer_MouseMove(); };
+    Photo_Fermer->Sur_Clic = [this] { Photo_Fermer_Click(); };
+
+    Timer_Progression = new QTimer(this);
+    QObject::connect(Timer_Progression, &QTimer::timeout, this, [this] { Timer_Progression_Timer(); });
+
+    // Form_Load.
+    Label_Version_Application->setText(QStringLiteral("V. ") + Version_Application);
+    ::Demarrage::Load();
+    Afficher_Journal();
+    Compteur_Fermeture = 11;
+    Left_Photo_Progression = -Largeur_Photo;
+    Placer_Photo_Progression();
+    Timer_Progression->setInterval(Intervalle_Animation);
+    Timer_Progression->start();
+}
+
+QPixmap Demarrage::Image_Liste(int index) {
+    switch (index) {
+    case 1: return Image_Glissante(false);
+    case 2: return Image_Glissante(true);
+    case 3: return Image_Fermer(false);
+    case 4: return Image_Fermer(true);
+    default: return QPixmap();
+    }
+}
+
+void Demarrage::Placer_Photo_Progression() {
+    Photo_Progression->move(Pixels(Left_Photo_Progression), Pixels(15));
+}
+
+void Demarrage::Afficher_Journal() {
+    QString texte = ::Demarrage::T_Message;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (T_Message->toPlainText() != texte) T_Message->setPlainText(texte);
+    QTextCursor c = T_Message->textCursor();
+    c.setPosition(qMin(Position_Affichee(::Demarrage::T_Message, ::Demarrage::T_Message_SelStart),
+                       static_cast<int>(texte.size())));
+    T_Message->setTextCursor(c);
+    T_Message->ensureCursorVisible();
+}
+
+void Demarrage::Afficher_Message(const QString& V_Message) { ::Demarrage::Afficher_Message(V_Message); }
+void Demarrage::Afficher_Message_Sans_CRLF(const QString& V_Message) {
+    ::Demarrage::Afficher_Message_Sans_CRLF(V_Message);
+}
+void Demarrage::Afficher_CRLF() { ::Demarrage::Afficher_CRLF(); }
+
+void Demarrage::Arreter_Progression() { Timer_Progression->stop(); }
+
+void Demarrage::Reprendre_Progression() {
+    if (!Mode_Fermeture) Timer_Progression->start();
+}
+
+void Demarrage::Quitter_Application() {
+    Timer_Progression->stop();
+    Barre_Progression->hide();
+    Timer_Progression->setInterval(Intervalle_Compte_A_Rebours);
+    Mode_Fermeture = true;
+    Timer_Progression->start();
+}
+
+void Demarrage::Timer_Progression_Timer() {
+    if (!Mode_Fermeture) {
+        if (Left_Photo_Progression >= Largeur_Barre) {
+            Sens_Retour = true;
+            Photo_Progression->setPixmap(Image_Liste(2));
+        } else if (Left_Photo_Progression < -Largeur_Photo) {
+            Sens_Retour = false;
+            Photo_Progression->setPixmap(Image_Liste(1));
+        }
+        Left_Photo_Progression += Sens_Retour ? -Pas_Animation : Pas_Animation;
+        Placer_Photo_Progression();
+        return;
+    }
+
+    --Compteur_Fermeture;
+    if (Compteur_Fermeture <= 0) {
+        Decharger();
+        if (Terminer_Programme) Terminer_Programme(0);
+        return;
+    }
+    if (Compteur_Fermeture == 10) Texte_Journal = ::Demarrage::T_Message;
+    const QString texte = Texte_Journal + Gestion_Langues::Get_Texte_Demarrage(1, 1) + QStringLiteral(" ") +
+                          QString::number(Compteur_Fermeture) + QStringLiteral(" ") +
+                          Gestion_Langues::Get_Texte_Demarrage(1, 2) + QStringLiteral("\r\n");
+    ::Demarrage::Definir_T_Message(texte, static_cast<int>(texte.size()) - 1);
+}
+
+void Demarrage::Photo_Fermer_MouseMove() {
+    if (!Survol_Photo_Fermer) {
+        Photo_Fermer->setPixmap(Image_Liste(4));
+        Survol_Photo_Fermer = true;
+    }
+}
+
+void Demarrage::Photo_Fermer_Click() {
+    Arret_Demarrage_Demande = true;
+    if (!Fenetre_Principale_Dechargee && Quitter_Application_Principale) Quitter_Application_Principale();
+    Decharger();
+    if (Terminer_Programme) Terminer_Programme(0);
+}
+
+void Demarrage::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) clic_ = e->position();
+}
+
+void Demarrage::mouseMoveEvent(QMouseEvent* e) {
+    if (Survol_Photo_Fermer) {
+        Photo_Fermer->setPixmap(Image_Liste(3));
+        Survol_Photo_Fermer = false;
+    }
+    if (e->buttons() == Qt::LeftButton) {
+        const QPointF d = e->position() - clic_;
+        move(x() + qRound(d.x()), y());
+        move(x(), y() + qRound(d.y()));
+    }
+}
+
+void Demarrage::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fond(0, 0, 0, height());
+    fond.setColorAt(0.0, Qt::white);
+    fond.setColorAt(1.0, Bleu_Panneau);
+    g.fillRect(rect(), fond);
+    g.setPen(QPen(Bleu_Fonce, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    QFont titre(QStringLiteral("Arial"), 20, QFont::Bold);
+    g.setFont(titre);
+    g.drawText(QRect(Pixels(Left_Message), 4, width() / 2, 36), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Pivex"));
+}
+
+void Demarrage::closeEvent(QCloseEvent* e) {
+    // A borderless window: the close picture is the way out; other close requests are refused.
+    e->ignore();
+}
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+#pragma once
+// The start-up window (form Demarrage): the version, the start-up log written by the
+// start-up sequence, a picture sliding along a track while work goes on, and the closing
+// countdown after a failed start-up. The log itself is the core's ::Demarrage state
+// (foundations/window_state.h); this window shows it.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+// Ends the process at once with the given code (no other window is closed first). Tests
+// replace it.
+extern std::function<void(int)> Terminer_Programme;
+// The main window's quitting procedure, run when the user closes the start-up window
+// before the main window has been unloaded. Set by the main window's owner.
+extern std::function<void()> Quitter_Application_Principale;
+
+// A picture box that reports the pointer moving over it and a left click.
+class Boite_Image : public QLabel {
+public:
+    explicit Boite_Image(QWidget* parent);
+    std::function<void()> Sur_Survol;
+    std::function<void()> Sur_Clic;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool presse_ = false;
+};
+
+// Wires the start-up and busy windows to the core's state so that the core's calls
+// (status lines, ::Progression::Show/Unload) show and close them. Safe to call again.
+void Brancher_Fenetres_Attente();
+
+class Demarrage : public QWidget {
+public:
+    static Demarrage& Instance();  // loads (and shows) the window on first use
+    static bool Charge();
+    static void Decharger();  // unloads: Fenetre_Attente_Active := 0
+
+    // Window size in twips (the layout's own choice around the designed controls).
+    static constexpr int Largeur_Twips = 5175;
+    static constexpr int Hauteur_Twips = 3240;
+    static constexpr int Largeur_Barre = 4930;
+    static constexpr int Largeur_Photo = 1080;
+
+    // Public operations of the window.
+    void Afficher_Message(const QString& V_Message);
+    void Afficher_Message_Sans_CRLF(const QString& V_Message);
+    void Afficher_CRLF();
+    void Arreter_Progression();
+    void Reprendre_Progression();  // the animation goes on (not in closing mode)
+    void Quitter_Application();    // closing mode: the countdown, then the program ends
+
+    // Event handlers (public so that tests drive them).
+    void Timer_Progression_Timer();
+    void Photo_Fermer_Click();
+    void Photo_Fermer_MouseMove();
+
+    // Controls.
+    QLabel* Label_Version_Application = nullptr;
+    QPlainTextEdit* T_Message = nullptr;
+    QWidget* Barre_Progression = nullptr;
+    QLabel* Photo_Progression = nullptr;
+    Boite_Image* Photo_Fermer = nullptr;
+    QTimer* Timer_Progression = nullptr;
+
+    // State of the window.
+    bool Mode_Fermeture = false;
+    qint16 Compteur_Fermeture = 0;
+    QString Texte_Journal;
+    bool Sens_Retour = false;
+    bool Survol_Photo_Fermer = false;
+    int Left_Photo_Progression = 0;  // twips, relative to the track
+
+    // ImageList1: 1 sliding right, 2 sliding left, 3 close button, 4 close button hovered.
+    static QPixmap Image_Liste(int index);
+
+    // Shows the core log in T_Message (CR LF as line breaks, the caret where the core put it).
+    void Afficher_Journal();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Demarrage();
+    void Placer_Photo_Progression();
+    QPointF clic_;  // X_Clic, Y_Clic (pixels, relative to the window)
+};
+
+}  // namespace ui

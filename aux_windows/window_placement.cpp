@@ -1,0 +1,46 @@
+#include "aux_windows/window_placement.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+// Int() of a half: rounds down, also below 0.
+int Moitie(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+}  // namespace
+
+namespace ui {
+
+int Pixels(int twips) {
+    return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);
+}
+
+QWidget* Fenetre_Principale() {
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (QWidget* w : fenetres) {
+        if (qstrcmp(w->metaObject()->className(), "ui::Application") == 0 ||
+            w->objectName() == QLatin1String("Application"))
+            return w;
+    }
+    return nullptr;
+}
+
+void Centrer_Sur_Ecran(QWidget& fenetre) {
+    QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect g = ecran->geometry();
+    const QSize taille = fenetre.frameGeometry().size();
+    fenetre.move(g.x() + Moitie(g.width() - taille.width()), g.y() + Moitie(g.height() - taille.height()));
+}
+
+void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {
+    QWidget* principale = Fenetre_Principale();
+    if (!principale) {
+        Centrer_Sur_Ecran(fenetre);
+        return;
+    }
+    const QRect p = principale->frameGeometry();
+    const QSize taille = fenetre.frameGeometry().size();
+    fenetre.move(p.x() + Moitie(p.width() - taille.width()), p.y() + Moitie(p.height() - taille.height()));
+}
+
+}  // namespace ui

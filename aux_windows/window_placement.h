@@ -1,0 +1,22 @@
+#pragma once
+// Placement helpers shared by the small windows: twips (15 per pixel), the main window,
+// centring on the screen or on the main window.
+#include <QWidget>
+
+namespace ui {
+
+constexpr int Twips_Par_Pixel = 15;
+// Twips to pixels, rounded down (also below 0).
+int Pixels(int twips);
+
+// The program's main window when it exists (the top-level window of class ui::Application
+// or named "Application"); nullptr otherwise.
+QWidget* Fenetre_Principale();
+
+// Left := Int((screen width - width) / 2), Top := Int((screen height - height) / 2).
+void Centrer_Sur_Ecran(QWidget& fenetre);
+// Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
+// there is no main window.
+void Centrer_Sur_Fenetre_Principale(QWidget& fenetre);
+
+}  // namespace ui

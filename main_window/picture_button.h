@@ -1,0 +1,158 @@
+#pragma once
+// Picture buttons of the main window. A Bouton_Image shows one picture, its Picture,
+// unscaled from its top-left corner over its back colour (or stretched to its size for
+// the tab headers). The action buttons know three pictures of the main window's second
+// image list (normal, hover, disabled); the procedures below switch between them:
+//
+//   Activer_<button>    normal picture, then enabled
+//   Desactiver_<button> disabled picture, then disabled
+//   pointer over the button: hover picture once (hover flag set); mouse down: normal
+//   picture; mouse up: hover picture; pointer over one of the controls around the button:
+//   normal picture again and flag cleared, if the button is enabled.
+//
+// A disabled widget receives no mouse events, so the button's own handlers need not test
+// Enabled. The hover flags outlive the window, like every field of its state.
+#include <QAbstractButton>
+#include <QPixmap>
+#include <functional>
+
+namespace ui {
+
+class Application;
+
+class Bouton_Image : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Bouton_Image(QWidget* parent = nullptr);
+
+    // The three pictures of an action button (indices in the second image list, 0 for
+    // none).
+    void Definir_Images(int normale, int survol, int desactivee);
+    int Image_Normale() const { return normale_; }
+    int Image_Survol() const { return survol_; }
+    int Image_Desactivee() const { return desactivee_; }
+
+    // Shows picture `index` of the second image list.
+    void Montrer_Image(int index);
+    // The index last shown with Montrer_Image, 0 after a picture given directly.
+    int Numero_Image() const { return numero_; }
+
+    void Picture(const QPixmap& image);
+    const QPixmap& Picture() const { return image_; }
+
+    // Paints the picture stretched to the button's size instead of at its own size.
+    void Etirer(bool etirer);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void MouseMove();
+    void MouseDown();
+    void MouseUp();
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap image_;
+    int numero_ = 0;
+    int normale_ = 0;
+    int survol_ = 0;
+    int desactivee_ = 0;
+    bool etirer_ = false;
+};
+
+// Hover flags, false when the program starts.
+extern bool Survol_Photo_Ajouter;
+extern bool Survol_Photo_Raffraichir;
+extern bool Survol_Photo_Supprimer;
+extern bool Survol_Photo_Voir_Page_Ebay;
+extern bool Survol_Photo_Raffraichir_Tout;
+extern bool Survol_Photo_Supprimer_2;
+extern bool Survol_Photo_Voir_Page_Ebay_2;
+extern bool Survol_Photo_Supprimer_Tout_2;
+extern bool Survol_Photo_Valider;
+extern bool Survol_Photo_Annuler;
+extern bool Survol_Photo_Valider_Avertir;
+extern bool Survol_Photo_Ajouter_Commentaire;
+extern bool Survol_Photo_Supprimer_Commentaire;
+
+// Enabling and disabling procedures.
+void Desactiver_Photo_Raffraichir();
+void Desactiver_Photo_Supprimer();
+void Desactiver_Photo_Supprimer_2();
+void Desactiver_Photo_Voir_Page_Ebay();
+void Desactiver_Photo_Voir_Page_Ebay_2();
+void Desactiver_Photo_Raffraichir_Tout();
+void Desactiver_Photo_Supprimer_Tout_2();
+void Desactiver_Photo_Valider();
+void Desactiver_Photo_Annuler();
+void Desactiver_Photo_Ajouter();
+void Desactiver_Photo_Valider_Avertir();
+void Desactiver_Photo_Supprimer_Commentaire();
+void Desactiver_Photo_Ajouter_Commentaire();
+void Activer_Photo_Raffraichir();
+void Activer_Photo_Supprimer();
+void Activer_Photo_Supprimer_2();
+void Activer_Photo_Voir_Page_Ebay();
+void Activer_Photo_Voir_Page_Ebay_2();
+void Activer_Photo_Raffraichir_Tout();
+void Activer_Photo_Supprimer_Tout_2();
+void Activer_Photo_Valider();
+void Activer_Photo_Annuler();
+void Activer_Photo_Ajouter();
+void Activer_Photo_Valider_Avertir();
+void Activer_Photo_Ajouter_Commentaire();
+void Activer_Photo_Supprimer_Commentaire();
+
+// The buttons' own pointer handlers.
+#define PIVEX_GESTIONNAIRES_BOUTON(nom) \
+    void nom##_MouseMove();             \
+    void nom##_MouseDown();             \
+    void nom##_MouseUp();
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Ajouter)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Raffraichir)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Supprimer)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Voir_Page_Ebay)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Raffraichir_Tout)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Supprimer_2)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Voir_Page_Ebay_2)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Supprimer_Tout_2)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Valider)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Annuler)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Valider_Avertir)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Ajouter_Commentaire)
+PIVEX_GESTIONNAIRES_BOUTON(Photo_Supprimer_Commentaire)
+#undef PIVEX_GESTIONNAIRES_BOUTON
+
+// Pointer handlers of the controls around the buttons: each puts the normal picture back
+// on its enabled buttons whose hover flag is set, and clears the flag.
+void Frame2_MouseMove();
+void Frame5_MouseMove();
+void Frame7_MouseMove();
+void Frame_Encherir_MouseMove();
+void Frame_Commentaire_MouseMove();
+void Grille_1_MouseMove();
+void Grille_2_MouseMove();
+void Onglets_Actions_MouseMove();
+void Onglets_Appli_MouseMove();
+void T_Adresse_MouseMove();
+void T_Temps_Avant_Rafraichir_MouseMove();
+
+// Calls `gestionnaire` on every pointer move over `controle` (mouse tracking on; for a
+// scroll area, over its viewport). The filter belongs to the control.
+void Sur_Mouvement_Souris(QWidget* controle, std::function<void()> gestionnaire);
+// Calls `gestionnaire` on every click (button released over it) of a control without a
+// click signal, such as a label.
+void Sur_Clic_Souris(QWidget* controle, std::function<void()> gestionnaire);
+
+// Connects the buttons' and the surrounding controls' pointer events to the handlers
+// above and lets the core disable the add button.
+void Brancher_Boutons(Application& fenetre);
+
+}  // namespace ui

@@ -1,0 +1,441 @@
+// The notification pop-up: its queue, paging, countdown, picture, placement and slide, and
+// the notification sound.
+#include "aux_windows/notification.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "aux_windows/sound.h"
+#include "foundations/globals.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+using ui::Message;
+
+// A 1024 x 768 screen with a panel band of the given pixels on one side.
+ui::Geometrie_Ecran Ecran(QRect disponible, QRect ecran = QRect(0, 0, 1024, 768)) { return {ecran, disponible}; }
+
+class Notification : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier_.isValid());
+        Definir_Dossier_Application(dossier_.path());
+        Decharger();
+        ui::Etat_Message = ui::Champs_Message{};
+        ui::Position_Barre_Taches = ui::Cote_Aucun;
+        Message_Affiche = false;
+        Nombre_Messages_En_Attente = 0;
+        Tab_Messages_En_Attente.clear();
+        Tab_Numeros_Objets_En_Attente.clear();
+        Tab_Titres_En_Attente.clear();
+        Fenetre_Principale_Affichee = false;
+        ui::Interroger_Ecran = [] { return Ecran(QRect(0, 0, 1024, 728)); };
+    }
+    void TearDown() override {
+        Decharger();
+        ui::Interroger_Ecran = nullptr;
+        Definir_Dossier_Application(QString());
+    }
+    static void Decharger() {
+        Message::Decharger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Places the pop-up, adds the notices (text, item, title) and shows it.
+    static Message& Montrer(const QList<QStringList>& notices) {
+        ui::Positionner_Fenetre_Message();
+        Message& m = Message::Instance();
+        for (const QStringList& n : notices) m.Ajouter_Message(n[0], n[1], n[2]);
+        m.Afficher_Message();
+        return m;
+    }
+    // Ticks of the slide until it stops moving; the number of ticks taken.
+    static int Glisser(Message& m) {
+        int ticks = 0;
+        while (ui::Etat_Message.En_Mouvement && ticks < 1000) {
+            m.Timer_Affichage_Message_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    static void Envoyer(QWidget* w, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    QTemporaryDir dossier_;
+};
+
+const QList<QStringList> Trois = {{QStringLiteral("Cette annonce est terminée"), QStringLiteral("111"), QStringLiteral("Lampe")},
+                                  {QStringLiteral("Enchère remportée"), QStringLiteral("222"), QStringLiteral("Vase")},
+                                  {QStringLiteral("Cette annonce est terminée"), QStringLiteral("333"), QStringLiteral("Livre")}};
+
+TEST_F(Notification, WaitingQueueKeepsOrderAndOverwritesAfterBeingEmptied) {
+    Ajouter_Message_En_Attente("a", "1", "A");
+    Ajouter_Message_En_Attente("b", "2", "B");
+    Ajouter_Message_En_Attente("c", "3", "C");
+    EXPECT_EQ(Nombre_Messages_En_Attente, 3);
+    EXPECT_EQ(Tab_Messages_En_Attente, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Tab_Titres_En_Attente, (QStringList{"A", "B", "C"}));
+    // The tick empties the queue by its count; the next notice starts over at index 0.
+    Nombre_Messages_En_Attente = 0;
+    Ajouter_Message_En_Attente("d", "4", "D");
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(Tab_Messages_En_Attente, QStringList{"d"});
+}
+
+TEST_F(Notification, ThreeNoticesPageWithCounterAndButtons) {
+    Message& m = Montrer(Trois);
+    EXPECT_TRUE(Message_Affiche);
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "1/3");
+    EXPECT_EQ(m.T_Numero_Objet->text(), "111");
+    EXPECT_EQ(m.T_Titre->toPlainText(), "Lampe");
+    EXPECT_EQ(m.T_Message->toPlainText(), "Cette annonce est terminée");
+    EXPECT_FALSE(m.Photo_Precedent->isEnabled());
+    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+    EXPECT_TRUE(m.Photo_Suivant->isEnabled());
+    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+
+    m.Photo_Suivant_Click();
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "2/3");
+    EXPECT_EQ(m.T_Message->toPlainText(), "Enchère remportée");
+    EXPECT_TRUE(m.Photo_Precedent->isEnabled());
+    EXPECT_EQ(m.Photo_Precedent->Image(), 3);
+    m.Photo_Suivant_Click();
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "3/3");
+    EXPECT_EQ(m.T_Numero_Objet->text(), "333");
+    EXPECT_FALSE(m.Photo_Suivant->isEnabled());
+    EXPECT_EQ(m.Photo_Suivant->Image(), 7);
+
+    // A click on the disabled button reaches nothing.
+    ui::Etat_Message.Compteur_Temps_Affichage = 5;
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonPress);
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonRelease);
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "3/3");
+    EXPECT_EQ(ui::Etat_Message.Compteur_Temps_Affichage, 5);
+
+    m.Photo_Precedent_Click();
+    m.Photo_Precedent_Click();
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "1/3");
+    EXPECT_EQ(m.T_Titre->toPlainText(), "Lampe");
+    EXPECT_FALSE(m.Photo_Precedent->isEnabled());
+    EXPECT_TRUE(m.Photo_Suivant->isEnabled());
+    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+}
+
+TEST_F(Notification, OneNoticeDisablesBothPagingButtons) {
+    Message& m = Montrer({Trois[0]});
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "1/1");
+    EXPECT_FALSE(m.Photo_Precedent->isEnabled());
+    EXPECT_FALSE(m.Photo_Suivant->isEnabled());
+    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+    EXPECT_EQ(m.Photo_Suivant->Image(), 7);
+}
+
+TEST_F(Notification, DoubleClickOnAPagingButtonPagesTwice) {
+    Message& m = Montrer(Trois + QList<QStringList>{Trois[0]});
+    // The window system's order: press, release, double-click, release.
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonPress);
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonRelease);
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonDblClick);
+    Envoyer(m.Photo_Suivant, QEvent::MouseButtonRelease);
+    EXPECT_EQ(m.T_Nombre_Messages->text(), "3/4");
+}
+
+TEST_F(Notification, HoverPicturesFollowTheMouse) {
+    Message& m = Montrer(Trois);
+    m.Photo_Fermer_MouseMove();
+    m.Photo_Suivant_MouseMove();
+    EXPECT_EQ(m.Photo_Fermer->Image(), 2);
+    EXPECT_EQ(m.Photo_Suivant->Image(), 8);
+    m.Form_MouseMove();
+    EXPECT_EQ(m.Photo_Fermer->Image(), 1);
+    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+    EXPECT_FALSE(ui::Etat_Message.Survol_Photo_Fermer);
+    // A disabled button keeps its disabled picture.
+    m.Photo_Precedent_MouseMove();
+    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+}
+
+TEST_F(Notification, CountdownHidesTenSecondsAfterTheLastCountedMovement) {
+    Message& m = Montrer(Trois);
+    Glisser(m);
+    EXPECT_TRUE(m.Timer_Temps_Affichage->isActive());
+    for (int i = 0; i < 9; ++i) m.Timer_Temps_Affichage_Timer();
+    m.Texte_MouseMove();  // over a text box: counts
+    for (int i = 0; i < 9; ++i) m.Timer_Temps_Affichage_Timer();
+    EXPECT_TRUE(ui::Etat_Message.Mode_Affichage);
+    // Movements over the item picture and its frame do not count.
+    QMouseEvent survol(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.Photo_Enchere, &survol);
+    QCoreApplication::sendEvent(m.Cadre_Photo_Enchere, &survol);
+    m.Timer_Temps_Affichage_Timer();
+    EXPECT_FALSE(ui::Etat_Message.Mode_Affichage);
+    EXPECT_FALSE(m.Timer_Temps_Affichage->isActive());
+    EXPECT_EQ(ui::Etat_Message.Nombre_Messages, 0);
+    EXPECT_TRUE(ui::Etat_Message.En_Mouvement);
+}
+
+TEST_F(Notification, CloseClickHidesAndFocusesTheMainWindowOnlyWhenShown) {
+    int focus = 0;
+    ui::Activer_Fenetre_Principale = [&] { ++focus; };
+    for (bool affichee : {false, true}) {
+        SCOPED_TRACE(affichee);
+        Fenetre_Principale_Affichee = affichee;
+        Message& m = Montrer({Trois[0]});
+        m.Photo_Fermer_Click();
+        EXPECT_FALSE(ui::Etat_Message.Mode_Affichage);
+        Glisser(m);
+        m.Timer_Affichage_Message_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(Message::Charge());
+    }
+    EXPECT_EQ(focus, 1);
+    ui::Activer_Fenetre_Principale = nullptr;
+}
+
+TEST_F(Notification, OnePopUpAtATimeAndEachShowingStartsAFreshBatch) {
+    Message& m = Montrer(Trois);
+    QPointer<Message> premiere(&m);
+    m.Photo_Suivant_Click();
+    m.Photo_Fermer_MouseMove();
+    Glisser(m);
+    m.Cacher_Message();
+    EXPECT_TRUE(Message_Affiche);  // still up while it slides out
+    Glisser(m);
+    EXPECT_TRUE(Message_Affiche);
+    EXPECT_TRUE(Message::Charge());
+    m.Timer_Affichage_Message_Timer();  // the tick after it is out unloads it
+    EXPECT_FALSE(Message_Affiche);
+    EXPECT_FALSE(Message::Charge());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(premiere.isNull());
+
+    // The next batch: new controls in their layout state, the counter from 1.
+    Message& n = Montrer({Trois[2], Trois[1]});
+    EXPECT_EQ(n.T_Nombre_Messages->text(), "1/2");
+    EXPECT_EQ(n.T_Numero_Objet->text(), "333");
+    EXPECT_EQ(n.Photo_Fermer->Image(), 1);
+    EXPECT_FALSE(ui::Etat_Message.Survol_Photo_Fermer);
+    EXPECT_EQ(ui::Etat_Message.Tab_Numeros_Objets.mid(0, 2), (QStringList{"333", "222"}));
+}
+
+// ---- item picture ----
+
+TEST(Notification_Image, FitsInsideTheFrameLessFiftyTwips) {
+    const QSize cadre(2680, 2220);
+    struct Cas {
+        QSize image, attendu;
+    } cas[] = {
+        {{1500, 1200}, {1500, 1200}},  // smaller: kept
+        {{2000, 2170}, {2000, 2170}},  // height equal to the frame's less 50: kept
+        {{2000, 2171}, {1999, 2170}},  // one twip taller: scaled
+        {{2630, 1000}, {2630, 1000}},  // width limit
+        {{4500, 3000}, {2630, 1753}},  // too tall, then still too wide: scaled twice
+        {{6000, 1500}, {2630, 657}},   // too wide only
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.image.width() << "x" << c.image.height());
+        const QSize r = ui::Ajuster_Image(c.image, cadre);
+        EXPECT_NEAR(r.width(), c.attendu.width(), 1);
+        EXPECT_NEAR(r.height(), c.attendu.height(), 1);
+        EXPECT_LE(r.width(), 2630);
+        EXPECT_LE(r.height(), 2170);
+    }
+}
+
+TEST_F(Notification, ItemPictureOrPlaceholderCentredOnTheFrame) {
+    QDir(dossier_.path()).mkpath("Pictures");
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(dossier_.path() + "/Pictures/222.jpg", "JPG"));
+    QFile illisible(dossier_.path() + "/Pictures/333.jpg");
+    ASSERT_TRUE(illisible.open(QIODevice::WriteOnly));
+    illisible.write("not a picture");
+    illisible.close();
+
+    Message& m = Montrer(Trois);
+    const QRect cadre = m.Cadre_Photo_Enchere->geometry();
+    auto centree = [&] {
+        const QRect p = m.Photo_Enchere->geometry();
+        EXPECT_TRUE(m.Photo_Enchere->isVisibleTo(&m));
+        EXPECT_NEAR(p.center().x(), cadre.center().x(), 1);
+        EXPECT_NEAR(p.center().y(), cadre.center().y(), 1);
+        EXPECT_TRUE(cadre.contains(p));
+        return p.size();
+    };
+    // 111 has no file: the placeholder, at its own size.
+    EXPECT_EQ(centree(), ui::Image_Liste_Message(9).size());
+
+    m.Photo_Suivant_Click();  // 222: 300 x 200 px, scaled twice to fit
+    const QSize photo_taille = centree();
+    EXPECT_NEAR(photo_taille.width(), 2620 / 15, 1);
+    EXPECT_NEAR(photo_taille.height(), 1746 / 15, 1);
+
+    m.Photo_Suivant_Click();  // 333: unreadable, the previous picture stays
+    EXPECT_EQ(centree(), photo_taille);
+}
+
+// ---- placement and slide ----
+
+TEST(Notification_Placement, PanelRectangleFromTheScreen) {
+    const QRect ecran(0, 0, 1024, 768);
+    struct Cas {
+        QRect disponible;
+        int left, top, right, bottom, cote;
+    } cas[] = {
+        {{0, 0, 1024, 728}, 0, 728, 1024, 768, ui::Cote_Bas},
+        {{0, 40, 1024, 728}, 0, 0, 1024, 40, ui::Cote_Haut},
+        {{60, 0, 964, 768}, 0, 0, 60, 768, ui::Cote_Gauche},
+        {{0, 0, 964, 768}, 964, 0, 1024, 768, ui::Cote_Droite},
+        {{0, 0, 1024, 768}, 0, 768, 1024, 768, ui::Cote_Bas},  // no panel: an empty band at the bottom
+        {{60, 40, 904, 688}, 0, 728, 1024, 768, ui::Cote_Bas},  // panels on every side: the bottom one
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << "," << c.right << "," << c.bottom);
+        const ui::Rectangle_Barre rc = ui::Barre_Depuis_Ecran(ecran, c.disponible);
+        EXPECT_EQ(rc.left, c.left);
+        EXPECT_EQ(rc.top, c.top);
+        EXPECT_EQ(rc.right, c.right);
+        EXPECT_EQ(rc.bottom, c.bottom);
+        EXPECT_EQ(ui::Cote_Barre_Taches(rc, ui::Cote_Aucun), c.cote);
+    }
+    // A second screen to the right of the first: the rectangle is the screen's own.
+    const ui::Rectangle_Barre rc = ui::Barre_Depuis_Ecran(QRect(1920, 0, 1024, 768), QRect(1920, 0, 1024, 728));
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 728);
+}
+
+TEST(Notification_Placement, SideRulesKeepThePreviousSideWhenNoneMatches) {
+    EXPECT_EQ(ui::Cote_Barre_Taches({0, 0, 768, 768}, ui::Cote_Droite), ui::Cote_Droite);
+    EXPECT_EQ(ui::Cote_Barre_Taches({10, 10, 300, 40}, ui::Cote_Gauche), ui::Cote_Gauche);
+    EXPECT_EQ(ui::Cote_Barre_Taches({10, 10, 300, 40}, ui::Cote_Aucun), ui::Cote_Aucun);
+}
+
+TEST_F(Notification, SlidesFromEachSideToThePanelAndBackOut) {
+    struct Cas {
+        const char* nom;
+        QRect disponible;
+        QPoint depart, arrivee;
+        int pas_entree, pas_sortie;
+        QPoint fin;  // out, with no correction of the last step
+    } cas[] = {
+        // Bottom panel 40 px: from 9888, 11520 up 100 a tick; the 31st step (8420) is set to 8475.
+        {"bas", {0, 0, 1024, 728}, {9888, 11520}, {9888, 8475}, 31, 31, {9888, 11575}},
+        // Left panel 60 px: from -5280, 9075; the 62nd step (920) is set to 900.
+        {"gauche", {60, 0, 964, 768}, {-5280, 9075}, {900, 9075}, 62, 62, {-5300, 9075}},
+        // Right panel 60 px: from 15360 left to 14460 - 5280.
+        {"droite", {0, 0, 964, 768}, {15360, 9075}, {9180, 9075}, 62, 62, {15380, 9075}},
+        // Top panel 40 px: starts at the top edge, over the panel, and comes down to 600.
+        {"haut", {0, 40, 1024, 728}, {9888, 0}, {9888, 600}, 6, 31, {9888, -2500}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QRect disponible = c.disponible;
+        ui::Interroger_Ecran = [disponible] { return Ecran(disponible); };
+        Message& m = Montrer({Trois[0]});
+        EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), c.depart);
+        EXPECT_EQ(m.pos(), QPoint(c.depart.x() / 15, c.depart.y() / 15));
+        EXPECT_TRUE(m.Timer_Affichage_Message->isActive());
+
+        EXPECT_EQ(Glisser(m), c.pas_entree);
+        EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), c.arrivee);
+        EXPECT_EQ(m.pos(), QPoint(c.arrivee.x() / 15, c.arrivee.y() / 15));
+        EXPECT_TRUE(m.Timer_Temps_Affichage->isActive());
+        EXPECT_EQ(ui::Etat_Message.Compteur_Temps_Affichage, 0);
+        m.Timer_Affichage_Message_Timer();  // the tick after arrival stops the slide
+        EXPECT_FALSE(m.Timer_Affichage_Message->isActive());
+        EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), c.arrivee);
+
+        m.Cacher_Message();
+        EXPECT_TRUE(m.Timer_Affichage_Message->isActive());
+        EXPECT_EQ(Glisser(m), c.pas_sortie);
+        EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), c.fin);
+        EXPECT_TRUE(Message::Charge());
+        m.Timer_Affichage_Message_Timer();
+        EXPECT_FALSE(Message_Affiche);
+        Decharger();
+    }
+}
+
+TEST_F(Notification, HideDuringTheSlideInGoesBackFromWhereItStands) {
+    Message& m = Montrer({Trois[0]});
+    for (int i = 0; i < 10; ++i) m.Timer_Affichage_Message_Timer();
+    EXPECT_EQ(ui::Etat_Message.Top, 10520);
+    m.Cacher_Message();
+    EXPECT_EQ(Glisser(m), 10);
+    EXPECT_EQ(ui::Etat_Message.Top, 11520);
+    EXPECT_FALSE(m.Timer_Temps_Affichage->isActive());  // it never arrived
+}
+
+TEST_F(Notification, PanelSideOfThePreviousShowingStaysWhenTheScreenShowsNone) {
+    ui::Interroger_Ecran = [] { return Ecran(QRect(60, 0, 964, 768)); };
+    ui::Positionner_Fenetre_Message();
+    EXPECT_EQ(ui::Position_Barre_Taches, ui::Cote_Gauche);
+    // A query that gives nothing usable still leaves a side to slide from.
+    ui::Position_Barre_Taches = ui::Cote_Aucun;
+    ui::Interroger_Ecran = [] { return ui::Geometrie_Ecran{QRect(0, 0, 1024, 1024), QRect(0, 0, 1024, 1024)}; };
+    ui::Positionner_Fenetre_Message();
+    EXPECT_EQ(ui::Position_Barre_Taches, ui::Cote_Bas);
+}
+
+// ---- sound ----
+
+TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
+    QStringList joues;
+    ui::Lecteur_Son = [&](const QString& f) { joues << f; };
+    ui::Jouer_Son_Notification();
+    EXPECT_EQ(joues, QStringList{dossier_.path() + "/Pivex.wav"});
+    // The program's own player: a missing file, or a machine without an audio device, is no error.
+    ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
+    ui::Jouer_Son_Notification();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + "/Pivex.wav"));
+    ui::Jouer_Son_Notification();
+    ui::Jouer_Son_Notification();
+}
+
+TEST(Notification_Son, BuiltWavIsAShortPcmChime) {
+    QFile f(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    ASSERT_GE(d.size(), 44);
+    auto u16 = [&](int i) { return qFromLittleEndian<quint16>(d.constData() + i); };
+    auto u32 = [&](int i) { return qFromLittleEndian<quint32>(d.constData() + i); };
+    EXPECT_EQ(d.mid(0, 4), "RIFF");
+    EXPECT_EQ(u32(4), quint32(d.size() - 8));
+    EXPECT_EQ(d.mid(8, 4), "WAVE");
+    EXPECT_EQ(d.mid(12, 4), "fmt ");
+    EXPECT_EQ(u32(16), 16u);
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u32(28), 44100u * 2);
+    EXPECT_EQ(u16(32), 2);
+    EXPECT_EQ(u16(34), 16);
+    EXPECT_EQ(d.mid(36, 4), "data");
+    const quint32 octets = u32(40);
+    ASSERT_EQ(octets, quint32(d.size() - 44));
+    const int n = int(octets / 2);
+    EXPECT_GT(n, 44100 / 4);
+    EXPECT_LT(n, 44100);  // under a second
+
+    int crete = 0;
+    for (int i = 0; i < n; ++i) crete = std::max(crete, std::abs(int(qint16(u16(44 + 2 * i)))));
+    EXPECT_GT(crete, 8000);   // audible
+    EXPECT_LT(crete, 32767);  // not clipped
+    EXPECT_LT(std::abs(int(qint16(u16(44)))), 200);               // starts without a click
+    EXPECT_LT(std::abs(int(qint16(u16(44 + 2 * (n - 1))))), 200);  // and ends without one
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "aux_windows/startup_window.h"
+#include "foundations/diagnostics.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+class Fenetre_Demarrage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fenetre_Attente_Active = 0;
+        Arret_Demarrage_Demande = false;
+        Fenetre_Principale_Dechargee = false;
+        ui::Terminer_Programme = [this](int code) { codes_sortie.push_back(code); };
+        ui::Quitter_Application_Principale = [this] {
+            ++quitter_principale;
+            // The main window is still loaded while its quitting procedure runs.
+            EXPECT_TRUE(ui::Demarrage::Charge());
+        };
+        fenetre = &ui::Demarrage::Instance();
+    }
+    void TearDown() override {
+        ui::Demarrage::Decharger();
+        ui::Quitter_Application_Principale = nullptr;
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) fenetre->Timer_Progression_Timer();
+    }
+    void Souris(QEvent::Type type, QPointF pos, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+        QMouseEvent e(type, pos, fenetre->mapToGlobal(pos), bouton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(fenetre, &e);
+    }
+    ui::Demarrage* fenetre = nullptr;
+    std::vector<int> codes_sortie;
+    int quitter_principale = 0;
+};
+
+TEST_F(Fenetre_Demarrage, Loading_shows_the_version_and_takes_the_status_lines) {
+    EXPECT_EQ(fenetre->Label_Version_Application->text(), QStringLiteral("V. 1.11.35"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Démarrage de Pivex"));
+    EXPECT_TRUE(fenetre->Timer_Progression->isActive());
+    EXPECT_EQ(fenetre->Compteur_Fermeture, 11);
+    EXPECT_EQ(Fenetre_Attente_Active, 1);
+    Gestion_Application::Ecrire_Message_Etat(QStringLiteral("Vérification"), true);
+    EXPECT_EQ(::Demarrage::T_Message, QStringLiteral("Vérification\r\n"));
+    ui::Demarrage::Decharger();
+    EXPECT_FALSE(ui::Demarrage::Charge());
+    EXPECT_EQ(Fenetre_Attente_Active, 0);
+}
+
+TEST_F(Fenetre_Demarrage, Log_lines_and_caret) {
+    fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Ouverture de la base ... "));
+    EXPECT_EQ(::Demarrage::T_Message_SelStart, ::Demarrage::T_Message.size());
+    fenetre->Afficher_Message(QStringLiteral("OK"));
+    EXPECT_EQ(::Demarrage::T_Message_SelStart, ::Demarrage::T_Message.size() - 2);
+    fenetre->Afficher_Message(QStringLiteral("Chargement"));
+    fenetre->Afficher_CRLF();
+    EXPECT_EQ(::Demarrage::T_Message, QStringLiteral("Ouverture de la base ... OK\r\nChargement\r\n\r\n"));
+    EXPECT_EQ(::Demarrage::T_Message_SelStart, ::Demarrage::T_Message.size() - 2);
+
+    // The box shows the lines; its caret stands where the log's caret is (before the last break).
+    EXPECT_EQ(fenetre->T_Message->toPlainText(), QStringLiteral("Ouverture de la base ... OK\nChargement\n\n"));
+    EXPECT_EQ(fenetre->T_Message->textCursor().position(), fenetre->T_Message->toPlainText().size() - 1);
+}
+
+TEST_F(Fenetre_Demarrage, A_new_load_starts_an_empty_log) {
+    fenetre->Afficher_Message(QStringLiteral("ancien"));
+    ui::Demarrage::Decharger();
+    fenetre = &ui::Demarrage::Instance();
+    EXPECT_TRUE(::Demarrage::T_Message.isEmpty());
+    EXPECT_TRUE(fenetre->T_Message->toPlainText().isEmpty());
+}
+
+TEST_F(Fenetre_Demarrage, Sliding_picture_goes_right_turns_at_the_track_end_and_one_step_past_the_left_end) {
+    EXPECT_EQ(fenetre->Left_Photo_Progression, -1080);
+    Ticks(1);
+    EXPECT_EQ(fenetre->Left_Photo_Progression, -1040);  // -Width is not past the left end
+    Ticks(150);
+    EXPECT_EQ(fenetre->Left_Photo_Progression, 4960);
+    EXPECT_FALSE(fenetre->Sens_Retour);
+    Ticks(1);  // 4960 >= 4930: back
+    EXPECT_TRUE(fenetre->Sens_Retour);
+    EXPECT_EQ(fenetre->Left_Photo_Progression, 4920);
+    Ticks(151);
+    EXPECT_EQ(fenetre->Left_Photo_Progression, -1120);  // -1080 is not past the end: one more step
+    EXPECT_TRUE(fenetre->Sens_Retour);
+    Ticks(1);
+    EXPECT_FALSE(fenetre->Sens_Retour);
+    EXPECT_EQ(fenetre->Left_Photo_Progression, -1080);
+
+    fenetre->Arreter_Progression();
+    EXPECT_FALSE(fenetre->Timer_Progression->isActive());
+    fenetre->Reprendre_Progression();
+    EXPECT_TRUE(fenetre->Timer_Progression->isActive());
+}
+
+TEST_F(Fenetre_Demarrage, Closing_countdown_keeps_the_log_of_the_first_tick_and_ends_the_program) {
+    fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Connexion ... "));
+    fenetre->Afficher_Message(QStringLiteral("Echec"));
+    fenetre->Quitter_Application();
+    EXPECT_TRUE(fenetre->Barre_Progression->isHidden());
+    EXPECT_EQ(fenetre->Timer_Progression->interval(), 1000);
+    EXPECT_TRUE(fenetre->Timer_Progression->isActive());
+    fenetre->Quitter_Application();  // a second call changes nothing that matters
+
+    const QString journal = QStringLiteral("Connexion ... Echec\r\n");
+    const auto ligne = [&](int n) {
+        return journal + QStringLiteral("L'application va se fermer dans %1 seconde(s)\r\n").arg(n);
+    };
+    Ticks(1);
+    EXPECT_EQ(::Demarrage::T_Message, ligne(10));
+    EXPECT_EQ(::Demarrage::T_Message_SelStart, ligne(10).size() - 1);
+    fenetre->Afficher_Message(QStringLiteral("perdue"));  // lost at the next tick
+    Ticks(1);
+    EXPECT_EQ(::Demarrage::T_Message, ligne(9));
+    Ticks(8);
+    EXPECT_EQ(::Demarrage::T_Message, ligne(1));
+    EXPECT_TRUE(codes_sortie.empty());
+    EXPECT_TRUE(ui::Demarrage::Charge());
+    Ticks(1);
+    EXPECT_EQ(codes_sortie, std::vector<int>{0});
+    EXPECT_FALSE(ui::Demarrage::Charge());
+    EXPECT_EQ(Fenetre_Attente_Active, 0);
+    EXPECT_EQ(quitter_principale, 0);
+}
+
+TEST_F(Fenetre_Demarrage, Close_picture_stops_the_start_up_and_ends_the_program) {
+    for (const bool principale_dechargee : {false, true}) {
+        SCOPED_TRACE(principale_dechargee);
+        fenetre = &ui::Demarrage::Instance();
+        Arret_Demarrage_Demande = false;
+        Fenetre_Principale_Dechargee = principale_dechargee;
+        quitter_principale = 0;
+        codes_sortie.clear();
+        fenetre->Photo_Fermer_Click();
+        EXPECT_TRUE(Arret_Demarrage_Demande);
+        EXPECT_EQ(quitter_principale, principale_dechargee ? 0 : 1);
+        EXPECT_FALSE(ui::Demarrage::Charge());
+        EXPECT_EQ(codes_sortie, std::vector<int>{0});
+    }
+}
+
+TEST_F(Fenetre_Demarrage, Left_button_drags_the_window_and_the_close_picture_hovers_once) {
+    fenetre->move(100, 100);
+    const QPoint depart = fenetre->pos();
+    Souris(QEvent::MouseButtonPress, QPointF(50, 30), Qt::RightButton, Qt::RightButton);
+    Souris(QEvent::MouseMove, QPointF(70, 45), Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(fenetre->pos(), depart);
+
+    Souris(QEvent::MouseButtonPress, QPointF(50, 30), Qt::LeftButton, Qt::LeftButton);
+    Souris(QEvent::MouseMove, QPointF(70, 45), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre->pos(), depart + QPoint(20, 15));
+
+    const qint64 normale = fenetre->Photo_Fermer->pixmap().cacheKey();
+    fenetre->Photo_Fermer_MouseMove();
+    EXPECT_TRUE(fenetre->Survol_Photo_Fermer);
+    const qint64 survol = fenetre->Photo_Fermer->pixmap().cacheKey();
+    EXPECT_NE(survol, normale);
+    fenetre->Photo_Fermer_MouseMove();
+    EXPECT_EQ(fenetre->Photo_Fermer->pixmap().cacheKey(), survol);  // set once per entry
+    Souris(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(fenetre->Survol_Photo_Fermer);
+}
+
+}  // namespace
