@@ -1,5 +1,8 @@
 #include "main_window/bid_outcomes.h"
 
+#include <QComboBox>
+#include <algorithm>
+
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
@@ -8,7 +11,7 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
-#include "main_window/clock_tick.h"
+#include "aux_windows/notification.h"
 
 QMap<QString, qint16> Collection_Resultats_Encheres;
 
@@ -70,7 +73,7 @@ void Traiter_Resultats_Encheres() {
             Collection_Resultats_Encheres.remove(numero);
             encheres_modifiees = true;
             if (Avec_Notification(code))
-                Gestion_Application::Ajouter_Message_En_Attente(Message_Resultat_Enchere(code), numero,
+                Ajouter_Message_En_Attente(Message_Resultat_Enchere(code), numero,
                                                                 Tab_Titre_Enchere.value(i));
             if (Collection_Resultats_Encheres.isEmpty()) break;
         }

@@ -1,10 +1,8 @@
 #include "main_window/clock_tick.h"
 
-#include <QDir>
+#include <QLineEdit>
 #include <QSet>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 #include "auction_pages/sites.h"
 #include "foundations/clock.h"
@@ -18,36 +16,14 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
-#include "main_window/details.h"
+#include "main_window/details_links.h"
 #include "main_window/refresh.h"
 #include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 
-qint16 Nombre_Messages_En_Attente = 0;
-QList<QString> Tab_Messages_En_Attente;
-QList<QString> Tab_Numeros_Objets_En_Attente;
-QList<QString> Tab_Titres_En_Attente;
-bool Message_Affiche = false;
 bool Clignotement_MAJ = false;
 
 namespace Gestion_Application {
-
-void Ajouter_Message_En_Attente(const QString& message, const QString& numero_objet, const QString& titre) {
-    const qsizetype n = Nombre_Messages_En_Attente;
-    Tab_Messages_En_Attente.resize(n + 1);
-    Tab_Numeros_Objets_En_Attente.resize(n + 1);
-    Tab_Titres_En_Attente.resize(n + 1);
-    Tab_Messages_En_Attente[n] = message;
-    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
-    Tab_Titres_En_Attente[n] = titre;
-    Nombre_Messages_En_Attente = static_cast<qint16>(n + 1);
-}
-
-void Vider_Messages_En_Attente() {
-    Nombre_Messages_En_Attente = 0;
-    Tab_Messages_En_Attente.clear();
-    Tab_Numeros_Objets_En_Attente.clear();
-    Tab_Titres_En_Attente.clear();
-}
 
 Date Heure_Site(qint16 site) {
     return Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(site));
@@ -111,7 +87,7 @@ void Passe_Lignes() {
             const bool bloquee = g_encheres_bloquees.contains(Tab_Numero_Objet.value(i));
             if (!bloquee && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
-                Gestion_Application::Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46),
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46),
                                                                 Tab_Numero_Objet.value(i), Tab_Titre_Enchere.value(i));
             }
             if (secondes < 1 && !bloquee) {
@@ -146,14 +122,14 @@ void Compte_A_Rebours_Rafraichissement() {
 
 void Afficher_Messages_En_Attente() {
     if (Nombre_Messages_En_Attente < 1 || Rafraichissement_Global_En_Cours || Message_Affiche) return;
-    Gession_Message::Positionner_Fenetre_Message();
+    ui::Positionner_Fenetre_Message();
     ui::Message& message = ui::Message::Instance();
     for (int i = 0; i < Nombre_Messages_En_Attente; ++i)
         message.Ajouter_Message(Tab_Messages_En_Attente.value(i), Tab_Numeros_Objets_En_Attente.value(i),
                                 Tab_Titres_En_Attente.value(i));
-    if (Jouer_Son) Jouer_Son(QDir(Dossier_Application()).filePath(QStringLiteral("Pivex.wav")));
+    ui::Jouer_Son_Notification();
     message.Afficher_Message();
-    Gestion_Application::Vider_Messages_En_Attente();
+    Nombre_Messages_En_Attente = 0;
 }
 
 void Clignoter_MAJ() {
@@ -163,16 +139,6 @@ void Clignoter_MAJ() {
 }
 
 }  // namespace
-
-std::function<void(const QString&)> Jouer_Son = Jouer_Son_Systeme;
-
-void Jouer_Son_Systeme(const QString& fichier) {
-    static QSoundEffect* effet = nullptr;
-    if (!effet) effet = new QSoundEffect();
-    const QUrl source = QUrl::fromLocalFile(fichier);
-    if (effet->source() != source) effet->setSource(source);
-    effet->play();
-}
 
 void Oublier_Encheres_Terminees_Bloquees() { g_encheres_bloquees.clear(); }
 

@@ -1,5 +1,6 @@
 #include "main_window/refresh.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 #include "auction_pages/ebay_time.h"
@@ -15,7 +16,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#include "main_window/details.h"
+#include "main_window/details_links.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ using Gestion_Langues::Langue_Francais;
 
 QString Texte(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
 
-void Redonner_Focus_Fenetre() {
-    if (!ui::Application::Charge()) return;
-    ui::Application& f = ui::Application::Instance();
-    f.activateWindow();
-    f.setFocus();
+// Shows the busy window (not modal) with its title.
+void Montrer_Progression(const QString& titre) {
+    ::Progression::Show();
+    ::Progression::Caption = titre;
+    if (::Progression::Sur_Changement) ::Progression::Sur_Changement();
 }
 
 // Reloads the running list with the clock stopped, then refills the detail panels.
@@ -85,8 +86,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     if (!V_Demarrage) {
         ::Application::Definir_Enabled(false);
         if (Fenetre_Principale_Affichee) {
-            ::Progression::Caption = Texte(87);
-            ::Progression::Show();
+            Montrer_Progression(Texte(87));
         } else {
             ::Progression::Load();
         }
@@ -102,9 +102,9 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     if (!V_Demarrage) {
         Ecrire_Message_Etat(Texte(77), false);
         ::Application::Recuperer_Heure_Ebay();
+        // Unloading enables the main window again and gives it the focus.
         ::Progression::Unload();
         ::Application::Definir_Enabled(true);
-        Redonner_Focus_Fenetre();
     }
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;
@@ -114,8 +114,7 @@ void Photo_Raffraichir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Telechargement_Interactif_En_Cours = true;
     ::Application::Definir_Enabled(false);
-    ::Progression::Caption = Texte(37);
-    ::Progression::Show();
+    Montrer_Progression(Texte(37));
     Ecrire_Message_Etat(Texte(64), false);
     Raffraichir_Enchere(static_cast<qint16>(::Application::Grille_1().Row()));
     if (Etat_Requete_Courante == 2) {
@@ -127,7 +126,6 @@ void Photo_Raffraichir_Click() {
     ::Application::Recuperer_Heure_Ebay();
     ::Progression::Unload();
     ::Application::Definir_Enabled(true);
-    Redonner_Focus_Fenetre();
     Recharger_Liste_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }

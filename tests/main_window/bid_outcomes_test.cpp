@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
+#include "foundations/texts.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"
@@ -11,7 +12,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
-#include "main_window/clock_tick.h"
+#include "aux_windows/notification.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         Heure_Ebay_Courante = kEbay;
         Dates::Definir_Maintenant([] { return kEbay; });
         Collection_Resultats_Encheres.clear();
-        Gestion_Application::Vider_Messages_En_Attente();
+        Nombre_Messages_En_Attente = 0;
         Gestion_Application::Vider_Table_Encheres();
         Application::Grille_1().Reinitialiser();
         Application::Grille_2().Reinitialiser();
@@ -83,7 +84,7 @@ TEST_F(Resultats, EachCodeGivesItsStatusTriggerAndNotice) {
         const QString numero = QString::number(500 + i++);
         Inserer(numero);
         Charger();
-        Gestion_Application::Vider_Messages_En_Attente();
+        Nombre_Messages_En_Attente = 0;
         Collection_Resultats_Encheres.insert(numero, c.code);
         Gestion_Grilles::Traiter_Resultats_Encheres();
 

@@ -1,12 +1,13 @@
 // The one-second tick on a temporary database with a hand-driven clock: countdowns, ended
 // auctions moved to the history with their notices, the refresh countdown, the notices
 // handed to the pop-up, the update picture and the eBay clock itself.
-#include <QDir>
+#include <QLineEdit>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
@@ -45,10 +46,11 @@ protected:
         Telechargement_Interactif_En_Cours = false;
         Rafraichissement_Global_En_Cours = false;
         Collection_Resultats_Encheres.clear();
-        Gestion_Application::Vider_Messages_En_Attente();
+        Nombre_Messages_En_Attente = 0;
+        ui::Etat_Message = ui::Champs_Message();
         ui::Oublier_Encheres_Terminees_Bloquees();
         sons_.clear();
-        ui::Jouer_Son = [this](const QString& f) { sons_ << f; };
+        ui::Lecteur_Son = [this](const QString& f) { sons_ << f; };
 
         fenetre_ = &ui::Application::Instance();
         Gestion_Application::Vider_Table_Encheres();
@@ -59,7 +61,7 @@ protected:
     }
     void TearDown() override {
         Dates::Definir_Maintenant({});
-        ui::Jouer_Son = ui::Jouer_Son_Systeme;
+        ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
         if (ui::Message::Charge()) ui::Message::Decharger();
         Message_Affiche = false;
         MAJ_Disponible = false;
@@ -201,8 +203,8 @@ TEST_F(Horloge, RefreshCountdown) {
 
 TEST_F(Horloge, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
     Charger();
-    Gestion_Application::Ajouter_Message_En_Attente(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("t1"));
-    Gestion_Application::Ajouter_Message_En_Attente(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("t2"));
+    Ajouter_Message_En_Attente(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("t1"));
+    Ajouter_Message_En_Attente(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("t2"));
     Rafraichissement_Global_En_Cours = true;
     Tick();
     EXPECT_EQ(Nombre_Messages_En_Attente, 2);  // held back by the refresh of all auctions
@@ -210,15 +212,15 @@ TEST_F(Horloge, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
     Tick();
     EXPECT_EQ(Nombre_Messages_En_Attente, 0);
     EXPECT_TRUE(Message_Affiche);
-    ui::Message& m = ui::Message::Instance();
+    const ui::Champs_Message& m = ui::Etat_Message;
     ASSERT_EQ(m.Nombre_Messages, 2);
-    EXPECT_EQ(m.Tab_Messages[0], QStringLiteral("a"));
-    EXPECT_EQ(m.Tab_Numeros_Objets[1], QStringLiteral("2"));
-    EXPECT_EQ(m.Tab_Titres[1], QStringLiteral("t2"));
-    EXPECT_EQ(sons_, QStringList{QDir(Dossier_Application()).filePath(QStringLiteral("Pivex.wav"))});
+    EXPECT_EQ(m.Tab_Messages, (QStringList{"a", "b"}));
+    EXPECT_EQ(m.Tab_Numeros_Objets, (QStringList{"1", "2"}));
+    EXPECT_EQ(m.Tab_Titres, (QStringList{"t1", "t2"}));
+    EXPECT_EQ(sons_, QStringList{ui::Fichier_Son_Notification()});
 
     // While the pop-up is up, a new notice waits.
-    Gestion_Application::Ajouter_Message_En_Attente(QStringLiteral("c"), QStringLiteral("3"), QStringLiteral("t3"));
+    Ajouter_Message_En_Attente(QStringLiteral("c"), QStringLiteral("3"), QStringLiteral("t3"));
     Tick();
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
     EXPECT_EQ(sons_.size(), 1);

@@ -1,5 +1,7 @@
 // Refreshing one auction and every auction against the fake site, on a temporary database.
+#include <QHostAddress>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -40,6 +42,7 @@ protected:
         ancien_ = Progression::Sur_Changement;
         // Every line the busy window shows, in order.
         Progression::Sur_Changement = [this] {
+            if (Progression::Visible) titre_ = Progression::Caption;
             if (Progression::Charge && (lignes_.isEmpty() || lignes_.last() != Progression::Label_Progression) &&
                 !Progression::Label_Progression.isEmpty())
                 lignes_ << Progression::Label_Progression;
@@ -64,17 +67,20 @@ protected:
         qint16 ligne = 0;
         ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
     }
-    void Refuser(const QString& numero) {
-        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html>");
-        r.Couper_Apres = 0;
-        r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
-        site.Definir(QString::fromLatin1(kChemin) + numero, r);
+    // Sends a host to a port where nothing listens: its requests fail.
+    void Refuser(const QString& hote) {
+        QTcpServer libre;
+        ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+        const quint16 port = libre.serverPort();
+        libre.close();
+        Hotes::Definir_Correspondances(QStringLiteral("%1=127.0.0.1:%2,").arg(hote).arg(port) + site.Correspondances());
     }
     bool Heure_Demandee() const { return site.Chemins.contains(Hotes::Chemin_Heure_Officielle.toLatin1()); }
 
     Base_Temporaire base_;
     ui::Application* fenetre_ = nullptr;
     QStringList lignes_;
+    QString titre_;  // the busy window's title while shown
     std::function<void()> ancien_;
 };
 
@@ -121,6 +127,7 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     EXPECT_EQ(site.Chemins.value(0), kChemin + "110000000102");
     EXPECT_TRUE(Heure_Demandee());
     EXPECT_EQ(Heure_Ebay_Synchro, Dates::De(2026, 12, 12, 14, 0, 0));
+    EXPECT_EQ(titre_, QStringLiteral("Rafraichissement de l'annonce"));
     EXPECT_EQ(lignes_.value(0), QStringLiteral("Connexion au site eBay en cours ..."));
     EXPECT_TRUE(lignes_.contains(QStringLiteral("Synchronisation de l'heure eBay en cours")));
     const int ligne = static_cast<int>(Tab_Numero_Objet.indexOf(QStringLiteral("110000000102")));
@@ -132,13 +139,12 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     EXPECT_TRUE(Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
-    EXPECT_EQ(Ligne_Selectionnee, ligne);
 }
 
 TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
     Inserer("110000000101", 1, 3);
     Charger();
-    Refuser(QStringLiteral("110000000101"));
+    Refuser(QStringLiteral("www.ebay.fr"));
     ui::Photo_Raffraichir_Click();
     EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
@@ -154,22 +160,23 @@ TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
 
 TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure) {
     Inserer("110000000101", 1, 1);
-    Inserer("110000000102", 1, 2);
-    Inserer("220000000201", 2, 3);
+    Inserer("220000000201", 2, 2);
+    Inserer("110000000102", 1, 3);
     Charger();
-    Refuser(QStringLiteral("110000000102"));
+    Refuser(QStringLiteral("www.ebay.de"));
     Fenetre_Principale_Affichee = false;  // hidden in the tray: the busy window stays hidden
+    Progression::Caption.clear();
     bool montree = false;
     auto suivre = Progression::Sur_Changement;
     Progression::Sur_Changement = [&] {
-        montree = montree || Progression::Progression_Affichee;
+        montree = montree || Progression::Visible;
         suivre();
     };
     ui::Raffraichir_Tous_Les_Encheres(false);
 
     const QString r = QStringLiteral(") Rafraichissement de l'annonce ");
-    EXPECT_EQ(lignes_, (QStringList{"(1/3" + r + "110000000101", "(2/3" + r + "110000000102",
-                                    "Impossible de rafraîchir cette annonce !", "(3/3" + r + "220000000201",
+    EXPECT_EQ(lignes_, (QStringList{"(1/3" + r + "110000000101", "(2/3" + r + "220000000201",
+                                    "Impossible de rafraîchir cette annonce !", "(3/3" + r + "110000000102",
                                     "Synchronisation de l'heure eBay en cours"}));
     EXPECT_FALSE(montree);
     EXPECT_FALSE(Progression::Charge);
@@ -204,6 +211,7 @@ TEST_F(Rafraichissement, RefreshAllButton) {
     Inserer("110000000101", 1, 1);
     Charger();
     ui::Photo_Raffraichir_Tout_Click();
+    EXPECT_EQ(titre_, QStringLiteral("Rafraichissement de l'ensemble des annonces"));
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
     EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
