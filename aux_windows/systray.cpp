@@ -12,7 +12,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/image_lists.h"
-#include "aux_windows/startup_window.h"
+#include "main_window/shutdown.h"
 #include "main_window/startup.h"
 
 namespace ui {
@@ -65,7 +65,7 @@ void Systray::Form_Load() {
         Instance_Verifiee = true;
         if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
             Afficher_Boite_Critique(QStringLiteral("1 : ") + Gestion_Langues::Get_Texte_General(1, 3));
-            if (Terminer_Programme) Terminer_Programme(0);
+            Terminer_Programme(0);
             return;
         }
     }

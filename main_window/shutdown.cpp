@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
@@ -26,6 +27,11 @@ namespace ui {
 
 namespace {
 
+std::function<void(int)>& Terminateur() {
+    static std::function<void(int)> terminer;
+    return terminer;
+}
+
 bool Dechargements_En_Attente = false;
 
 // No handler waits on the stack and no modal loop runs inside the main loop.
@@ -44,7 +50,7 @@ void Decharger_Fenetres() {
     Systray::Decharger();
     Application::Decharger();
     // The start-up window, when it is up, ends the program after its countdown.
-    if (!Demarrage::Charge() && Terminer_Programme) Terminer_Programme(0);
+    if (!Demarrage::Charge()) Terminer_Programme(0);
 }
 
 void Decharger_Quand_Pile_Libre() {
@@ -116,5 +122,18 @@ void Brancher_Fermeture(Application& f) {
     QObject::connect(f.Photo_Configuration, &QAbstractButton::clicked, &f, [] { Photo_Configuration_Click(); });
     QObject::connect(f.Photo_MAJ, &QAbstractButton::clicked, &f, [] { Photo_MAJ_Click(); });
 }
+
+void Terminer_Programme(int code) {
+    if (Terminateur()) {
+        Terminateur()(code);
+        return;
+    }
+    // Every wait loop stops at once, then the main loop returns to main().
+    Application_En_Fermeture = true;
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
+    else std::exit(code);
+}
+
+void Definir_Terminer_Programme(std::function<void(int)> terminer) { Terminateur() = std::move(terminer); }
 
 }  // namespace ui

@@ -1,8 +1,9 @@
 #pragma once
 // The end of the program: the quitting procedure of the main window, its close box (hide to
 // the tray), its unload, the tray menu and the two picture buttons of the window's top
-// (settings, update download). The process itself ends through ui::Terminer_Programme
-// (aux_windows/startup_window.h), the one seam of the program's end.
+// (settings, update download), and the one place where the process really ends.
+#include <functional>
+
 class QCloseEvent;
 
 namespace ui {
@@ -39,5 +40,11 @@ void Photo_MAJ_Click();
 
 // Connects the close box, the unload, the tray menu and the two pictures.
 void Brancher_Fermeture(Application& fenetre);
+
+// Ends the program now with the given code: the event loop stops and no further event
+// is handled. Tests replace the ender to see that it was asked; an empty function brings
+// back the real one.
+void Terminer_Programme(int code = 0);
+void Definir_Terminer_Programme(std::function<void(int)> terminer);
 
 }  // namespace ui

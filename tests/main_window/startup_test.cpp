@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(site_.Demarrer());
         Hotes::Definir_Correspondances(site_.Correspondances());
         Winsock::Definir_Delai_Sans_Progres(1500);
-        ui::Terminer_Programme = [this](int code) { fins_.append(code); };
+        ui::Definir_Terminer_Programme([this](int code) { fins_.append(code); });
         ui::Definir_Boite_Critique([this](const QString& texte) { boites_.append(texte); });
         Application_En_Fermeture = false;
         Arret_Demarrage_Demande = false;
@@ -65,7 +65,7 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Gestion_Mutex::Liberer_Mutex_Application();
-        ui::Terminer_Programme = nullptr;
+        ui::Definir_Terminer_Programme(nullptr);
         ui::Definir_Boite_Critique(nullptr);
         Hotes::Oublier_Correspondances();
         Winsock::Definir_Delai_Sans_Progres(30000);
