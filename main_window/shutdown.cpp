@@ -13,6 +13,7 @@
 #include "aux_windows/busy_window.h"
 #include "aux_windows/close_notice.h"
 #include "aux_windows/notification.h"
+#include "aux_windows/settings_window.h"
 #include "aux_windows/startup_window.h"
 #include "aux_windows/systray.h"
 #include "aux_windows/update_question.h"
@@ -47,6 +48,7 @@ void Decharger_Fenetres() {
     Confirmer_Fermer::Decharger();
     Message::Decharger();
     Progression::Decharger();
+    Configuration::Decharger();
     Systray::Decharger();
     Application::Decharger();
     // The start-up window, when it is up, ends the program after its countdown.
@@ -101,7 +103,11 @@ void Form_Unload() {
 }
 
 void mPopConfiguration_Click() {
-    // The settings window joins here once it exists.
+    // One settings window, brought to the front when it is already up.
+    Configuration& c = Configuration::Instance();
+    c.show();
+    c.raise();
+    c.activateWindow();
 }
 
 void mPopQuitter_Click() { Quitter_Application(); }

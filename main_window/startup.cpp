@@ -23,10 +23,19 @@
 #include "foundations/store/profile.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
+#include "main_window/adding.h"
 #include "main_window/application_window.h"
+#include "main_window/bid_orders.h"
+#include "main_window/clock_tick.h"
+#include "main_window/comments.h"
+#include "main_window/deleting.h"
+#include "main_window/details_links.h"
+#include "main_window/filters.h"
 #include "main_window/image_lists.h"
 #include "main_window/picture_button.h"
+#include "main_window/refresh.h"
 #include "main_window/shutdown.h"
+#include "main_window/warnings.h"
 
 bool Instance_Verifiee = false;
 bool Connexion_Internet_OK = false;
@@ -76,8 +85,22 @@ void Heure_Ebay_De_Secours() {
 }
 
 void Brancher_Fenetre_Principale(Application& f) {
+    ::Application::Brancher_Client_HTTP();
+    Brancher_Fenetres_Attente();
     Brancher_Fermeture(f);
+    Brancher_Horloge(f);
+    Brancher_Ajout(f);
+    Brancher_Suppression(f);
+    Brancher_Filtres(f);
+    Brancher_Ordres_Enchere(f);
+    Brancher_Avertissements(f);
+    Brancher_Commentaires(f);
     Quitter_Application_Principale = [] { Quitter_Application(); };
+
+    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+#if __has_include("main_window/details.h")
+    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+#endif
 
     ::Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
     ::Application::Apres_Reactivation = [] {
@@ -142,6 +165,11 @@ void Form_Load() {
 
     Gestion_Grilles::Initialisation_Grille_1();
     Gestion_Grilles::Initialisation_Grille_2();
+    Initialisation_Combo_Nombre_Secondes();
+    Initialisation_Combo_Type_Affichage_Enchere();
+    Initialisation_Combo_Date_Affichage_Enchere();
+    Initialisation_Combo_Heures();
+    Initialisation_Combo_Minutes();
 
     f.Onglets_Actions->Tab(0);
     Gras(f.Label_Avertir, true);
@@ -220,7 +248,8 @@ void Form_Load() {
         return;
     }
     if (!Gestion_Grilles::Verifier_Grille_1_Vide() && Option_Rafraichir_Au_Demarrage) {
-        // The refresh of every auction joins here.
+        Raffraichir_Tous_Les_Encheres(true);
+        if (Application_En_Fermeture && !Arret_Demarrage_Demande) return;  // its waits end when quitting
     }
     if (Arret_Demarrage_Demande) {
         Quitter_Application();
@@ -228,6 +257,7 @@ void Form_Load() {
     }
 
     // Hand-over.
+    Effacer_Informations_Enchere();
     Demarrage::Decharger();
     Systray::Instance();
     f.Appliquer_Couleurs();
@@ -235,7 +265,8 @@ void Form_Load() {
     Centrer_Sur_Ecran(f);
     ::Application::Timer_Gestion_Heure().start();
     Ligne_Selectionnee = 0;
-    if (::Application::Grille_1_Click) ::Application::Grille_1_Click();
+    Grille_1_Click();
+    Grille_2_Click();
     if (MAJ_Disponible) Form_MAJ_Disponible::Instance().show();
 }
 

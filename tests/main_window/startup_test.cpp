@@ -91,13 +91,15 @@ public:
 TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEbay) {
     ui::Form_Load();
 
+    // The log, then the refresh at start (on in a fresh database) of the one auction.
     EXPECT_EQ(::Demarrage::T_Message,
               QStringLiteral("Connexion à la base de données  OK\r\n"
                              "Chargement des paramètres de la configuration  OK\r\n"
                              "Vérification de la connexion Internet  OK\r\n"
                              "Vérification des mises à jour de l'application\r\n"
                              "Aucune mise à jour n'est disponible\r\n"
-                             "Récupération de l'heure à partir du site eBay  OK\r\n"));
+                             "Récupération de l'heure à partir du site eBay  OK\r\n"
+                             "(1/1) Rafraichissement de l'annonce 110000000101\r\n"));
     EXPECT_FALSE(ui::Demarrage::Charge());
     EXPECT_EQ(Fenetre_Attente_Active, 0);
 
@@ -255,7 +257,7 @@ TEST_F(Demarrage_Programme, QuitterArreteLesMinuteriesFermeLaBaseEtLibereLeVerro
 TEST_F(Demarrage_Programme, HorlogeDeSecoursSansLaPageDHeure) {
     site_.Definir(Hotes::Chemin_Heure_Officielle, Faux_Ebay::Reponse::Page("<html>rien</html></html>"));
     ui::Form_Load();
-    EXPECT_TRUE(::Demarrage::T_Message.endsWith(
+    EXPECT_TRUE(::Demarrage::T_Message.contains(
         QStringLiteral("Récupération de l'heure à partir du site eBay\r\nImpossible de récupérer l'heure eBay\r\n")));
     ASSERT_TRUE(ui::Application::Charge());
     EXPECT_TRUE(ui::Application::Instance().isVisible());
