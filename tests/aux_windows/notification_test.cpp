@@ -17,7 +17,6 @@
 
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
-#include "main_window/clock_tick.h"
 #include "support/qstring_print.h"
 
 namespace {
