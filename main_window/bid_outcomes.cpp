@@ -11,7 +11,7 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
-#include "main_window/clock_tick.h"
+#include "aux_windows/notification.h"
 
 QMap<QString, qint16> Collection_Resultats_Encheres;
 

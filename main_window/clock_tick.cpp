@@ -1,7 +1,5 @@
 #include "main_window/clock_tick.h"
 
-#include <algorithm>
-
 #include <QLineEdit>
 #include <QSet>
 #include <QTimer>
@@ -23,23 +21,7 @@
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
 
-qint16 Nombre_Messages_En_Attente = 0;
-QList<QString> Tab_Messages_En_Attente;
-QList<QString> Tab_Numeros_Objets_En_Attente;
-QList<QString> Tab_Titres_En_Attente;
-bool Message_Affiche = false;
 bool Clignotement_MAJ = false;
-
-void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre) {
-    const qsizetype n = std::max<qsizetype>(0, Nombre_Messages_En_Attente);
-    Tab_Messages_En_Attente.resize(n + 1);
-    Tab_Numeros_Objets_En_Attente.resize(n + 1);
-    Tab_Titres_En_Attente.resize(n + 1);
-    Tab_Messages_En_Attente[n] = texte;
-    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
-    Tab_Titres_En_Attente[n] = titre;
-    Nombre_Messages_En_Attente = static_cast<qint16>(n + 1);
-}
 
 namespace Gestion_Application {
 

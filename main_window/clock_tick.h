@@ -3,28 +3,13 @@
 // colour of every running auction, ended auctions moved to the history with their end
 // notices, pending bid outcomes, the automatic refresh countdown and the blinking update
 // picture.
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include "foundations/date_time.h"
 
-// ---- Notices waiting for the pop-up ------------------------------------------------
-// Appended by the clock tick (end notices) and by the bid-outcome processing, handed to
-// the pop-up in index order and emptied by the clock tick once the pop-up is free. Entry i
-// is (Tab_Messages_En_Attente[i], Tab_Numeros_Objets_En_Attente[i], Tab_Titres_En_Attente[i])
-// for i from 0 to Nombre_Messages_En_Attente - 1; the lists may hold stale entries past it.
-extern qint16 Nombre_Messages_En_Attente;
-extern QList<QString> Tab_Messages_En_Attente;
-extern QList<QString> Tab_Numeros_Objets_En_Attente;
-extern QList<QString> Tab_Titres_En_Attente;
-// True while the notification pop-up is up (set and cleared by the pop-up): new notices
-// wait in the queue meanwhile.
-extern bool Message_Affiche;
-
-// Appends one waiting notice: the lists are cut or grown to Nombre_Messages_En_Attente + 1
-// entries, keeping the ones before, the notice is stored last and the count goes up by 1.
-void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre);
+// The notices waiting for the pop-up (Nombre_Messages_En_Attente and its lists,
+// Ajouter_Message_En_Attente) and Message_Affiche are in aux_windows/notification.h.
 
 // Blink phase of the update picture.
 extern bool Clignotement_MAJ;

@@ -12,7 +12,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
-#include "main_window/clock_tick.h"
+#include "aux_windows/notification.h"
 #include "support/temp_database.h"
 
 namespace {
