@@ -13,8 +13,15 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "main_window/application_window.h"
-#include "main_window/clock_tick.h"
 #include "main_window/image_lists.h"
+
+// ---- Notices waiting for the pop-up ------------------------------------------------
+
+int Nombre_Messages_En_Attente = 0;
+QStringList Tab_Messages_En_Attente;
+QStringList Tab_Numeros_Objets_En_Attente;
+QStringList Tab_Titres_En_Attente;
+bool Message_Affiche = false;
 
 namespace {
 
@@ -28,6 +35,17 @@ void Redimensionner(QStringList& liste, int taille) {
 }
 
 }  // namespace
+
+void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre) {
+    const int n = Nombre_Messages_En_Attente < 0 ? 0 : Nombre_Messages_En_Attente;
+    Redimensionner(Tab_Messages_En_Attente, n + 1);
+    Redimensionner(Tab_Numeros_Objets_En_Attente, n + 1);
+    Redimensionner(Tab_Titres_En_Attente, n + 1);
+    Tab_Messages_En_Attente[n] = texte;
+    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
+    Tab_Titres_En_Attente[n] = titre;
+    Nombre_Messages_En_Attente = n + 1;
+}
 
 namespace ui {
 
@@ -92,16 +110,24 @@ QPoint Position_Depart(int cote, int SW, int SH, int W, int H, QPoint actuelle) 
 
 void Positionner_Fenetre_Message() {
     const Geometrie_Ecran g = Interroger_Ecran ? Interroger_Ecran() : Geometrie_Ecran{};
-    Donnees_Barre_Taches = Barre_Depuis_Ecran(g.ecran, g.disponible);
-    Position_Barre_Taches = Cote_Barre_Taches(Donnees_Barre_Taches, Position_Barre_Taches);
-    if (Position_Barre_Taches == Cote_Aucun) {
+    const Rectangle_Barre rc = Barre_Depuis_Ecran(g.ecran, g.disponible);
+    if (!g.ecran.isEmpty()) {
+        Largeur_Ecran = g.ecran.width() * Twips_Par_Pixel;
+        Hauteur_Ecran = g.ecran.height() * Twips_Par_Pixel;
+        Origine_Ecran = g.ecran.topLeft();
+    }
+    const int cote = Cote_Barre_Taches(rc, Cote_Aucun);
+    if (cote != Cote_Aucun) {
+        Donnees_Barre_Taches = rc;
+        Position_Barre_Taches = cote;
+    } else if (Position_Barre_Taches == Cote_Aucun) {
         // No side found, now or before: come out of the bottom edge, as over an empty panel.
-        Donnees_Barre_Taches = {0, g.ecran.height(), g.ecran.width(), g.ecran.height()};
+        const int largeur = Largeur_Ecran / Twips_Par_Pixel;
+        const int hauteur = Hauteur_Ecran / Twips_Par_Pixel;
+        Donnees_Barre_Taches = {0, hauteur, largeur, hauteur};
         Position_Barre_Taches = Cote_Bas;
     }
-    Largeur_Ecran = g.ecran.width() * Twips_Par_Pixel;
-    Hauteur_Ecran = g.ecran.height() * Twips_Par_Pixel;
-    Origine_Ecran = g.ecran.topLeft();
+    // Otherwise the panel of the previous showing stands.
 
     Message& fenetre = Message::Instance();
     const QPoint depart = Position_Depart(Position_Barre_Taches, Largeur_Ecran, Hauteur_Ecran, Message::Largeur,

@@ -27,9 +27,22 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-// The waiting queue (Nombre_Messages_En_Attente and its lists) and Message_Affiche, true
-// from Afficher_Message until the pop-up has slid out and is unloaded, live with the clock
-// tick (main_window/clock_tick.h).
+// ---- Notices waiting for the pop-up ------------------------------------------------
+// Appended by the clock tick (end notices) and the bid-outcome processing, handed to the
+// pop-up in index order and emptied by the clock tick. Entry i is
+// (Tab_Messages_En_Attente[i], Tab_Numeros_Objets_En_Attente[i], Tab_Titres_En_Attente[i]),
+// for i from 0 to Nombre_Messages_En_Attente - 1; the lists may hold stale entries past it.
+extern int Nombre_Messages_En_Attente;
+extern QStringList Tab_Messages_En_Attente;
+extern QStringList Tab_Numeros_Objets_En_Attente;
+extern QStringList Tab_Titres_En_Attente;
+// True from Afficher_Message until the pop-up has slid out and is unloaded; new notices
+// wait in the queue meanwhile.
+extern bool Message_Affiche;
+
+// Appends one waiting notice: the lists are cut or grown to Nombre_Messages_En_Attente + 1
+// entries (keeping the ones before), the notice is stored last and the count goes up by 1.
+void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre);
 
 namespace ui {
 
@@ -73,7 +86,9 @@ QPoint Position_Depart(int cote, int SW, int SH, int W, int H, QPoint actuelle);
 extern Rectangle_Barre Donnees_Barre_Taches;
 extern int Position_Barre_Taches;
 
-// Loads the pop-up if needed and puts it at its start position on the panel's side.
+// Loads the pop-up if needed and puts it at its start position on the panel's side. When
+// the screen shows no panel side, the panel of the previous showing stands; with none ever
+// found, the pop-up comes out of the bottom edge.
 void Positionner_Fenetre_Message();
 // Keeps the window above the others, without taking the focus.
 void Mettre_Fenetre_Au_Premier_Plan(QWidget* fenetre);
