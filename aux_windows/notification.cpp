@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -13,16 +12,13 @@
 
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
-
-// ---- Notices waiting for the pop-up ------------------------------------------------
-
-int Nombre_Messages_En_Attente = 0;
-QStringList Tab_Messages_En_Attente;
-QStringList Tab_Numeros_Objets_En_Attente;
-QStringList Tab_Titres_En_Attente;
-bool Message_Affiche = false;
+#include "main_window/application_window.h"
+#include "main_window/clock_tick.h"
+#include "main_window/image_lists.h"
 
 namespace {
+
+constexpr int Twips_Par_Pixel = 15;
 
 // Cuts or grows a list to `taille` entries, keeping the first ones.
 void Redimensionner(QStringList& liste, int taille) {
@@ -31,20 +27,7 @@ void Redimensionner(QStringList& liste, int taille) {
     while (liste.size() < taille) liste.append(QString());
 }
 
-constexpr int Twips_Par_Pixel = 15;
-
 }  // namespace
-
-void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre) {
-    const int n = Nombre_Messages_En_Attente < 0 ? 0 : Nombre_Messages_En_Attente;
-    Redimensionner(Tab_Messages_En_Attente, n + 1);
-    Redimensionner(Tab_Numeros_Objets_En_Attente, n + 1);
-    Redimensionner(Tab_Titres_En_Attente, n + 1);
-    Tab_Messages_En_Attente[n] = texte;
-    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
-    Tab_Titres_En_Attente[n] = titre;
-    Nombre_Messages_En_Attente = n + 1;
-}
 
 namespace ui {
 
@@ -140,47 +123,7 @@ void Mettre_Fenetre_Au_Premier_Plan(QWidget* fenetre) {
 
 // ---- Picture buttons -------------------------------------------------------------------
 
-QPixmap Image_Liste_Message(int index) {
-    // Drawn here until the shared picture lists hold the pop-up's pictures.
-    if (index < 1 || index > 9) return {};
-    const bool photo = index == 9;
-    QPixmap image(photo ? QSize(100, 80) : QSize(17, 17));
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool survol = index == 2 || index == 5 || index == 8;
-    const bool desactive = index == 4 || index == 7;
-    const QColor trait = desactive ? QColor(170, 170, 180) : survol ? QColor(20, 80, 200) : QColor(60, 70, 100);
-    if (photo) {
-        p.setPen(QPen(QColor(150, 160, 185), 2));
-        p.setBrush(QColor(236, 241, 250));
-        p.drawRoundedRect(QRectF(4, 4, 92, 72), 6, 6);
-        p.setBrush(QColor(190, 200, 222));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(30, 28), 8, 8);
-        QPolygonF montagnes;
-        montagnes << QPointF(12, 66) << QPointF(40, 38) << QPointF(56, 54) << QPointF(68, 44) << QPointF(88, 66);
-        p.drawPolygon(montagnes);
-        return image;
-    }
-    if (survol) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 16, 16), 4, 4);
-    }
-    p.setPen(QPen(trait, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (index <= 2) {
-        p.drawLine(QPointF(4.5, 4.5), QPointF(12.5, 12.5));
-        p.drawLine(QPointF(12.5, 4.5), QPointF(4.5, 12.5));
-    } else if (index <= 5) {
-        p.setBrush(trait);
-        p.drawPolygon(QPolygonF() << QPointF(11, 3.5) << QPointF(4.5, 8.5) << QPointF(11, 13.5));
-    } else {
-        p.setBrush(trait);
-        p.drawPolygon(QPolygonF() << QPointF(6, 3.5) << QPointF(12.5, 8.5) << QPointF(6, 13.5));
-    }
-    return image;
-}
+QPixmap Image_Liste_Message(int index) { return Image_Message(index); }
 
 Photo_Bouton::Photo_Bouton(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
@@ -219,14 +162,10 @@ namespace {
 Message* Instance_Message = nullptr;
 
 void Donner_Focus_Fenetre_Principale() {
-    const auto fenetres = QApplication::topLevelWidgets();
-    for (QWidget* w : fenetres) {
-        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
-            w->activateWindow();
-            w->raise();
-            return;
-        }
-    }
+    if (!Application::Charge()) return;
+    Application& fenetre = Application::Instance();
+    fenetre.activateWindow();
+    fenetre.raise();
 }
 
 QRect Twips_En_Pixels(int left, int top, int largeur, int hauteur) {
@@ -375,12 +314,15 @@ void Message::Appliquer_Position() {
 
 void Message::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient fond(0, 0, 0, height());
-    fond.setColorAt(0, QColor(232, 240, 252));
-    fond.setColorAt(1, QColor(216, 228, 248));
-    p.fillRect(rect(), fond);
-    p.setPen(QColor(120, 140, 180));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QPixmap fond = Image_Nommee(QStringLiteral("message_fond"));
+    if (fond.isNull()) {
+        p.fillRect(rect(), QColor(216, 228, 248));
+        p.setPen(QColor(120, 140, 180));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), fond);
+    }
 }
 
 bool Message::eventFilter(QObject* objet, QEvent* evenement) {

@@ -7,21 +7,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
-#include <cstdio>
-#include <cstdlib>
 
 #include "aux_windows/busy_window.h"
 #include "aux_windows/window_placement.h"
 #include "foundations/globals.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
+#include "main_window/shutdown.h"
 
 namespace ui {
 
-std::function<void(int)> Terminer_Programme = [](int code) {
-    std::fflush(nullptr);
-    std::_Exit(code);
-};
 std::function<void()> Quitter_Application_Principale;
 
 namespace {
@@ -275,7 +270,7 @@ void Demarrage::Timer_Progression_Timer() {
     --Compteur_Fermeture;
     if (Compteur_Fermeture <= 0) {
         Decharger();
-        if (Terminer_Programme) Terminer_Programme(0);
+        Terminer_Programme(0);
         return;
     }
     if (Compteur_Fermeture == 10) Texte_Journal = ::Demarrage::T_Message;
@@ -296,7 +291,7 @@ void Demarrage::Photo_Fermer_Click() {
     Arret_Demarrage_Demande = true;
     if (!Fenetre_Principale_Dechargee && Quitter_Application_Principale) Quitter_Application_Principale();
     Decharger();
-    if (Terminer_Programme) Terminer_Programme(0);
+    Terminer_Programme(0);
 }
 
 void Demarrage::mousePressEvent(QMouseEvent* e) {

@@ -12,9 +12,7 @@
 
 namespace ui {
 
-// Ends the process at once with the given code (no other window is closed first). Tests
-// replace it.
-extern std::function<void(int)> Terminer_Programme;
+// The program ends through ui::Terminer_Programme (main_window/shutdown.h).
 // The main window's quitting procedure, run when the user closes the start-up window
 // before the main window has been unloaded. Set by the main window's owner.
 extern std::function<void()> Quitter_Application_Principale;

@@ -1,7 +1,9 @@
 #include "aux_windows/window_placement.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
+
+#include "main_window/application_window.h"
 
 namespace {
 // Int() of a half: rounds down, also below 0.
@@ -14,15 +16,7 @@ int Pixels(int twips) {
     return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);
 }
 
-QWidget* Fenetre_Principale() {
-    const auto fenetres = QApplication::topLevelWidgets();
-    for (QWidget* w : fenetres) {
-        if (qstrcmp(w->metaObject()->className(), "ui::Application") == 0 ||
-            w->objectName() == QLatin1String("Application"))
-            return w;
-    }
-    return nullptr;
-}
+QWidget* Fenetre_Principale() { return Application::Charge() ? &Application::Instance() : nullptr; }
 
 void Centrer_Sur_Ecran(QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();

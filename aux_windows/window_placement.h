@@ -9,8 +9,7 @@ constexpr int Twips_Par_Pixel = 15;
 // Twips to pixels, rounded down (also below 0).
 int Pixels(int twips);
 
-// The program's main window when it exists (the top-level window of class ui::Application
-// or named "Application"); nullptr otherwise.
+// The program's main window (ui::Application) when it is loaded; nullptr otherwise.
 QWidget* Fenetre_Principale();
 
 // Left := Int((screen width - width) / 2), Top := Int((screen height - height) / 2).

@@ -20,32 +20,36 @@ namespace ui {
 constexpr int Nombre_Images_Liste1 = 16;
 QPixmap Image_Liste1(int index);
 
-// Main window, list 2 (46 pictures, each at its own size):
+// Main window, list 2 (46 pictures, each shown at its own size):
 //   3..10  seller-rating faces, 32 x 32, lowest band to highest
-//   11     PowerSeller badge
-//   13/14/23 refresh (normal / hover / disabled), 15/16/24 delete, 17/18/25 view page,
-//   19/20/26 refresh all, 21/22/27 delete all, 28/29/30 validate, 31/32/33 cancel,
-//   34/35/36 add, 44/45/46 save comment
+//   11     PowerSeller badge, 32 x 32
+//   picture buttons (normal / hover / disabled, square sizes):
+//     13/14/23 refresh 32/34/32, 15/16/24 delete 32/34/32, 17/18/25 view page 32/33/32,
+//     19/20/26 refresh all 32/34/32, 21/22/27 delete all 32/34/32,
+//     28/29/30 validate 29/32/29, 31/32/33 cancel 29/32/29, 34/35/36 add 29/30/29,
+//     44/45/46 save comment 32/34/32
 //   37     default auction picture, 220 x 185
-//   38/39  action tabs, selected / unselected;  40/41 list tabs, selected / unselected
-//   42/43  update picture, the two blink phases
+//   38/39  action tabs, selected / unselected, 164 x 24
+//   40/41  list tabs, selected / unselected, 396 x 24
+//   42/43  update picture, the two blink phases, 32 x 32
 // 1, 2 and 12 hold no picture.
 constexpr int Nombre_Images_Liste2 = 46;
 QPixmap Image_Liste2(int index);
 
 // Start-up window list: 1 sliding picture moving right, 2 moving left (72 x 13),
-// 3 close button, 4 close button under the mouse.
+// 3 close button, 4 close button under the mouse (16 x 16).
 constexpr int Nombre_Images_Demarrage = 4;
 QPixmap Image_Demarrage(int index);
 
 // Notification pop-up list: 1 close, 2 close hover, 3 previous, 4 previous disabled,
-// 5 previous hover, 6 next, 7 next disabled, 8 next hover, 9 no item picture.
+// 5 previous hover, 6 next, 7 next disabled, 8 next hover (17 x 17); 9 the placeholder
+// for an item without picture (120 x 96).
 constexpr int Nombre_Images_Message = 9;
 QPixmap Image_Message(int index);
 
 // Other pictures, by name (a null pixmap for an unknown name):
-//   "demarrage_fond"       start-up window background, 345 x 217
-//   "message_fond"         notification pop-up background, 354 x 166
+//   "demarrage_fond"       start-up window background, 345 x 216 (title band 44 high)
+//   "message_fond"         notification pop-up background, 352 x 163
 //   "progression_fond"     busy window background, 601 x 95
 //   "configuration"        the main window's settings picture, 32 x 32
 //   "site_editeur"         the main window's picture that opens the maker's site, 120 x 32

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aux_windows/busy_window.h"
+#include "main_window/application_window.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
@@ -101,9 +102,8 @@ TEST_F(Fenetre_Progression, Hidden_load_while_in_the_tray_then_shown) {
 }
 
 TEST_F(Fenetre_Progression, Placed_on_the_main_window_when_it_is_shown_else_on_the_screen) {
-    QWidget principale;
-    principale.setObjectName(QStringLiteral("Application"));
-    principale.setGeometry(50, 60, 900, 700);
+    ui::Application& principale = ui::Application::Instance();
+    principale.move(50, 60);
     principale.show();
 
     Fenetre_Principale_Affichee = true;
@@ -120,6 +120,7 @@ TEST_F(Fenetre_Progression, Placed_on_the_main_window_when_it_is_shown_else_on_t
     const QRect h = ui::Progression::Instance().frameGeometry();
     EXPECT_EQ(h.left(), e.left() + (e.width() - h.width()) / 2);
     EXPECT_EQ(h.top(), e.top() + (e.height() - h.height()) / 2);
+    ui::Application::Decharger();
 }
 
 TEST_F(Fenetre_Progression, Sliding_label_swings_between_6230_and_7000) {

@@ -17,6 +17,7 @@
 
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
+#include "main_window/clock_tick.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -35,10 +36,6 @@ protected:
         ui::Etat_Message = ui::Champs_Message{};
         ui::Position_Barre_Taches = ui::Cote_Aucun;
         Message_Affiche = false;
-        Nombre_Messages_En_Attente = 0;
-        Tab_Messages_En_Attente.clear();
-        Tab_Numeros_Objets_En_Attente.clear();
-        Tab_Titres_En_Attente.clear();
         Fenetre_Principale_Affichee = false;
         ui::Interroger_Ecran = [] { return Ecran(QRect(0, 0, 1024, 728)); };
     }
@@ -79,21 +76,6 @@ protected:
 const QList<QStringList> Trois = {{QStringLiteral("Cette annonce est terminée"), QStringLiteral("111"), QStringLiteral("Lampe")},
                                   {QStringLiteral("Enchère remportée"), QStringLiteral("222"), QStringLiteral("Vase")},
                                   {QStringLiteral("Cette annonce est terminée"), QStringLiteral("333"), QStringLiteral("Livre")}};
-
-TEST_F(Notification, WaitingQueueKeepsOrderAndOverwritesAfterBeingEmptied) {
-    Ajouter_Message_En_Attente("a", "1", "A");
-    Ajouter_Message_En_Attente("b", "2", "B");
-    Ajouter_Message_En_Attente("c", "3", "C");
-    EXPECT_EQ(Nombre_Messages_En_Attente, 3);
-    EXPECT_EQ(Tab_Messages_En_Attente, (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(Tab_Numeros_Objets_En_Attente, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(Tab_Titres_En_Attente, (QStringList{"A", "B", "C"}));
-    // The tick empties the queue by its count; the next notice starts over at index 0.
-    Nombre_Messages_En_Attente = 0;
-    Ajouter_Message_En_Attente("d", "4", "D");
-    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
-    EXPECT_EQ(Tab_Messages_En_Attente, QStringList{"d"});
-}
 
 TEST_F(Notification, ThreeNoticesPageWithCounterAndButtons) {
     Message& m = Montrer(Trois);

@@ -6,6 +6,7 @@
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
+#include "main_window/shutdown.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         Fenetre_Attente_Active = 0;
         Arret_Demarrage_Demande = false;
         Fenetre_Principale_Dechargee = false;
-        ui::Terminer_Programme = [this](int code) { codes_sortie.push_back(code); };
+        ui::Definir_Terminer_Programme([this](int code) { codes_sortie.push_back(code); });
         ui::Quitter_Application_Principale = [this] {
             ++quitter_principale;
             // The main window is still loaded while its quitting procedure runs.
@@ -27,6 +28,7 @@ protected:
     void TearDown() override {
         ui::Demarrage::Decharger();
         ui::Quitter_Application_Principale = nullptr;
+        ui::Definir_Terminer_Programme(nullptr);
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) fenetre->Timer_Progression_Timer();

@@ -30,7 +30,7 @@ const Liste kListes[] = {
     {"message", ui::Image_Message, ui::Nombre_Images_Message},
 };
 
-TEST(Images, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
+TEST(Listes_Images, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
     for (const auto& liste : kListes) {
         SCOPED_TRACE(liste.nom);
         for (int i = 1; i <= liste.nombre; ++i) {
@@ -41,7 +41,7 @@ TEST(Images, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
     }
 }
 
-TEST(Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
+TEST(Listes_Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
     for (int i : {1, 2, 12}) {
         const QPixmap p = ui::Image_Liste2(i);
         EXPECT_EQ(p.size(), QSize(32, 32));
@@ -51,7 +51,7 @@ TEST(Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
         if (i != 1 && i != 2 && i != 12) EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i;
 }
 
-TEST(Images, SizesAreThoseTheWindowsLayOut) {
+TEST(Listes_Images, SizesAreThoseTheWindowsLayOut) {
     for (int i = 1; i <= ui::Nombre_Images_Liste1; ++i)
         EXPECT_EQ(ui::Image_Liste1(i).size(), QSize(32, 24)) << i;
     for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::Image_Liste2(i).size(), QSize(32, 32)) << i;
@@ -78,7 +78,7 @@ TEST(Images, SizesAreThoseTheWindowsLayOut) {
     EXPECT_EQ(ui::Image_Liste2(40).size(), ui::Image_Liste2(41).size());
 }
 
-TEST(Images, PicturesAreDistinctWhereTheyMustBe) {
+TEST(Listes_Images, PicturesAreDistinctWhereTheyMustBe) {
     // Each state of a button, each face and each blink phase must be told apart.
     const auto differentes = [](const QPixmap& a, const QPixmap& b) {
         return a.size() != b.size() || a.toImage() != b.toImage();
@@ -93,7 +93,7 @@ TEST(Images, PicturesAreDistinctWhereTheyMustBe) {
     EXPECT_TRUE(differentes(ui::Image_Message(3), ui::Image_Message(4)));
 }
 
-TEST(Images, NamedPicturesAndIcons) {
+TEST(Listes_Images, NamedPicturesAndIcons) {
     for (const QString& nom : ui::Noms_Images()) EXPECT_TRUE(A_Du_Dessin(ui::Image_Nommee(nom))) << nom.toStdString();
     EXPECT_TRUE(ui::Image_Nommee(QStringLiteral("inconnue")).isNull());
     EXPECT_TRUE(ui::Image_Nommee(QString()).isNull());
@@ -102,7 +102,7 @@ TEST(Images, NamedPicturesAndIcons) {
     EXPECT_FALSE(ui::Icone_Systray().pixmap(22, 22).isNull());
 }
 
-TEST(Images, RepeatedCallsGiveTheSamePicture) {
+TEST(Listes_Images, RepeatedCallsGiveTheSamePicture) {
     EXPECT_EQ(ui::Image_Liste2(13).cacheKey(), ui::Image_Liste2(13).cacheKey());
 }
 

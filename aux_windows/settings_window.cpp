@@ -1,0 +1,264 @@
+#include "aux_windows/settings_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+
+#include "aux_windows/window_placement.h"
+#include "foundations/clock.h"
+#include "foundations/globals.h"
+#include "foundations/store/database.h"
+#include "foundations/texts.h"
+#include "main_window/application_window.h"
+
+namespace ui {
+
+namespace {
+
+Configuration* instance_ = nullptr;
+
+QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
+QString Deux_Chiffres(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+template <typename T>
+T* Placer(T* controle, int left, int top, int largeur, int hauteur) {
+    controle->setGeometry(Pixels(left), Pixels(top), Pixels(largeur), Pixels(hauteur));
+    return controle;
+}
+
+QCheckBox* Case(QWidget* parent, const QString& texte, int left, int top, int largeur) {
+    return Placer(new QCheckBox(texte, parent), left, top, largeur, 255);
+}
+
+QComboBox* Liste(QWidget* parent, const QString& texte, int left, int top) {
+    auto* c = Placer(new QComboBox(parent), left, top, 615, 315);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditText(texte);
+    return c;
+}
+
+void Fond(QWidget* w, const QColor& couleur) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, couleur);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::function<void(const QString&)> Configuration::Message_Validation = [](const QString& texte) {
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Pivex"), texte, QMessageBox::Ok,
+                      Configuration::Charge() ? &Configuration::Instance() : nullptr);
+    boite.exec();
+};
+
+Configuration& Configuration::Instance() {
+    if (!instance_) {
+        new Configuration();  // sets instance_ first thing
+        instance_->show();
+        Centrer_Sur_Fenetre_Principale(*instance_);  // once shown, with its frame known
+    }
+    return *instance_;
+}
+
+bool Configuration::Charge() { return instance_ != nullptr; }
+
+void Configuration::Decharger() {
+    if (!instance_) return;
+    Configuration* w = instance_;
+    instance_ = nullptr;
+    w->hide();
+    w->deleteLater();  // may be called from one of its own buttons
+}
+
+Configuration::Configuration()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    instance_ = this;
+    setWindowTitle(QStringLiteral("Configuration"));
+    setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
+
+    Check_Demander_Passe_Chaque_Demarrage =
+        Case(this, QStringLiteral("Demander le mot de passe eBay à chaque démarrage"), 270, 120, 4215);
+    Check_Demander_Passe_Chaque_Demarrage->setToolTip(
+        QStringLiteral("Votre mot de passe ne sera pas stocké dans la base de données Pivex pour plus de sécurité"));
+    Check_Demander_Passe_Chaque_Demarrage->setEnabled(false);
+    Check_Telechargement_Images_Encheres =
+        Case(this, QStringLiteral("Téléchargement et affichage de la photo de l'annonce"), 270, 480, 4215);
+
+    Frame2 = Placer(new QGroupBox(QStringLiteral("Rafraîchissement des annonces"), this), 120, 840, 4935, 1215);
+    Check_Rafraichir_Encheres_Demarrage =
+        Case(Frame2, QStringLiteral("Rafraîchir toutes les annonces à chaque démarrage"), 150, 360, 4095);
+    Check_Rafraichir_Toutes_Les_Encheres =
+        Case(Frame2, QStringLiteral("Durée avant de rafraîchir les annonces"), 150, 720, 3135);
+    C_Heures_Avant_Rafraichir = Liste(Frame2, Texte(1), 3480, 720);
+    C_Minutes_Avant_Rafraichir = Liste(Frame2, Texte(2), 4200, 720);
+
+    Frame_Avertissement = Placer(
+        new QGroupBox(QStringLiteral("Avertissements à appliquer à chaque nouvelle annonce insérée"), this), 120, 2160,
+        4935, 1455);
+    Check_Temps_Avant_Fin_Enchere =
+        Case(Frame_Avertissement, QStringLiteral("Avant la fin de l'annonce (Heures/Minutes)"), 150, 360, 3420);
+    C_Heures_Avant_Fin = Liste(Frame_Avertissement, Texte(1), 3480, 360);
+    C_Minutes_Avant_Fin = Liste(Frame_Avertissement, Texte(2), 4200, 360);
+    C_Heures_Avant_Fin->setEnabled(false);
+    C_Minutes_Avant_Fin->setEnabled(false);
+    Check_A_Chaque_Nouvelle_Enchere =
+        Case(Frame_Avertissement, QStringLiteral("A chaque nouvelle annonce"), 150, 720, 2535);
+    Check_Fin_Enchere = Case(Frame_Avertissement, QStringLiteral("Si l'annonce est terminée"), 150, 1080, 2415);
+    Check_Fin_Enchere->setChecked(true);
+
+    B_Valider = Placer(new QPushButton(QStringLiteral("Valider"), this), 960, 3720, 1215, 255 + 60);
+    B_Annuler = Placer(new QPushButton(QStringLiteral("Annuler"), this), 3000, 3720, 1215, 255 + 60);
+
+    setTabOrder(Check_Demander_Passe_Chaque_Demarrage, Check_Telechargement_Images_Encheres);
+    setTabOrder(Check_Telechargement_Images_Encheres, Check_Rafraichir_Encheres_Demarrage);
+    setTabOrder(Check_Rafraichir_Encheres_Demarrage, Check_Rafraichir_Toutes_Les_Encheres);
+    setTabOrder(Check_Rafraichir_Toutes_Les_Encheres, C_Heures_Avant_Rafraichir);
+    setTabOrder(C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir);
+    setTabOrder(C_Minutes_Avant_Rafraichir, Check_Temps_Avant_Fin_Enchere);
+    setTabOrder(Check_Temps_Avant_Fin_Enchere, C_Heures_Avant_Fin);
+    setTabOrder(C_Heures_Avant_Fin, C_Minutes_Avant_Fin);
+    setTabOrder(C_Minutes_Avant_Fin, Check_A_Chaque_Nouvelle_Enchere);
+    setTabOrder(Check_A_Chaque_Nouvelle_Enchere, Check_Fin_Enchere);
+    setTabOrder(Check_Fin_Enchere, B_Valider);
+    setTabOrder(B_Valider, B_Annuler);
+
+    // Any key released in a duration list puts its placeholder back: a value comes from the
+    // list, by the mouse, only.
+    for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
+        c->installEventFilter(this);
+        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    }
+    QObject::connect(Check_Rafraichir_Toutes_Les_Encheres, &QCheckBox::toggled, this,
+                     [this] { Check_Rafraichir_Toutes_Les_Encheres_Click(); });
+    QObject::connect(Check_Temps_Avant_Fin_Enchere, &QCheckBox::toggled, this,
+                     [this] { Check_Temps_Avant_Fin_Enchere_Click(); });
+    QObject::connect(B_Valider, &QPushButton::clicked, this, [this] { B_Valider_Click(); });
+    QObject::connect(B_Annuler, &QPushButton::clicked, this, [this] { B_Annuler_Click(); });
+
+    // Form_Load (the centring waits for the first showing, in Instance()).
+    const QColor bleu(216, 228, 248);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             this, Check_Telechargement_Images_Encheres, Frame2, Check_Rafraichir_Encheres_Demarrage,
+             Check_Rafraichir_Toutes_Les_Encheres, Frame_Avertissement, Check_Temps_Avant_Fin_Enchere,
+             Check_A_Chaque_Nouvelle_Enchere, Check_Fin_Enchere})
+        Fond(w, bleu);
+    Initialisation_Combo_Heures_Avant_Rafraichir();
+    Initialisation_Combo_Minutes_Avant_Rafraichir();
+    Initialisation_Combo_Heures_Avant_Fin();
+    Initialisation_Combo_Minutes_Avant_Fin();
+    if (Option_Telechargement_Images) Check_Telechargement_Images_Encheres->setChecked(true);
+    if (Option_Rafraichir_Au_Demarrage) Check_Rafraichir_Encheres_Demarrage->setChecked(true);
+    if (Periode_Rafraichissement != -1) {
+        Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+        qint32 heures = 0, minutes = 0;
+        Gestion_Application::Convertir_Secondes_En_Heures_Minutes(Periode_Rafraichissement, heures, minutes);
+        // An index outside the list (24 hours or more) leaves the text as it is.
+        if (heures < C_Heures_Avant_Rafraichir->count()) C_Heures_Avant_Rafraichir->setCurrentIndex(heures);
+        if (minutes < C_Minutes_Avant_Rafraichir->count()) C_Minutes_Avant_Rafraichir->setCurrentIndex(minutes);
+    } else {
+        C_Heures_Avant_Rafraichir->setEnabled(false);
+        C_Minutes_Avant_Rafraichir->setEnabled(false);
+    }
+    // The end-notice box shows the stored setting, so that validating without touching it
+    // keeps that setting.
+    Check_Fin_Enchere->setChecked(Option_Avertir_Fin_Enchere);
+}
+
+void Configuration::Initialisation_Combo_Heures_Avant_Rafraichir() {
+    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Rafraichir->addItem(Deux_Chiffres(i));
+    C_Heures_Avant_Rafraichir->setCurrentIndex(-1);
+    C_Heures_Avant_Rafraichir->setEditText(Texte(1));
+}
+void Configuration::Initialisation_Combo_Minutes_Avant_Rafraichir() {
+    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Rafraichir->addItem(Deux_Chiffres(i));
+    C_Minutes_Avant_Rafraichir->setCurrentIndex(-1);
+    C_Minutes_Avant_Rafraichir->setEditText(Texte(2));
+}
+void Configuration::Initialisation_Combo_Heures_Avant_Fin() {
+    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Fin->addItem(Deux_Chiffres(i));
+    C_Heures_Avant_Fin->setCurrentIndex(-1);
+    C_Heures_Avant_Fin->setEditText(Texte(1));
+}
+void Configuration::Initialisation_Combo_Minutes_Avant_Fin() {
+    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Fin->addItem(Deux_Chiffres(i));
+    C_Minutes_Avant_Fin->setCurrentIndex(-1);
+    C_Minutes_Avant_Fin->setEditText(Texte(2));
+}
+
+void Configuration::Check_Rafraichir_Toutes_Les_Encheres_Click() {
+    const bool coche = Check_Rafraichir_Toutes_Les_Encheres->isChecked();
+    C_Heures_Avant_Rafraichir->setEnabled(coche);
+    C_Minutes_Avant_Rafraichir->setEnabled(coche);
+}
+
+void Configuration::Check_Temps_Avant_Fin_Enchere_Click() {
+    const bool coche = Check_Temps_Avant_Fin_Enchere->isChecked();
+    C_Heures_Avant_Fin->setEnabled(coche);
+    C_Minutes_Avant_Fin->setEnabled(coche);
+}
+
+bool Configuration::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease) {
+        for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
+            if (objet == c || objet == c->lineEdit()) {
+                const bool heures = (c == C_Heures_Avant_Rafraichir || c == C_Heures_Avant_Fin);
+                c->setCurrentIndex(-1);
+                c->setEditText(Texte(heures ? 1 : 2));
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+bool Configuration::Verifier_Duree(QComboBox* heures, QComboBox* minutes, int ligne_vide, int ligne_nulle) {
+    if (heures->currentText() == Texte(1) || minutes->currentText() == Texte(2)) {
+        if (Message_Validation) Message_Validation(Texte(ligne_vide));
+        return false;
+    }
+    if (heures->currentIndex() == 0 && minutes->currentIndex() == 0) {
+        if (Message_Validation) Message_Validation(Texte(ligne_nulle));
+        return false;
+    }
+    return true;
+}
+
+void Configuration::B_Valider_Click() {
+    if (Check_Rafraichir_Toutes_Les_Encheres->isChecked() &&
+        !Verifier_Duree(C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, 3, 4))
+        return;
+    if (Check_Temps_Avant_Fin_Enchere->isChecked() && !Verifier_Duree(C_Heures_Avant_Fin, C_Minutes_Avant_Fin, 5, 6))
+        return;
+
+    Option_Telechargement_Images = Check_Telechargement_Images_Encheres->isChecked();
+    Option_Rafraichir_Au_Demarrage = Check_Rafraichir_Encheres_Demarrage->isChecked();
+    QString compte_a_rebours;
+    if (Check_Rafraichir_Toutes_Les_Encheres->isChecked()) {
+        Periode_Rafraichissement = Gestion_Application::Convertir_Heures_Minutes_En_Secondes(
+            C_Heures_Avant_Rafraichir->currentText(), C_Minutes_Avant_Rafraichir->currentText());
+        Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+        compte_a_rebours = Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement);
+    } else {
+        Periode_Rafraichissement = -1;
+        Secondes_Avant_Rafraichissement = -1;
+        compte_a_rebours = Texte(7);
+    }
+    if (Application::Charge()) Application::Instance().T_Temps_Avant_Rafraichir->setText(compte_a_rebours);
+    Option_Avertir_Fin_Enchere = Check_Fin_Enchere->isChecked();
+    Gestion_BDD::Enregistrer_Configuration();
+    Decharger();
+}
+
+void Configuration::B_Annuler_Click() { Decharger(); }
+
+void Configuration::closeEvent(QCloseEvent* e) {
+    e->accept();
+    Decharger();
+}
+
+}  // namespace ui

@@ -1,0 +1,207 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "aux_windows/settings_window.h"
+#include "foundations/clock.h"
+#include "foundations/globals.h"
+#include "foundations/store/database.h"
+#include "foundations/texts.h"
+#include "main_window/application_window.h"
+#include "support/temp_database.h"
+
+namespace {
+
+QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
+
+class Fenetre_Configuration : public Test_Base {
+protected:
+    void SetUp() override {
+        Periode_Rafraichissement = -1;
+        Secondes_Avant_Rafraichissement = -1;
+        Option_Rafraichir_Au_Demarrage = false;
+        Option_Telechargement_Images = false;
+        Option_Avertir_Fin_Enchere = true;
+        ui::Configuration::Message_Validation = [this](const QString& t) { messages.push_back(t); };
+    }
+    void TearDown() override {
+        ui::Configuration::Decharger();
+        if (ui::Application::Charge()) ui::Application::Decharger();
+    }
+    qint64 Config(const char* colonne) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
+        return rs->Fields(QString::fromLatin1(colonne)).Vers_Entier();
+    }
+    ui::Configuration& Ouvrir() { return ui::Configuration::Instance(); }
+    std::vector<QString> messages;
+};
+
+TEST_F(Fenetre_Configuration, Loading_shows_the_stored_settings) {
+    struct Cas {
+        qint32 periode;
+        bool coche;
+        const char* heures;
+        const char* minutes;
+    };
+    const Cas cas[] = {
+        {5400, true, "01", "30"},
+        {90, true, "00", "01"},      // the 30 seconds are dropped
+        {86340, true, "23", "59"},
+        {86400, true, "HH", "00"},   // 24 hours is not in the list: the text stays
+        {-1, false, "HH", "MM"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.periode);
+        Periode_Rafraichissement = c.periode;
+        auto& f = Ouvrir();
+        EXPECT_EQ(f.Check_Rafraichir_Toutes_Les_Encheres->isChecked(), c.coche);
+        EXPECT_EQ(f.C_Heures_Avant_Rafraichir->isEnabled(), c.coche);
+        EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->isEnabled(), c.coche);
+        EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), QString::fromLatin1(c.heures));
+        EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), QString::fromLatin1(c.minutes));
+        ui::Configuration::Decharger();
+    }
+
+    Option_Telechargement_Images = true;
+    Option_Rafraichir_Au_Demarrage = true;
+    auto& f = Ouvrir();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Configuration"));
+    EXPECT_TRUE(f.Check_Telechargement_Images_Encheres->isChecked());
+    EXPECT_TRUE(f.Check_Rafraichir_Encheres_Demarrage->isChecked());
+    EXPECT_FALSE(f.Check_Demander_Passe_Chaque_Demarrage->isEnabled());
+    EXPECT_FALSE(f.Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_FALSE(f.C_Heures_Avant_Fin->isEnabled());
+    EXPECT_EQ(f.C_Heures_Avant_Fin->count(), 24);
+    EXPECT_EQ(f.C_Minutes_Avant_Fin->count(), 60);
+    EXPECT_EQ(f.C_Minutes_Avant_Fin->itemText(7), QStringLiteral("07"));
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(216, 228, 248));
+}
+
+TEST_F(Fenetre_Configuration, Refused_durations_show_their_message_and_store_nothing) {
+    struct Cas {
+        const char* nom;
+        bool rafraichir;
+        int heures, minutes;  // list indices, -1 leaves the placeholder
+        bool avant_fin;
+        int heures_fin, minutes_fin;
+        int ligne;
+    };
+    const Cas cas[] = {
+        {"placeholder hours", true, -1, 5, false, -1, -1, 3},
+        {"placeholder minutes", true, 1, -1, false, -1, -1, 3},
+        {"zero period", true, 0, 0, false, -1, -1, 4},
+        {"lead time placeholder", true, 1, 0, true, 2, -1, 5},
+        {"zero lead time", false, -1, -1, true, 0, 0, 6},
+    };
+    const qint64 periode_stockee = Config("Secondes_Avant_Rafraichir");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        auto& f = Ouvrir();
+        f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(c.rafraichir);
+        if (c.heures >= 0) f.C_Heures_Avant_Rafraichir->setCurrentIndex(c.heures);
+        if (c.minutes >= 0) f.C_Minutes_Avant_Rafraichir->setCurrentIndex(c.minutes);
+        f.Check_Temps_Avant_Fin_Enchere->setChecked(c.avant_fin);
+        if (c.heures_fin >= 0) f.C_Heures_Avant_Fin->setCurrentIndex(c.heures_fin);
+        if (c.minutes_fin >= 0) f.C_Minutes_Avant_Fin->setCurrentIndex(c.minutes_fin);
+        f.Check_Telechargement_Images_Encheres->setChecked(true);
+        f.B_Valider_Click();
+        EXPECT_EQ(messages, std::vector<QString>{Texte(c.ligne)});
+        EXPECT_TRUE(ui::Configuration::Charge());
+        EXPECT_EQ(Periode_Rafraichissement, -1);
+        EXPECT_FALSE(Option_Telechargement_Images);
+        EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), periode_stockee);
+        ui::Configuration::Decharger();
+    }
+}
+
+TEST_F(Fenetre_Configuration, A_key_in_a_duration_list_puts_the_placeholder_back) {
+    auto& f = Ouvrir();
+    f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+    f.C_Heures_Avant_Rafraichir->setCurrentIndex(2);
+    f.C_Minutes_Avant_Rafraichir->setCurrentIndex(5);
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(f.C_Heures_Avant_Rafraichir->lineEdit(), &appui);
+    QApplication::sendEvent(f.C_Heures_Avant_Rafraichir->lineEdit(), &relache);
+    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(1));
+    QKeyEvent fleche(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(f.C_Minutes_Avant_Rafraichir, &fleche);
+    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(2));
+    f.B_Valider_Click();
+    EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
+}
+
+TEST_F(Fenetre_Configuration, Valider_stores_the_settings_and_restarts_the_countdown) {
+    ui::Application& principale = ui::Application::Instance();
+    Secondes_Avant_Rafraichissement = 17;
+    auto& f = Ouvrir();
+    f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+    f.C_Heures_Avant_Rafraichir->setCurrentIndex(23);
+    f.C_Minutes_Avant_Rafraichir->setCurrentIndex(59);
+    f.Check_Telechargement_Images_Encheres->setChecked(true);
+    f.Check_Rafraichir_Encheres_Demarrage->setChecked(true);
+    f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
+    f.C_Heures_Avant_Fin->setCurrentIndex(0);
+    f.C_Minutes_Avant_Fin->setCurrentIndex(10);
+    f.Check_Fin_Enchere->setChecked(false);
+    f.B_Valider_Click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(ui::Configuration::Charge());
+    EXPECT_EQ(Periode_Rafraichissement, 86340);
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 86340);
+    EXPECT_EQ(principale.T_Temps_Avant_Rafraichir->text(), Gestion_Date_Heure::Formater_Temps_Restant(86340));
+    EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), 86340);
+    EXPECT_EQ(Config("Telechargement_Images_Encheres"), 1);
+    EXPECT_EQ(Config("Rafraichir_Encheres_Au_Demarrage"), 1);
+    EXPECT_EQ(Config("Avertir_Fin_Enchere"), -1);
+
+    // Then everything off: -1 in memory and in the row, the countdown box says so.
+    auto& g = Ouvrir();
+    EXPECT_FALSE(g.Check_Fin_Enchere->isChecked());  // the stored setting, not the layout's tick
+    g.Check_Rafraichir_Toutes_Les_Encheres->setChecked(false);
+    g.Check_Rafraichir_Encheres_Demarrage->setChecked(false);
+    g.B_Valider_Click();
+    EXPECT_EQ(Periode_Rafraichissement, -1);
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
+    EXPECT_EQ(principale.T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
+    EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), -1);
+    EXPECT_EQ(Config("Rafraichir_Encheres_Au_Demarrage"), -1);
+    ASSERT_TRUE(Gestion_BDD::Charger_Configuration());
+    EXPECT_FALSE(Option_Rafraichir_Au_Demarrage);
+    EXPECT_TRUE(Option_Telechargement_Images);
+}
+
+TEST_F(Fenetre_Configuration, Annuler_and_the_close_box_keep_every_setting) {
+    Periode_Rafraichissement = 5400;
+    Secondes_Avant_Rafraichissement = 100;
+    const qint64 periode_stockee = Config("Secondes_Avant_Rafraichir");
+    for (const bool par_le_bouton : {true, false}) {
+        SCOPED_TRACE(par_le_bouton);
+        auto& f = Ouvrir();
+        f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(false);
+        f.Check_Telechargement_Images_Encheres->setChecked(true);
+        f.Check_Rafraichir_Encheres_Demarrage->setChecked(true);
+        f.Check_Fin_Enchere->setChecked(false);
+        if (par_le_bouton)
+            f.B_Annuler_Click();
+        else
+            f.close();
+        EXPECT_FALSE(ui::Configuration::Charge());
+        EXPECT_EQ(Periode_Rafraichissement, 5400);
+        EXPECT_EQ(Secondes_Avant_Rafraichissement, 100);
+        EXPECT_FALSE(Option_Telechargement_Images);
+        EXPECT_FALSE(Option_Rafraichir_Au_Demarrage);
+        EXPECT_TRUE(Option_Avertir_Fin_Enchere);
+        EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), periode_stockee);
+        // The next opening shows the settings again, not the abandoned changes.
+        auto& g = Ouvrir();
+        EXPECT_TRUE(g.Check_Rafraichir_Toutes_Les_Encheres->isChecked());
+        EXPECT_EQ(g.C_Heures_Avant_Rafraichir->currentText(), QStringLiteral("01"));
+        EXPECT_FALSE(g.Check_Telechargement_Images_Encheres->isChecked());
+        ui::Configuration::Decharger();
+    }
+}
+
+}  // namespace
