@@ -287,8 +287,8 @@ void Application::Creer_Controles() {
     C_Minutes_Avant_Fin = Liste(Frame5, 1300, 430, 800, QStringLiteral("Nombre de minutes avant la fin de l'annonce"));
     C_Heures_Avant_Fin->setEditText(QStringLiteral("HH"));
     C_Minutes_Avant_Fin->setEditText(QStringLiteral("MM"));
-    Check_Si_Enchere_Depasse_Montant = Case(Frame5, QStringLiteral("Si l'enchère dépasse ce montant"), 120, 820, 3100);
-    T_Montant_A_Depasser = Zone_Texte(Frame5, 3260, 810, 1200, false,
+    Check_Si_Enchere_Depasse_Montant = Case(Frame5, QStringLiteral("Si l'enchère dépasse ce montant"), 120, 820, 3320);
+    T_Montant_A_Depasser = Zone_Texte(Frame5, 3480, 810, 1100, false,
                                       QStringLiteral("Entrez un montant au delà duquel vous serez avisé"), 315);
     Check_Si_Prix_Max_Depasse = Case(Frame5, QStringLiteral("Si le prix maximum est atteint"), 120, 1180, 3800);
     Check_A_Chaque_Nouvelle_Enchere = Case(Frame5, QStringLiteral("A chaque nouvelle enchère"), 120, 1500, 3800);

@@ -1,30 +1,189 @@
 #include "main_window/clock_tick.h"
 
-qint16 Nombre_Messages_En_Attente = 0;
-QList<QString> Tab_Messages_En_Attente;
-QList<QString> Tab_Numeros_Objets_En_Attente;
-QList<QString> Tab_Titres_En_Attente;
-bool Message_Affiche = false;
+#include <QLineEdit>
+#include <QSet>
+#include <QTimer>
+
+#include "auction_pages/sites.h"
+#include "foundations/clock.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/finished_records.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/bid_outcomes.h"
+#include "main_window/details_links.h"
+#include "main_window/refresh.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
+
 bool Clignotement_MAJ = false;
 
 namespace Gestion_Application {
 
-void Ajouter_Message_En_Attente(const QString& message, const QString& numero_objet, const QString& titre) {
-    const qsizetype n = Nombre_Messages_En_Attente;
-    Tab_Messages_En_Attente.resize(n + 1);
-    Tab_Numeros_Objets_En_Attente.resize(n + 1);
-    Tab_Titres_En_Attente.resize(n + 1);
-    Tab_Messages_En_Attente[n] = message;
-    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
-    Tab_Titres_En_Attente[n] = titre;
-    Nombre_Messages_En_Attente = static_cast<qint16>(n + 1);
+Date Heure_Site(qint16 site) {
+    return Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(site));
 }
 
-void Vider_Messages_En_Attente() {
-    Nombre_Messages_En_Attente = 0;
-    Tab_Messages_En_Attente.clear();
-    Tab_Numeros_Objets_En_Attente.clear();
-    Tab_Titres_En_Attente.clear();
+qint32 Secondes_Restantes(int ligne) {
+    return Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(Heure_Site(Tab_Pays_Site_Ebay.value(ligne)),
+                                                             Tab_Fin_Enchere.value(ligne));
 }
 
 }  // namespace Gestion_Application
+
+namespace ui {
+
+namespace {
+
+using Gestion_Langues::Get_Texte_General;
+using Gestion_Langues::Langue_Francais;
+
+// Auctions whose move to the history failed (the history row could not be written, or the
+// running row could not be deleted): the tick leaves them in the running list as ended
+// instead of moving them and queuing their notice again at every pass.
+QSet<QString> g_encheres_bloquees;
+
+bool g_tick_en_cours = false;
+
+ui::Application* Fenetre() { return ui::Application::Charge() ? &ui::Application::Instance() : nullptr; }
+
+void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
+    if (auto* f = Fenetre(); f && f->T_Temps_Avant_Rafraichir) f->T_Temps_Avant_Rafraichir->setText(texte);
+}
+
+// Moves the ended auction of row `ligne` to the history and reloads both lists.
+void Terminer_Enchere(int ligne) {
+    const QString numero = Tab_Numero_Objet.value(ligne);
+    const bool ajoutee = Gestion_BDD::Ajouter_Enchere_Terminee_BDD(
+        numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
+        Tab_Pays_Site_Ebay.value(ligne));
+    Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
+    // Without its history row the auction stays where it is rather than being lost.
+    const bool supprimee = ajoutee && Gestion_BDD::Supprimer_Enchere_BDD(numero);
+    if (!supprimee) g_encheres_bloquees.insert(numero);
+    qint16 ligne_trouvee = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne_trouvee);
+    if (::Application::Grille_1().Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide())
+        ui::Effacer_Informations_Enchere();
+    Ligne_Selectionnee = 0;
+    ui::Grille_1_Click();
+    ui::Grille_2_Click();
+}
+
+// Recolours and counts down every running row; ended auctions leave the list one at a time.
+void Passe_Lignes() {
+    bool recommencer = true;
+    while (recommencer && !Gestion_Grilles::Verifier_Grille_1_Vide()) {
+        recommencer = false;
+        const int derniere = ::Application::Grille_1().Rows() - 1;
+        for (int i = 1; i <= derniere; ++i) {
+            Gestion_Grilles::Colorer_Ligne_Grille_1(static_cast<qint16>(i));
+            const qint32 secondes = Gestion_Application::Secondes_Restantes(i);
+            const bool bloquee = g_encheres_bloquees.contains(Tab_Numero_Objet.value(i));
+            if (!bloquee && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
+                Tab_Avertir_Fin_Enchere[i] = -1;
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46),
+                                                                Tab_Numero_Objet.value(i), Tab_Titre_Enchere.value(i));
+            }
+            if (secondes < 1 && !bloquee) {
+                Terminer_Enchere(i);
+                recommencer = true;
+                break;
+            }
+            ::Application::Grille_1().TextMatrix(i, 2, Gestion_Date_Heure::Formater_Temps_Restant(secondes));
+        }
+    }
+}
+
+void Compte_A_Rebours_Rafraichissement() {
+    if (Periode_Rafraichissement == -1 || Gestion_Grilles::Verifier_Grille_1_Vide() ||
+        Secondes_Avant_Rafraichissement == -1)
+        return;
+    --Secondes_Avant_Rafraichissement;
+    if (Secondes_Avant_Rafraichissement > 0) {
+        Ecrire_Temps_Avant_Rafraichir(QLatin1Char(' ') +
+                                      Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+        return;
+    }
+    Ecrire_Temps_Avant_Rafraichir(Get_Texte_General(Langue_Francais, 54));
+    if (Telechargement_Interactif_En_Cours) {
+        ++Secondes_Avant_Rafraichissement;
+        return;
+    }
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+    Ecrire_Temps_Avant_Rafraichir(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+}
+
+void Afficher_Messages_En_Attente() {
+    if (Nombre_Messages_En_Attente < 1 || Rafraichissement_Global_En_Cours || Message_Affiche) return;
+    ui::Positionner_Fenetre_Message();
+    ui::Message& message = ui::Message::Instance();
+    for (int i = 0; i < Nombre_Messages_En_Attente; ++i)
+        message.Ajouter_Message(Tab_Messages_En_Attente.value(i), Tab_Numeros_Objets_En_Attente.value(i),
+                                Tab_Titres_En_Attente.value(i));
+    ui::Jouer_Son_Notification();
+    message.Afficher_Message();
+    Nombre_Messages_En_Attente = 0;
+}
+
+void Clignoter_MAJ() {
+    if (!MAJ_Disponible) return;
+    Clignotement_MAJ = !Clignotement_MAJ;
+    if (auto* f = Fenetre(); f && f->Photo_MAJ) f->Photo_MAJ->Montrer_Image(Clignotement_MAJ ? 43 : 42);
+}
+
+}  // namespace
+
+void Oublier_Encheres_Terminees_Bloquees() { g_encheres_bloquees.clear(); }
+
+void Timer_Gestion_Heure_Timer() {
+    if (g_tick_en_cours) return;
+    g_tick_en_cours = true;
+
+    // 1.
+    Heure_Ebay_Courante = Dates::Ajouter_Secondes(Heure_Ebay_Courante, 1);
+    // 2.
+    if (!Gestion_Grilles::Verifier_Grille_1_Vide()) {
+        if (auto* f = Fenetre(); f && f->T_Date_Heure_Ebay) {
+            const int ligne = ::Application::Grille_1().Row();
+            f->T_Date_Heure_Ebay->setText(
+                Gestion_Date_Heure::Formater_Date_Heure(Gestion_Application::Heure_Site(Tab_Pays_Site_Ebay.value(ligne))));
+        }
+    }
+    // 3.
+    if (!Collection_Resultats_Encheres.isEmpty()) Gestion_Grilles::Traiter_Resultats_Encheres();
+    // 4.
+    Passe_Lignes();
+    // 5.
+    Compte_A_Rebours_Rafraichissement();
+    // 6.
+    Afficher_Messages_En_Attente();
+    // 7.
+    Clignoter_MAJ();
+    // 8.
+    Heure_Ebay_Courante =
+        Dates::Ajouter_Secondes(Heure_Ebay_Synchro, Dates::Secondes_Entre(Heure_Systeme_Synchro, Dates::Maintenant()));
+
+    g_tick_en_cours = false;
+}
+
+void Timer_Compteur_Milisecondes_Timer() { ++Compteur_Milisecondes; }
+
+void Brancher_Horloge(Application& fenetre) {
+    QObject::connect(&::Application::Timer_Gestion_Heure(), &QTimer::timeout, &fenetre, &Timer_Gestion_Heure_Timer);
+    QObject::connect(&::Application::Timer_Compteur_Milisecondes(), &QTimer::timeout, &fenetre,
+                     &Timer_Compteur_Milisecondes_Timer);
+    if (fenetre.Photo_Raffraichir)
+        QObject::connect(fenetre.Photo_Raffraichir, &QAbstractButton::clicked, &fenetre, &Photo_Raffraichir_Click);
+    if (fenetre.Photo_Raffraichir_Tout)
+        QObject::connect(fenetre.Photo_Raffraichir_Tout, &QAbstractButton::clicked, &fenetre,
+                         &Photo_Raffraichir_Tout_Click);
+}
+
+}  // namespace ui

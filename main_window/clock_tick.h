@@ -2,27 +2,41 @@
 // The one-second clock of the main window: the eBay clock and its box, the countdown and
 // colour of every running auction, ended auctions moved to the history with their end
 // notices, pending bid outcomes, the automatic refresh countdown and the blinking update
-// picture. Also the queue of notices that waits for the notification pop-up.
-#include <QList>
+// picture.
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
-// ---- Notices waiting for the pop-up ------------------------------------------------
-// Filled by the clock tick (end notices) and by the bid-outcome processing; handed to the
-// pop-up in index order and emptied by the clock tick once the pop-up is free.
-extern qint16 Nombre_Messages_En_Attente;
-extern QList<QString> Tab_Messages_En_Attente;
-extern QList<QString> Tab_Numeros_Objets_En_Attente;
-extern QList<QString> Tab_Titres_En_Attente;
-// True while the notification pop-up is on screen (set by the pop-up): new notices wait.
-extern bool Message_Affiche;
+#include "foundations/date_time.h"
+
+// The notices waiting for the pop-up (Nombre_Messages_En_Attente and its lists) and
+// Message_Affiche are in aux_windows/notification.h.
+
 // Blink phase of the update picture.
 extern bool Clignotement_MAJ;
 
 namespace Gestion_Application {
-// Appends one notice (text, item number, title) to the waiting queue.
-void Ajouter_Message_En_Attente(const QString& message, const QString& numero_objet, const QString& titre);
-// Empties the waiting queue (for tests and for a fresh start).
-void Vider_Messages_En_Attente();
+// The site's own time: the eBay clock plus the site's hour offset.
+Date Heure_Site(qint16 site);
+// Seconds left of running row `ligne` on its site's clock (0 once its end has come).
+qint32 Secondes_Restantes(int ligne);
 }  // namespace Gestion_Application
+
+namespace ui {
+
+class Application;
+
+// The tick of Timer_Gestion_Heure (1000 ms). A tick that comes while another tick is still
+// under way (the refresh of all auctions pumps events) is skipped: the clock is rebuilt
+// from the system clock at the end of every tick, so nothing is lost.
+void Timer_Gestion_Heure_Timer();
+// The tick of Timer_Compteur_Milisecondes: one more millisecond of latency.
+void Timer_Compteur_Milisecondes_Timer();
+
+// Connects the two clock timers and the two refresh buttons of the window to their
+// handlers.
+void Brancher_Horloge(Application& fenetre);
+
+// Forgets the auctions that the tick gave up moving to the history in this run (tests).
+void Oublier_Encheres_Terminees_Bloquees();
+
+}  // namespace ui

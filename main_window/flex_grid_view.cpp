@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -99,4 +101,43 @@ void FlexGridView::Sur_Clic(const QModelIndex& index) {
     synchro_ = false;
     Suivre_Selection();
     Q_EMIT Click();
+}
+
+void FlexGridView::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {
+    QTableView::currentChanged(courant, precedent);
+    if (synchro_ || !entree_utilisateur_ || !courant.isValid()) return;
+    if (courant.row() + 1 == grille_.Row() && courant.column() == grille_.Col()) return;
+    synchro_ = true;
+    grille_.Row(courant.row() + 1);
+    grille_.Col(courant.column());
+    grille_.ColSel(grille_.Cols() - 1);
+    synchro_ = false;
+    Suivre_Selection();
+    Q_EMIT SelChange();
+}
+
+void FlexGridView::keyPressEvent(QKeyEvent* event) {
+    Q_EMIT KeyDown(event->key(), event->modifiers());
+    entree_utilisateur_ = true;
+    QTableView::keyPressEvent(event);
+    entree_utilisateur_ = false;
+}
+
+void FlexGridView::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT MouseDown();
+    entree_utilisateur_ = true;
+    QTableView::mousePressEvent(event);
+    entree_utilisateur_ = false;
+}
+
+void FlexGridView::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT MouseMove();
+    entree_utilisateur_ = (event->buttons() != Qt::NoButton);
+    QTableView::mouseMoveEvent(event);
+    entree_utilisateur_ = false;
+}
+
+void FlexGridView::mouseReleaseEvent(QMouseEvent* event) {
+    Q_EMIT MouseUp();
+    QTableView::mouseReleaseEvent(event);
 }

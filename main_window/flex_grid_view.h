@@ -1,8 +1,11 @@
 #pragma once
 // Shows a FlexGrid in a table view and keeps the two in step: the grid's current cell,
-// selection, top row, column widths (twips, 0 hides) and cell colours reach the view; a
-// click of the user moves the grid's current cell to the clicked cell, then Click() is
-// emitted (the grid's click event).
+// selection, top row, column widths (twips, 0 hides) and cell colours reach the view.
+// The user moves the grid's current cell, with the mouse or the keyboard: the whole row
+// is selected and SelChange() is emitted (the grid's selection-change event); a click
+// then emits Click() (on the button's release). Changes made by code raise neither.
+// KeyDown, MouseDown, MouseMove and MouseUp are the grid's other events, each emitted
+// before the view handles the event.
 #include <QIdentityProxyModel>
 #include <QTableView>
 
@@ -25,6 +28,18 @@ public:
 
 Q_SIGNALS:
     void Click();
+    void SelChange();
+    void KeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    void MouseDown();
+    void MouseMove();
+    void MouseUp();
+
+protected:
+    void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Suivre_Selection();
@@ -35,4 +50,7 @@ private:
     FlexGrid& grille_;
     FlexGridColours couleurs_;
     bool synchro_ = false;
+    // True while the view handles a key or a mouse button of the user: only then does a
+    // change of the view's current cell move the grid's.
+    bool entree_utilisateur_ = false;
 };

@@ -18,6 +18,9 @@ namespace ui {
 Bouton_Image::Bouton_Image(QWidget* parent) : QAbstractButton(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    // The pointer over the button is the button's alone: its frame must not take the
+    // move as a move over itself.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void Bouton_Image::Definir_Images(int normale, int survol, int desactivee) {
@@ -243,6 +246,9 @@ void Sur_Mouvement_Souris(QWidget* controle, std::function<void()> gestionnaire)
     QWidget* cible = controle;
     if (auto* zone = qobject_cast<QAbstractScrollArea*>(controle)) cible = zone->viewport();
     cible->setMouseTracking(true);
+    // A move over a control is that control's alone, not its container's.
+    cible->setAttribute(Qt::WA_NoMousePropagation);
+    controle->setAttribute(Qt::WA_NoMousePropagation);
     cible->installEventFilter(new Filtre_Souris(cible, QEvent::MouseMove, std::move(gestionnaire)));
 }
 

@@ -19,6 +19,7 @@
 
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
+#include "main_window/image_lists.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -183,6 +184,275 @@ TEST_F(Fenetre_Principale, CoreDisablesTheAddButtonThroughItsHook) {
     ::Application::Desactiver_Photo_Ajouter();
     EXPECT_FALSE(F().Photo_Ajouter->isEnabled());
     EXPECT_EQ(F().Photo_Ajouter->Numero_Image(), 36);
+}
+
+// ---- Picture buttons ----
+
+struct Paire {
+    const char* nom;
+    ui::Bouton_Image* ui::Application::*bouton;
+    void (*activer)();
+    void (*desactiver)();
+    int normale;
+    int desactivee;
+};
+
+const Paire kPaires[] = {
+    {"Photo_Ajouter", &ui::Application::Photo_Ajouter, ui::Activer_Photo_Ajouter, ui::Desactiver_Photo_Ajouter, 34, 36},
+    {"Photo_Raffraichir", &ui::Application::Photo_Raffraichir, ui::Activer_Photo_Raffraichir,
+     ui::Desactiver_Photo_Raffraichir, 13, 23},
+    {"Photo_Supprimer", &ui::Application::Photo_Supprimer, ui::Activer_Photo_Supprimer, ui::Desactiver_Photo_Supprimer,
+     15, 24},
+    {"Photo_Voir_Page_Ebay", &ui::Application::Photo_Voir_Page_Ebay, ui::Activer_Photo_Voir_Page_Ebay,
+     ui::Desactiver_Photo_Voir_Page_Ebay, 17, 25},
+    {"Photo_Raffraichir_Tout", &ui::Application::Photo_Raffraichir_Tout, ui::Activer_Photo_Raffraichir_Tout,
+     ui::Desactiver_Photo_Raffraichir_Tout, 19, 26},
+    {"Photo_Supprimer_2", &ui::Application::Photo_Supprimer_2, ui::Activer_Photo_Supprimer_2,
+     ui::Desactiver_Photo_Supprimer_2, 15, 24},
+    {"Photo_Voir_Page_Ebay_2", &ui::Application::Photo_Voir_Page_Ebay_2, ui::Activer_Photo_Voir_Page_Ebay_2,
+     ui::Desactiver_Photo_Voir_Page_Ebay_2, 17, 25},
+    {"Photo_Supprimer_Tout_2", &ui::Application::Photo_Supprimer_Tout_2, ui::Activer_Photo_Supprimer_Tout_2,
+     ui::Desactiver_Photo_Supprimer_Tout_2, 21, 27},
+    {"Photo_Valider", &ui::Application::Photo_Valider, ui::Activer_Photo_Valider, ui::Desactiver_Photo_Valider, 28, 30},
+    {"Photo_Annuler", &ui::Application::Photo_Annuler, ui::Activer_Photo_Annuler, ui::Desactiver_Photo_Annuler, 31, 33},
+    {"Photo_Valider_Avertir", &ui::Application::Photo_Valider_Avertir, ui::Activer_Photo_Valider_Avertir,
+     ui::Desactiver_Photo_Valider_Avertir, 28, 30},
+    {"Photo_Ajouter_Commentaire", &ui::Application::Photo_Ajouter_Commentaire, ui::Activer_Photo_Ajouter_Commentaire,
+     ui::Desactiver_Photo_Ajouter_Commentaire, 44, 46},
+    {"Photo_Supprimer_Commentaire", &ui::Application::Photo_Supprimer_Commentaire,
+     ui::Activer_Photo_Supprimer_Commentaire, ui::Desactiver_Photo_Supprimer_Commentaire, 15, 24},
+};
+
+TEST_F(Fenetre_Principale, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures) {
+    ui::Application& f = F();
+    for (const Paire& p : kPaires) {
+        SCOPED_TRACE(p.nom);
+        p.desactiver();
+        p.desactiver();  // twice: same state
+        EXPECT_FALSE((f.*p.bouton)->isEnabled());
+        EXPECT_EQ((f.*p.bouton)->Numero_Image(), p.desactivee);
+        EXPECT_EQ((f.*p.bouton)->Picture().cacheKey(), ui::Image_Liste2(p.desactivee).cacheKey());
+        // The other buttons are untouched.
+        for (const Paire& autre : kPaires)
+            if (autre.bouton != p.bouton) EXPECT_TRUE((f.*autre.bouton)->isEnabled()) << autre.nom;
+        p.activer();
+        EXPECT_TRUE((f.*p.bouton)->isEnabled());
+        EXPECT_EQ((f.*p.bouton)->Numero_Image(), p.normale);
+    }
+}
+
+class Survol : public Fenetre_Principale {
+protected:
+    void SetUp() override {
+        Fenetre_Principale::SetUp();
+        for (bool* drapeau : {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
+                              &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout,
+                              &ui::Survol_Photo_Supprimer_2, &ui::Survol_Photo_Voir_Page_Ebay_2,
+                              &ui::Survol_Photo_Supprimer_Tout_2, &ui::Survol_Photo_Valider, &ui::Survol_Photo_Annuler,
+                              &ui::Survol_Photo_Valider_Avertir, &ui::Survol_Photo_Ajouter_Commentaire,
+                              &ui::Survol_Photo_Supprimer_Commentaire})
+            *drapeau = false;
+    }
+    static void Bouger(QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Bouton_Souris(QWidget* w, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(Survol, PointerOverPressReleaseAndAroundThroughTheWidgets) {
+    ui::Application& f = F();
+    f.show();
+    ui::Bouton_Image* b = f.Photo_Raffraichir;
+    Bouger(b);
+    EXPECT_EQ(b->Numero_Image(), 14);
+    EXPECT_TRUE(ui::Survol_Photo_Raffraichir);
+    Bouton_Souris(b, QEvent::MouseButtonPress);
+    EXPECT_EQ(b->Numero_Image(), 13);
+    Bouton_Souris(b, QEvent::MouseButtonRelease);
+    EXPECT_EQ(b->Numero_Image(), 14);
+    Bouger(f.Grille_1->viewport());
+    EXPECT_EQ(b->Numero_Image(), 13);
+    EXPECT_FALSE(ui::Survol_Photo_Raffraichir);
+    // A move over a control is not a move over its containers.
+    Bouger(f.Photo_Ajouter);
+    Bouger(f.Frame5);  // inside the action strip, inside the list strip's page
+    Bouger(f.Check_Fin_Enchere);
+    EXPECT_EQ(f.Photo_Ajouter->Numero_Image(), 35);
+    Bouger(f.T_Adresse);
+    EXPECT_EQ(f.Photo_Ajouter->Numero_Image(), 34);
+}
+
+TEST_F(Survol, HoverPictureIsPutUpOnceAndStaysUntilASurroundingControl) {
+    ui::Application& f = F();
+    ui::Photo_Ajouter_MouseMove();
+    f.Photo_Ajouter->Picture(QPixmap());  // a second move must not assign again
+    ui::Photo_Ajouter_MouseMove();
+    EXPECT_EQ(f.Photo_Ajouter->Numero_Image(), 0);
+    ui::Onglets_Actions_MouseMove();  // not one of Photo_Ajouter's surrounding controls
+    EXPECT_TRUE(ui::Survol_Photo_Ajouter);
+    ui::Onglets_Appli_MouseMove();
+    EXPECT_EQ(f.Photo_Ajouter->Numero_Image(), 34);
+    EXPECT_FALSE(ui::Survol_Photo_Ajouter);
+}
+
+TEST_F(Survol, EachSurroundingControlResetsItsOwnButtons) {
+    ui::Application& f = F();
+    struct Cas {
+        const char* controle;
+        void (*mouvement)();
+        std::vector<ui::Bouton_Image*> remis;
+    };
+    const std::vector<Cas> cas = {
+        {"Frame2", ui::Frame2_MouseMove,
+         {f.Photo_Ajouter, f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
+        {"Grille_1", ui::Grille_1_MouseMove,
+         {f.Photo_Ajouter, f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
+        {"Onglets_Actions", ui::Onglets_Actions_MouseMove,
+         {f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
+        {"Onglets_Appli", ui::Onglets_Appli_MouseMove, {f.Photo_Ajouter}},
+        {"T_Adresse", ui::T_Adresse_MouseMove, {f.Photo_Ajouter}},
+        {"T_Temps_Avant_Rafraichir", ui::T_Temps_Avant_Rafraichir_MouseMove, {f.Photo_Raffraichir_Tout}},
+        {"Frame7", ui::Frame7_MouseMove, {f.Photo_Supprimer_2, f.Photo_Voir_Page_Ebay_2, f.Photo_Supprimer_Tout_2}},
+        {"Grille_2", ui::Grille_2_MouseMove, {f.Photo_Supprimer_2, f.Photo_Voir_Page_Ebay_2, f.Photo_Supprimer_Tout_2}},
+        {"Frame_Encherir", ui::Frame_Encherir_MouseMove, {f.Photo_Valider, f.Photo_Annuler}},
+        {"Frame5", ui::Frame5_MouseMove, {f.Photo_Valider_Avertir}},
+        {"Frame_Commentaire", ui::Frame_Commentaire_MouseMove,
+         {f.Photo_Ajouter_Commentaire, f.Photo_Supprimer_Commentaire}},
+    };
+    const std::vector<void (*)()> survols = {
+        ui::Photo_Ajouter_MouseMove, ui::Photo_Raffraichir_MouseMove, ui::Photo_Supprimer_MouseMove,
+        ui::Photo_Voir_Page_Ebay_MouseMove, ui::Photo_Raffraichir_Tout_MouseMove, ui::Photo_Supprimer_2_MouseMove,
+        ui::Photo_Voir_Page_Ebay_2_MouseMove, ui::Photo_Supprimer_Tout_2_MouseMove, ui::Photo_Valider_MouseMove,
+        ui::Photo_Annuler_MouseMove, ui::Photo_Valider_Avertir_MouseMove, ui::Photo_Ajouter_Commentaire_MouseMove,
+        ui::Photo_Supprimer_Commentaire_MouseMove};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.controle);
+        for (auto survol : survols) survol();  // every button hovered
+        c.mouvement();
+        for (const Paire& p : kPaires) {
+            ui::Bouton_Image* b = f.*p.bouton;
+            const bool remis = std::find(c.remis.begin(), c.remis.end(), b) != c.remis.end();
+            EXPECT_EQ(b->Numero_Image(), remis ? p.normale : b->Image_Survol()) << p.nom;
+        }
+        for (const Paire& p : kPaires) p.activer();
+        for (auto mouvement : {ui::Frame2_MouseMove, ui::Frame7_MouseMove, ui::Frame_Encherir_MouseMove,
+                               ui::Frame5_MouseMove, ui::Frame_Commentaire_MouseMove})
+            mouvement();  // every flag cleared for the next case
+    }
+}
+
+TEST_F(Survol, ButtonDisabledWhileHoveredKeepsItsPictureAndAStaleFlag) {
+    ui::Application& f = F();
+    ui::Photo_Supprimer_2_MouseMove();
+    ui::Desactiver_Photo_Supprimer_2();
+    ui::Frame7_MouseMove();
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 24);
+    EXPECT_TRUE(ui::Survol_Photo_Supprimer_2);
+    ui::Activer_Photo_Supprimer_2();
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 15);
+    ui::Photo_Supprimer_2_MouseMove();  // stale flag: no hover picture yet
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 15);
+    ui::Photo_Supprimer_2_MouseDown();
+    ui::Photo_Supprimer_2_MouseUp();  // a click brings the hover picture back
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 16);
+    ui::Grille_2_MouseMove();
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 15);
+    ui::Photo_Supprimer_2_MouseMove();
+    EXPECT_EQ(f.Photo_Supprimer_2->Numero_Image(), 16);
+}
+
+// The warnings tab's validate button follows the same rule as every other: disabled, it
+// keeps its disabled picture when the pointer moves over its frame.
+TEST_F(Survol, DisabledValidateButtonOfTheWarningsTabKeepsItsDisabledPicture) {
+    ui::Application& f = F();
+    ui::Photo_Valider_Avertir_MouseMove();
+    ui::Desactiver_Photo_Valider_Avertir();
+    ui::Frame5_MouseMove();
+    EXPECT_EQ(f.Photo_Valider_Avertir->Numero_Image(), 30);
+    EXPECT_FALSE(f.Photo_Valider_Avertir->isEnabled());
+}
+
+TEST_F(Survol, DisabledButtonGetsNoPointerEvents) {
+    ui::Application& f = F();
+    ui::Desactiver_Photo_Annuler();
+    Bouger(f.Photo_Annuler);
+    EXPECT_EQ(f.Photo_Annuler->Numero_Image(), 33);
+    EXPECT_FALSE(ui::Survol_Photo_Annuler);
+}
+
+// ---- Tab strips ----
+
+TEST_F(Fenetre_Principale, StripRaisesClickWithThePreviousTabByCodeAndByUser) {
+    ui::Onglets& o = *F().Onglets_Appli;
+    QSignalSpy clics(&o, &ui::Onglets::Click);
+    o.setTab(1);
+    o.setTab(1);  // already current: no event
+    ASSERT_EQ(clics.count(), 1);
+    EXPECT_EQ(clics.takeFirst().at(0).toInt(), 0);
+    EXPECT_EQ(o.Tab(), 1);
+    o.setTab(7);  // no such tab
+    EXPECT_EQ(o.Tab(), 1);
+    EXPECT_EQ(clics.count(), 0);
+
+    F().show();
+    QTabBar* barre = o.Barre();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+    ASSERT_EQ(clics.count(), 1);
+    EXPECT_EQ(clics.takeFirst().at(0).toInt(), 1);
+    EXPECT_EQ(o.Tab(), 0);
+    EXPECT_TRUE(o.Page(0)->isVisible());
+    EXPECT_FALSE(o.Page(1)->isVisible());
+}
+
+TEST_F(Fenetre_Principale, TabLookFollowsTheStripWhateverChangesIt) {
+    ui::Application& f = F();
+    auto look_actions = [&](int onglet) {
+        EXPECT_EQ(f.Onglets_Actions->Tab(), onglet);
+        EXPECT_EQ(f.Photo_Onglet_Avertir->Numero_Image(), onglet == 0 ? 38 : 39);
+        EXPECT_EQ(f.Photo_Onglet_Encherir->Numero_Image(), onglet == 0 ? 39 : 38);
+        EXPECT_EQ(ui::Gras(f.Label_Avertir), onglet == 0);
+        EXPECT_EQ(ui::Gras(f.Label_Encherir), onglet == 1);
+    };
+    auto look_appli = [&](int onglet) {
+        EXPECT_EQ(f.Onglets_Appli->Tab(), onglet);
+        EXPECT_EQ(f.Photo_Onglet_Encheres_En_Cours->Numero_Image(), onglet == 0 ? 40 : 41);
+        EXPECT_EQ(f.Photo_Onglet_Encheres_Terminees->Numero_Image(), onglet == 0 ? 41 : 40);
+        EXPECT_EQ(ui::Gras(f.Label_Encheres_En_Cours), onglet == 0);
+        EXPECT_EQ(ui::Gras(f.Label_Encheres_Terminees), onglet == 1);
+    };
+    look_actions(0);
+    look_appli(0);
+    ui::Label_Encherir_Click();
+    look_actions(1);
+    ui::Photo_Onglet_Avertir_Click();
+    look_actions(0);
+    f.Onglets_Actions->setTab(1);  // through the strip itself
+    look_actions(1);
+    ui::Photo_Onglet_Encheres_Terminees_Click();
+    look_appli(1);
+    ui::Label_Encheres_Terminees_Click();  // already selected: unchanged
+    look_appli(1);
+    f.Onglets_Appli->Barre()->setCurrentIndex(0);
+    look_appli(0);
+}
+
+TEST_F(Fenetre_Principale, ClickingAHeaderPictureOrLabelSelectsItsTab) {
+    ui::Application& f = F();
+    f.show();
+    QTest::mouseClick(f.Label_Encherir, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(f.Onglets_Actions->Tab(), 1);
+    QTest::mouseClick(f.Photo_Onglet_Avertir, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(f.Onglets_Actions->Tab(), 0);
+    QTest::mouseClick(f.Label_Encheres_Terminees, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(f.Onglets_Appli->Tab(), 1);
+    QTest::mouseClick(f.Photo_Onglet_Encheres_En_Cours, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(f.Onglets_Appli->Tab(), 0);
 }
 
 }  // namespace

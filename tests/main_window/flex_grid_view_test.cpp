@@ -63,3 +63,47 @@ TEST_F(Vue_Grille, UserClickMovesTheCurrentRowAndRaisesClick) {
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 2);
 }
+
+TEST_F(Vue_Grille, KeyboardMovesTheCurrentRowAndRaisesSelChangeOnce) {
+    int changements = 0, touches = 0;
+    QObject::connect(&vue, &FlexGridView::SelChange, [&] { ++changements; });
+    QObject::connect(&vue, &FlexGridView::KeyDown, [&](int touche, Qt::KeyboardModifiers) {
+        if (touche == Qt::Key_Down) ++touches;
+    });
+    grille.Row(3);
+    grille.Col(1);
+    vue.setFocus();
+    QTest::keyClick(&vue, Qt::Key_Down);
+    EXPECT_EQ(grille.Row(), 4);
+    EXPECT_EQ(grille.RowSel(), 4);
+    EXPECT_EQ(grille.ColSel(), 3);  // the whole row
+    EXPECT_EQ(changements, 1);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 3);
+}
+
+TEST_F(Vue_Grille, ChangesByCodeRaiseNoUserEvent) {
+    int changements = 0, clics = 0;
+    QObject::connect(&vue, &FlexGridView::SelChange, [&] { ++changements; });
+    QObject::connect(&vue, &FlexGridView::Click, [&] { ++clics; });
+    grille.Row(5);
+    grille.Row(2);
+    grille.RemoveItem(2);  // the current row goes: the view must not move the grid
+    EXPECT_EQ(grille.Row(), 2);
+    grille.Rows(2);
+    grille.Reinitialiser();
+    EXPECT_EQ(changements, 0);
+    EXPECT_EQ(clics, 0);
+}
+
+TEST_F(Vue_Grille, MouseClickRaisesSelChangeThenClick) {
+    QStringList evenements;
+    QObject::connect(&vue, &FlexGridView::MouseDown, [&] { evenements << "down"; });
+    QObject::connect(&vue, &FlexGridView::SelChange, [&] { evenements << "selchange"; });
+    QObject::connect(&vue, &FlexGridView::MouseUp, [&] { evenements << "up"; });
+    QObject::connect(&vue, &FlexGridView::Click, [&] { evenements << "click"; });
+    const QRect cellule = vue.visualRect(vue.model()->index(4, 1));
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, cellule.center());
+    EXPECT_EQ(evenements, QStringList({"down", "selchange", "up", "click"}));
+    EXPECT_EQ(grille.Row(), 5);
+}

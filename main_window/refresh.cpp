@@ -1,0 +1,144 @@
+#include "main_window/refresh.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include "auction_pages/ebay_time.h"
+#include "auction_pages/http_client.h"
+#include "auction_pages/sites.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/clock.h"
+#include "foundations/diagnostics.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/details_links.h"
+
+namespace {
+
+using Gestion_Application::Ecrire_Message_Etat;
+using Gestion_Langues::Get_Texte_General;
+using Gestion_Langues::Langue_Francais;
+
+QString Texte(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
+
+// Shows the busy window (not modal) with its title.
+void Montrer_Progression(const QString& titre) {
+    ::Progression::Show();
+    ::Progression::Caption = titre;
+    if (::Progression::Sur_Changement) ::Progression::Sur_Changement();
+}
+
+// Reloads the running list with the clock stopped, then refills the detail panels.
+void Recharger_Liste_En_Cours() {
+    ::Application::Timer_Gestion_Heure().stop();
+    qint16 ligne = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
+    Ligne_Selectionnee = 0;
+    ui::Grille_1_Click();
+    ::Application::Timer_Gestion_Heure().start();
+}
+
+void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
+    if (!ui::Application::Charge()) return;
+    if (auto* t = ui::Application::Instance().T_Temps_Avant_Rafraichir) t->setText(texte);
+}
+
+}  // namespace
+
+namespace Gestion_Application {
+
+void Preparer_Requete_Rafraichissement(qint16 ligne) {
+    const QString domaine = Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(Tab_Pays_Site_Ebay.value(ligne));
+    const QString numero = Tab_Numero_Objet.value(ligne);
+    QString hote, chemin;
+    if (Tab_Enchere_Ebay_Motors.value(ligne) != 1) {
+        hote = QStringLiteral("www.") + domaine;
+        chemin = QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero;
+    } else {
+        hote = QStringLiteral("cgi.") + domaine;
+        chemin = QStringLiteral("/ebaymotors/ws/eBayISAPI.dll?ViewItem&item=") + numero;
+    }
+    Adresse_Requete = QStringLiteral("http://") + hote + chemin;
+    Serveur_Requete = hote;
+    Mode_Rafraichissement = true;
+    Type_Requete_Courante = 1;
+    Reponse_HTTP.clear();
+    Port_Requete = 80;
+}
+
+}  // namespace Gestion_Application
+
+namespace ui {
+
+void Raffraichir_Enchere(qint16 V_Index_Objet) {
+    Gestion_Application::Preparer_Requete_Rafraichissement(V_Index_Objet);
+    ::Application::Connection_Ebay();
+    Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+}
+
+void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
+    Rafraichissement_Global_En_Cours = true;
+    if (!V_Demarrage) {
+        ::Application::Definir_Enabled(false);
+        if (Fenetre_Principale_Affichee) {
+            Montrer_Progression(Texte(87));
+        } else {
+            ::Progression::Load();
+        }
+    }
+    const int n = ::Application::Grille_1().Rows() - 1;
+    for (int i = 1; i <= n; ++i) {
+        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') +
+                                Tab_Numero_Objet.value(i),
+                            false);
+        Raffraichir_Enchere(static_cast<qint16>(i));
+        if (Etat_Requete_Courante == 2) Ecrire_Message_Etat(Texte(88), false);
+    }
+    if (!V_Demarrage) {
+        Ecrire_Message_Etat(Texte(77), false);
+        ::Application::Recuperer_Heure_Ebay();
+        // Unloading enables the main window again and gives it the focus.
+        ::Progression::Unload();
+        ::Application::Definir_Enabled(true);
+    }
+    Recharger_Liste_En_Cours();
+    Rafraichissement_Global_En_Cours = false;
+}
+
+void Photo_Raffraichir_Click() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
+    Telechargement_Interactif_En_Cours = true;
+    ::Application::Definir_Enabled(false);
+    Montrer_Progression(Texte(37));
+    Ecrire_Message_Etat(Texte(64), false);
+    Raffraichir_Enchere(static_cast<qint16>(::Application::Grille_1().Row()));
+    if (Etat_Requete_Courante == 2) {
+        Telechargement_Interactif_En_Cours = false;
+        Ecrire_Message_Etat(Texte(88), true);
+        return;
+    }
+    Ecrire_Message_Etat(Texte(77), false);
+    ::Application::Recuperer_Heure_Ebay();
+    ::Progression::Unload();
+    ::Application::Definir_Enabled(true);
+    Recharger_Liste_En_Cours();
+    Telechargement_Interactif_En_Cours = false;
+}
+
+void Photo_Raffraichir_Tout_Click() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
+    Secondes_Avant_Rafraichissement = 1;
+    Ecrire_Temps_Avant_Rafraichir(Texte(67));
+    Telechargement_Interactif_En_Cours = true;
+    Raffraichir_Tous_Les_Encheres(false);
+    Telechargement_Interactif_En_Cours = false;
+    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte(14));
+}
+
+}  // namespace ui

@@ -1,0 +1,248 @@
+// The one-second tick on a temporary database with a hand-driven clock: countdowns, ended
+// auctions moved to the history with their notices, the refresh countdown, the notices
+// handed to the pop-up, the update picture and the eBay clock itself.
+#include <QLineEdit>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
+#include "foundations/store/dao.h"
+#include "foundations/store/finished_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/bid_outcomes.h"
+#include "main_window/clock_tick.h"
+#include "support/temp_database.h"
+
+namespace {
+
+// The eBay clock at the start of every test; the computer's clock starts at kSysteme.
+const Date kEbay = Dates::De(2026, 3, 10, 12, 0, 0);
+const Date kSysteme = Dates::De(2026, 3, 10, 9, 30, 0);
+
+class Horloge : public Test_Base {
+protected:
+    void SetUp() override {
+        maintenant_ = kSysteme;
+        Dates::Definir_Maintenant([this] { return maintenant_; });
+        // Before each tick the clock reads the last whole second: the tick adds one for its
+        // own pass, then rebuilds the clock from the synchronisation pair and the computer.
+        Heure_Ebay_Synchro = Dates::Ajouter_Secondes(kEbay, -1);
+        Heure_Systeme_Synchro = kSysteme;  // so that tick n runs its pass at kEbay + n - 1
+        Heure_Ebay_Courante = Heure_Ebay_Synchro;
+
+        Periode_Rafraichissement = -1;
+        Secondes_Avant_Rafraichissement = -1;
+        MAJ_Disponible = false;
+        Clignotement_MAJ = false;
+        Message_Affiche = false;
+        Telechargement_Interactif_En_Cours = false;
+        Rafraichissement_Global_En_Cours = false;
+        Collection_Resultats_Encheres.clear();
+        Nombre_Messages_En_Attente = 0;
+        ui::Etat_Message = ui::Champs_Message();
+        ui::Oublier_Encheres_Terminees_Bloquees();
+        sons_.clear();
+        ui::Lecteur_Son = [this](const QString& f) { sons_ << f; };
+
+        fenetre_ = &ui::Application::Instance();
+        Gestion_Application::Vider_Table_Encheres();
+        Application::Grille_1().Reinitialiser();
+        Application::Grille_2().Reinitialiser();
+        Gestion_Grilles::Initialisation_Grille_1();
+        Gestion_Grilles::Initialisation_Grille_2();
+    }
+    void TearDown() override {
+        Dates::Definir_Maintenant({});
+        ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
+        if (ui::Message::Charge()) ui::Message::Decharger();
+        Message_Affiche = false;
+        MAJ_Disponible = false;
+    }
+
+    // One running auction ending `secondes` after kEbay (site time), with its end warning.
+    void Inserer(const QString& numero, qint64 secondes, int avertir_fin = -1, int site = 1, int statut = 0) {
+        base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                                      "Statut_Enchere, Avertir_Fin_Enchere) VALUES ('%1', 'Objet %1', CDate('%2'), "
+                                      "%3, %4, %5)")
+                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, secondes)))
+                           .arg(site)
+                           .arg(statut)
+                           .arg(avertir_fin));
+    }
+    static void Charger() {
+        qint16 ligne = 0;
+        ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
+        ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
+    }
+    // One tick at the next second of the computer's clock.
+    void Tick() {
+        maintenant_ = Dates::Ajouter_Secondes(maintenant_, 1);
+        ui::Timer_Gestion_Heure_Timer();
+    }
+    // Moves the eBay clock on without ticking.
+    static void Avancer_Ebay(qint64 secondes) {
+        Heure_Ebay_Synchro = Dates::Ajouter_Secondes(Heure_Ebay_Synchro, secondes);
+        Heure_Ebay_Courante = Dates::Ajouter_Secondes(Heure_Ebay_Courante, secondes);
+    }
+
+    static QStringList Colonne(const FlexGrid& g, int c) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, c);
+        return l;
+    }
+    static qint64 Nombre(const QString& sql) {
+        auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM ") + sql);
+        return rs->Fields(QStringLiteral("n")).Vers_Entier();
+    }
+
+    Date maintenant_;
+    QStringList sons_;
+    ui::Application* fenetre_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Horloge, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
+    Inserer("101", 0, 1);         // ends now, end notice wanted
+    Inserer("102", 0, -1);        // ends now, no notice
+    Inserer("103", 1, 1);         // one second left
+    Inserer("104", 3600, 1, 7);   // Canada (-6 h): seven hours left
+    Charger();
+    Message_Affiche = true;  // the pop-up is up: notices wait in the queue
+
+    Tick();
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"103", "104"}));
+    EXPECT_EQ(Colonne(Application::Grille_1(), 2), (QStringList{"01s", "07h 00m 00s"}));
+    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"101", "102"}));
+    EXPECT_EQ(Nombre("Enchere"), 2);
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet IN ('101', '102')"), 2);
+    ASSERT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(Tab_Messages_En_Attente[0], QStringLiteral("Cette annonce est terminée"));
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente[0], QStringLiteral("101"));
+    EXPECT_EQ(Tab_Titres_En_Attente[0], QStringLiteral("Objet 101"));
+
+    Tick();  // the last second has gone
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"104"}));
+    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"101", "102", "103"}));
+    ASSERT_EQ(Nombre_Messages_En_Attente, 2);
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente[1], QStringLiteral("103"));
+    EXPECT_TRUE(sons_.isEmpty());
+}
+
+TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
+    Inserer("201", 0, -1, 9);  // Etats-Unis, -9 h
+    Inserer("202", -32400, -1, 9);
+    Charger();
+    fenetre_->T_Date_Heure_Ebay->setText(QStringLiteral("avant"));
+    Tick();
+    // 202 ends at the site's present time; 201 nine hours later.
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"201"}));
+    EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("10/03/2026  03:00:00"));
+
+    Avancer_Ebay(9 * 3600);
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Application::Grille_1().Rows(), 2);
+    fenetre_->T_Date_Heure_Ebay->setText(QStringLiteral("gardé"));
+    Tick();
+    EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("gardé"));
+}
+
+TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
+    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee "
+                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    Inserer("301", 0, 1);
+    Inserer("302", 60, -1);
+    Charger();
+    Message_Affiche = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
+    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
+    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+    EXPECT_EQ(Nombre("Enchere"), 2);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+}
+
+TEST_F(Horloge, RefreshCountdown) {
+    Inserer("401", 86400);
+    Charger();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 3;
+    Tick();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral(" 02s"));
+    Tick();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral(" 01s"));
+    // At 0 while a download of the user runs: "En cours", tried again each second.
+    Telechargement_Interactif_En_Cours = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 1);
+
+    // Off: the box is never written. Empty list: the countdown pauses.
+    Periode_Rafraichissement = -1;
+    fenetre_->T_Temps_Avant_Rafraichir->setText(QStringLiteral("x"));
+    Tick();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("x"));
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 1);
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 5;
+    Gestion_Grilles::Vider_Grille_1();
+    Tick();
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 5);
+}
+
+TEST_F(Horloge, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
+    Charger();
+    Ajouter_Message_En_Attente(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("t1"));
+    Ajouter_Message_En_Attente(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("t2"));
+    Rafraichissement_Global_En_Cours = true;
+    Tick();
+    EXPECT_EQ(Nombre_Messages_En_Attente, 2);  // held back by the refresh of all auctions
+    Rafraichissement_Global_En_Cours = false;
+    Tick();
+    EXPECT_EQ(Nombre_Messages_En_Attente, 0);
+    EXPECT_TRUE(Message_Affiche);
+    const ui::Champs_Message& m = ui::Etat_Message;
+    ASSERT_EQ(m.Nombre_Messages, 2);
+    EXPECT_EQ(m.Tab_Messages, (QStringList{"a", "b"}));
+    EXPECT_EQ(m.Tab_Numeros_Objets, (QStringList{"1", "2"}));
+    EXPECT_EQ(m.Tab_Titres, (QStringList{"t1", "t2"}));
+    EXPECT_EQ(sons_, QStringList{ui::Fichier_Son_Notification()});
+
+    // While the pop-up is up, a new notice waits.
+    Ajouter_Message_En_Attente(QStringLiteral("c"), QStringLiteral("3"), QStringLiteral("t3"));
+    Tick();
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(sons_.size(), 1);
+}
+
+TEST_F(Horloge, UpdatePictureBlinksAndTheClockFollowsTheComputer) {
+    Charger();
+    MAJ_Disponible = true;
+    Tick();
+    EXPECT_EQ(fenetre_->Photo_MAJ->Numero_Image(), 43);
+    Tick();
+    EXPECT_EQ(fenetre_->Photo_MAJ->Numero_Image(), 42);
+    Tick();
+    EXPECT_EQ(fenetre_->Photo_MAJ->Numero_Image(), 43);
+
+    // Whatever the ticks added, the clock is the synchronised time plus the computer's time
+    // elapsed since.
+    maintenant_ = Dates::Ajouter_Secondes(kSysteme, 100);
+    Heure_Ebay_Courante = Date();
+    ui::Timer_Gestion_Heure_Timer();
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::Ajouter_Secondes(Heure_Ebay_Synchro, 100));
+    maintenant_ = Dates::Ajouter_Secondes(kSysteme, -5);  // the computer's clock put back
+    ui::Timer_Gestion_Heure_Timer();
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::Ajouter_Secondes(Heure_Ebay_Synchro, -5));
+}

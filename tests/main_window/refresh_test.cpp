@@ -1,0 +1,223 @@
+// Refreshing one auction and every auction against the fake site, on a temporary database.
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "auction_pages/hosts.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
+#include "foundations/store/grids.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/refresh.h"
+#include "support/http_test_base.h"
+#include "support/item_pages.h"
+#include "support/temp_database.h"
+
+namespace {
+
+const QByteArray kChemin = "/itm/ws/eBayISAPI.dll?ViewItem&item=";
+
+class Rafraichissement : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+        Option_Telechargement_Images = false;
+        Fenetre_Principale_Affichee = true;
+        Rafraichissement_Global_En_Cours = false;
+        Periode_Rafraichissement = -1;
+        Heure_Ebay_Courante = Dates::De(2026, 12, 12, 13, 0, 0);
+        fenetre_ = &ui::Application::Instance();
+        Gestion_Application::Vider_Table_Encheres();
+        Application::Grille_1().Reinitialiser();
+        Gestion_Grilles::Initialisation_Grille_1();
+        Application::Timer_Gestion_Heure().stop();
+        lignes_.clear();
+        ancien_ = Progression::Sur_Changement;
+        // Every line the busy window shows, in order.
+        Progression::Sur_Changement = [this] {
+            if (Progression::Visible) titre_ = Progression::Caption;
+            if (Progression::Charge && (lignes_.isEmpty() || lignes_.last() != Progression::Label_Progression) &&
+                !Progression::Label_Progression.isEmpty())
+                lignes_ << Progression::Label_Progression;
+        };
+    }
+    void TearDown() override {
+        Progression::Sur_Changement = ancien_;
+        Application::Timer_Gestion_Heure().stop();
+        Application::Definir_Enabled(true);
+        Demarrage::Charge = false;
+        Test_Reseau::TearDown();
+    }
+
+    void Inserer(const QString& numero, int site_ebay, int jours) {
+        base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                                      "Enchere_En_Cours, Enchere_Ebay_Motors) VALUES ('%1', 'Ancien titre', CDate('%2'), "
+                                      "%3, 0.5, -1)")
+                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Jours(Heure_Ebay_Courante, jours)))
+                           .arg(site_ebay));
+    }
+    static void Charger() {
+        qint16 ligne = 0;
+        ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
+    }
+    // Sends a host to a port where nothing listens: its requests fail.
+    void Refuser(const QString& hote) {
+        QTcpServer libre;
+        ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+        const quint16 port = libre.serverPort();
+        libre.close();
+        Hotes::Definir_Correspondances(QStringLiteral("%1=127.0.0.1:%2,").arg(hote).arg(port) + site.Correspondances());
+    }
+    bool Heure_Demandee() const { return site.Chemins.contains(Hotes::Chemin_Heure_Officielle.toLatin1()); }
+
+    Base_Temporaire base_;
+    ui::Application* fenetre_ = nullptr;
+    QStringList lignes_;
+    QString titre_;  // the busy window's title while shown
+    std::function<void()> ancien_;
+};
+
+}  // namespace
+
+TEST_F(Rafraichissement, RequestOfARowByKindOfItem) {
+    struct Cas {
+        qint16 site;
+        qint16 motors;
+        const char* adresse;
+        const char* serveur;
+    };
+    const Cas cas[] = {
+        {1, -1, "http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=123", "www.ebay.fr"},
+        {9, 0, "http://www.ebay.com/itm/ws/eBayISAPI.dll?ViewItem&item=123", "www.ebay.com"},
+        {9, 1, "http://cgi.ebay.com/ebaymotors/ws/eBayISAPI.dll?ViewItem&item=123", "cgi.ebay.com"},
+    };
+    for (const Cas& c : cas) {
+        Enchere_En_Memoire e;
+        e.Numero_Objet = QStringLiteral("123");
+        e.Pays_Site_Ebay = c.site;
+        e.Enchere_Ebay_Motors = c.motors;
+        Gestion_Application::Ajouter_Enchere_En_Memoire(1, e);
+        Mode_Rafraichissement = false;
+        Reponse_HTTP = QStringLiteral("reste");
+        Gestion_Application::Preparer_Requete_Rafraichissement(1);
+        EXPECT_EQ(Adresse_Requete, QString::fromLatin1(c.adresse));
+        EXPECT_EQ(Serveur_Requete, QString::fromLatin1(c.serveur));
+        EXPECT_TRUE(Mode_Rafraichissement);
+        EXPECT_EQ(Type_Requete_Courante, 1);
+        EXPECT_EQ(Port_Requete, 80);
+        EXPECT_TRUE(Reponse_HTTP.isEmpty());
+    }
+}
+
+TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
+    Inserer("110000000101", 1, 3);
+    Inserer("110000000102", 1, 4);
+    Charger();
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
+    Application::Timer_Gestion_Heure().start();
+    ui::Photo_Raffraichir_Click();
+
+    EXPECT_EQ(site.Chemins.value(0), kChemin + "110000000102");
+    EXPECT_TRUE(Heure_Demandee());
+    EXPECT_EQ(Heure_Ebay_Synchro, Dates::De(2026, 12, 12, 14, 0, 0));
+    EXPECT_EQ(titre_, QStringLiteral("Rafraichissement de l'annonce"));
+    EXPECT_EQ(lignes_.value(0), QStringLiteral("Connexion au site eBay en cours ..."));
+    EXPECT_TRUE(lignes_.contains(QStringLiteral("Synchronisation de l'heure eBay en cours")));
+    const int ligne = static_cast<int>(Tab_Numero_Objet.indexOf(QStringLiteral("110000000102")));
+    ASSERT_GT(ligne, 0);
+    EXPECT_NE(Application::Grille_1().TextMatrix(ligne, 1), QStringLiteral(" Ancien titre"));
+    EXPECT_NE(Tab_Enchere_En_Cours[ligne], 0.5);
+    EXPECT_EQ(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_TRUE(Application::Enabled);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
+}
+
+TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
+    Inserer("110000000101", 1, 3);
+    Charger();
+    Refuser(QStringLiteral("www.ebay.fr"));
+    ui::Photo_Raffraichir_Click();
+    EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_TRUE(Progression::Autoriser_Fermeture);
+    EXPECT_TRUE(Progression::Charge);
+    EXPECT_FALSE(Application::Enabled);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_FALSE(Heure_Demandee());
+    EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
+    Progression::Unload();
+    EXPECT_TRUE(Application::Enabled);
+}
+
+TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure) {
+    Inserer("110000000101", 1, 1);
+    Inserer("220000000201", 2, 2);
+    Inserer("110000000102", 1, 3);
+    Charger();
+    Refuser(QStringLiteral("www.ebay.de"));
+    Fenetre_Principale_Affichee = false;  // hidden in the tray: the busy window stays hidden
+    Progression::Caption.clear();
+    bool montree = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        montree = montree || Progression::Visible;
+        suivre();
+    };
+    ui::Raffraichir_Tous_Les_Encheres(false);
+
+    const QString r = QStringLiteral(") Rafraichissement de l'annonce ");
+    EXPECT_EQ(lignes_, (QStringList{"(1/3" + r + "110000000101", "(2/3" + r + "220000000201",
+                                    "Impossible de rafraîchir cette annonce !", "(3/3" + r + "110000000102",
+                                    "Synchronisation de l'heure eBay en cours"}));
+    EXPECT_FALSE(montree);
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Heure_Demandee());
+    EXPECT_EQ(Tab_Titre_Enchere[2], QStringLiteral("Ancien titre"));
+    EXPECT_NE(Tab_Titre_Enchere[3], QStringLiteral("Ancien titre"));
+}
+
+TEST_F(Rafraichissement, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClockSync) {
+    Inserer("110000000101", 1, 1);
+    Charger();
+    Demarrage::Load();
+    Demarrage::T_Message.clear();
+    ui::Raffraichir_Tous_Les_Encheres(true);
+    EXPECT_TRUE(Demarrage::T_Message.contains(QStringLiteral("(1/1) Rafraichissement de l'annonce 110000000101")));
+    EXPECT_TRUE(lignes_.isEmpty());
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_FALSE(Heure_Demandee());
+    EXPECT_NE(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
+    Demarrage::Unload();
+}
+
+TEST_F(Rafraichissement, RefreshAllButton) {
+    // Nothing to refresh: nothing happens.
+    fenetre_->T_Temps_Avant_Rafraichir->setText(QStringLiteral("x"));
+    ui::Photo_Raffraichir_Tout_Click();
+    EXPECT_TRUE(site.Chemins.isEmpty());
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("x"));
+
+    Inserer("110000000101", 1, 1);
+    Charger();
+    ui::Photo_Raffraichir_Tout_Click();
+    EXPECT_EQ(titre_, QStringLiteral("Rafraichissement de l'ensemble des annonces"));
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+
+    Periode_Rafraichissement = 900;
+    ui::Photo_Raffraichir_Tout_Click();
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 900);
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
+}
