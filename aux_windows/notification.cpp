@@ -92,16 +92,24 @@ QPoint Position_Depart(int cote, int SW, int SH, int W, int H, QPoint actuelle) 
 
 void Positionner_Fenetre_Message() {
     const Geometrie_Ecran g = Interroger_Ecran ? Interroger_Ecran() : Geometrie_Ecran{};
-    Donnees_Barre_Taches = Barre_Depuis_Ecran(g.ecran, g.disponible);
-    Position_Barre_Taches = Cote_Barre_Taches(Donnees_Barre_Taches, Position_Barre_Taches);
-    if (Position_Barre_Taches == Cote_Aucun) {
+    const Rectangle_Barre rc = Barre_Depuis_Ecran(g.ecran, g.disponible);
+    if (!g.ecran.isEmpty()) {
+        Largeur_Ecran = g.ecran.width() * Twips_Par_Pixel;
+        Hauteur_Ecran = g.ecran.height() * Twips_Par_Pixel;
+        Origine_Ecran = g.ecran.topLeft();
+    }
+    const int cote = Cote_Barre_Taches(rc, Cote_Aucun);
+    if (cote != Cote_Aucun) {
+        Donnees_Barre_Taches = rc;
+        Position_Barre_Taches = cote;
+    } else if (Position_Barre_Taches == Cote_Aucun) {
         // No side found, now or before: come out of the bottom edge, as over an empty panel.
-        Donnees_Barre_Taches = {0, g.ecran.height(), g.ecran.width(), g.ecran.height()};
+        const int largeur = Largeur_Ecran / Twips_Par_Pixel;
+        const int hauteur = Hauteur_Ecran / Twips_Par_Pixel;
+        Donnees_Barre_Taches = {0, hauteur, largeur, hauteur};
         Position_Barre_Taches = Cote_Bas;
     }
-    Largeur_Ecran = g.ecran.width() * Twips_Par_Pixel;
-    Hauteur_Ecran = g.ecran.height() * Twips_Par_Pixel;
-    Origine_Ecran = g.ecran.topLeft();
+    // Otherwise the panel of the previous showing stands.
 
     Message& fenetre = Message::Instance();
     const QPoint depart = Position_Depart(Position_Barre_Taches, Largeur_Ecran, Hauteur_Ecran, Message::Largeur,

@@ -73,7 +73,9 @@ QPoint Position_Depart(int cote, int SW, int SH, int W, int H, QPoint actuelle);
 extern Rectangle_Barre Donnees_Barre_Taches;
 extern int Position_Barre_Taches;
 
-// Loads the pop-up if needed and puts it at its start position on the panel's side.
+// Loads the pop-up if needed and puts it at its start position on the panel's side. When
+// the screen shows no panel side, the panel of the previous showing stands; with none ever
+// found, the pop-up comes out of the bottom edge.
 void Positionner_Fenetre_Message();
 // Keeps the window above the others, without taking the focus.
 void Mettre_Fenetre_Au_Premier_Plan(QWidget* fenetre);

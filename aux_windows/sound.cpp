@@ -21,14 +21,29 @@ void Jouer_Son_Notification() {
 void Lecteur_Son_Systeme(const QString& fichier) {
     if (!QCoreApplication::instance() || !QFileInfo(fichier).isFile()) return;
     // One effect for the run, owned by the application so that it goes before the audio
-    // back end does.
+    // back end does. A sound asked for while the file is still being read plays once it
+    // is ready; a file that cannot be read, or no audio device, stays silent.
     static QPointer<QSoundEffect> effet;
-    if (!effet) effet = new QSoundEffect(QCoreApplication::instance());
+    static bool en_attente = false;
+    if (!effet) {
+        effet = new QSoundEffect(QCoreApplication::instance());
+        QObject::connect(effet, &QSoundEffect::statusChanged, effet, [] {
+            if (!effet || !en_attente) return;
+            if (effet->status() == QSoundEffect::Ready) {
+                en_attente = false;
+                effet->play();
+            } else if (effet->status() == QSoundEffect::Error) {
+                en_attente = false;
+            }
+        });
+    }
     const QUrl source = QUrl::fromLocalFile(fichier);
-    if (effet->source() != source) effet->setSource(source);  // loads in the background
-    // Still loading: the effect starts once the file is read. Without an audio device the
-    // effect stays silent.
-    effet->play();
+    if (effet->source() != source) effet->setSource(source);
+    if (effet->status() == QSoundEffect::Ready) {
+        effet->play();
+    } else {
+        en_attente = true;
+    }
 }
 
 }  // namespace ui

@@ -361,15 +361,24 @@ TEST_F(Notification, HideDuringTheSlideInGoesBackFromWhereItStands) {
     EXPECT_FALSE(m.Timer_Temps_Affichage->isActive());  // it never arrived
 }
 
-TEST_F(Notification, PanelSideOfThePreviousShowingStaysWhenTheScreenShowsNone) {
+TEST_F(Notification, WithoutAUsablePanelThePreviousOneOrTheBottomEdgeServes) {
     ui::Interroger_Ecran = [] { return Ecran(QRect(60, 0, 964, 768)); };
     ui::Positionner_Fenetre_Message();
     EXPECT_EQ(ui::Position_Barre_Taches, ui::Cote_Gauche);
-    // A query that gives nothing usable still leaves a side to slide from.
-    ui::Position_Barre_Taches = ui::Cote_Aucun;
-    ui::Interroger_Ecran = [] { return ui::Geometrie_Ecran{QRect(0, 0, 1024, 1024), QRect(0, 0, 1024, 1024)}; };
+    // A query that answers nothing usable: the panel of the previous showing.
+    ui::Interroger_Ecran = [] { return ui::Geometrie_Ecran{}; };
     ui::Positionner_Fenetre_Message();
+    EXPECT_EQ(ui::Position_Barre_Taches, ui::Cote_Gauche);
+    EXPECT_EQ(ui::Donnees_Barre_Taches.right, 60);
+    EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), QPoint(-5280, 9075));
+    // None ever found: out of the bottom edge, so the pop-up still arrives and goes again.
+    ui::Position_Barre_Taches = ui::Cote_Aucun;
+    Message& m = Montrer({Trois[0]});
     EXPECT_EQ(ui::Position_Barre_Taches, ui::Cote_Bas);
+    EXPECT_EQ(QPoint(ui::Etat_Message.Left, ui::Etat_Message.Top), QPoint(9888, 11520));
+    Glisser(m);
+    EXPECT_EQ(ui::Etat_Message.Top, 11520 - 2445);
+    EXPECT_TRUE(m.Timer_Temps_Affichage->isActive());
 }
 
 // ---- sound ----
