@@ -13,8 +13,15 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "main_window/application_window.h"
-#include "main_window/clock_tick.h"
 #include "main_window/image_lists.h"
+
+// ---- Notices waiting for the pop-up ------------------------------------------------
+
+int Nombre_Messages_En_Attente = 0;
+QStringList Tab_Messages_En_Attente;
+QStringList Tab_Numeros_Objets_En_Attente;
+QStringList Tab_Titres_En_Attente;
+bool Message_Affiche = false;
 
 namespace {
 
@@ -28,6 +35,17 @@ void Redimensionner(QStringList& liste, int taille) {
 }
 
 }  // namespace
+
+void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre) {
+    const int n = Nombre_Messages_En_Attente < 0 ? 0 : Nombre_Messages_En_Attente;
+    Redimensionner(Tab_Messages_En_Attente, n + 1);
+    Redimensionner(Tab_Numeros_Objets_En_Attente, n + 1);
+    Redimensionner(Tab_Titres_En_Attente, n + 1);
+    Tab_Messages_En_Attente[n] = texte;
+    Tab_Numeros_Objets_En_Attente[n] = numero_objet;
+    Tab_Titres_En_Attente[n] = titre;
+    Nombre_Messages_En_Attente = n + 1;
+}
 
 namespace ui {
 

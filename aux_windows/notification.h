@@ -27,9 +27,22 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-// The waiting queue (Nombre_Messages_En_Attente and its lists) and Message_Affiche, true
-// from Afficher_Message until the pop-up has slid out and is unloaded, live with the clock
-// tick (main_window/clock_tick.h).
+// ---- Notices waiting for the pop-up ------------------------------------------------
+// Appended by the clock tick (end notices) and the bid-outcome processing, handed to the
+// pop-up in index order and emptied by the clock tick. Entry i is
+// (Tab_Messages_En_Attente[i], Tab_Numeros_Objets_En_Attente[i], Tab_Titres_En_Attente[i]),
+// for i from 0 to Nombre_Messages_En_Attente - 1; the lists may hold stale entries past it.
+extern int Nombre_Messages_En_Attente;
+extern QStringList Tab_Messages_En_Attente;
+extern QStringList Tab_Numeros_Objets_En_Attente;
+extern QStringList Tab_Titres_En_Attente;
+// True from Afficher_Message until the pop-up has slid out and is unloaded; new notices
+// wait in the queue meanwhile.
+extern bool Message_Affiche;
+
+// Appends one waiting notice: the lists are cut or grown to Nombre_Messages_En_Attente + 1
+// entries (keeping the ones before), the notice is stored last and the count goes up by 1.
+void Ajouter_Message_En_Attente(const QString& texte, const QString& numero_objet, const QString& titre);
 
 namespace ui {
 

@@ -17,7 +17,6 @@
 
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
-#include "main_window/clock_tick.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -36,6 +35,10 @@ protected:
         ui::Etat_Message = ui::Champs_Message{};
         ui::Position_Barre_Taches = ui::Cote_Aucun;
         Message_Affiche = false;
+        Nombre_Messages_En_Attente = 0;
+        Tab_Messages_En_Attente.clear();
+        Tab_Numeros_Objets_En_Attente.clear();
+        Tab_Titres_En_Attente.clear();
         Fenetre_Principale_Affichee = false;
         ui::Interroger_Ecran = [] { return Ecran(QRect(0, 0, 1024, 728)); };
     }
@@ -76,6 +79,21 @@ protected:
 const QList<QStringList> Trois = {{QStringLiteral("Cette annonce est terminée"), QStringLiteral("111"), QStringLiteral("Lampe")},
                                   {QStringLiteral("Enchère remportée"), QStringLiteral("222"), QStringLiteral("Vase")},
                                   {QStringLiteral("Cette annonce est terminée"), QStringLiteral("333"), QStringLiteral("Livre")}};
+
+TEST_F(Notification, WaitingQueueKeepsOrderAndOverwritesAfterBeingEmptied) {
+    Ajouter_Message_En_Attente("a", "1", "A");
+    Ajouter_Message_En_Attente("b", "2", "B");
+    Ajouter_Message_En_Attente("c", "3", "C");
+    EXPECT_EQ(Nombre_Messages_En_Attente, 3);
+    EXPECT_EQ(Tab_Messages_En_Attente, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Tab_Titres_En_Attente, (QStringList{"A", "B", "C"}));
+    // The tick empties the queue by its count; the next notice starts over at index 0.
+    Nombre_Messages_En_Attente = 0;
+    Ajouter_Message_En_Attente("d", "4", "D");
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(Tab_Messages_En_Attente, QStringList{"d"});
+}
 
 TEST_F(Notification, ThreeNoticesPageWithCounterAndButtons) {
     Message& m = Montrer(Trois);
@@ -148,6 +166,15 @@ TEST_F(Notification, HoverPicturesFollowTheMouse) {
     // A disabled button keeps its disabled picture.
     m.Photo_Precedent_MouseMove();
     EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+    // Movements over a disabled button reach the window; over a text box they only count.
+    m.Photo_Fermer_MouseMove();
+    ui::Etat_Message.Compteur_Temps_Affichage = 4;
+    QMouseEvent survol(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.T_Message->viewport(), &survol);
+    EXPECT_EQ(ui::Etat_Message.Compteur_Temps_Affichage, 0);
+    EXPECT_EQ(m.Photo_Fermer->Image(), 2);
+    QCoreApplication::sendEvent(m.Photo_Precedent, &survol);
+    EXPECT_EQ(m.Photo_Fermer->Image(), 1);
 }
 
 TEST_F(Notification, CountdownHidesTenSecondsAfterTheLastCountedMovement) {

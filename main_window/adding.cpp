@@ -1,0 +1,99 @@
+#include "main_window/adding.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "auction_pages/http_client.h"
+#include "auction_pages/sites.h"
+#include "auction_pages/wait_loop.h"
+#include "foundations/extraction.h"
+#include "foundations/globals.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/filters.h"
+#include "main_window/picture_button.h"
+
+namespace ui {
+
+namespace {
+
+QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+
+void Rendre_Fenetre_Principale() {
+    ::Application::Definir_Enabled(true);
+    Application& fenetre = Application::Instance();
+    fenetre.activateWindow();
+    fenetre.setFocus();
+}
+
+}  // namespace
+
+void T_Adresse_Change() {
+    if (!::Application::T_Adresse.isEmpty())
+        Activer_Photo_Ajouter();
+    else
+        Desactiver_Photo_Ajouter();
+}
+
+void T_Adresse_Click() {
+    if (::Application::T_Adresse == Indication_Adresse()) Vider_T_Adresse();
+}
+
+void T_Adresse_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13 && Application::Instance().Photo_Ajouter->isEnabled()) Photo_Ajouter_Click();
+}
+
+void Vider_T_Adresse() { ::Application::Definir_T_Adresse(QString()); }
+
+void Photo_Ajouter_Click() {
+    Telechargement_Interactif_En_Cours = true;
+    Adresse_Requete = ::Application::T_Adresse.trimmed();
+
+    const auto echec = [](int ligne) {
+        Vider_T_Adresse();
+        ::Progression::Afficher_Message(Texte_General(ligne), true);
+        Telechargement_Interactif_En_Cours = false;
+    };
+
+    if (Adresse_Requete.isEmpty()) {
+        Vider_T_Adresse();
+    } else {
+        ::Application::Definir_Enabled(false);
+        ::Progression::Show();
+
+        Type_Requete_Courante = 1;
+        Reponse_HTTP.clear();
+        Port_Requete = 80;
+        Mode_Rafraichissement = false;
+
+        const qsizetype diese = Adresse_Requete.indexOf(QLatin1Char('#'));
+        if (diese >= 0) Adresse_Requete = Adresse_Requete.left(diese);
+
+        Serveur_Requete = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
+            Adresse_Requete, QStringList{QStringLiteral("http://")}, 1, QStringLiteral("/"));
+        if (Serveur_Requete.isEmpty()) return echec(25);
+        if (Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt() == -1) return echec(28);
+
+        ::Progression::Afficher_Message(Texte_General(26), false);
+        ::Application::Connection_Ebay();
+        if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
+        if (Etat_Requete_Courante == 2) return echec(27);
+    }
+
+    Telechargement_Interactif_En_Cours = false;
+    if (!::Progression::Progression_Affichee) Rendre_Fenetre_Principale();
+}
+
+void Brancher_Ajout(Application& fenetre) {
+    // The window hands every change of the box to the field ::Application::T_Adresse.
+    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+    Sur_Evenement(fenetre.T_Adresse, QEvent::MouseButtonPress, [](QEvent*) {
+        T_Adresse_Click();
+        return false;
+    });
+    Sur_Touche_Caractere(fenetre.T_Adresse, &T_Adresse_KeyPress);
+    QObject::connect(fenetre.Photo_Ajouter, &QAbstractButton::clicked, &fenetre, [] { Photo_Ajouter_Click(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "main_window/comments.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "foundations/store/auction_records.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "main_window/application_window.h"
+#include "main_window/filters.h"
+#include "main_window/picture_button.h"
+
+namespace ui {
+
+namespace {
+
+QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+
+QString Texte(const QLineEdit* boite) { return boite->text(); }
+QString Texte(const QPlainTextEdit* boite) { return boite->toPlainText(); }
+void Definir_Texte(QLineEdit* boite, const QString& texte) { boite->setText(texte); }
+void Definir_Texte(QPlainTextEdit* boite, const QString& texte) { boite->setPlainText(texte); }
+
+QString Texte_Commentaire() { return Texte(Application::Instance().T_Commentaire); }
+void Definir_Texte_Commentaire(const QString& texte) { Definir_Texte(Application::Instance().T_Commentaire, texte); }
+void Definir_Titre(int ligne) { Application::Instance().Frame_Commentaire->setTitle(Texte_General(ligne)); }
+
+// The current row of a non-empty Grille_1 when the table has it; 0 otherwise.
+int Ligne_Courante() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return 0;
+    const int r = ::Application::Grille_1().Row();
+    if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return 0;
+    return r;
+}
+
+}  // namespace
+
+void T_Commentaire_GotFocus() {
+    if (Texte_Commentaire() != Texte_General(83)) return;
+    Definir_Texte_Commentaire(QString());
+    Definir_Titre(84);
+}
+
+void T_Commentaire_KeyPress(int&) {
+    if (Application::Instance().Frame_Commentaire->title() != Texte_General(86)) Definir_Titre(86);
+}
+
+void T_Commentaire_LostFocus() {
+    if (!Texte_Commentaire().isEmpty()) return;
+    Definir_Texte_Commentaire(Texte_General(83));
+    Definir_Titre(84);
+}
+
+void Photo_Ajouter_Commentaire_Click() {
+    const QString commentaire = Texte_Commentaire();
+    if (commentaire.isEmpty() || commentaire == Texte_General(83)) return;
+    const int r = Ligne_Courante();
+    if (r == 0) return;
+    Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], commentaire);
+    Tab_Commentaire_Enchere[r] = commentaire;
+    Definir_Titre(85);
+    Activer_Photo_Supprimer_Commentaire();
+}
+
+void Photo_Supprimer_Commentaire_Click() {
+    const int r = Ligne_Courante();
+    if (r == 0) return;
+    Definir_Texte_Commentaire(Texte_General(83));
+    Definir_Titre(84);
+    Desactiver_Photo_Supprimer_Commentaire();
+    if (!Tab_Commentaire_Enchere[r].isEmpty()) {
+        Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], QString());
+        Tab_Commentaire_Enchere[r].clear();
+    }
+}
+
+void Brancher_Commentaires(Application& fenetre) {
+    QObject::connect(fenetre.Photo_Ajouter_Commentaire, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Ajouter_Commentaire_Click(); });
+    QObject::connect(fenetre.Photo_Supprimer_Commentaire, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Supprimer_Commentaire_Click(); });
+    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusIn, [](QEvent*) {
+        T_Commentaire_GotFocus();
+        return false;
+    });
+    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusOut, [](QEvent*) {
+        T_Commentaire_LostFocus();
+        return false;
+    });
+    Sur_Touche_Caractere(fenetre.T_Commentaire, &T_Commentaire_KeyPress);
+}
+
+}  // namespace ui

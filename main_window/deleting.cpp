@@ -1,0 +1,149 @@
+#include "main_window/deleting.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include "auction_pages/hosts.h"
+#include "auction_pages/sites.h"
+#include "aux_windows/yes_no.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/finished_records.h"
+#include "foundations/store/finished_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/browser.h"
+#include "main_window/filters.h"
+#include "main_window/picture_button.h"
+
+namespace ui {
+
+namespace {
+
+QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+
+bool Tout_Chiffres(const QString& texte) {
+    if (texte.isEmpty()) return false;
+    for (const QChar c : texte)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+void Donner_Focus_Fenetre_Principale() {
+    Application& fenetre = Application::Instance();
+    fenetre.activateWindow();
+    fenetre.setFocus();
+}
+
+void Desactiver_Boutons_Liste_Terminee() {
+    Desactiver_Photo_Supprimer_2();
+    Desactiver_Photo_Supprimer_Tout_2();
+    Desactiver_Photo_Voir_Page_Ebay_2();
+}
+
+}  // namespace
+
+void Ouvrir_Navigateur(const QString& V_Adresse) { Ouvrir_Adresse_Navigateur(V_Adresse); }
+
+QString Adresse_Page_Enchere(int site, const QString& numero_objet) {
+    return QStringLiteral("http://www.") + Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(site) +
+           QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero_objet.trimmed();
+}
+
+QString Fichier_Photo_Enchere(const QString& numero_objet) {
+    return Dossier_Application() + QStringLiteral("/Pictures/") + numero_objet + QStringLiteral(".jpg");
+}
+
+void Supprimer_Photo_Enchere(const QString& numero_objet) {
+    if (!Tout_Chiffres(numero_objet)) return;
+    const QString fichier = Fichier_Photo_Enchere(numero_objet);
+    if (QFile::exists(fichier)) QFile::remove(fichier);
+}
+
+void Photo_Adresse_Site_DblClick() { Ouvrir_Navigateur(QStringLiteral("http://") + Hotes::Site_Concepteur); }
+
+void Photo_Voir_Page_Ebay_Click() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
+    const int r = ::Application::Grille_1().Row();
+    if (r < 1 || r >= Tab_Numero_Objet.size() || r >= Tab_Pays_Site_Ebay.size()) return;
+    Ouvrir_Navigateur(Adresse_Page_Enchere(Tab_Pays_Site_Ebay[r], Tab_Numero_Objet[r]));
+}
+
+void Photo_Voir_Page_Ebay_2_Click() {
+    if (Gestion_Grilles::Verifier_Grille_2_Vide()) return;
+    const int r = ::Application::Grille_2().Row();
+    if (r < 1 || r >= Tab_Numero_Objet_Terminee.size() || r >= Tab_Pays_Site_Ebay_Terminee.size()) return;
+    Ouvrir_Navigateur(Adresse_Page_Enchere(Tab_Pays_Site_Ebay_Terminee[r], Tab_Numero_Objet_Terminee[r]));
+}
+
+void Photo_Supprimer_Click() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
+    const int r = ::Application::Grille_1().Row();
+    if (r < 1 || r >= Tab_Numero_Objet.size()) return;
+    // The auction asked about is the one deleted, even if the list is reloaded meanwhile.
+    const QString numero_objet = Tab_Numero_Objet[r];
+
+    if (Poser_Question(Texte_General(78)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
+        QTimer& horloge = ::Application::Timer_Gestion_Heure();
+        horloge.stop();
+        Gestion_BDD::Supprimer_Enchere_BDD(numero_objet);
+        Supprimer_Photo_Enchere(numero_objet);
+        qint16 ligne = 0;
+        Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
+        // The panels show the row now current; on an empty list they are cleared.
+        Ligne_Selectionnee = 0;
+        if (::Application::Grille_1_Click) ::Application::Grille_1_Click();
+        horloge.start();
+    }
+    Donner_Focus_Fenetre_Principale();
+}
+
+void Photo_Supprimer_2_Click() {
+    if (Gestion_Grilles::Verifier_Grille_2_Vide()) return;
+    const int r = ::Application::Grille_2().Row();
+    if (r < 1 || r >= Tab_Numero_Objet_Terminee.size()) return;
+    const QString numero_objet = Tab_Numero_Objet_Terminee[r];
+    Supprimer_Photo_Enchere(numero_objet);
+    Gestion_BDD::Supprimer_Enchere_Terminee_BDD(numero_objet);
+    Recharger_Encheres_Terminees();
+    if (Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
+}
+
+void Photo_Supprimer_Tout_2_Click() {
+    if (Poser_Question(Texte_General(62)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
+        FlexGrid& grille = ::Application::Grille_2();
+        // An empty list still has its one blank row, and the arrays keep the rows of an
+        // earlier load: only the rows shown name pictures to delete.
+        if (!Gestion_Grilles::Verifier_Grille_2_Vide()) {
+            for (int i = 1; i <= grille.Rows() - 1 && i < Tab_Numero_Objet_Terminee.size(); ++i)
+                Supprimer_Photo_Enchere(Tab_Numero_Objet_Terminee[i]);
+        }
+        Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(Code_Type_Affichage_Enchere(),
+                                                             Code_Date_Affichage_Enchere());
+        Gestion_Grilles::Vider_Grille_2();
+        if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
+        ::Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+        ::Application::Signaler_Changement();
+    }
+    Donner_Focus_Fenetre_Principale();
+}
+
+void Brancher_Suppression(Application& fenetre) {
+    QObject::connect(fenetre.Photo_Supprimer, &QAbstractButton::clicked, &fenetre, [] { Photo_Supprimer_Click(); });
+    QObject::connect(fenetre.Photo_Supprimer_2, &QAbstractButton::clicked, &fenetre, [] { Photo_Supprimer_2_Click(); });
+    QObject::connect(fenetre.Photo_Supprimer_Tout_2, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Supprimer_Tout_2_Click(); });
+    QObject::connect(fenetre.Photo_Voir_Page_Ebay, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Voir_Page_Ebay_Click(); });
+    QObject::connect(fenetre.Photo_Voir_Page_Ebay_2, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Voir_Page_Ebay_2_Click(); });
+    QObject::connect(fenetre.Photo_Adresse_Site, &Bouton_Image::DblClick, &fenetre, [] { Photo_Adresse_Site_DblClick(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,148 @@
+#include "main_window/filters.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QObject>
+
+#include "foundations/store/auction_lists.h"
+#include "foundations/texts.h"
+#include "main_window/application_window.h"
+
+namespace ui {
+
+bool Remplissage_Combo_Type_En_Cours = false;
+bool Remplissage_Combo_Date_En_Cours = false;
+
+namespace {
+
+QString Deux_Chiffres(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
+
+QString Texte_Enchere(int ligne) { return Gestion_Langues::Get_Texte_Enchere(Gestion_Langues::Langue_Francais, ligne); }
+
+// Adds 00 to dernier to a box without choosing an entry: the box keeps its text ("HH").
+void Ajouter_Nombres(QComboBox* boite, int dernier) {
+    const QString texte = boite->currentText();
+    const QSignalBlocker blocage(boite);
+    for (int n = 0; n <= dernier; ++n) boite->addItem(Deux_Chiffres(n));
+    boite->setCurrentIndex(-1);
+    if (boite->isEditable()) boite->setEditText(texte);
+}
+
+// The filler of a filter box: its entries, then its default entry chosen with the box's
+// own flag raised, so that the click this raises does not reload the list.
+void Remplir_Filtre(QComboBox* boite, int premiere, int derniere, bool& remplissage, void (*click)()) {
+    {
+        const QSignalBlocker blocage(boite);
+        boite->clear();
+        for (int ligne = premiere; ligne <= derniere; ++ligne) boite->addItem(Texte_Enchere(ligne));
+    }
+    remplissage = true;
+    {
+        const QSignalBlocker blocage(boite);
+        boite->setCurrentIndex(0);
+    }
+    click();
+    remplissage = false;
+}
+
+class Crochet_Evenement : public QObject {
+public:
+    Crochet_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*)> fonction)
+        : QObject(cible), type_(type), fonction_(std::move(fonction)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() != type_ || !fonction_) return false;
+        return fonction_(evenement);
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<bool(QEvent*)> fonction_;
+};
+
+}  // namespace
+
+void Initialisation_Combo_Heures() { Ajouter_Nombres(Application::Instance().C_Heures_Avant_Fin, 23); }
+
+void Initialisation_Combo_Minutes() { Ajouter_Nombres(Application::Instance().C_Minutes_Avant_Fin, 59); }
+
+void Initialisation_Combo_Nombre_Secondes() {
+    QComboBox* boite = Application::Instance().C_Nombre_Secondes;
+    const QSignalBlocker blocage(boite);
+    boite->clear();
+    for (int n = 1; n <= 60; ++n)
+        boite->addItem(QString::number(n) + QStringLiteral(" ") + Texte_Enchere(n == 1 ? 1 : 2));
+    boite->setCurrentIndex(1);
+}
+
+void Initialisation_Combo_Type_Affichage_Enchere() {
+    Remplir_Filtre(Application::Instance().C_Type_Affichage_Enchere, 6, 10, Remplissage_Combo_Type_En_Cours,
+                   &C_Type_Affichage_Enchere_Click);
+}
+
+void Initialisation_Combo_Date_Affichage_Enchere() {
+    Remplir_Filtre(Application::Instance().C_Date_Affichage_Enchere, 11, 18, Remplissage_Combo_Date_En_Cours,
+                   &C_Date_Affichage_Enchere_Click);
+}
+
+qint16 Code_Type_Affichage_Enchere() {
+    return static_cast<qint16>(Application::Instance().C_Type_Affichage_Enchere->currentIndex() - 1);
+}
+
+qint16 Code_Date_Affichage_Enchere() {
+    return static_cast<qint16>(Application::Instance().C_Date_Affichage_Enchere->currentIndex() - 1);
+}
+
+void Recharger_Encheres_Terminees() {
+    Gestion_BDD::Charger_Encheres_Terminees(Code_Type_Affichage_Enchere(), Code_Date_Affichage_Enchere());
+}
+
+void C_Type_Affichage_Enchere_Click() {
+    if (Remplissage_Combo_Type_En_Cours) return;
+    Recharger_Encheres_Terminees();
+}
+
+void C_Date_Affichage_Enchere_Click() {
+    if (Remplissage_Combo_Date_En_Cours) return;
+    Recharger_Encheres_Terminees();
+}
+
+void C_Type_Affichage_Enchere_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+
+void C_Date_Affichage_Enchere_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+
+void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*)> fonction) {
+    if (!cible) return;
+    cible->installEventFilter(new Crochet_Evenement(cible, type, std::move(fonction)));
+}
+
+void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire) {
+    const auto crochet = [gestionnaire = std::move(gestionnaire)](QEvent* e) {
+        const QString texte = static_cast<QKeyEvent*>(e)->text();
+        if (texte.isEmpty()) return false;
+        int KeyAscii = texte.at(0).unicode();
+        gestionnaire(KeyAscii);
+        return KeyAscii == 0;
+    };
+    Sur_Evenement(cible, QEvent::KeyPress, crochet);
+    // An editable list types into its own line box: the key reaches one of the two.
+    if (auto* boite = qobject_cast<QComboBox*>(cible); boite && boite->lineEdit())
+        Sur_Evenement(boite->lineEdit(), QEvent::KeyPress, crochet);
+}
+
+void Brancher_Filtres(Application& fenetre) {
+    // The lists are fixed: Enter in one of them adds no entry.
+    for (QComboBox* boite : {fenetre.C_Heures_Avant_Fin, fenetre.C_Minutes_Avant_Fin, fenetre.C_Nombre_Secondes,
+                             fenetre.C_Type_Affichage_Enchere, fenetre.C_Date_Affichage_Enchere})
+        boite->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(fenetre.C_Type_Affichage_Enchere, &QComboBox::activated, &fenetre,
+                     [] { C_Type_Affichage_Enchere_Click(); });
+    QObject::connect(fenetre.C_Date_Affichage_Enchere, &QComboBox::activated, &fenetre,
+                     [] { C_Date_Affichage_Enchere_Click(); });
+    Sur_Touche_Caractere(fenetre.C_Type_Affichage_Enchere, &C_Type_Affichage_Enchere_KeyPress);
+    Sur_Touche_Caractere(fenetre.C_Date_Affichage_Enchere, &C_Date_Affichage_Enchere_KeyPress);
+}
+
+}  // namespace ui

@@ -1,0 +1,127 @@
+#include "main_window/warnings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "auction_pages/sites.h"
+#include "foundations/clock.h"
+#include "foundations/diagnostics.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_records.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "main_window/application_window.h"
+#include "main_window/bid_orders.h"
+#include "main_window/filters.h"
+
+namespace ui {
+
+namespace {
+
+QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+
+qint16 Drapeau(const QCheckBox* boite) { return boite->isChecked() ? 1 : -1; }
+
+void Remettre_Indication(QComboBox* boite, const QString& texte) {
+    if (boite->isEditable()) {
+        boite->setEditText(texte);
+    } else {
+        boite->setCurrentIndex(-1);
+        boite->setPlaceholderText(texte);
+    }
+}
+
+}  // namespace
+
+void Photo_Valider_Avertir_Click() {
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
+    const int r = ::Application::Grille_1().Row();
+    if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return;
+    Application& fenetre = Application::Instance();
+    const auto refuser = [](int ligne) { Gestion_Application::Ecrire_Message_Etat(Texte_General(ligne), false); };
+
+    qint32 secondes = -1;
+    if (fenetre.Check_Temps_Avant_Fin_Enchere->isChecked()) {
+        const QString heures = fenetre.C_Heures_Avant_Fin->currentText();
+        const QString minutes = fenetre.C_Minutes_Avant_Fin->currentText();
+        if (heures == Texte_General(1) || minutes == Texte_General(2)) return refuser(31);
+        if (heures == QStringLiteral("00") && minutes == QStringLiteral("00")) return refuser(32);
+        const Date heure_site =
+            Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[r]));
+        const qint32 secondes_restantes = Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[r]);
+        secondes = Gestion_Application::Convertir_Heures_Minutes_En_Secondes(heures, minutes);
+        if (secondes >= secondes_restantes) return refuser(33);
+    }
+
+    double montant = -1;
+    if (fenetre.Check_Si_Enchere_Depasse_Montant->isChecked()) {
+        const QString texte = fenetre.T_Montant_A_Depasser->text();
+        if (texte.isEmpty()) return refuser(34);
+        montant = Lire_Montant_Saisi(texte);
+        if (montant <= 0) {
+            refuser(35);
+            fenetre.T_Montant_A_Depasser->clear();
+            return;
+        }
+        if (montant <= Tab_Enchere_En_Cours[r]) {
+            refuser(36);
+            fenetre.T_Montant_A_Depasser->clear();
+            return;
+        }
+    }
+
+    const qint16 prix_max = Drapeau(fenetre.Check_Si_Prix_Max_Depasse);
+    const qint16 nouvelle_enchere = Drapeau(fenetre.Check_A_Chaque_Nouvelle_Enchere);
+    const qint16 fin = Drapeau(fenetre.Check_Fin_Enchere);
+
+    Gestion_BDD::Enregistrer_Avertissements_Enchere(Tab_Numero_Objet[r], secondes, montant, prix_max, nouvelle_enchere,
+                                                    fin);
+    Tab_Avertir_Secondes_Avant_Fin_Enchere[r] = secondes;
+    Tab_Avertir_Si_Enchere_Depasse_Montant[r] = montant;
+    Tab_Avertir_Si_Prix_Max_Depasse[r] = prix_max;
+    Tab_Avertir_A_Chaque_Nouvelle_Enchere[r] = nouvelle_enchere;
+    Tab_Avertir_Fin_Enchere[r] = fin;
+}
+
+void Check_Temps_Avant_Fin_Enchere_Click() {
+    Application& fenetre = Application::Instance();
+    const bool coche = fenetre.Check_Temps_Avant_Fin_Enchere->isChecked();
+    fenetre.C_Heures_Avant_Fin->setEnabled(coche);
+    fenetre.C_Minutes_Avant_Fin->setEnabled(coche);
+}
+
+void Check_Si_Enchere_Depasse_Montant_Click() {
+    Application& fenetre = Application::Instance();
+    fenetre.T_Montant_A_Depasser->setEnabled(fenetre.Check_Si_Enchere_Depasse_Montant->isChecked());
+}
+
+void T_Montant_A_Depasser_KeyPress(int& KeyAscii) { Filtrer_Touche_Montant(KeyAscii); }
+
+void C_Heures_Avant_Fin_KeyUp() { Remettre_Indication(Application::Instance().C_Heures_Avant_Fin, Texte_General(1)); }
+
+void C_Minutes_Avant_Fin_KeyUp() { Remettre_Indication(Application::Instance().C_Minutes_Avant_Fin, Texte_General(2)); }
+
+void Brancher_Avertissements(Application& fenetre) {
+    QObject::connect(fenetre.Photo_Valider_Avertir, &QAbstractButton::clicked, &fenetre,
+                     [] { Photo_Valider_Avertir_Click(); });
+    QObject::connect(fenetre.Check_Temps_Avant_Fin_Enchere, &QCheckBox::toggled, &fenetre,
+                     [] { Check_Temps_Avant_Fin_Enchere_Click(); });
+    QObject::connect(fenetre.Check_Si_Enchere_Depasse_Montant, &QCheckBox::toggled, &fenetre,
+                     [] { Check_Si_Enchere_Depasse_Montant_Click(); });
+    Sur_Touche_Caractere(fenetre.T_Montant_A_Depasser, &T_Montant_A_Depasser_KeyPress);
+    const auto relache = [](QComboBox* boite, void (*gestionnaire)()) {
+        const auto crochet = [gestionnaire](QEvent*) {
+            gestionnaire();
+            return false;
+        };
+        Sur_Evenement(boite, QEvent::KeyRelease, crochet);
+        if (boite->lineEdit()) Sur_Evenement(boite->lineEdit(), QEvent::KeyRelease, crochet);
+    };
+    relache(fenetre.C_Heures_Avant_Fin, &C_Heures_Avant_Fin_KeyUp);
+    relache(fenetre.C_Minutes_Avant_Fin, &C_Minutes_Avant_Fin_KeyUp);
+}
+
+}  // namespace ui

@@ -1,0 +1,186 @@
+// Adding an auction from its address, against the fake eBay site.
+#include <QTcpServer>
+#include <QTimer>
+#include <QTest>
+
+#include "auction_pages/sites.h"
+#include "foundations/store/auction_records.h"
+#include "support/action_window.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "support/temp_database.h"
+#include "support/http_test_base.h"
+
+using namespace Fenetre_Actions;
+
+namespace {
+
+class Ajout : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+        Option_Telechargement_Images = false;
+        Gestion_Application::Vider_Table_Encheres();
+        Application::Grille_1().Reinitialiser();
+        Fenetre();
+        ::Application::Definir_Enabled(true);
+    }
+    void TearDown() override {
+        ::Application::Definir_T_Adresse(QString());
+        Application::Timer_Gestion_Heure().stop();
+        Test_Reseau::TearDown();
+    }
+
+    static QStringList Colonne_0() {
+        QStringList l;
+        for (int r = 1; r < Application::Grille_1().Rows(); ++r) l << Application::Grille_1().TextMatrix(r, 0);
+        return l;
+    }
+
+    static void Saisir(const QString& adresse) { Fenetre().T_Adresse->setText(adresse); }
+
+    Base_Temporaire base_;
+};
+
+}  // namespace
+
+TEST_F(Ajout, TheAddButtonFollowsTheAddressBox) {
+    Saisir(QStringLiteral("   "));
+    EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
+    EXPECT_EQ(::Application::T_Adresse, "   ");
+    Saisir(QString());
+    EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
+
+    // A click in the box removes the hint sentence, and only that.
+    Saisir(ui::Indication_Adresse());
+    QTest::mouseClick(Fenetre().T_Adresse, Qt::LeftButton);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
+    Saisir(QStringLiteral("http://x/"));
+    QTest::mouseClick(Fenetre().T_Adresse, Qt::LeftButton);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "http://x/");
+}
+
+TEST_F(Ajout, EnterAddsOnlyWhileTheButtonIsEnabled) {
+    Saisir(QString());
+    QTest::keyClick(Fenetre().T_Adresse, Qt::Key_Return);
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_TRUE(site.Chemins.isEmpty());
+
+    // Blanks only: Enter adds, which only empties the box.
+    Saisir(QStringLiteral("   "));
+    QTest::keyClick(Fenetre().T_Adresse, Qt::Key_Return);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_TRUE(site.Chemins.isEmpty());
+}
+
+TEST_F(Ajout, AddressesRefusedBeforeAnyRequest) {
+    const struct {
+        const char* adresse;
+        int ligne;
+    } cas[] = {
+        {"https://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101", 25},
+        {"http://www.ebay.fr", 25},
+        {"#http://www.ebay.fr/itm/1", 25},
+        {"ebay.fr/itm/1", 25},
+        {"http://www.example.com/itm/1", 28},
+        {"http://www.ebay.com.hk/itm/1", 28},
+        // The scheme may be in capitals, the host may not.
+        {"HTTP://WWW.EBAY.FR/itm/1", 28},
+    };
+    for (const auto& c : cas) {
+        Saisir(QString::fromUtf8(c.adresse));
+        ui::Photo_Ajouter_Click();
+        const QString attendu = Gestion_Langues::Get_Texte_General(1, c.ligne);
+        EXPECT_EQ(Progression::Label_Progression, attendu) << c.adresse;
+        EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.adresse;
+        EXPECT_TRUE(Progression::Autoriser_Fermeture) << c.adresse;
+        EXPECT_FALSE(::Application::Enabled) << c.adresse;  // until the user closes the busy window
+        EXPECT_EQ(Fenetre().T_Adresse->text(), "") << c.adresse;
+        EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled()) << c.adresse;
+        EXPECT_FALSE(Telechargement_Interactif_En_Cours) << c.adresse;
+        Progression::Unload();
+        EXPECT_TRUE(::Application::Enabled);
+    }
+    EXPECT_TRUE(site.Chemins.isEmpty());
+}
+
+TEST_F(Ajout, NewAuctionIsStoredListedAndSelected) {
+    // An auction already listed, ending after the new one.
+    base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Fin_Enchere, Pays_Site_Ebay) "
+                                  "VALUES ('999', CDate('31/12/2099 12:00:00'), 1)"));
+    qint16 ligne = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
+    Saisir(QStringLiteral("  http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101#description  "));
+    ASSERT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
+    QTest::mouseClick(Fenetre().Photo_Ajouter, Qt::LeftButton);
+
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    ASSERT_EQ(site.Chemins.size(), 1);
+    EXPECT_EQ(site.Chemins[0], "/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    EXPECT_EQ(Serveur_Requete, "cgi.ebay.fr");
+    EXPECT_FALSE(Mode_Rafraichissement);
+    EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))
+        << Progression::Label_Progression.toStdString();
+
+    const FlexGrid& g = Application::Grille_1();
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(Colonne_0(), QStringList({"110000000101", "999"}));
+    EXPECT_EQ(g.TextMatrix(g.Row(), 0), "110000000101");
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Fenetre().isEnabled());
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+}
+
+TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
+    const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Progression::Label_Progression, "Cette annonce existe déjà dans la base de données");
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+}
+
+TEST_F(Ajout, ConnectionFailureIsAnAlert) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
+
+    Saisir(QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay");
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+}
+
+TEST_F(Ajout, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html></html>");
+    lente.Delai_Ms = 5000;
+    site.Definir(QStringLiteral("*"), lente);
+    QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
+    Saisir(QStringLiteral("http://www.ebay.fr/itm/1"));
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 0);
+    EXPECT_FALSE(::Application::Enabled);
+}

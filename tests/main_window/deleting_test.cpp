@@ -1,0 +1,221 @@
+// Deleting auctions with their pictures, and opening item pages in the browser.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include "auction_pages/sites.h"
+#include "foundations/store/finished_table.h"
+#include "support/action_window.h"
+#include "support/auction_rows.h"
+
+using namespace Fenetre_Actions;
+using ui::Form_Message;
+
+namespace {
+
+class Suppression : public Test_Encheres {
+protected:
+    void SetUp() override {
+        Test_Encheres::SetUp();
+        Fenetre();
+        Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(0);
+        Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(0);
+        QDir(base_.Dossier()).mkpath(QStringLiteral("Pictures"));
+        ui::Definir_Navigateur([this](const QString& adresse) { ouvertes_ << adresse; });
+        Application_En_Fermeture = false;
+        ::Application::Definir_Enabled(true);
+    }
+    void TearDown() override {
+        Form_Message::Oublier_Prochaines_Reponses();
+        ui::Definir_Navigateur({});
+        Application_En_Fermeture = false;
+        Test_Encheres::TearDown();
+    }
+
+    QString Photo(const QString& numero) const {
+        return QDir(base_.Dossier()).filePath(QStringLiteral("Pictures/%1.jpg").arg(numero));
+    }
+    void Creer_Photo(const QString& numero) const {
+        QFile f(Photo(numero));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("jpg");
+    }
+    bool Photo_Existe(const QString& numero) const { return QFile::exists(Photo(numero)); }
+
+    static void Charger_Terminees() { ui::Recharger_Encheres_Terminees(); }
+    static void Selectionner_Terminee(const QString& numero) {
+        for (int r = 1; r < Application::Grille_2().Rows(); ++r)
+            if (Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
+    }
+
+    QStringList ouvertes_;
+};
+
+}  // namespace
+
+TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
+    Inserer("101", 3600);
+    Inserer("102", 7200);
+    Creer_Photo("101");
+    Creer_Photo("102");
+    Charger_En_Cours(1);
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "<absent>");
+    EXPECT_FALSE(Photo_Existe("101"));
+    EXPECT_TRUE(Photo_Existe("102"));
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList{"102"});
+    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Tab_Numero_Objet[1], "102");
+    EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(::Application::Enabled);
+
+    // The last one, whose picture was never downloaded.
+    Form_Message::Definir_Prochaine_Reponse(1);
+    QFile::remove(Photo("102"));
+    ui::Photo_Supprimer_Click();
+    EXPECT_EQ(Valeur("Enchere", "102", "Numero_Objet"), "<absent>");
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_FALSE(base_.Diagnostic_Existe(QStringLiteral("Debug6.err")));
+}
+
+TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
+    Inserer("101", 3600);
+    Creer_Photo("101");
+    Charger_En_Cours(1);
+
+    Form_Message::Definir_Prochaine_Reponse(2);
+    ui::Photo_Supprimer_Click();
+    EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "101");
+    EXPECT_TRUE(Photo_Existe("101"));
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
+
+    Application_En_Fermeture = true;
+    ui::Photo_Supprimer_Click();
+    EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "101");
+    EXPECT_TRUE(Photo_Existe("101"));
+
+    Application_En_Fermeture = false;
+    Form_Message::Definir_Prochaine_Reponse(2);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_TRUE(::Application::Enabled);
+}
+
+TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
+    Inserer("101", 3600);
+    Inserer("102", 7200);
+    Charger_En_Cours(2);
+    // While the question is open, an auction ending sooner arrives and the list is
+    // reloaded: row 2 now holds 101.
+    QTimer::singleShot(0, [this] {
+        Inserer("100", 60);
+        Charger_En_Cours(2);
+    });
+    QTimer::singleShot(20, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* boite = qobject_cast<Form_Message*>(w); boite && boite->isVisible()) boite->C_Oui_Click();
+    });
+    ui::Photo_Supprimer_Click();
+    EXPECT_EQ(Valeur("Enchere", "102", "Numero_Objet"), "<absent>");
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList({"100", "101"}));
+}
+
+TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
+    Inserer_Terminee("201", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("202", Dates::De(2026, 5, 2), 0);
+    Creer_Photo("201");
+    Creer_Photo("202");
+    Charger_Terminees();
+    ui::Activer_Photo_Supprimer_2();
+    ui::Activer_Photo_Supprimer_Tout_2();
+    ui::Activer_Photo_Voir_Page_Ebay_2();
+    Selectionner_Terminee("201");
+
+    ui::Photo_Supprimer_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "201", "Numero_Objet"), "<absent>");
+    EXPECT_FALSE(Photo_Existe("201"));
+    EXPECT_TRUE(Photo_Existe("202"));
+    EXPECT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"202"});
+    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (1)");
+    EXPECT_TRUE(Fenetre().Photo_Supprimer_2->isEnabled());
+
+    ui::Photo_Supprimer_2_Click();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
+    EXPECT_FALSE(Photo_Existe("202"));
+    EXPECT_FALSE(Fenetre().Photo_Supprimer_2->isEnabled());
+    EXPECT_FALSE(Fenetre().Photo_Supprimer_Tout_2->isEnabled());
+    EXPECT_FALSE(Fenetre().Photo_Voir_Page_Ebay_2->isEnabled());
+
+    // On an empty list the button does nothing.
+    ui::Photo_Supprimer_2_Click();
+    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+}
+
+TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
+    Inserer_Terminee("301", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("302", Dates::De(2026, 5, 2), 2);
+    Inserer_Terminee("303", Dates::De(2026, 5, 3), 0);
+    for (const char* n : {"301", "302", "303"}) Creer_Photo(n);
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(1);  // followed
+    Charger_Terminees();
+    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"301", "303"}));
+    ui::Activer_Photo_Supprimer_2();
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "301", "Numero_Objet"), "<absent>");
+    EXPECT_EQ(Valeur("Enchere_Terminee", "303", "Numero_Objet"), "<absent>");
+    EXPECT_EQ(Valeur("Enchere_Terminee", "302", "Numero_Objet"), "302");
+    EXPECT_FALSE(Photo_Existe("301"));
+    EXPECT_FALSE(Photo_Existe("303"));
+    EXPECT_TRUE(Photo_Existe("302"));
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
+    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_FALSE(Fenetre().Photo_Supprimer_2->isEnabled());
+    EXPECT_TRUE(::Application::Enabled);
+}
+
+TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
+    Inserer_Terminee("401", Dates::De(2026, 5, 1), 0);
+    Creer_Photo("401");
+    Charger_Terminees();
+    // A filter that lists nothing: the arrays still hold 401 from the load above.
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(4);
+    Charger_Terminees();
+    ASSERT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
+    ASSERT_EQ(Tab_Numero_Objet_Terminee.value(1), "401");
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_TRUE(Photo_Existe("401"));
+    EXPECT_EQ(Valeur("Enchere_Terminee", "401", "Numero_Objet"), "401");
+}
+
+TEST_F(Suppression, ItemPagesOpenInTheBrowser) {
+    // A motors item of the American site opens at the ordinary item path.
+    Inserer("501", 3600, QStringLiteral("Pays_Site_Ebay = 9, Enchere_Ebay_Motors = 1"));
+    Inserer("502", 7200, QStringLiteral("Pays_Site_Ebay = 5"));
+    Charger_En_Cours(1);
+    ui::Photo_Voir_Page_Ebay_Click();
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
+    ui::Photo_Voir_Page_Ebay_Click();
+    Inserer_Terminee("601", Dates::De(2026, 5, 1), 0, 13);
+    Charger_Terminees();
+    ui::Photo_Voir_Page_Ebay_2_Click();
+    Q_EMIT Fenetre().Photo_Adresse_Site->DblClick();
+    EXPECT_EQ(ouvertes_, QStringList({"http://www.ebay.com/itm/ws/eBayISAPI.dll?ViewItem&item=501",
+                                      "http://www." + Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(5) +
+                                          "/itm/ws/eBayISAPI.dll?ViewItem&item=502",
+                                      "http://www.ebay.co.uk/itm/ws/eBayISAPI.dll?ViewItem&item=601",
+                                      "http://www.pivex.example"}));
+
+    // Empty lists open nothing.
+    ouvertes_.clear();
+    Application::Grille_1().Reinitialiser();
+    Application::Grille_2().Reinitialiser();
+    ui::Photo_Voir_Page_Ebay_Click();
+    ui::Photo_Voir_Page_Ebay_2_Click();
+    EXPECT_TRUE(ouvertes_.isEmpty());
+}
