@@ -5,11 +5,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,75 +182,26 @@ void Afficher_Avertissements(Application& f, int r) {
     Activer_Photo_Valider_Avertir();
 }
 
-// The grid's current row follows the view's after the user moved it with the keyboard or
-// the mouse (a move the grid made itself already agrees); then `apres` runs. Checked once
-// the view has handled the event.
-void Suivre_Vue(FlexGridView* vue, void (*apres)()) {
-    QTimer::singleShot(0, vue, [vue, apres] {
-        const QModelIndex courant = vue->currentIndex();
-        if (!courant.isValid()) return;
-        FlexGrid& grille = vue->Grille();
-        const int ligne = courant.row() + 1;
-        if (ligne == grille.Row()) return;
-        if (!grille.Row(ligne)) return;
-        if (apres) apres();
-    });
+// The grid keeps its current cell in the hidden column 0 after a selection made in code,
+// where the view's arrow keys cannot start from: before the view handles a key, its
+// cursor goes to the first shown column of the same row.
+void Sortir_Colonne_Cachee(FlexGridView* vue) {
+    const QModelIndex courant = vue->currentIndex();
+    if (!courant.isValid() || !vue->isColumnHidden(courant.column())) return;
+    for (int c = 0; c < vue->model()->columnCount(); ++c) {
+        if (vue->isColumnHidden(c)) continue;
+        vue->selectionModel()->setCurrentIndex(vue->model()->index(courant.row(), c), QItemSelectionModel::NoUpdate);
+        return;
+    }
 }
 
-// Events of a grid's view that the grid itself has no signal for: the Delete key, a mouse
-// button held down, and the user's moves of the current row.
-class Evenements_Grille : public QObject {
-public:
-    Evenements_Grille(FlexGridView* vue, void (*touche)(int, int), void (*bas)(), void (*haut)(), void (*deplacement)())
-        : QObject(vue), vue_(vue), touche_(touche), bas_(bas), haut_(haut), deplacement_(deplacement) {}
+// The shift state as a bit set: 1 shift, 2 control, 4 alt.
+int Etat_Majuscules(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        switch (evenement->type()) {
-        case QEvent::KeyPress: {
-            const auto* touche = static_cast<QKeyEvent*>(evenement);
-            if (touche->key() == Qt::Key_Delete) touche_(46, Etat_Majuscules(touche->modifiers()));
-            Sortir_Colonne_Cachee();
-            Suivre_Vue(vue_, deplacement_);
-            break;
-        }
-        case QEvent::MouseButtonPress:
-            bas_();
-            Suivre_Vue(vue_, deplacement_);
-            break;
-        case QEvent::MouseButtonRelease:
-            haut_();
-            Suivre_Vue(vue_, deplacement_);
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-
-private:
-    // The grid keeps its current cell in the hidden column 0 after a selection made in code,
-    // where the view's arrow keys cannot start from: the view's cursor goes to the first
-    // shown column of the same row first.
-    void Sortir_Colonne_Cachee() {
-        const QModelIndex courant = vue_->currentIndex();
-        if (!courant.isValid() || !vue_->isColumnHidden(courant.column())) return;
-        for (int c = 0; c < vue_->model()->columnCount(); ++c) {
-            if (vue_->isColumnHidden(c)) continue;
-            vue_->selectionModel()->setCurrentIndex(vue_->model()->index(courant.row(), c), QItemSelectionModel::NoUpdate);
-            return;
-        }
-    }
-    // The shift state as a bit set: 1 shift, 2 control, 4 alt.
-    static int Etat_Majuscules(Qt::KeyboardModifiers m) {
-        return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-    }
-    FlexGridView* vue_;
-    void (*touche_)(int, int);
-    void (*bas_)();
-    void (*haut_)();
-    void (*deplacement_)();
-};
+// Key code of the Delete key.
+int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : touche; }
 
 }  // namespace
 
@@ -639,16 +588,22 @@ void Brancher_Details(Application& f) {
 
     if (FlexGridView* vue = f.Grille_1) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_1_Click(); });
-        auto* filtre = new Evenements_Grille(vue, &Grille_1_KeyDown, &Grille_1_MouseDown, &Grille_1_MouseUp,
-                                             [] { Grille_1_SelChange(); });
-        vue->installEventFilter(filtre);
-        vue->viewport()->installEventFilter(filtre);
+        QObject::connect(vue, &FlexGridView::SelChange, vue, [] { Grille_1_SelChange(); });
+        QObject::connect(vue, &FlexGridView::KeyDown, vue, [vue](int touche, Qt::KeyboardModifiers m) {
+            Sortir_Colonne_Cachee(vue);
+            Grille_1_KeyDown(Code_Touche(touche), Etat_Majuscules(m));
+        });
+        QObject::connect(vue, &FlexGridView::MouseDown, vue, [] { Grille_1_MouseDown(); });
+        QObject::connect(vue, &FlexGridView::MouseUp, vue, [] { Grille_1_MouseUp(); });
     }
     if (FlexGridView* vue = f.Grille_2) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_2_Click(); });
-        auto* filtre = new Evenements_Grille(vue, &Grille_2_KeyDown, &Grille_2_MouseDown, &Grille_2_MouseUp, nullptr);
-        vue->installEventFilter(filtre);
-        vue->viewport()->installEventFilter(filtre);
+        QObject::connect(vue, &FlexGridView::KeyDown, vue, [vue](int touche, Qt::KeyboardModifiers m) {
+            Sortir_Colonne_Cachee(vue);
+            Grille_2_KeyDown(Code_Touche(touche), Etat_Majuscules(m));
+        });
+        QObject::connect(vue, &FlexGridView::MouseDown, vue, [] { Grille_2_MouseDown(); });
+        QObject::connect(vue, &FlexGridView::MouseUp, vue, [] { Grille_2_MouseUp(); });
     }
     if (QTimer* minuterie = f.Timer_Progression_Barre)
         QObject::connect(minuterie, &QTimer::timeout, &f, [] { Timer_Progression_Barre_Timer(); });
