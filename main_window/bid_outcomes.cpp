@@ -1,8 +1,5 @@
 #include "main_window/bid_outcomes.h"
 
-#include <QComboBox>
-#include <algorithm>
-
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
@@ -10,7 +7,7 @@
 #include "foundations/store/finished_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
-#include "main_window/application_window.h"
+#include "main_window/filters.h"
 #include "aux_windows/notification.h"
 
 QMap<QString, qint16> Collection_Resultats_Encheres;
@@ -33,16 +30,6 @@ int Ligne_Cause(qint16 code) {
 }
 
 bool Avec_Notification(qint16 code) { return (code >= 3 && code <= 7) || (code >= 9 && code <= 16); }
-
-// The filters the finished list shows: each filter box's index minus 1 (-1: no filter).
-void Filtres_Affiches(qint16& type, qint16& periode) {
-    type = -1;
-    periode = -1;
-    if (!ui::Application::Charge()) return;
-    ui::Application& f = ui::Application::Instance();
-    if (f.C_Type_Affichage_Enchere) type = static_cast<qint16>(std::max(-1, f.C_Type_Affichage_Enchere->currentIndex() - 1));
-    if (f.C_Date_Affichage_Enchere) periode = static_cast<qint16>(std::max(-1, f.C_Date_Affichage_Enchere->currentIndex() - 1));
-}
 
 }  // namespace
 
@@ -100,9 +87,7 @@ void Traiter_Resultats_Encheres() {
     }
     // 4.
     if (terminees_modifiees) {
-        qint16 type = -1, periode = -1;
-        Filtres_Affiches(type, periode);
-        Gestion_BDD::Charger_Encheres_Terminees(type, periode);
+        ui::Recharger_Encheres_Terminees();
     }
 }
 

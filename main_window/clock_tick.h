@@ -8,8 +8,8 @@
 
 #include "foundations/date_time.h"
 
-// The notices waiting for the pop-up (Nombre_Messages_En_Attente and its lists) and
-// Message_Affiche are in aux_windows/notification.h.
+// The notices waiting for the pop-up (Nombre_Messages_En_Attente and its lists,
+// Ajouter_Message_En_Attente) and Message_Affiche are in aux_windows/notification.h.
 
 // Blink phase of the update picture.
 extern bool Clignotement_MAJ;

@@ -12,6 +12,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
+#include "main_window/filters.h"
 #include "aux_windows/notification.h"
 #include "support/temp_database.h"
 
@@ -124,8 +125,8 @@ TEST_F(Resultats, FailureStatusPaintsTheRowRedAfterTheReload) {
 
 TEST_F(Resultats, FinishedAuctionsTakeTheirOutcomeOnlyWhenTheListShowsThem) {
     ui::Application& f = ui::Application::Instance();
-    for (QComboBox* c : {f.C_Type_Affichage_Enchere, f.C_Date_Affichage_Enchere})
-        while (c->count() < 8) c->addItem(QString::number(c->count()));
+    ui::Initialisation_Combo_Type_Affichage_Enchere();
+    ui::Initialisation_Combo_Date_Affichage_Enchere();
     Inserer_Terminee("701", 1);
     Inserer_Terminee("702", 1, 40);  // ended 40 days ago
     // The finished list shows the last six days only.

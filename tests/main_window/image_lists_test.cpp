@@ -1,7 +1,12 @@
 #include "main_window/image_lists.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
+#include <QStringList>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,6 +105,45 @@ TEST(Listes_Images, NamedPicturesAndIcons) {
     EXPECT_FALSE(ui::Icone_Application().isNull());
     EXPECT_FALSE(ui::Icone_Systray().isNull());
     EXPECT_FALSE(ui::Icone_Systray().pixmap(22, 22).isNull());
+}
+
+// The renderer skips what it cannot draw, with a warning (an unresolved gradient) or
+// silently (clip paths, masks, patterns, filters); text would depend on the machine's
+// fonts. A drawing must not lose parts that way. Every SVG of the folder is also in the
+// resource list, and the other way round.
+QStringList Avertissements;
+void Noter(QtMsgType type, const QMessageLogContext&, const QString& texte) {
+    if (type != QtDebugMsg && type != QtInfoMsg) Avertissements << texte;
+}
+
+TEST(Listes_Images, EverySvgIsCompiledInAndDrawsWithoutWarning) {
+    const QDir dossier(QStringLiteral(PIVEX_SOURCE_DIR "/resources/pictures"));
+    const QStringList fichiers = dossier.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(fichiers.isEmpty());
+    ui::Image_Liste1(1);  // registers the resources
+    const QStringList compiles =
+        QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(compiles.join(QLatin1Char(' ')).toStdString(), fichiers.join(QLatin1Char(' ')).toStdString());
+
+    const QtMessageHandler ancien = qInstallMessageHandler(Noter);
+    for (const QString& nom : fichiers) {
+        Avertissements.clear();
+        QSvgRenderer rendu(dossier.filePath(nom));
+        EXPECT_TRUE(rendu.isValid()) << nom.toStdString();
+        QFile fichier(dossier.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QByteArray texte = fichier.readAll();
+        for (const char* interdit : {"<clipPath", "clip-path", "<mask", "<pattern", "<filter", "<text", "<image"})
+            EXPECT_FALSE(texte.contains(interdit)) << nom.toStdString() << " uses " << interdit;
+        QImage image(rendu.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        rendu.render(&peintre);
+        peintre.end();
+        EXPECT_TRUE(Avertissements.isEmpty()) << nom.toStdString() << ": "
+                                              << Avertissements.join(QLatin1Char(' ')).toStdString();
+    }
+    qInstallMessageHandler(ancien);
 }
 
 TEST(Listes_Images, RepeatedCallsGiveTheSamePicture) {

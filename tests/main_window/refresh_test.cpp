@@ -1,4 +1,6 @@
 // Refreshing one auction and every auction against the fake site, on a temporary database.
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -14,9 +16,9 @@
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
+#include "main_window/clock_tick.h"
 #include "main_window/refresh.h"
 #include "support/http_test_base.h"
-#include "support/item_pages.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -220,4 +222,30 @@ TEST_F(Rafraichissement, RefreshAllButton) {
     ui::Photo_Raffraichir_Tout_Click();
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 900);
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
+}
+
+// The countdown's refresh runs inside a tick and pumps events: the ticks that fall meanwhile
+// are skipped instead of starting a second refresh in the middle of the first.
+TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
+    Inserer("110000000101", 1, 1);
+    Charger();
+    const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
+    QFile page(dossier.filePath(dossier.entryList({QStringLiteral("*110000000101*")}).value(0)));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(page.readAll());
+    lente.Delai_Ms = 150;
+    site.Definir(QString::fromLatin1(kChemin) + QStringLiteral("110000000101"), lente);
+    ui::Brancher_Horloge(*fenetre_);
+    Application::Timer_Gestion_Heure().setInterval(5);
+    Application::Timer_Gestion_Heure().start();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 1;
+    ui::Timer_Gestion_Heure_Timer();
+    Application::Timer_Gestion_Heure().stop();
+    Application::Timer_Gestion_Heure().setInterval(1000);
+
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("10m 00s"));
+    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
 }
