@@ -181,6 +181,10 @@ Application::~Application() {
 
 void Application::Creer_Controles() {
     setFixedSize(Px(12000), Px(10860));
+    // The layout is measured for a small 8.25-point face.
+    QFont police = font();
+    police.setPointSizeF(8.25);
+    setFont(police);
 
     // ---- Top of the window ----
     Photo_Adresse_Site = Placer(new Bouton_Image(this), 40, 40, 1800, 480);

@@ -39,6 +39,12 @@ FlexGridView::FlexGridView(FlexGrid& grille, QWidget* parent) : QTableView(paren
     couleurs_.setSourceModel(&grille_);
     setModel(&couleurs_);
     verticalHeader()->hide();
+    // Compact rows, as in a list; header texts start at the left, their leading blanks
+    // placing the words.
+    verticalHeader()->setDefaultSectionSize(FlexGrid::Twips_Vers_Pixels(255));
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
