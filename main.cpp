@@ -1,12 +1,20 @@
 #include <QApplication>
+#include <QTimer>
 
-#include "main_window/application_window.h"
+#include "main_window/shutdown.h"
+#include "main_window/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pivex"));
-    ui::Application::Instance().show();
+    // The main window hides to the tray: the program ends through its quitting procedure.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The start-up runs inside the event loop, so that its waits and the start-up window's
+    // countdown are served and the program can end from any of its steps.
+    QTimer::singleShot(0, [] { ui::Form_Load(); });
+    // The session ends (log-off, shutdown): the program quits rather than refusing it.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { ui::Quitter_Application(); });
     const int code = app.exec();
-    ui::Application::Decharger();
+    ui::Finir_Fermeture();
     return code;
 }

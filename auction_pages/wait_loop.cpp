@@ -7,7 +7,18 @@
 
 namespace Gestion_Application {
 
+namespace {
+int Profondeur = 0;
+struct Compter_Attente {
+    Compter_Attente() { ++Profondeur; }
+    ~Compter_Attente() { --Profondeur; }
+};
+}  // namespace
+
+int Profondeur_Attente() { return Profondeur; }
+
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition) {
+    const Compter_Attente compteur;
     for (;;) {
         if (condition()) return true;
         if (Application_En_Fermeture) return false;

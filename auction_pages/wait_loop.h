@@ -9,4 +9,9 @@ namespace Gestion_Application {
 // (false, at once: the condition is not tested again).
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition);
 
+// How many of those waits are on the stack now (0 when control is back in the event
+// loop). The quitting procedure destroys the windows only at 0, once every handler that
+// was waiting has left.
+int Profondeur_Attente();
+
 }  // namespace Gestion_Application

@@ -11,6 +11,7 @@
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
+#include "main_window/application_window.h"
 
 namespace ui {
 
@@ -26,12 +27,8 @@ QList<qint16>& Prochaines_Reponses() {
     return reponses;
 }
 
-// The main window, loaded or not yet: the box is centred on it, shown or hidden.
-QWidget* Fenetre_Principale() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("ui::Application")) return w;
-    return nullptr;
-}
+// The main window, when loaded: the box is centred on it, shown or hidden.
+QWidget* Fenetre_Principale() { return Application::Charge() ? &Application::Instance() : nullptr; }
 
 }  // namespace
 

@@ -1,19 +1,133 @@
 #include "main_window/shutdown.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
 #include <cstdlib>
 
+#include "auction_pages/socket.h"
+#include "auction_pages/update.h"
+#include "auction_pages/wait_loop.h"
+#include "aux_windows/busy_window.h"
+#include "aux_windows/close_notice.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/settings_window.h"
+#include "aux_windows/startup_window.h"
+#include "aux_windows/systray.h"
+#include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
+#include "foundations/mutex.h"
+#include "foundations/store/database.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
 
 namespace ui {
 
 namespace {
+
 std::function<void(int)>& Terminateur() {
     static std::function<void(int)> terminer;
     return terminer;
 }
+
+bool Dechargements_En_Attente = false;
+
+// No handler waits on the stack and no modal loop runs inside the main loop.
+bool Pile_Libre() {
+    return Gestion_Application::Profondeur_Attente() == 0 && QThread::currentThread()->loopLevel() <= 1;
+}
+
+void Decharger_Fenetres() {
+    if (!Dechargements_En_Attente) return;
+    Dechargements_En_Attente = false;
+    Form_MAJ_Disponible::Decharger();
+    Form_Message::Decharger();
+    Confirmer_Fermer::Decharger();
+    Message::Decharger();
+    Progression::Decharger();
+    Configuration::Decharger();
+    Systray::Decharger();
+    Application::Decharger();
+    // The start-up window, when it is up, ends the program after its countdown.
+    if (!Demarrage::Charge()) Terminer_Programme(0);
+}
+
+void Decharger_Quand_Pile_Libre() {
+    if (!Dechargements_En_Attente) return;
+    if (Pile_Libre()) Decharger_Fenetres();
+    else QTimer::singleShot(0, [] { Decharger_Quand_Pile_Libre(); });
+}
+
 }  // namespace
+
+void Quitter_Application() {
+    Application_En_Fermeture = true;
+    ::Application::Timer_Gestion_Heure().stop();
+    ::Application::Timer_Gestion_Connexion().stop();
+    ::Application::Timer_Compteur_Milisecondes().stop();
+    if (Application::Charge()) Application::Instance().Timer_Progression_Barre->stop();
+    ::Application::Timer_Telechargement_MAJ().stop();
+    ::Application::Winsock1().Close();
+    Gestion_BDD::Fermer_Base_De_Donnees();
+
+    // Nothing of the program shows any more; the windows go from the event loop.
+    for (QWidget* w : {Form_MAJ_Disponible::Charge() ? static_cast<QWidget*>(&Form_MAJ_Disponible::Instance()) : nullptr,
+                       Confirmer_Fermer::Charge() ? static_cast<QWidget*>(&Confirmer_Fermer::Instance()) : nullptr,
+                       Application::Charge() ? static_cast<QWidget*>(&Application::Instance()) : nullptr})
+        if (w) w->hide();
+    if (Dechargements_En_Attente) return;
+    Dechargements_En_Attente = true;
+    QTimer::singleShot(0, [] { Decharger_Quand_Pile_Libre(); });
+}
+
+void Finir_Fermeture() { Decharger_Fenetres(); }
+
+void Form_QueryUnload(QCloseEvent* event) {
+    // The program closes its windows only when it quits (also when the session ends):
+    // that close goes through; any other is the user's close box.
+    if (Application_En_Fermeture) return;
+    if (Option_Confirmer_Reduire) Confirmer_Fermer::Instance().show();
+    event->ignore();
+    Application& fenetre = Application::Instance();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) fenetre.hide();
+    else fenetre.showMinimized();
+    Fenetre_Principale_Affichee = false;
+}
+
+void Form_Unload() {
+    Gestion_Mutex::Liberer_Mutex_Application();
+    Fenetre_Principale_Dechargee = true;
+}
+
+void mPopConfiguration_Click() {
+    // One settings window, brought to the front when it is already up.
+    Configuration& c = Configuration::Instance();
+    c.show();
+    c.raise();
+    c.activateWindow();
+}
+
+void mPopQuitter_Click() { Quitter_Application(); }
+
+void Photo_Configuration_Click() { mPopConfiguration_Click(); }
+
+void Photo_MAJ_Click() { ::Application::Demander_Dossier_MAJ(); }
+
+void Brancher_Fermeture(Application& f) {
+    if (f.property("pivex_fermeture_branchee").toBool()) return;
+    f.setProperty("pivex_fermeture_branchee", true);
+    QObject::connect(&f, &Application::Form_QueryUnload, &f, [](QCloseEvent* e) { Form_QueryUnload(e); });
+    QObject::connect(&f, &Application::Form_Unload, &f, [] { Form_Unload(); });
+    // From the event loop, not from inside the menu, which the quit destroys.
+    QObject::connect(f.mPopQuitter, &QAction::triggered, &f, [] { mPopQuitter_Click(); }, Qt::QueuedConnection);
+    QObject::connect(f.mPopConfiguration, &QAction::triggered, &f, [] { mPopConfiguration_Click(); },
+                     Qt::QueuedConnection);
+    QObject::connect(f.Photo_Configuration, &QAbstractButton::clicked, &f, [] { Photo_Configuration_Click(); });
+    QObject::connect(f.Photo_MAJ, &QAbstractButton::clicked, &f, [] { Photo_MAJ_Click(); });
+}
 
 void Terminer_Programme(int code) {
     if (Terminateur()) {

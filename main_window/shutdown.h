@@ -1,9 +1,45 @@
 #pragma once
 // The end of the program: the quitting procedure of the main window, its close box (hide to
-// the tray), the tray menu, and the one place where the process really ends.
+// the tray), its unload, the tray menu and the two picture buttons of the window's top
+// (settings, update download), and the one place where the process really ends.
 #include <functional>
 
+class QCloseEvent;
+
 namespace ui {
+
+class Application;
+
+// Ends the program: the quitting flag, the five timers of the main window stopped, the
+// connection dropped, the database closed; then every window but the start-up window is
+// unloaded, in order, and the program ends unless the start-up window is up (it ends the
+// program itself after its countdown).
+//
+// The windows go once every handler waiting on the stack has left (each wait loop stops
+// at once when the quitting flag is set), never from inside one of their own events:
+// a handler that runs the quit from a menu item or during a wait finds its window still
+// there when it returns.
+void Quitter_Application();
+// The unloads of the quit, done now (main() calls it after the event loop has stopped,
+// when the quit was asked but the loop ended before they ran).
+void Finir_Fermeture();
+
+// The close box: hides the main window to the tray (minimises it when there is no tray),
+// with the close notice while Option_Confirmer_Reduire is on. A close asked by the program
+// itself goes through.
+void Form_QueryUnload(QCloseEvent* event);
+// The main window unloads: the single-instance guard is released (once, by whichever of
+// the main window and the tray window goes first).
+void Form_Unload();
+
+void mPopConfiguration_Click();
+void mPopQuitter_Click();
+void Photo_Configuration_Click();
+// With an update offered: asks for a folder and, when one is chosen, starts the download.
+void Photo_MAJ_Click();
+
+// Connects the close box, the unload, the tray menu and the two pictures.
+void Brancher_Fermeture(Application& fenetre);
 
 // Ends the program now with the given code: the event loop stops and no further event
 // is handled. Tests replace the ender to see that it was asked; an empty function brings

@@ -1,0 +1,112 @@
+#include "aux_windows/close_notice.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "foundations/globals.h"
+#include "foundations/store/database.h"
+#include "main_window/image_lists.h"
+
+namespace ui {
+
+namespace {
+
+Confirmer_Fermer* instance_ = nullptr;
+
+void Fond_Bleu(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(216, 228, 248));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, const QRect& cadre) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setWordWrap(true);
+    l->setGeometry(cadre);
+    return l;
+}
+
+}  // namespace
+
+Confirmer_Fermer& Confirmer_Fermer::Instance() {
+    if (!instance_) new Confirmer_Fermer();
+    return *instance_;
+}
+
+bool Confirmer_Fermer::Charge() { return instance_ != nullptr; }
+
+// The window may be unloaded from one of its own buttons: it goes once that event is over.
+void Confirmer_Fermer::Decharger() {
+    if (!instance_) return;
+    Confirmer_Fermer* fenetre = instance_;
+    instance_ = nullptr;
+    fenetre->hide();
+    fenetre->deleteLater();
+}
+
+Confirmer_Fermer::Confirmer_Fermer() : QWidget(nullptr, Qt::Dialog) {
+    instance_ = this;
+    setObjectName(QStringLiteral("Confirmer_Fermer"));
+    setWindowTitle(QStringLiteral("Astuce"));
+    setWindowIcon(Icone_Application());
+    setFixedSize(440, 190);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(Image_Nommee(QStringLiteral("astuce_icone")));
+    Picture1->setGeometry(12, 14, 48, 48);
+    Label1 = Libelle(this, "Label1", QStringLiteral("Important : Le bouton"), QRect(72, 14, 150, 22));
+    Picture2 = new QLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setPixmap(Image_Nommee(QStringLiteral("astuce_bouton")));
+    Picture2->setGeometry(222, 14, 21, 21);
+    Label2 = Libelle(this, "Label2", QStringLiteral("permet de réduire Pivex et non pas de le quitter."),
+                     QRect(72, 38, 356, 22));
+    Label3 = Libelle(this, "Label3",
+                     QStringLiteral("Pour quitter Pivex, il faut faire un clique droit sur son icône et choisir Quitter."),
+                     QRect(72, 66, 356, 40));
+    Check_Afficher_Message = new QCheckBox(QStringLiteral("Ne plus afficher ce message"), this);
+    Check_Afficher_Message->setObjectName(QStringLiteral("Check_Afficher_Message"));
+    Check_Afficher_Message->setGeometry(72, 116, 260, 22);
+    B_OK = new QPushButton(QStringLiteral("OK"), this);
+    B_OK->setObjectName(QStringLiteral("B_OK"));
+    B_OK->setGeometry(340, 148, 88, 30);
+    B_OK->setDefault(true);
+    connect(B_OK, &QPushButton::clicked, this, [this] { B_OK_Click(); });
+
+    Form_Load();
+}
+
+Confirmer_Fermer::~Confirmer_Fermer() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Confirmer_Fermer::Form_Load() {
+    Fond_Bleu(this);
+    Fond_Bleu(Check_Afficher_Message);
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->geometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+}
+
+void Confirmer_Fermer::B_OK_Click() {
+    if (Check_Afficher_Message->isChecked()) {
+        Option_Confirmer_Reduire = false;
+        Gestion_BDD::Desactiver_Confirmation_Reduire();
+    }
+    Decharger();
+}
+
+void Confirmer_Fermer::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (instance_ == this) Decharger();
+}
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+#include "aux_windows/systray.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStyleHints>
+
+#include "foundations/globals.h"
+#include "foundations/mutex.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/image_lists.h"
+#include "main_window/shutdown.h"
+#include "main_window/startup.h"
+
+namespace ui {
+
+namespace {
+
+Systray* instance_ = nullptr;
+
+std::function<void(const QString&)>& Boite_Critique() {
+    static std::function<void(const QString&)> boite;
+    return boite;
+}
+
+}  // namespace
+
+void Definir_Boite_Critique(std::function<void(const QString&)> boite) { Boite_Critique() = std::move(boite); }
+
+void Afficher_Boite_Critique(const QString& texte) {
+    if (Boite_Critique()) {
+        Boite_Critique()(texte);
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Pivex"), texte, QMessageBox::Ok);
+}
+
+Systray& Systray::Instance() {
+    if (!instance_) new Systray();
+    return *instance_;
+}
+
+bool Systray::Charge() { return instance_ != nullptr; }
+
+void Systray::Decharger() { delete instance_; }
+
+QString Systray::Texte_Infobulle() {
+    return Gestion_Langues::Get_Texte_General(1, 60) + QLatin1Char('\n') + Gestion_Langues::Get_Texte_General(1, 61);
+}
+
+Systray::Systray() : QWidget(nullptr) {
+    instance_ = this;
+    setObjectName(QStringLiteral("Systray"));
+    setWindowTitle(QStringLiteral("Pivex"));
+    Icone = new QSystemTrayIcon(this);
+    Form_Load();
+}
+
+void Systray::Form_Load() {
+    // Fallback check, when the main window's has not run.
+    if (!Instance_Verifiee) {
+        Instance_Verifiee = true;
+        if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
+            Afficher_Boite_Critique(QStringLiteral("1 : ") + Gestion_Langues::Get_Texte_General(1, 3));
+            Terminer_Programme(0);
+            return;
+        }
+    }
+    Icone->setIcon(Icone_Systray());
+    Icone->setToolTip(Texte_Infobulle());
+    if (Application::Charge()) Icone->setContextMenu(Application::Instance().mPopupSys);
+    connect(Icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { Sur_Activation(r); });
+    Icone->show();
+}
+
+Systray::~Systray() {
+    // Form_Unload: the guard released once, then the icon goes.
+    Gestion_Mutex::Liberer_Mutex_Application();
+    Icone->hide();
+    Icone->setContextMenu(nullptr);
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Systray::Sur_Activation(QSystemTrayIcon::ActivationReason raison) {
+    switch (raison) {
+    case QSystemTrayIcon::Trigger:
+        dernier_clic_.start();
+        Form_MouseMove(Messages_Systray::Double_Clic_Gauche);
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        // A tray that sends the double-click has sent a click just before: the window was
+        // toggled then already.
+        if (dernier_clic_.isValid() && dernier_clic_.elapsed() <= QApplication::styleHints()->mouseDoubleClickInterval())
+            break;
+        Form_MouseMove(Messages_Systray::Double_Clic_Gauche);
+        break;
+    default:
+        // The context menu is shown by the tray itself.
+        break;
+    }
+}
+
+void Systray::Form_MouseMove(int message) {
+    switch (message) {
+    case Messages_Systray::Bouton_Gauche_Relache:
+        break;
+    case Messages_Systray::Double_Clic_Gauche: {
+        Application& fenetre = Application::Instance();
+        if (!Fenetre_Principale_Affichee) {
+            fenetre.showNormal();
+            fenetre.raise();
+            fenetre.activateWindow();
+            if (::Progression::Progression_Affichee) ::Progression::Show();
+            Fenetre_Principale_Affichee = true;
+        } else {
+            fenetre.hide();
+            Fenetre_Principale_Affichee = false;
+            if (::Progression::Progression_Affichee) ::Progression::Hide();
+        }
+        break;
+    }
+    case Messages_Systray::Bouton_Droit_Relache:
+        if (Application::Charge()) Application::Instance().mPopupSys->popup(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,111 @@
+#include "aux_windows/update_question.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "auction_pages/update.h"
+#include "main_window/image_lists.h"
+
+namespace ui {
+
+namespace {
+
+Form_MAJ_Disponible* instance_ = nullptr;
+
+void Fond_Bleu(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(216, 228, 248));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, const QRect& cadre) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setWordWrap(true);
+    l->setGeometry(cadre);
+    return l;
+}
+
+}  // namespace
+
+Form_MAJ_Disponible& Form_MAJ_Disponible::Instance() {
+    if (!instance_) new Form_MAJ_Disponible();
+    return *instance_;
+}
+
+bool Form_MAJ_Disponible::Charge() { return instance_ != nullptr; }
+
+// The window may be unloaded from one of its own buttons: it goes once that event is over.
+void Form_MAJ_Disponible::Decharger() {
+    if (!instance_) return;
+    Form_MAJ_Disponible* fenetre = instance_;
+    instance_ = nullptr;
+    fenetre->hide();
+    fenetre->deleteLater();
+}
+
+Form_MAJ_Disponible::Form_MAJ_Disponible() : QWidget(nullptr, Qt::Dialog) {
+    instance_ = this;
+    setObjectName(QStringLiteral("Form_MAJ_Disponible"));
+    setWindowTitle(QStringLiteral("Nouvelle mise à jour disponible"));
+    setWindowIcon(Icone_Application());
+    setFixedSize(460, 200);
+
+    Label_Message_1 = Libelle(this, "Label_Message_1",
+                              QStringLiteral("Une nouvelle mise à jour est disponible ! Voulez-vous la télécharger ?"),
+                              QRect(16, 14, 428, 40));
+    QFont gras = font();
+    gras.setBold(true);
+    Label_Message_1->setFont(gras);
+    Label_Message_2 = Libelle(this, "Label_Message_2", QStringLiteral("IMPORTANT :"), QRect(16, 62, 428, 20));
+    Label_Message_2->setFont(gras);
+    Label_Message_3 = Libelle(this, "Label_Message_3",
+                              QStringLiteral("Une fois le téléchargement terminé, quittez Pivex, décompressez le fichier "
+                                             "téléchargé et double-cliquez sur le fichier exécutable pour lancer "
+                                             "l'installation de la mise à jour."),
+                              QRect(16, 84, 428, 60));
+    B_OUI = new QPushButton(QStringLiteral("Oui"), this);
+    B_OUI->setObjectName(QStringLiteral("B_OUI"));
+    B_OUI->setGeometry(130, 156, 90, 30);
+    B_NON = new QPushButton(QStringLiteral("Non"), this);
+    B_NON->setObjectName(QStringLiteral("B_NON"));
+    B_NON->setGeometry(240, 156, 90, 30);
+    connect(B_OUI, &QPushButton::clicked, this, [this] { B_OUI_Click(); });
+    connect(B_NON, &QPushButton::clicked, this, [this] { B_NON_Click(); });
+
+    Form_Load();
+}
+
+Form_MAJ_Disponible::~Form_MAJ_Disponible() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Form_MAJ_Disponible::Form_Load() {
+    Fond_Bleu(this);
+    Fond_Bleu(Label_Message_1);
+    Fond_Bleu(Label_Message_2);
+    Fond_Bleu(Label_Message_3);
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->geometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+}
+
+void Form_MAJ_Disponible::B_OUI_Click() {
+    // The folder question, then the download timer when a folder was chosen.
+    ::Application::Demander_Dossier_MAJ();
+    Decharger();
+}
+
+void Form_MAJ_Disponible::B_NON_Click() { Decharger(); }
+
+void Form_MAJ_Disponible::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (instance_ == this) Decharger();
+}
+
+}  // namespace ui

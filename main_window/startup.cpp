@@ -1,0 +1,273 @@
+#include "main_window/startup.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include "auction_pages/ebay_time.h"
+#include "auction_pages/http_client.h"
+#include "auction_pages/update.h"
+#include "aux_windows/startup_window.h"
+#include "aux_windows/systray.h"
+#include "aux_windows/update_question.h"
+#include "foundations/clock.h"
+#include "foundations/globals.h"
+#include "foundations/mutex.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/database.h"
+#include "foundations/store/grids.h"
+#include "foundations/store/profile.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/adding.h"
+#include "main_window/application_window.h"
+#include "main_window/bid_orders.h"
+#include "main_window/clock_tick.h"
+#include "main_window/comments.h"
+#include "main_window/deleting.h"
+#include "main_window/details_links.h"
+#include "main_window/filters.h"
+#include "main_window/image_lists.h"
+#include "main_window/picture_button.h"
+#include "main_window/refresh.h"
+#include "main_window/shutdown.h"
+#include "main_window/warnings.h"
+
+bool Instance_Verifiee = false;
+bool Connexion_Internet_OK = false;
+
+namespace ui {
+
+namespace {
+
+QString General(int ligne) { return Gestion_Langues::Get_Texte_General(1, ligne); }
+QString Enchere(int ligne) { return Gestion_Langues::Get_Texte_Enchere(1, ligne); }
+
+// The start-up log.
+void Ecrire(const QString& texte) { ::Demarrage::Afficher_Message(texte); }
+void Ecrire_Sur_La_Ligne(const QString& texte) { ::Demarrage::Afficher_Message_Sans_CRLF(texte); }
+void Passer_La_Ligne() { ::Demarrage::Afficher_CRLF(); }
+
+// A failed step: its text is in the log; the start-up window counts down and ends the
+// program, every other window goes.
+void Arreter() {
+    if (Demarrage::Charge()) Demarrage::Instance().Quitter_Application();
+    Quitter_Application();
+}
+
+// The eBay clock as it stands in a never-synchronised settings row.
+Date Heure_Jamais_Synchronisee() { return Dates::De(1900, 1, 1, 1, 1, 1); }
+
+void Centrer_Sur_Ecran(QWidget& fenetre) {
+    QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect r = ecran->geometry();
+    const QSize taille = fenetre.frameGeometry().size();
+    fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
+}
+
+}  // namespace
+
+void Heure_Ebay_De_Secours() {
+    if (Heure_Ebay_Courante == Heure_Jamais_Synchronisee()) {
+        Heure_Ebay_Courante = Dates::Maintenant();
+        Heure_Ebay_Synchro = Heure_Ebay_Courante;
+        Heure_Systeme_Synchro = Heure_Ebay_Courante;
+    } else {
+        Heure_Ebay_Synchro = Heure_Ebay_Courante;
+        Heure_Ebay_Courante = Dates::Ajouter_Secondes(
+            Heure_Ebay_Courante, Dates::Secondes_Entre(Heure_Systeme_Synchro, Dates::Maintenant()));
+    }
+}
+
+void Brancher_Fenetre_Principale(Application& f) {
+    ::Application::Brancher_Client_HTTP();
+    Brancher_Fenetres_Attente();
+    Brancher_Fermeture(f);
+    Brancher_Horloge(f);
+    Brancher_Ajout(f);
+    Brancher_Suppression(f);
+    Brancher_Filtres(f);
+    Brancher_Ordres_Enchere(f);
+    Brancher_Avertissements(f);
+    Brancher_Commentaires(f);
+    Quitter_Application_Principale = [] { Quitter_Application(); };
+
+    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+#if __has_include("main_window/details.h")
+    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+#endif
+
+    ::Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
+    ::Application::Apres_Reactivation = [] {
+        if (!Application::Charge()) return;
+        Application& fenetre = Application::Instance();
+        if (fenetre.isVisible()) {
+            fenetre.raise();
+            fenetre.activateWindow();
+        }
+    };
+    ::Application::Selecteur_Dossier = [](const QString& titre) {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, QString(),
+                                                 QFileDialog::ShowDirsOnly);
+    };
+}
+
+void Form_Load() {
+    Fenetre_Principale_Dechargee = false;
+    Instance_Verifiee = false;
+
+    // Single instance.
+    Instance_Verifiee = true;
+    if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
+        Afficher_Boite_Critique(General(3));
+        Quitter_Application();
+        return;
+    }
+
+    Application& f = Application::Instance();
+    Brancher_Fenetre_Principale(f);
+
+    Fenetre_Principale_Affichee = true;
+    Demarrage::Instance();
+
+    // Database and settings.
+    Ecrire_Sur_La_Ligne(General(5));
+    if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) {
+        Passer_La_Ligne();
+        Ecrire(General(6));
+        Arreter();
+        return;
+    }
+    Ecrire(General(51));
+
+    Ecrire_Sur_La_Ligne(General(7));
+    if (!Gestion_BDD::Charger_Configuration()) {
+        Passer_La_Ligne();
+        Ecrire(General(8));
+        Arreter();
+        return;
+    }
+    Ecrire(General(51));
+
+    // The window's controls.
+    f.setWindowTitle(QStringLiteral("Pivex ") + Version_Application);
+    f.Label_Version_Application->setText(General(10) + QStringLiteral(" ") + Version_Application);
+
+    Desactiver_Photo_Ajouter();
+    Ligne_Selectionnee = -1;
+    f.Label_Progression_1->setText(QString());
+    f.Label_Progression_2->setText(QString());
+
+    Gestion_Grilles::Initialisation_Grille_1();
+    Gestion_Grilles::Initialisation_Grille_2();
+    Initialisation_Combo_Nombre_Secondes();
+    Initialisation_Combo_Type_Affichage_Enchere();
+    Initialisation_Combo_Date_Affichage_Enchere();
+    Initialisation_Combo_Heures();
+    Initialisation_Combo_Minutes();
+
+    f.Onglets_Actions->Tab(0);
+    Gras(f.Label_Avertir, true);
+    Gras(f.Label_Encherir, false);
+    f.Onglets_Appli->Tab(0);
+    Gras(f.Label_Encheres_En_Cours, true);
+    Gras(f.Label_Encheres_Terminees, false);
+    ::Application::Label_Encheres_En_Cours = General(12) + QStringLiteral(" (0)");
+    ::Application::Label_Encheres_Terminees = General(13) + QStringLiteral(" (0)");
+    ::Application::Signaler_Changement();
+
+    f.Appliquer_Couleurs();
+
+    Gestion_BDD::Desactiver_Declenchements_Encheres();
+
+    // Internet.
+    Ecrire_Sur_La_Ligne(General(4));
+    Connexion_Internet_OK = ::Application::Tester_Connexion_Internet();
+    // Each wait ends at once when the program quits (the start-up window's close picture):
+    // the start-up is over then, nothing more is written or loaded.
+    if (Application_En_Fermeture) return;
+    if (!Connexion_Internet_OK) {
+        Passer_La_Ligne();
+        Ecrire(General(53));
+        Arreter();
+        return;
+    }
+    Ecrire(General(51));
+
+    // Profile and update.
+    Gestion_BDD::Charger_Infos_Utilisateur();
+    Ecrire(General(15));
+    ::Application::Verifier_MAJ_Application();
+    if (Application_En_Fermeture) return;
+    if (Arret_Demarrage_Demande) {
+        Quitter_Application();
+        return;
+    }
+    if (MAJ_Disponible) {
+        Ecrire(General(79));
+        f.Photo_MAJ->setToolTip(General(17));
+        f.Photo_MAJ->Montrer_Image(42);
+    }
+
+    // eBay clock.
+    Ecrire_Sur_La_Ligne(Enchere(45));
+    if (::Application::Recuperer_Heure_Ebay()) {
+        Ecrire(General(51));
+    } else {
+        if (Application_En_Fermeture) return;
+        Passer_La_Ligne();
+        Ecrire(Enchere(46));
+        Heure_Ebay_De_Secours();
+    }
+
+    // The two lists.
+    qint16 ligne = 0;
+    if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) {
+        Ecrire(General(81));
+        Arreter();
+        return;
+    }
+    if (Periode_Rafraichissement == -1)
+        f.T_Temps_Avant_Rafraichir->setText(General(14));
+    else if (!Gestion_Grilles::Verifier_Grille_1_Vide())
+        f.T_Temps_Avant_Rafraichir->setText(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+
+    if (!Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) {
+        Ecrire(General(82));
+        Arreter();
+        return;
+    }
+
+    if (Arret_Demarrage_Demande) {
+        Quitter_Application();
+        return;
+    }
+    if (!Gestion_Grilles::Verifier_Grille_1_Vide() && Option_Rafraichir_Au_Demarrage) {
+        Raffraichir_Tous_Les_Encheres(true);
+        if (Application_En_Fermeture && !Arret_Demarrage_Demande) return;  // its waits end when quitting
+    }
+    if (Arret_Demarrage_Demande) {
+        Quitter_Application();
+        return;
+    }
+
+    // Hand-over.
+    Effacer_Informations_Enchere();
+    Demarrage::Decharger();
+    Systray::Instance();
+    f.Appliquer_Couleurs();
+    f.show();
+    Centrer_Sur_Ecran(f);
+    ::Application::Timer_Gestion_Heure().start();
+    Ligne_Selectionnee = 0;
+    Grille_1_Click();
+    Grille_2_Click();
+    if (MAJ_Disponible) Form_MAJ_Disponible::Instance().show();
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "auction_pages/update.h"
+#include "aux_windows/update_question.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+class Question_MAJ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MAJ_Disponible = true;
+        Dossier_MAJ.clear();
+        ::Application::Timer_Telechargement_MAJ().stop();
+        ::Application::Selecteur_Dossier = [this](const QString& titre) {
+            titres_.append(titre);
+            return reponse_dossier_;
+        };
+    }
+    void TearDown() override {
+        ::Application::Timer_Telechargement_MAJ().stop();
+        ::Application::Selecteur_Dossier = nullptr;
+        MAJ_Disponible = false;
+        Dossier_MAJ.clear();
+        ui::Form_MAJ_Disponible::Decharger();
+    }
+    QString reponse_dossier_;
+    QStringList titres_;
+};
+
+TEST_F(Question_MAJ, Textes) {
+    ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+    EXPECT_EQ(q.windowTitle(), QStringLiteral("Nouvelle mise à jour disponible"));
+    EXPECT_EQ(q.Label_Message_1->text(),
+              QStringLiteral("Une nouvelle mise à jour est disponible ! Voulez-vous la télécharger ?"));
+    EXPECT_EQ(q.Label_Message_2->text(), QStringLiteral("IMPORTANT :"));
+    EXPECT_EQ(q.Label_Message_3->text(),
+              QStringLiteral("Une fois le téléchargement terminé, quittez Pivex, décompressez le fichier téléchargé et "
+                             "double-cliquez sur le fichier exécutable pour lancer l'installation de la mise à jour."));
+    EXPECT_EQ(q.B_OUI->text(), QStringLiteral("Oui"));
+    EXPECT_EQ(q.B_NON->text(), QStringLiteral("Non"));
+    EXPECT_EQ(q.palette().color(QPalette::Window), QColor(216, 228, 248));
+}
+
+TEST_F(Question_MAJ, OuiAvecUnDossierLanceLeTelechargement) {
+    reponse_dossier_ = QStringLiteral("/tmp/maj");
+    ui::Form_MAJ_Disponible::Instance().show();
+    QTest::mouseClick(ui::Form_MAJ_Disponible::Instance().B_OUI, Qt::LeftButton);
+    EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
+    EXPECT_EQ(Dossier_MAJ, QStringLiteral("/tmp/maj"));
+    EXPECT_TRUE(::Application::Timer_Telechargement_MAJ().isActive());
+    ASSERT_EQ(titres_.size(), 1);
+    EXPECT_EQ(titres_[0], QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\n"
+                                         "Après le téléchargement, quittez Pivex, décompressez le fichier et "
+                                         "double-cliquez sur le fichier exécutable."));
+}
+
+TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
+    struct Cas {
+        const char* nom;
+        bool oui;
+        QString dossier;
+    };
+    for (const Cas& c : {Cas{"dossier annulé", true, QString()}, Cas{"dossier de blancs", true, QStringLiteral("  ")},
+                         Cas{"non", false, QStringLiteral("/tmp/maj")}}) {
+        SCOPED_TRACE(c.nom);
+        reponse_dossier_ = c.dossier;
+        ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+        q.show();
+        QTest::mouseClick(c.oui ? q.B_OUI : q.B_NON, Qt::LeftButton);
+        EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
+        EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+        EXPECT_TRUE(MAJ_Disponible);  // the update picture keeps offering it
+    }
+    EXPECT_EQ(titres_.size(), 2);  // "Non" asks for no folder
+}
+
+}  // namespace

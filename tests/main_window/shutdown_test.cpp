@@ -1,0 +1,91 @@
+// The close box, the tray menu's items and the update picture.
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "auction_pages/update.h"
+#include "aux_windows/close_notice.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/shutdown.h"
+#include "support/qstring_print.h"
+
+namespace {
+
+class Fermeture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application_En_Fermeture = false;
+        Option_Confirmer_Reduire = true;
+        MAJ_Disponible = false;
+        ::Application::Selecteur_Dossier = [this](const QString&) {
+            ++dossiers_demandes_;
+            return QString();
+        };
+        ui::Application& f = ui::Application::Instance();
+        ui::Brancher_Fermeture(f);
+        f.show();
+        Fenetre_Principale_Affichee = true;
+        ::Application::Timer_Gestion_Heure().start();
+    }
+    void TearDown() override {
+        ::Application::Timer_Gestion_Heure().stop();
+        ::Application::Timer_Telechargement_MAJ().stop();
+        ::Application::Selecteur_Dossier = nullptr;
+        ui::Confirmer_Fermer::Decharger();
+        ui::Application::Decharger();
+        MAJ_Disponible = false;
+    }
+    int dossiers_demandes_ = 0;
+};
+
+bool Cachee(const QWidget& w) { return !w.isVisible() || w.isMinimized(); }
+
+TEST_F(Fermeture, LaCaseDeFermetureCacheLaFenetreAvecLaNoticeTantQuElleEstVoulue) {
+    ui::Application& f = ui::Application::Instance();
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        EXPECT_FALSE(f.close());  // refused: the window stays loaded
+        EXPECT_TRUE(ui::Application::Charge());
+        EXPECT_TRUE(Cachee(f));
+        EXPECT_FALSE(Fenetre_Principale_Affichee);
+        EXPECT_TRUE(::Application::Timer_Gestion_Heure().isActive());
+        ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
+        EXPECT_TRUE(ui::Confirmer_Fermer::Instance().isVisible());
+        ui::Confirmer_Fermer::Instance().B_OK_Click();  // box not ticked
+        EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+        f.showNormal();
+        Fenetre_Principale_Affichee = true;
+    }
+
+    Option_Confirmer_Reduire = false;
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(Cachee(f));
+    EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+}
+
+TEST_F(Fermeture, UneFermetureDuProgrammeQuiQuittePasse) {
+    Application_En_Fermeture = true;
+    EXPECT_TRUE(ui::Application::Instance().close());
+    EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+    Application_En_Fermeture = false;
+}
+
+TEST_F(Fermeture, LImageDeMiseAJour) {
+    // No update offered: nothing, no folder asked.
+    ui::Photo_MAJ_Click();
+    EXPECT_EQ(dossiers_demandes_, 0);
+    // Offered, folder dialog cancelled: no download.
+    MAJ_Disponible = true;
+    ui::Application::Instance().Photo_MAJ->click();
+    EXPECT_EQ(dossiers_demandes_, 1);
+    EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+    // A folder chosen: the download timer runs.
+    ::Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("/tmp"); };
+    ui::Photo_MAJ_Click();
+    EXPECT_TRUE(::Application::Timer_Telechargement_MAJ().isActive());
+}
+
+}  // namespace
