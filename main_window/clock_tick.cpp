@@ -143,7 +143,7 @@ void Clignoter_MAJ() {
 void Oublier_Encheres_Terminees_Bloquees() { g_encheres_bloquees.clear(); }
 
 void Timer_Gestion_Heure_Timer() {
-    if (g_tick_en_cours) return;
+    if (g_tick_en_cours || Application_En_Fermeture) return;
     g_tick_en_cours = true;
 
     // 1.
@@ -162,6 +162,10 @@ void Timer_Gestion_Heure_Timer() {
     Passe_Lignes();
     // 5.
     Compte_A_Rebours_Rafraichissement();
+    if (Application_En_Fermeture) {  // quitting began during the refresh
+        g_tick_en_cours = false;
+        return;
+    }
     // 6.
     Afficher_Messages_En_Attente();
     // 7.

@@ -33,8 +33,10 @@ void Montrer_Progression(const QString& titre) {
     if (::Progression::Sur_Changement) ::Progression::Sur_Changement();
 }
 
-// Reloads the running list with the clock stopped, then refills the detail panels.
+// Reloads the running list with the clock stopped, then refills the detail panels. Not once
+// the program is quitting: the store may be closed already and the clock must stay off.
 void Recharger_Liste_En_Cours() {
+    if (Application_En_Fermeture) return;
     ::Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
@@ -92,7 +94,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
         }
     }
     const int n = ::Application::Grille_1().Rows() - 1;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
         Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') +
                                 Tab_Numero_Objet.value(i),
                             false);

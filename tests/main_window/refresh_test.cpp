@@ -219,7 +219,8 @@ TEST_F(Rafraichissement, RefreshAllButton) {
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
 
     Periode_Rafraichissement = 900;
-    ui::Photo_Raffraichir_Tout_Click();
+    ui::Brancher_Horloge(*fenetre_);
+    fenetre_->Photo_Raffraichir_Tout->click();
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 900);
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
 }
@@ -248,4 +249,23 @@ TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("10m 00s"));
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+}
+
+// Quitting during a refresh of all: no further request, no reload, the clock stays off.
+TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock) {
+    Inserer("110000000101", 1, 1);
+    Inserer("110000000102", 1, 2);
+    Charger();
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        if (Progression::Label_Progression.startsWith(QStringLiteral("(1/2)"))) Application_En_Fermeture = true;
+        suivre();
+    };
+    Application::Timer_Gestion_Heure().stop();
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    EXPECT_LE(site.Chemins.size(), 1);
+    EXPECT_FALSE(Heure_Demandee());
+    EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+    EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
 }
