@@ -7,6 +7,7 @@
 #include "aux_windows/window_placement.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
+#include "main_window/image_lists.h"
 
 namespace ui {
 
@@ -82,6 +83,8 @@ Progression::Progression()
     {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(216, 228, 248));
+        const QPixmap fond = Image_Nommee(QStringLiteral("progression_fond"));
+        if (!fond.isNull()) pal.setBrush(QPalette::Window, QBrush(fond.scaled(size())));
         setPalette(pal);
     }
 
@@ -91,6 +94,11 @@ Progression::Progression()
     Label_Progression->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Label_Site = new QLabel(Hotes::Site_Concepteur, this);
+    {
+        QFont police = Label_Site->font();
+        police.setPointSizeF(7.5);
+        Label_Site->setFont(police);
+    }
     Label_Site->setGeometry(Pixels(Left_Label_Site), Pixels(Top_Label_Site), Pixels(Largeur_Label_Site), Pixels(255));
     {
         QPalette pal = Label_Site->palette();

@@ -29,8 +29,13 @@ T* Placer(T* controle, int left, int top, int largeur, int hauteur) {
     return controle;
 }
 
-QCheckBox* Case(QWidget* parent, const QString& texte, int left, int top, int largeur) {
-    return Placer(new QCheckBox(texte, parent), left, top, largeur, 255);
+// A check box of the layout's width, widened to its text when the font needs it, never past
+// `limite` (twips, in its parent).
+QCheckBox* Case(QWidget* parent, const QString& texte, int left, int top, int largeur, int limite) {
+    auto* c = Placer(new QCheckBox(texte, parent), left, top, largeur, 255);
+    const int voulu = qMin(c->sizeHint().width(), Pixels(limite - left));
+    if (voulu > c->width()) c->resize(voulu, c->height());
+    return c;
 }
 
 QComboBox* Liste(QWidget* parent, const QString& texte, int left, int top) {
@@ -80,20 +85,26 @@ Configuration::Configuration()
     instance_ = this;
     setWindowTitle(QStringLiteral("Configuration"));
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
+    {
+        // The layout's widths are those of a small dialog font.
+        QFont police = font();
+        police.setPointSizeF(7);
+        setFont(police);
+    }
 
     Check_Demander_Passe_Chaque_Demarrage =
-        Case(this, QStringLiteral("Demander le mot de passe eBay à chaque démarrage"), 270, 120, 4215);
+        Case(this, QStringLiteral("Demander le mot de passe eBay à chaque démarrage"), 270, 120, 4215, 5055);
     Check_Demander_Passe_Chaque_Demarrage->setToolTip(
         QStringLiteral("Votre mot de passe ne sera pas stocké dans la base de données Pivex pour plus de sécurité"));
     Check_Demander_Passe_Chaque_Demarrage->setEnabled(false);
     Check_Telechargement_Images_Encheres =
-        Case(this, QStringLiteral("Téléchargement et affichage de la photo de l'annonce"), 270, 480, 4215);
+        Case(this, QStringLiteral("Téléchargement et affichage de la photo de l'annonce"), 270, 480, 4215, 5055);
 
     Frame2 = Placer(new QGroupBox(QStringLiteral("Rafraîchissement des annonces"), this), 120, 840, 4935, 1215);
     Check_Rafraichir_Encheres_Demarrage =
-        Case(Frame2, QStringLiteral("Rafraîchir toutes les annonces à chaque démarrage"), 150, 360, 4095);
+        Case(Frame2, QStringLiteral("Rafraîchir toutes les annonces à chaque démarrage"), 150, 360, 4095, 4905);
     Check_Rafraichir_Toutes_Les_Encheres =
-        Case(Frame2, QStringLiteral("Durée avant de rafraîchir les annonces"), 150, 720, 3135);
+        Case(Frame2, QStringLiteral("Durée avant de rafraîchir les annonces"), 150, 720, 3135, 3450);
     C_Heures_Avant_Rafraichir = Liste(Frame2, Texte(1), 3480, 720);
     C_Minutes_Avant_Rafraichir = Liste(Frame2, Texte(2), 4200, 720);
 
@@ -101,14 +112,14 @@ Configuration::Configuration()
         new QGroupBox(QStringLiteral("Avertissements à appliquer à chaque nouvelle annonce insérée"), this), 120, 2160,
         4935, 1455);
     Check_Temps_Avant_Fin_Enchere =
-        Case(Frame_Avertissement, QStringLiteral("Avant la fin de l'annonce (Heures/Minutes)"), 150, 360, 3420);
+        Case(Frame_Avertissement, QStringLiteral("Avant la fin de l'annonce (Heures/Minutes)"), 150, 360, 3420, 3450);
     C_Heures_Avant_Fin = Liste(Frame_Avertissement, Texte(1), 3480, 360);
     C_Minutes_Avant_Fin = Liste(Frame_Avertissement, Texte(2), 4200, 360);
     C_Heures_Avant_Fin->setEnabled(false);
     C_Minutes_Avant_Fin->setEnabled(false);
     Check_A_Chaque_Nouvelle_Enchere =
-        Case(Frame_Avertissement, QStringLiteral("A chaque nouvelle annonce"), 150, 720, 2535);
-    Check_Fin_Enchere = Case(Frame_Avertissement, QStringLiteral("Si l'annonce est terminée"), 150, 1080, 2415);
+        Case(Frame_Avertissement, QStringLiteral("A chaque nouvelle annonce"), 150, 720, 2535, 4905);
+    Check_Fin_Enchere = Case(Frame_Avertissement, QStringLiteral("Si l'annonce est terminée"), 150, 1080, 2415, 4905);
     Check_Fin_Enchere->setChecked(true);
 
     B_Valider = Placer(new QPushButton(QStringLiteral("Valider"), this), 960, 3720, 1215, 255 + 60);

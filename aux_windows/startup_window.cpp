@@ -13,6 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
+#include "main_window/image_lists.h"
 #include "main_window/shutdown.h"
 
 namespace ui {
@@ -33,42 +34,6 @@ constexpr int Intervalle_Compte_A_Rebours = 1000;
 
 const QColor Bleu_Panneau(216, 228, 248);
 const QColor Bleu_Fonce(40, 78, 140);
-
-QPixmap Image_Glissante(bool vers_la_gauche) {
-    const int l = Pixels(Demarrage::Largeur_Photo), h = Pixels(Hauteur_Photo);
-    QPixmap p(l, h);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient degrade(0, 0, l, 0);
-    degrade.setColorAt(vers_la_gauche ? 1.0 : 0.0, QColor(120, 160, 220, 40));
-    degrade.setColorAt(vers_la_gauche ? 0.0 : 1.0, Bleu_Fonce);
-    g.setPen(Qt::NoPen);
-    g.setBrush(degrade);
-    g.drawRoundedRect(QRectF(0.5, 0.5, l - 1, h - 1), h / 2.0, h / 2.0);
-    // Three chevrons pointing the way the picture moves.
-    g.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (int i = 0; i < 3; ++i) {
-        const double x = vers_la_gauche ? 10 + i * 7 : l - 14 - i * 7;
-        const double d = vers_la_gauche ? -3 : 3;
-        g.drawPolyline(QPolygonF{QPointF(x - d, 3), QPointF(x + d, h / 2.0), QPointF(x - d, h - 3)});
-    }
-    return p;
-}
-
-QPixmap Image_Fermer(bool survol) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(survol ? QColor(150, 20, 20) : Bleu_Fonce, 1));
-    g.setBrush(survol ? QColor(220, 50, 50) : QColor(255, 255, 255, 180));
-    g.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    g.setPen(QPen(survol ? Qt::white : Bleu_Fonce, 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(5, 5), QPointF(11, 11));
-    g.drawLine(QPointF(11, 5), QPointF(5, 11));
-    return p;
-}
 
 // The position in the shown text (line breaks as LF) of a caret in the CR LF log.
 int Position_Affichee(const QString& journal, int position) {
@@ -191,6 +156,7 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     Photo_Fermer = new Boite_Image(this);
     Photo_Fermer->setPixmap(Image_Liste(3));
     Photo_Fermer->setGeometry(width() - 16 - 8, 8, 16, 16);
+    Photo_Fermer->setCursor(Qt::PointingHandCursor);
     Photo_Fermer->Sur_Survol = [this] { Photo_Fermer_MouseMove(); };
     Photo_Fermer->Sur_Clic = [this] { Photo_Fermer_Click(); };
 
@@ -208,15 +174,7 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     Timer_Progression->start();
 }
 
-QPixmap Demarrage::Image_Liste(int index) {
-    switch (index) {
-    case 1: return Image_Glissante(false);
-    case 2: return Image_Glissante(true);
-    case 3: return Image_Fermer(false);
-    case 4: return Image_Fermer(true);
-    default: return QPixmap();
-    }
-}
+QPixmap Demarrage::Image_Liste(int index) { return Image_Demarrage(index); }
 
 void Demarrage::Placer_Photo_Progression() {
     Photo_Progression->move(Pixels(Left_Photo_Progression), Pixels(15));
@@ -312,6 +270,11 @@ void Demarrage::mouseMoveEvent(QMouseEvent* e) {
 
 void Demarrage::paintEvent(QPaintEvent*) {
     QPainter g(this);
+    static const QPixmap image_fond = Image_Nommee(QStringLiteral("demarrage_fond"));
+    if (!image_fond.isNull()) {
+        g.drawPixmap(rect(), image_fond);
+        return;
+    }
     g.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fond(0, 0, 0, height());
     fond.setColorAt(0.0, Qt::white);

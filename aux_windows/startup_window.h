@@ -45,7 +45,7 @@ public:
 
     // Window size in twips (the layout's own choice around the designed controls).
     static constexpr int Largeur_Twips = 5175;
-    static constexpr int Hauteur_Twips = 3240;
+    static constexpr int Hauteur_Twips = 3255;
     static constexpr int Largeur_Barre = 4930;
     static constexpr int Largeur_Photo = 1080;
 
@@ -78,7 +78,8 @@ public:
     bool Survol_Photo_Fermer = false;
     int Left_Photo_Progression = 0;  // twips, relative to the track
 
-    // ImageList1: 1 sliding right, 2 sliding left, 3 close button, 4 close button hovered.
+    // ImageList1 (the start-up pictures): 1 sliding right, 2 sliding left, 3 close button,
+    // 4 close button hovered.
     static QPixmap Image_Liste(int index);
 
     // Shows the core log in T_Message (CR LF as line breaks, the caret where the core put it).
