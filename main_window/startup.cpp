@@ -99,6 +99,7 @@ void Brancher_Fenetre_Principale(Application& f) {
 
     ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
 #if __has_include("main_window/details.h")
+    Brancher_Details(f);
     ::Application::Grille_1_Click = [] { Grille_1_Click(); };
 #endif
 

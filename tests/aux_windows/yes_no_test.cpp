@@ -8,6 +8,7 @@
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
+#include "main_window/application_window.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(Boite_Oui_Non, QuitterPendantLaQuestionFinitLAttenteSansReponse) {
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
     EXPECT_EQ(Boite_Affichee(), nullptr);
     EXPECT_TRUE(::Application::Enabled);
+}
+
+TEST_F(Boite_Oui_Non, LaBoiteEstCentreeSurLaFenetrePrincipaleMemeCachee) {
+    ui::Application& f = ui::Application::Instance();
+    f.move(40, 30);
+    f.hide();  // in the tray
+    {
+        ui::Form_Message boite;
+        const QRect cadre = f.frameGeometry();
+        EXPECT_EQ(boite.pos(), QPoint(qRound(cadre.left() + cadre.width() / 2.0 - boite.width() / 2.0),
+                                      qRound(cadre.top() + cadre.height() / 2.0 - boite.height() / 2.0)));
+    }
+    ui::Application::Decharger();
 }
 
 TEST_F(Boite_Oui_Non, LInstancePartageeSeChargeEtSeDecharge) {

@@ -139,6 +139,32 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
     EXPECT_TRUE(fins_.isEmpty());
 }
 
+TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAuDemarrage) {
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 600"));
+    base_.Executer(QStringLiteral("delete from Enchere"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
+
+    // No running auction: the countdown box is left alone and nothing is refreshed, even
+    // with the refresh at start on.
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_TRUE(ui::Application::Instance().isVisible());
+    EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QString());
+    for (const QByteArray& chemin : site_.Chemins) EXPECT_FALSE(chemin.contains("ViewItem")) << chemin.constData();
+}
+
+TEST_F(Demarrage_Programme, CompteARebours) {
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 600, "
+                                  "Rafraichir_Encheres_Au_Demarrage = -1"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QStringLiteral("10m 00s"));
+    EXPECT_FALSE(::Demarrage::T_Message.contains(QStringLiteral("Rafraichissement")));
+}
+
 TEST_F(Demarrage_Programme, UneMiseAJourProposeeEstAnnonceeEtDemandeeALaFin) {
     site_.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://pivex.example/Pivex_1_11_36.zip");
     ui::Form_Load();
@@ -256,6 +282,10 @@ TEST_F(Demarrage_Programme, QuitterArreteLesMinuteriesFermeLaBaseEtLibereLeVerro
 
 TEST_F(Demarrage_Programme, HorlogeDeSecoursSansLaPageDHeure) {
     site_.Definir(Hotes::Chemin_Heure_Officielle, Faux_Ebay::Reponse::Page("<html>rien</html></html>"));
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("UPDATE Config SET date_heure_ebay = '01/01/1900 01:01:01', "
+                                  "date_heure_system = '01/01/1900 01:01:01'"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
     ui::Form_Load();
     EXPECT_TRUE(::Demarrage::T_Message.contains(
         QStringLiteral("Récupération de l'heure à partir du site eBay\r\nImpossible de récupérer l'heure eBay\r\n")));
