@@ -111,7 +111,7 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
     EXPECT_EQ(f.Label_Version_Application->text(), QStringLiteral("V. 1.11.35"));
     EXPECT_TRUE(ui::Systray::Charge());
     EXPECT_TRUE(::Application::Timer_Gestion_Heure().isActive());
-    EXPECT_EQ(Ligne_Selectionnee, 0);
+    EXPECT_EQ(Ligne_Selectionnee, 1);  // the detail panels show the one running auction
     EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
 
     // The lists.

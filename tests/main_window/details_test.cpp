@@ -1,0 +1,431 @@
+#include "main_window/details.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "foundations/date_time.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/image_lists.h"
+#include "support/temp_database.h"
+
+namespace {
+
+const Date kHorloge = Dates::De(2007, 3, 1, 12, 0, 0);
+
+bool Meme_Image(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.toImage() == b.toImage(); }
+
+// The main window over a fresh database; auctions go into Enchere, then the running list
+// is loaded as the program loads it.
+class Details : public Test_Base {
+protected:
+    void SetUp() override {
+        Heure_Ebay_Courante = kHorloge;
+        Ligne_Selectionnee = 0;
+        Gestion_Application::Vider_Table_Encheres();
+        Gestion_Grilles::Initialisation_Grille_1();
+        Gestion_Grilles::Initialisation_Grille_2();
+        Gestion_Grilles::Vider_Grille_1();
+        Gestion_Grilles::Vider_Grille_2();
+        f = &ui::Application::Instance();
+        ui::Brancher_Details(*f);
+        for (int n = 1; n <= 60; ++n) f->C_Nombre_Secondes->addItem(QString::number(n));
+    }
+    void TearDown() override {
+        ui::Application::Decharger();
+        ::Application::Grille_1_Click = nullptr;
+    }
+
+    // One auction ending on 5 March 2007 plus `ordre` minutes; "col = value" pairs set the rest.
+    void Inserer(const QString& numero, const QString& valeurs, int ordre = 0) {
+        base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
+                                      "VALUES ('%1', 'Objet %1', CDate('%2'))")
+                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Minutes(Dates::De(2007, 3, 5, 18, 30, 0), ordre))));
+        if (!valeurs.isEmpty())
+            base_.Executer(QStringLiteral("UPDATE Enchere SET %1 WHERE Numero_Objet = '%2'").arg(valeurs, numero));
+    }
+    static void Charger() {
+        qint16 ligne = 0;
+        ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
+    }
+    // Shows row `ligne` as a reload does.
+    static void Montrer(int ligne) {
+        ::Application::Grille_1().Row(ligne);
+        Ligne_Selectionnee = 0;
+        ui::Grille_1_Click();
+    }
+    void Animer_Jauge() {
+        for (int i = 0; i < 100 && f->Timer_Progression_Barre->isActive(); ++i) ui::Timer_Progression_Barre_Timer();
+    }
+
+    ui::Application* f = nullptr;
+};
+
+// The worked example: a dollar auction on the French site with approximate euro amounts.
+TEST_F(Details, ShowsEveryFieldOfTheRow) {
+    Inserer(QStringLiteral("110000000001"),
+            QStringLiteral("Pays_Site_Ebay = 1, Devise_Enchere = 3, Enchere_En_Cours = 12.5, "
+                           "Montant_Devise_Enchere_En_Cours = 10.02, Frais_Livraison = 5, Enchere_Minimum = 13, "
+                           "Prix_Max = 12.5, Choix_Nombre_Secondes = 4, Pseudo_Vendeur = 'vendeur#$1$#s', "
+                           "Profil_Evaluation = -3, Power_Seller = 1, Montant_Achat_Immediat = 40, "
+                           "Montant_Devise_Achat_Immediat = 32"));
+    Charger();
+    Montrer(1);
+
+    EXPECT_EQ(Ligne_Selectionnee, 1);
+    EXPECT_EQ(f->T_Prix->text(), "12.5 $ US (10.02 EUR)");
+    EXPECT_EQ(f->T_Frais_Livraison->text(), "5 $ US");
+    EXPECT_EQ(f->T_Prix_Total_Encheres->text(), "17.5 $ US (14.02 EUR)");
+    EXPECT_EQ(f->T_Montant_Achat_Immediat->text(), "40 $ US (32 EUR)");
+    EXPECT_EQ(f->T_Prix_Total_Achat_Immediat->text(), "45 $ US (36 EUR)");
+    EXPECT_EQ(f->Label_Prix_Minimum->text(), "Saisissez 13 $ US au minimum.");
+    EXPECT_EQ(f->Label_Prix_Max->text(), "Prix maximum que je suis prêt à payer ($ US)");
+    EXPECT_EQ(f->T_Prix_Max->text(), "12,5");
+    EXPECT_EQ(f->C_Nombre_Secondes->currentIndex(), 4);
+    EXPECT_EQ(f->T_Fin_Enchere->text(), "05/03/07 - 18:30:00");
+    EXPECT_EQ(f->T_Numero_Objet->text(), "110000000001");
+    EXPECT_EQ(f->T_Site_Ebay->text(), "France");
+    EXPECT_EQ(f->T_Date_Heure_Ebay->text(), "01/03/2007  12:00:00");
+    EXPECT_EQ(f->T_Vendeur->text(), "vendeur's");
+    EXPECT_EQ(f->T_Nombre_Evaluations->text(), "-3");
+    EXPECT_EQ(f->T_Commentaire->toPlainText(), "Aucun commentaire sur cet objet.");
+    EXPECT_EQ(f->Frame_Commentaire->title(), "Commentaire sur l'objet");
+
+    EXPECT_EQ(ui::Couleur_Texte(f->Label_Encherir), QColor(0, 192, 0));
+    EXPECT_EQ(ui::Couleur_Texte(f->Label_Avertir), QColor(0, 0, 0));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->T_Prix_Max, f->C_Nombre_Secondes, f->Label_Prix_Max,
+                                                      f->Label_Nombre_Secondes, f->Label_Achat_Immediat, f->Photo_Valider,
+                                                      f->Photo_Annuler, f->Photo_Raffraichir, f->Photo_Supprimer,
+                                                      f->Photo_Voir_Page_Ebay, f->Photo_Raffraichir_Tout,
+                                                      f->Photo_Ajouter_Commentaire, f->Photo_Valider_Avertir,
+                                                      f->T_Commentaire, f->Check_Fin_Enchere})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(f->Photo_Supprimer_Commentaire->isEnabled());
+    EXPECT_FALSE(f->Photo_PowerSeller->isHidden());
+    EXPECT_TRUE(Meme_Image(f->Photo_PowerSeller->pixmap(), ui::Image_Liste2(11)));
+    EXPECT_TRUE(Meme_Image(f->Photo_Drapeaux->pixmap(), ui::Image_Liste1(1)));
+    EXPECT_TRUE(f->Timer_Progression_Barre->isActive());
+}
+
+// How the values of a row decide which texts are filled and which controls can be used.
+TEST_F(Details, ValuesOfTheRowDecideTheTexts) {
+    struct Cas {
+        const char* valeurs;
+        const char* prix;
+        const char* total_encheres;
+        const char* achat;
+        const char* total_achat;
+        const char* port;
+        bool ordre_possible;
+        QColor couleur_encherir;
+    };
+    const QColor vert(0, 192, 0), rouge(255, 0, 0);
+    const Cas cas[] = {
+        // No bid above 0: red tab, empty bid texts; the buy-it-now price is still shown.
+        {"Enchere_En_Cours = 0, Montant_Achat_Immediat = 20, Frais_Livraison = 2", "", "", "20 EUR", "22 EUR", "2 EUR",
+         false, rouge},
+        // The user's own sale: red tab, inputs off, prices filled.
+        {"Enchere_En_Cours = 10, Statut_Enchere = 2, Frais_Livraison = 1.5", "10 EUR", "11.5 EUR", "", "", "1.5 EUR",
+         false, rouge},
+        // No shipping: each total repeats its price, approximate part included.
+        {"Enchere_En_Cours = 10, Montant_Devise_Enchere_En_Cours = 8, Montant_Achat_Immediat = 30, "
+         "Montant_Devise_Achat_Immediat = 24",
+         "10 EUR (8 EUR)", "10 EUR (8 EUR)", "30 EUR (24 EUR)", "30 EUR (24 EUR)", "", true, vert},
+        // Shipping but no buy-it-now price.
+        {"Enchere_En_Cours = 0.5, Frais_Livraison = 3", "0.5 EUR", "3.5 EUR", "", "", "3 EUR", true, vert},
+        // The buy-it-now price has an approximate amount, the bid none: its own rate.
+        {"Enchere_En_Cours = 10, Montant_Achat_Immediat = 30, Montant_Devise_Achat_Immediat = 20, Frais_Livraison = 3",
+         "10 EUR", "13 EUR", "30 EUR (20 EUR)", "33 EUR (22 EUR)", "3 EUR", true, vert},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        Inserer(QString::number(100 + n), QStringLiteral("Pays_Site_Ebay = 1, Devise_Enchere = 1, ") + c.valeurs, n);
+        ++n;
+    }
+    Charger();
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(cas[i].valeurs);
+        Montrer(i + 1);
+        EXPECT_EQ(f->T_Prix->text(), cas[i].prix);
+        EXPECT_EQ(f->T_Prix_Total_Encheres->text(), cas[i].total_encheres);
+        EXPECT_EQ(f->T_Montant_Achat_Immediat->text(), cas[i].achat);
+        EXPECT_EQ(f->T_Prix_Total_Achat_Immediat->text(), cas[i].total_achat);
+        EXPECT_EQ(f->T_Frais_Livraison->text(), cas[i].port);
+        EXPECT_EQ(f->Label_Achat_Immediat->isEnabled(), QString(cas[i].achat).size() > 0);
+        EXPECT_EQ(f->T_Prix_Max->isEnabled(), cas[i].ordre_possible);
+        EXPECT_EQ(f->C_Nombre_Secondes->isEnabled(), cas[i].ordre_possible);
+        EXPECT_EQ(f->Photo_Valider->isEnabled(), cas[i].ordre_possible);
+        EXPECT_EQ(ui::Couleur_Texte(f->Label_Encherir), cas[i].couleur_encherir);
+        // No bid order and no minimum: "0", no entry chosen, no minimum sentence.
+        EXPECT_EQ(f->T_Prix_Max->text(), cas[i].ordre_possible ? "0" : "");
+        EXPECT_EQ(f->C_Nombre_Secondes->currentIndex(), -1);
+        EXPECT_EQ(f->Label_Prix_Minimum->text(), "");
+        EXPECT_EQ(f->Label_Prix_Max->text(), cas[i].ordre_possible ? "Prix maximum que je suis prêt à payer (EUR)"
+                                                                   : "Prix maximum que je suis prêt à payer");
+        EXPECT_TRUE(f->Photo_PowerSeller->isHidden());
+    }
+}
+
+TEST_F(Details, CommentAndWarningSettingsOfTheRow) {
+    Inserer(QStringLiteral("201"),
+            QStringLiteral("Pays_Site_Ebay = 9, Devise_Enchere = 3, Enchere_En_Cours = 10, "
+                           "Commentaire_Enchere = 'l#$1$#objet', Avertir_Secondes_Avant_Fin_Enchere = 5460, "
+                           "Avertir_Si_Enchere_Depasse_Montant = 20.5, Avertir_Si_Prix_Max_Depasse = 1, "
+                           "Avertir_A_Chaque_Nouvelle_Enchere = -1, Avertir_Fin_Enchere = 1"));
+    Inserer(QStringLiteral("202"), QStringLiteral("Pays_Site_Ebay = 1, Enchere_En_Cours = 10"), 1);
+    Charger();
+
+    Montrer(1);
+    EXPECT_EQ(f->T_Commentaire->toPlainText(), "l'objet");
+    EXPECT_EQ(f->Frame_Commentaire->title(), "Commentaire sur l'objet (enregisté)");
+    EXPECT_TRUE(f->Photo_Supprimer_Commentaire->isEnabled());
+    EXPECT_EQ(f->T_Date_Heure_Ebay->text(), "01/03/2007  03:00:00");  // the US site, 9 hours behind
+    EXPECT_TRUE(f->Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_EQ(f->C_Heures_Avant_Fin->currentText(), "01");
+    EXPECT_EQ(f->C_Minutes_Avant_Fin->currentText(), "31");
+    EXPECT_TRUE(f->C_Heures_Avant_Fin->isEnabled());
+    EXPECT_TRUE(f->Check_Si_Enchere_Depasse_Montant->isChecked());
+    EXPECT_EQ(f->T_Montant_A_Depasser->text(), "20.5");
+    EXPECT_TRUE(f->T_Montant_A_Depasser->isEnabled());
+    EXPECT_TRUE(f->Check_Si_Prix_Max_Depasse->isChecked());
+    EXPECT_FALSE(f->Check_A_Chaque_Nouvelle_Enchere->isChecked());
+    EXPECT_TRUE(f->Check_Fin_Enchere->isChecked());
+
+    // The next auction shows its own settings: nothing of the first one stays.
+    Montrer(2);
+    EXPECT_EQ(f->T_Commentaire->toPlainText(), "Aucun commentaire sur cet objet.");
+    EXPECT_FALSE(f->Photo_Supprimer_Commentaire->isEnabled());
+    EXPECT_FALSE(f->Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_EQ(f->C_Heures_Avant_Fin->currentText(), "HH");
+    EXPECT_EQ(f->C_Minutes_Avant_Fin->currentText(), "MM");
+    EXPECT_FALSE(f->C_Heures_Avant_Fin->isEnabled());
+    EXPECT_EQ(f->T_Montant_A_Depasser->text(), "");
+    EXPECT_FALSE(f->T_Montant_A_Depasser->isEnabled());
+    EXPECT_FALSE(f->Check_Si_Prix_Max_Depasse->isChecked());
+    EXPECT_FALSE(f->Check_Fin_Enchere->isChecked());
+    EXPECT_TRUE(f->Check_Si_Prix_Max_Depasse->isEnabled());
+}
+
+TEST_F(Details, TheRowAlreadyShownIsNotRedone) {
+    Inserer(QStringLiteral("301"), QStringLiteral("Enchere_En_Cours = 10, Evaluations_Positives = 100"));
+    Inserer(QStringLiteral("302"), QStringLiteral("Enchere_En_Cours = 11"), 1);
+    Charger();
+    Montrer(1);
+    Animer_Jauge();
+    f->T_Prix->setText(QStringLiteral("marque"));
+    FlexGrid& grille = ::Application::Grille_1();
+    grille.RowSel(2);
+
+    ui::Grille_1_Click();
+    EXPECT_EQ(grille.RowSel(), 1);  // the selection is narrowed all the same
+    EXPECT_EQ(f->T_Prix->text(), "marque");
+    EXPECT_FALSE(f->Timer_Progression_Barre->isActive());
+    EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), 1897.0F);
+
+    // The core's hook redraws the row once Ligne_Selectionnee is reset.
+    Ligne_Selectionnee = 0;
+    ::Application::Grille_1_Click();
+    EXPECT_EQ(f->T_Prix->text(), "10 ");  // currency 0 has no label: a lone blank
+    EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), 0.0F);
+}
+
+TEST_F(Details, EmptyListClearsThePanels) {
+    Inserer(QStringLiteral("401"), QStringLiteral("Enchere_En_Cours = 10, Pays_Site_Ebay = 2, Power_Seller = 1"));
+    Charger();
+    Montrer(1);
+    f->T_Temps_Avant_Rafraichir->setText(QStringLiteral("05m 00s"));
+
+    base_.Executer(QStringLiteral("DELETE FROM Enchere"));
+    Charger();
+    Montrer(1);
+
+    EXPECT_EQ(Ligne_Selectionnee, 0);
+    for (QLineEdit* w : {f->T_Prix, f->T_Site_Ebay, f->T_Date_Heure_Ebay, f->T_Numero_Objet, f->T_Fin_Enchere,
+                         f->T_Vendeur, f->T_Temps_Avant_Rafraichir})
+        EXPECT_EQ(w->text(), "");
+    EXPECT_EQ(f->T_Commentaire->toPlainText(), "");
+    EXPECT_FALSE(f->T_Commentaire->isEnabled());
+    EXPECT_FALSE(f->Photo_Raffraichir_Tout->isEnabled());
+    EXPECT_FALSE(f->Photo_Supprimer->isEnabled());
+    EXPECT_FALSE(f->Photo_Valider_Avertir->isEnabled());
+    EXPECT_FALSE(f->Check_Fin_Enchere->isEnabled());
+    EXPECT_FALSE(f->Frame_Informations_Prix->isEnabled());
+    EXPECT_TRUE(f->Photo_Enchere->isHidden());
+    EXPECT_TRUE(f->Photo_PowerSeller->isHidden());
+    EXPECT_TRUE(f->Barre_Progression_1->isHidden());
+    EXPECT_EQ(ui::Couleur_Texte(f->Label_Encherir), QColor(128, 128, 128));
+    EXPECT_EQ(ui::Couleur_Texte(f->Label_Avertir), QColor(128, 128, 128));
+    EXPECT_TRUE(Meme_Image(f->Photo_Drapeaux->pixmap(), ui::Image_Liste1(16)));
+
+    // The gauge stops on an empty list with an empty fill.
+    f->Timer_Progression_Barre->start();
+    ui::Timer_Progression_Barre_Timer();
+    EXPECT_FALSE(f->Timer_Progression_Barre->isActive());
+    EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), 0.0F);
+}
+
+TEST_F(Details, KeyboardAndMouseOnTheGrids) {
+    Inserer(QStringLiteral("501"), QStringLiteral("Enchere_En_Cours = 1"));
+    Inserer(QStringLiteral("502"), QStringLiteral("Enchere_En_Cours = 2"), 1);
+    Charger();
+    Montrer(1);
+    f->show();
+    f->Grille_1->setFocus();
+    QTest::keyClick(f->Grille_1, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(::Application::Grille_1().Row(), 2);
+    EXPECT_EQ(Ligne_Selectionnee, 2);
+    EXPECT_EQ(f->T_Numero_Objet->text(), "502");
+
+    QTest::mousePress(f->Grille_1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(::Application::Grille_1().Redraw());
+    QTest::mouseRelease(f->Grille_1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(::Application::Grille_1().Redraw());
+}
+
+TEST_F(Details, FinishedListButtons) {
+    ui::Grille_2_Click();
+    EXPECT_FALSE(f->Photo_Supprimer_2->isEnabled());
+    EXPECT_FALSE(f->Photo_Voir_Page_Ebay_2->isEnabled());
+    EXPECT_FALSE(f->Photo_Supprimer_Tout_2->isEnabled());
+
+    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('601', CDate('01/03/2007 10:00:00'))"));
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
+    ::Application::Grille_2().RowSel(0);
+    ui::Grille_2_Click();
+    EXPECT_EQ(::Application::Grille_2().RowSel(), 1);
+    EXPECT_TRUE(f->Photo_Supprimer_2->isEnabled());
+    EXPECT_TRUE(f->Photo_Voir_Page_Ebay_2->isEnabled());
+    EXPECT_TRUE(f->Photo_Supprimer_Tout_2->isEnabled());
+}
+
+// ---- Gauge ---------------------------------------------------------------------------------
+
+TEST_F(Details, GaugeGrowsToThePercentage) {
+    struct Cas {
+        double p;
+        float largeur;
+        const char* dernier_pas;  // label after the last growing tick
+        const char* final;
+        int image;
+        int pas;
+    };
+    const Cas cas[] = {
+        {0, 0, nullptr, "0%", 3, 0},        {1, 150, "7%", "1%", 3, 1},          {20, 392, "20%", "20%", 4, 6},
+        {50.5, 967, "51%", "50.5%", 6, -1}, {98, 1861, "98%", "98%", 10, -1}, {100, 1897, "100%", "100%", 10, 36},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        Inserer(QString::number(700 + n), QStringLiteral("Evaluations_Positives = %1").arg(c.p), n);
+        ++n;
+    }
+    Charger();
+    for (int i = 0; i < n; ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(c.p);
+        Montrer(i + 1);
+        ASSERT_TRUE(f->Timer_Progression_Barre->isActive());
+        int pas = 0;
+        QString dernier;
+        while (true) {
+            const float avant = ui::Largeur_Barre_Progression();
+            ui::Timer_Progression_Barre_Timer();
+            if (!f->Timer_Progression_Barre->isActive()) break;
+            ASSERT_GT(ui::Largeur_Barre_Progression(), avant);
+            dernier = f->Label_Progression_1->text();
+            ASSERT_LT(++pas, 100);
+        }
+        EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), c.largeur);
+        if (c.dernier_pas) EXPECT_EQ(dernier, c.dernier_pas);
+        if (c.pas >= 0) EXPECT_EQ(pas, c.pas);
+        EXPECT_EQ(f->Label_Progression_1->text(), c.final);
+        EXPECT_EQ(f->Label_Progression_2->text(), c.final);
+        EXPECT_TRUE(Meme_Image(f->Photo_Smile->pixmap(), ui::Image_Liste2(c.image)));
+        EXPECT_EQ(f->Barre_Progression_1->width(), qRound(c.largeur / 15));
+    }
+}
+
+TEST(Jauge, StepsOfTwentyPercent) {
+    float W = 0;
+    std::vector<float> largeurs;
+    while (static_cast<float>(20 * 18.85) > W) largeurs.push_back(W += ui::Pas_Barre_Progression(W, 20));
+    EXPECT_EQ(largeurs, (std::vector<float>{150, 244, 338, 356, 374, 392}));
+}
+
+TEST(Jauge, FacesByBand) {
+    const std::pair<float, int> bords[] = {{0, 3},    {377, 3},  {378, 4},  {659, 4},  {660, 5},  {942, 5},
+                                           {943, 6},  {1131, 6}, {1132, 7}, {1508, 7}, {1509, 8}, {1696, 8},
+                                           {1697, 9}, {1847, 9}, {1848, 10}, {1897, 10}};
+    for (const auto& [largeur, image] : bords) EXPECT_EQ(ui::Image_Note_Vendeur(largeur), image) << largeur;
+}
+
+// ---- Item picture --------------------------------------------------------------------------
+
+TEST(Photo, PlacedOnTheFrame) {
+    const QRect cadre(2930, 200, 3645, 3015);
+    struct Cas {
+        int pw, ph;
+        QRect place;
+    };
+    const Cas cas[] = {
+        {6000, 4500, QRect(2955, 359, 3595, 2696)}, {4500, 6000, QRect(3641, 225, 2223, 2965)},
+        {7200, 2400, QRect(2955, 1108, 3595, 1198)}, {3000, 2250, QRect(3252, 582, 3000, 2250)},
+        {3595, 100, QRect(2955, 1657, 3595, 100)},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ui::Placer_Photo_Enchere(c.pw, c.ph, cadre), c.place) << c.pw << "x" << c.ph;
+}
+
+TEST_F(Details, PictureOfTheItemOrTheDefaultOne) {
+    Inserer(QStringLiteral("801"), QString());
+    Inserer(QStringLiteral("802"), QString(), 1);
+    Inserer(QStringLiteral("803"), QString(), 2);
+    Charger();
+    ASSERT_TRUE(QDir(base_.Dossier()).mkpath(QStringLiteral("Pictures")));
+    QImage grande(900, 300, QImage::Format_RGB32);
+    grande.fill(Qt::red);
+    ASSERT_TRUE(grande.save(base_.Dossier() + QStringLiteral("/Pictures/801.jpg"), "JPG"));
+    QFile illisible(base_.Dossier() + QStringLiteral("/Pictures/803.jpg"));
+    ASSERT_TRUE(illisible.open(QIODevice::WriteOnly));
+    illisible.write("pas une image");
+    illisible.close();
+
+    const QRect cadre = f->Cadre_Photo_Enchere->geometry();
+    const auto Centree = [&cadre](const QRect& r) {
+        return std::abs(r.center().x() - cadre.center().x()) <= 1 && std::abs(r.center().y() - cadre.center().y()) <= 1;
+    };
+
+    // A picture wider than the frame: shrunk to the frame's width less the margin, ratio kept.
+    Montrer(1);
+    EXPECT_FALSE(f->Photo_Enchere->isHidden());
+    const QRect place = f->Photo_Enchere->geometry();
+    EXPECT_NEAR(place.width(), cadre.width() - 50 / 15.0, 1);
+    EXPECT_NEAR(place.height(), place.width() / 3.0, 1);
+    EXPECT_TRUE(Centree(place));
+    EXPECT_EQ(f->Photo_Enchere->pixmap().size(), place.size());
+
+    // No file, or a file that is no picture: the default picture, at its own size.
+    for (int ligne : {2, 3}) {
+        SCOPED_TRACE(ligne);
+        Montrer(ligne);
+        EXPECT_FALSE(f->Photo_Enchere->isHidden());
+        EXPECT_TRUE(Meme_Image(f->Photo_Enchere->pixmap(), ui::Image_Liste2(37)));
+        EXPECT_EQ(f->Photo_Enchere->size(), ui::Image_Liste2(37).size());
+        EXPECT_TRUE(Centree(f->Photo_Enchere->geometry()));
+    }
+}
+
+}  // namespace
