@@ -156,7 +156,22 @@ void Application::Decharger() {
     if (!instance_) return;
     Application* fenetre = instance_;
     Q_EMIT fenetre->Form_Unload();
-    delete fenetre;
+    if (instance_ != fenetre) return;  // already unloaded by a handler of the event
+    // The window may be unloaded from one of its own handlers (its menu, a button): it
+    // leaves the run now and is destroyed once that handler has returned.
+    fenetre->Detacher();
+    fenetre->hide();
+    fenetre->deleteLater();
+}
+
+void Application::Detacher() {
+    if (instance_ == this) instance_ = nullptr;
+    ::Application::Sur_Changement = nullptr;
+    ::Application::Desactiver_Photo_Ajouter = nullptr;
+    Timer_Progression_Barre->stop();
+    // The core's timers outlive the window: nothing of theirs reaches it any more.
+    for (QTimer* t : {Timer_Gestion_Connexion, Timer_Compteur_Milisecondes, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
+        QObject::disconnect(t, nullptr, this, nullptr);
 }
 
 Application::Application(QWidget* parent) : QWidget(parent) {
@@ -172,11 +187,9 @@ Application::Application(QWidget* parent) : QWidget(parent) {
 }
 
 Application::~Application() {
-    ::Application::Sur_Changement = nullptr;
-    ::Application::Desactiver_Photo_Ajouter = nullptr;
+    if (instance_ == this) Detacher();
     // The menu has no parent widget: it goes with the window.
-    delete mPopupSys;
-    if (instance_ == this) instance_ = nullptr;
+    mPopupSys->deleteLater();
 }
 
 void Application::Creer_Controles() {
@@ -431,8 +444,16 @@ void Application::Actualiser() {
             texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             return texte;
         };
+        if (!statut_affiche_.isEmpty() && !statut_affiche_.endsWith(QLatin1Char('\r')) &&
+            ::Application::T_Statut.startsWith(statut_affiche_)) {
+            // The usual case: lines added at the end of the log.
+            QTextCursor fin(T_Statut->document());
+            fin.movePosition(QTextCursor::End);
+            fin.insertText(lignes(::Application::T_Statut.mid(statut_affiche_.size())));
+        } else {
+            T_Statut->setPlainText(lignes(::Application::T_Statut));
+        }
         statut_affiche_ = ::Application::T_Statut;
-        T_Statut->setPlainText(lignes(statut_affiche_));
         const int debut = std::clamp(::Application::T_Statut_SelStart, 0, static_cast<int>(statut_affiche_.size()));
         QTextCursor curseur = T_Statut->textCursor();
         curseur.setPosition(static_cast<int>(lignes(statut_affiche_.left(debut)).size()));

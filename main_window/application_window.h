@@ -59,6 +59,9 @@ class Application : public QWidget {
 public:
     static Application& Instance();
     static bool Charge();
+    // Unloads the window: Form_Unload is emitted, the window leaves the run at once (hidden,
+    // Charge() false, the core's hooks and timers no longer reach it) and is destroyed when
+    // the event being handled is over, so that its own handlers may unload it.
     static void Decharger();
 
     ~Application() override;
@@ -203,6 +206,7 @@ private:
     explicit Application(QWidget* parent = nullptr);
     void Creer_Controles();
     void Lier_Etat();
+    void Detacher();
 
     static Application* instance_;
     bool actualisation_ = false;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -57,6 +59,32 @@ TEST_F(Fenetre_Principale, LoadsOnceUnloadsAndReloads) {
     ::Application::Signaler_Changement();
     // Reloading rebuilds the controls; the core's timers survive the unload.
     EXPECT_EQ(F().Timer_Gestion_Heure, &::Application::Timer_Gestion_Heure());
+}
+
+TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
+    QPointer<ui::Application> fenetre = &F();
+    int ticks = 0;
+    QObject::connect(fenetre->Timer_Gestion_Heure, &QTimer::timeout, fenetre, [&] { ++ticks; });
+    QObject::connect(fenetre->mPopQuitter, &QAction::triggered, fenetre, [] { ui::Application::Decharger(); });
+    fenetre->Timer_Progression_Barre->start();
+    fenetre->mPopQuitter->trigger();
+    EXPECT_FALSE(ui::Application::Charge());
+    ASSERT_FALSE(fenetre.isNull());  // still there while the event is handled
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_FALSE(fenetre->Timer_Progression_Barre->isActive());
+    QTimer& horloge = ::Application::Timer_Gestion_Heure();
+    horloge.setInterval(1);
+    horloge.start();
+    QTest::qWait(30);
+    horloge.stop();
+    horloge.setInterval(1000);
+    EXPECT_EQ(ticks, 0);  // the core's timer no longer reaches the unloaded window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenetre.isNull());
+    // A new window meanwhile is not disturbed by the old one's destruction.
+    ui::Application& nouvelle = F();
+    EXPECT_TRUE(::Application::Sur_Changement);
+    EXPECT_EQ(&nouvelle, &F());
 }
 
 TEST_F(Fenetre_Principale, EveryControlIsBuiltOnItsTab) {
@@ -176,6 +204,13 @@ TEST_F(Fenetre_Principale, StatusEnabledAndListCaptionsFollowTheCore) {
     EXPECT_EQ(f.Label_Encheres_Terminees->text(), "Annonces terminées (0)");
     ::Application::Definir_Enabled(true);
     EXPECT_TRUE(f.isEnabled());
+    // Lines added to the log, then a log started afresh.
+    ::Application::T_Statut += "ligne 3\r\n";
+    ::Application::Signaler_Changement();
+    EXPECT_EQ(f.T_Statut->toPlainText(), "ligne 1\nligne 2\nligne 3\n");
+    ::Application::T_Statut = "autre\r\n";
+    ::Application::Signaler_Changement();
+    EXPECT_EQ(f.T_Statut->toPlainText(), "autre\n");
 }
 
 TEST_F(Fenetre_Principale, CoreDisablesTheAddButtonThroughItsHook) {
