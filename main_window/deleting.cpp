@@ -19,6 +19,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/browser.h"
+#include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/picture_button.h"
 
@@ -96,9 +97,9 @@ void Photo_Supprimer_Click() {
         Supprimer_Photo_Enchere(numero_objet);
         qint16 ligne = 0;
         Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-        // The panels show the row now current; on an empty list they are cleared.
+        if (Gestion_Grilles::Verifier_Grille_1_Vide()) Effacer_Informations_Enchere();
         Ligne_Selectionnee = 0;
-        if (::Application::Grille_1_Click) ::Application::Grille_1_Click();
+        Grille_1_Click();
         horloge.start();
     }
     Donner_Focus_Fenetre_Principale();

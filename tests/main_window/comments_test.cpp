@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "foundations/store/database.h"
+#include "main_window/details.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
 
@@ -44,6 +45,15 @@ TEST_F(Commentaires, ACommentWithQuotesComesBackAsTyped) {
     EXPECT_TRUE(Fenetre().Photo_Supprimer_Commentaire->isEnabled());
     EXPECT_EQ(Tab_Commentaire_Enchere[2], commentaire);
     EXPECT_EQ(Tab_Commentaire_Enchere[1], "");
+
+    // Shown again after another auction was shown.
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(1);
+    ui::Grille_1_Click();
+    EXPECT_EQ(Boite(), kIndication);
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
+    ui::Grille_1_Click();
+    EXPECT_EQ(Boite(), commentaire);
+    EXPECT_EQ(Titre(), kEnregistre);
 
     // Loaded again, and after reopening the store.
     Charger_En_Cours(2);

@@ -68,6 +68,9 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList{"102"});
     EXPECT_EQ(Application::Grille_1().Row(), 1);
     EXPECT_EQ(Tab_Numero_Objet[1], "102");
+    // The detail panels show the row now current.
+    EXPECT_EQ(Ligne_Selectionnee, 1);
+    EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "102");
     EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
     EXPECT_TRUE(::Application::Enabled);
 
@@ -77,6 +80,8 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     ui::Photo_Supprimer_Click();
     EXPECT_EQ(Valeur("Enchere", "102", "Numero_Objet"), "<absent>");
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "");
+    EXPECT_FALSE(Fenetre().Photo_Supprimer->isEnabled());
     EXPECT_FALSE(base_.Diagnostic_Existe(QStringLiteral("Debug6.err")));
 }
 
