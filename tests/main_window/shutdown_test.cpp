@@ -1,11 +1,14 @@
 // The close box, the tray menu's items and the update picture.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "auction_pages/update.h"
+#include "auction_pages/wait_loop.h"
 #include "aux_windows/close_notice.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
@@ -70,6 +73,35 @@ TEST_F(Fermeture, UneFermetureDuProgrammeQuiQuittePasse) {
     Application_En_Fermeture = true;
     EXPECT_TRUE(ui::Application::Instance().close());
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+    Application_En_Fermeture = false;
+}
+
+TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionnaire) {
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&](int code) { fins.append(code); });
+    // "&Quitter" chosen from the tray menu while a question waits for its answer.
+    QTimer::singleShot(10, [] { ui::Application::Instance().mPopQuitter->trigger(); });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
+    // The handler that asked finds its window still there.
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_TRUE(Application_En_Fermeture);
+    EXPECT_FALSE(::Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(fins.isEmpty());
+
+    // A handler still on the stack that pumps events after the quit keeps its window too.
+    bool charge_pendant = false;
+    Gestion_Application::Attendre_Avec_DoEvents([&] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        charge_pendant = ui::Application::Charge();
+        return true;
+    });
+    EXPECT_TRUE(charge_pendant);
+
+    // Back in the event loop, the windows go and the program ends.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(ui::Application::Charge());
+    EXPECT_EQ(fins, QList<int>{0});
+    ui::Definir_Terminer_Programme(nullptr);
     Application_En_Fermeture = false;
 }
 
