@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTimer>
 #include <cmath>
 
@@ -25,10 +24,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#if __has_include("main_window/deleting.h")
 #include "main_window/deleting.h"
-#define PIVEX_SUPPRESSION 1
-#endif
 #include "main_window/flex_grid_view.h"
 #include "main_window/image_lists.h"
 #include "main_window/picture_button.h"
@@ -69,9 +65,6 @@ void Texte(QLineEdit* w, const QString& t) {
 void Texte(QPlainTextEdit* w, const QString& t) {
     if (w) w->setPlainText(t);
 }
-void Texte(QTextEdit* w, const QString& t) {
-    if (w) w->setPlainText(t);
-}
 void Texte(QLabel* w, const QString& t) {
     if (w) w->setText(t);
 }
@@ -81,13 +74,9 @@ void Texte(QGroupBox* w, const QString& t) {
 void Texte(QAbstractButton* w, const QString& t) {
     if (w) w->setText(t);
 }
-void Texte(QComboBox* w, const QString& t) {
-    if (w) w->setEditText(t);
-}
 
 QString Lire_Texte(const QLineEdit* w) { return w ? w->text() : QString(); }
 QString Lire_Texte(const QPlainTextEdit* w) { return w ? w->toPlainText() : QString(); }
-QString Lire_Texte(const QTextEdit* w) { return w ? w->toPlainText() : QString(); }
 
 void Actif(QWidget* w, bool actif) {
     if (w) w->setEnabled(actif);
@@ -352,19 +341,11 @@ void Grille_2_Click() {
 }
 
 void Grille_1_KeyDown(int KeyCode, int /*Shift*/) {
-#ifdef PIVEX_SUPPRESSION
     if (KeyCode == 46) Photo_Supprimer_Click();
-#else
-    (void)KeyCode;
-#endif
 }
 
 void Grille_2_KeyDown(int KeyCode, int /*Shift*/) {
-#ifdef PIVEX_SUPPRESSION
     if (KeyCode == 46) Photo_Supprimer_2_Click();
-#else
-    (void)KeyCode;
-#endif
 }
 
 void Grille_1_MouseDown() { ::Application::Grille_1().Redraw(false); }

@@ -19,7 +19,9 @@
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
+#include "aux_windows/yes_no.h"
 #include "main_window/application_window.h"
+#include "main_window/filters.h"
 #include "main_window/image_lists.h"
 #include "support/temp_database.h"
 
@@ -43,7 +45,12 @@ protected:
         Gestion_Grilles::Vider_Grille_2();
         f = &ui::Application::Instance();
         ui::Brancher_Details(*f);
-        for (int n = 1; n <= 60; ++n) f->C_Nombre_Secondes->addItem(QString::number(n));
+        // The lists as the start-up fills them.
+        ui::Initialisation_Combo_Nombre_Secondes();
+        ui::Initialisation_Combo_Type_Affichage_Enchere();
+        ui::Initialisation_Combo_Date_Affichage_Enchere();
+        ui::Initialisation_Combo_Heures();
+        ui::Initialisation_Combo_Minutes();
     }
     void TearDown() override {
         ui::Application::Decharger();
@@ -295,6 +302,22 @@ TEST_F(Details, KeyboardAndMouseOnTheGrids) {
     EXPECT_FALSE(::Application::Grille_1().Redraw());
     QTest::mouseRelease(f->Grille_1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(::Application::Grille_1().Redraw());
+
+    // The Delete key deletes the selected running auction once the user says yes; the
+    // panels then show the auction left.
+    ::Application::Grille_1().Row(2);
+    ui::Form_Message::Definir_Prochaine_Reponse(ui::Codes_Reponse_Utilisateur::Reponse_Oui);
+    QTest::keyClick(f->Grille_1, Qt::Key_Delete);
+    ui::Form_Message::Oublier_Prochaines_Reponses();
+    EXPECT_EQ(::Application::Grille_1().TextMatrix(1, 0), "501");
+    EXPECT_EQ(::Application::Grille_1().Rows(), 2);
+    EXPECT_EQ(f->T_Numero_Objet->text(), "501");
+
+    // On the finished list it deletes the selected auction at once.
+    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('503', CDate('01/03/2007 10:00:00'))"));
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
+    Q_EMIT f->Grille_2->KeyDown(Qt::Key_Delete, Qt::NoModifier);  // the list is on the hidden tab
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
 
 TEST_F(Details, FinishedListButtons) {
