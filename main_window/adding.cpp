@@ -30,6 +30,8 @@ void Rendre_Fenetre_Principale() {
 }  // namespace
 
 void T_Adresse_Change() {
+    // The core may change the field while the window is unloaded: nothing to show then.
+    if (!Application::Charge()) return;
     if (!::Application::T_Adresse.isEmpty())
         Activer_Photo_Ajouter();
     else

@@ -16,7 +16,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
-#include "main_window/details_links.h"
+#include "main_window/details.h"
 #include "main_window/refresh.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"

@@ -16,7 +16,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#include "main_window/details_links.h"
+#include "main_window/details.h"
 
 namespace {
 

@@ -145,12 +145,14 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
     Tick();
     // 202 ends at the site's present time; 201 nine hours later.
     EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"201"}));
+    EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("201"));  // panels refilled
     EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("10/03/2026  03:00:00"));
 
     Avancer_Ebay(9 * 3600);
     Tick();
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
     EXPECT_EQ(Application::Grille_1().Rows(), 2);
+    EXPECT_TRUE(fenetre_->T_Numero_Objet->text().isEmpty());  // panels cleared
     fenetre_->T_Date_Heure_Ebay->setText(QStringLiteral("gardé"));
     Tick();
     EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("gardé"));

@@ -141,6 +141,7 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     EXPECT_TRUE(Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));  // panels refilled
 }
 
 TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
