@@ -8,6 +8,7 @@
 #include "auction_pages/update.h"
 #include "auction_pages/wait_loop.h"
 #include "aux_windows/close_notice.h"
+#include "aux_windows/settings_window.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
@@ -103,6 +104,19 @@ TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionn
     EXPECT_EQ(fins, QList<int>{0});
     ui::Definir_Terminer_Programme(nullptr);
     Application_En_Fermeture = false;
+}
+
+TEST_F(Fermeture, LesReglagesOuvertsDeuxFoisRestentUneFenetre) {
+    ui::Application::Instance().Photo_Configuration->click();
+    ASSERT_TRUE(ui::Configuration::Charge());
+    ui::Configuration* premiere = &ui::Configuration::Instance();
+    EXPECT_TRUE(premiere->isVisible());
+    // The menu item is queued: it runs from the event loop.
+    ui::Application::Instance().mPopConfiguration->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(&ui::Configuration::Instance(), premiere);
+    EXPECT_TRUE(premiere->isVisible());
+    ui::Configuration::Decharger();
 }
 
 TEST_F(Fermeture, LImageDeMiseAJour) {
