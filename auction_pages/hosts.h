@@ -22,10 +22,11 @@ inline const QString Adresse_Verification_MAJ =
 inline const QString Site_Concepteur = QStringLiteral("www.pivex.example");
 
 // The four hosts probed in turn at start-up; the first that answers "200" proves the
-// connection. Each is asked for its root page.
+// connection. Each is asked for its root page. In this order: the maker's own site, eBay's
+// international site, a large public encyclopaedia, eBay's French site.
 inline const QStringList Hotes_Test_Connexion = {
-    QStringLiteral("www.ebay.fr"), QStringLiteral("www.ebay.com"),
-    QStringLiteral("www.ebay.de"), QStringLiteral("www.ebay.co.uk")};
+    Site_Concepteur, QStringLiteral("www.ebay.com"),
+    QStringLiteral("www.wikipedia.org"), QStringLiteral("www.ebay.fr")};
 
 struct Destination {
     QString Hote;
