@@ -29,7 +29,7 @@
 #include "main_window/clock_tick.h"
 #include "main_window/comments.h"
 #include "main_window/deleting.h"
-#include "main_window/details_links.h"
+#include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/image_lists.h"
 #include "main_window/picture_button.h"
@@ -98,10 +98,8 @@ void Brancher_Fenetre_Principale(Application& f) {
     Quitter_Application_Principale = [] { Quitter_Application(); };
 
     ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
-#if __has_include("main_window/details.h")
     Brancher_Details(f);
     ::Application::Grille_1_Click = [] { Grille_1_Click(); };
-#endif
 
     ::Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
     ::Application::Apres_Reactivation = [] {
