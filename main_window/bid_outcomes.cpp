@@ -60,8 +60,7 @@ void Traiter_Resultats_Encheres() {
             Collection_Resultats_Encheres.remove(numero);
             encheres_modifiees = true;
             if (Avec_Notification(code))
-                Ajouter_Message_En_Attente(Message_Resultat_Enchere(code), numero,
-                                                                Tab_Titre_Enchere.value(i));
+                Ajouter_Message_En_Attente(Message_Resultat_Enchere(code), numero, Tab_Titre_Enchere.value(i));
             if (Collection_Resultats_Encheres.isEmpty()) break;
         }
     }

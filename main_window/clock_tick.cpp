@@ -87,8 +87,8 @@ void Passe_Lignes() {
             const bool bloquee = g_encheres_bloquees.contains(Tab_Numero_Objet.value(i));
             if (!bloquee && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
-                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46),
-                                                                Tab_Numero_Objet.value(i), Tab_Titre_Enchere.value(i));
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46), Tab_Numero_Objet.value(i),
+                                           Tab_Titre_Enchere.value(i));
             }
             if (secondes < 1 && !bloquee) {
                 Terminer_Enchere(i);
