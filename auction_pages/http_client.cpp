@@ -14,6 +14,7 @@
 #include "auction_pages/update.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/clock.h"
+#include "foundations/diagnostics.h"
 #include "foundations/extraction.h"
 #include "foundations/globals.h"
 #include "foundations/text_repair.h"
@@ -84,8 +85,15 @@ void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) 
 }
 
 void Page_Inaccessible(int ligne) {
+    const QString message = Gestion_Langues::Get_Texte_General(1, ligne);
+    if (Mode_Rafraichissement) {
+        // A refresh runs while the user may be typing an address, and also during the
+        // start-up: the line goes to whichever waiting window is up, the box is left alone.
+        Gestion_Application::Ecrire_Message_Etat(message, true);
+        return;
+    }
     Application::Definir_T_Adresse(QString());
-    Progression::Afficher_Message(Gestion_Langues::Get_Texte_General(1, ligne), true);
+    Progression::Afficher_Message(message, true);
 }
 
 void Traiter_Reponse(bool echec) {
@@ -97,6 +105,7 @@ void Traiter_Reponse(bool echec) {
             Page_Inaccessible(43);
             break;
         }
+        Rafraichissement_Reussi = false;
         if (statut == QLatin1String("200") && Reponse_HTTP.contains(QLatin1String("ss_error"), Qt::CaseInsensitive)) {
             Page_Inaccessible(42);
         } else if (statut == QLatin1String("200")) {
@@ -106,7 +115,9 @@ void Traiter_Reponse(bool echec) {
         } else {
             Page_Inaccessible(43);
         }
-        Etat_Requete_Courante = 1;
+        // A new auction's outcome has been shown to the user already; a refresh tells its
+        // caller whether the stored auction was really rewritten.
+        Etat_Requete_Courante = (Mode_Rafraichissement && !Rafraichissement_Reussi) ? 2 : 1;
         break;
     }
     case 2: {

@@ -5,6 +5,7 @@
 #include "auction_pages/downloads.h"
 #include "auction_pages/item_page_tables.h"
 #include "auction_pages/sites.h"
+#include "foundations/diagnostics.h"
 #include "foundations/ebay_dates.h"
 #include "foundations/globals.h"
 #include "foundations/reg_exp.h"
@@ -243,7 +244,13 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
 }
 
 void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafraichissement) {
-    const auto refuser = [](const QString& message) {
+    const auto refuser = [mode_rafraichissement](const QString& message) {
+        if (mode_rafraichissement) {
+            // See the reply handling: a refresh leaves the address box alone and reports
+            // to whichever waiting window is up.
+            Gestion_Application::Ecrire_Message_Etat(message, true);
+            return;
+        }
         Application::Definir_T_Adresse(QString());
         if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
         Progression::Afficher_Message(message, true);
@@ -254,7 +261,7 @@ void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafra
     }
 
     if (mode_rafraichissement) {
-        Gestion_BDD::Mettre_A_Jour_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
+        Rafraichissement_Reussi = Gestion_BDD::Mettre_A_Jour_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
                                               r.Montant_Devise_Enchere_En_Cours, r.Enchere_Minimum, r.Fin_Enchere,
                                               r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
                                               r.Power_Seller, r.Frais_Livraison);

@@ -42,6 +42,7 @@ QString Reponse_HTTP;
 qint16 Etat_Requete_Courante = 0;
 bool Fin_Page_Recue = false;
 bool Mode_Rafraichissement = false;
+bool Rafraichissement_Reussi = false;
 
 bool MAJ_Disponible = false;
 QString Adresse_MAJ;

@@ -48,6 +48,8 @@ extern QString Reponse_HTTP;
 extern qint16 Etat_Requete_Courante;
 extern bool Fin_Page_Recue;
 extern bool Mode_Rafraichissement;
+// Set by the item-page analysis in refresh mode: the stored auction was rewritten.
+extern bool Rafraichissement_Reussi;
 
 // ---- Update state ----------------------------------------------------------------
 extern bool MAJ_Disponible;

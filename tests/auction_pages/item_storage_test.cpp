@@ -68,7 +68,8 @@ protected:
         f.write(page);
     }
     // One item-page request as the add button or the refresh of an auction makes it.
-    void Demander(const QString& hote, const QString& adresse, bool rafraichir) {
+    // A refresh that rewrote nothing ends as failed; an add always ends as done.
+    void Demander(const QString& hote, const QString& adresse, bool rafraichir, qint16 etat_attendu = 1) {
         Type_Requete_Courante = 1;
         Reponse_HTTP.clear();
         Serveur_Requete = hote;
@@ -78,7 +79,7 @@ protected:
         Progression::Show();
         Application::Connection_Ebay();
         ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
-        EXPECT_EQ(Etat_Requete_Courante, 1);
+        EXPECT_EQ(Etat_Requete_Courante, etat_attendu);
     }
     std::unique_ptr<Dao::Recordset> Ligne(const QString& numero) {
         return Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
@@ -237,7 +238,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
     autre.replace("EUR 23,00", "EUR 61,00");
     autre.replace(numero.toLatin1(), "220000000999");
     site.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, Faux_Ebay::Reponse::Page(autre));
-    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
     EXPECT_EQ(Progression::Label_Progression, Message(22));
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
     EXPECT_EQ(Nombre_Lignes(), 1);
@@ -250,7 +251,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
     r.Longueur = false;
     site.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
     Progression::Label_Progression.clear();
-    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
     EXPECT_EQ(Progression::Label_Progression, Message(22));
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
 }

@@ -11,6 +11,7 @@
 #include "auction_pages/hosts.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
@@ -202,6 +203,36 @@ TEST_F(Rafraichissement, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClock
     EXPECT_FALSE(Heure_Demandee());
     EXPECT_NE(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
     Demarrage::Unload();
+}
+
+TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
+    // No page on the site for this item: 404.
+    Inserer("990000000001", 1, 1);
+    Charger();
+    Demarrage::Load();
+    Demarrage::T_Message.clear();
+    Application::Definir_T_Adresse(QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
+    ui::Raffraichir_Tous_Les_Encheres(true);
+    EXPECT_TRUE(Demarrage::T_Message.contains(QStringLiteral("La page de l'annonce est inaccessible")));
+    EXPECT_TRUE(Demarrage::T_Message.contains(QStringLiteral("Impossible de rafraîchir cette annonce !")));
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_EQ(Fenetre_Attente_Active, 1);
+    EXPECT_EQ(Application::T_Adresse, QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
+    EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
+    Demarrage::Unload();
+    Application::Definir_T_Adresse(QString());
+
+    // One auction, refreshed through its button: a page that yields nothing is a failure.
+    Gestion_BDD::Supprimer_Enchere_BDD(QStringLiteral("990000000001"));
+    Inserer("110000000101", 1, 3);
+    Charger();
+    site.Definir(QString::fromLatin1(kChemin) + QStringLiteral("110000000101"),
+                 Faux_Ebay::Reponse::Page("<html><body>rien</body></html>"));
+    ui::Photo_Raffraichir_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
+    EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
+    Progression::Unload();
 }
 
 TEST_F(Rafraichissement, RefreshAllButton) {

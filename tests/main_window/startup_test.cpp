@@ -91,7 +91,8 @@ public:
 TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEbay) {
     ui::Form_Load();
 
-    // The log, then the refresh at start (on in a fresh database) of the one auction.
+    // The log, then the refresh at start (on in a fresh database) of the one auction,
+    // whose page the site doesn't have: the failure is told in the start-up log.
     EXPECT_EQ(::Demarrage::T_Message,
               QStringLiteral("Connexion à la base de données  OK\r\n"
                              "Chargement des paramètres de la configuration  OK\r\n"
@@ -99,7 +100,9 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
                              "Vérification des mises à jour de l'application\r\n"
                              "Aucune mise à jour n'est disponible\r\n"
                              "Récupération de l'heure à partir du site eBay  OK\r\n"
-                             "(1/1) Rafraichissement de l'annonce 110000000101\r\n"));
+                             "(1/1) Rafraichissement de l'annonce 110000000101\r\n"
+                             "La page de l'annonce est inaccessible\r\n"
+                             "Impossible de rafraîchir cette annonce !\r\n"));
     EXPECT_FALSE(ui::Demarrage::Charge());
     EXPECT_EQ(Fenetre_Attente_Active, 0);
 
