@@ -153,6 +153,17 @@ TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAu
     EXPECT_TRUE(ui::Application::Instance().isVisible());
     EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QString());
     for (const QByteArray& chemin : site_.Chemins) EXPECT_FALSE(chemin.contains("ViewItem")) << chemin.constData();
+
+    // With the automatic refresh off, the box says so, list empty or not.
+    ui::Quitter_Application();
+    Laisser_Finir_Fermeture();
+    Application_En_Fermeture = false;
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = -1"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
 }
 
 TEST_F(Demarrage_Programme, CompteARebours) {
