@@ -85,6 +85,7 @@ Systray::~Systray() {
 }
 
 void Systray::Sur_Activation(QSystemTrayIcon::ActivationReason raison) {
+    if (Application_En_Fermeture) return;  // the program is ending: its windows stay hidden
     switch (raison) {
     case QSystemTrayIcon::Trigger:
         dernier_clic_.start();

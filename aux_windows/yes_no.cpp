@@ -1,6 +1,7 @@
 #include "aux_windows/yes_no.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QMouseEvent>
@@ -110,6 +111,11 @@ void Form_Message::mousePressEvent(QMouseEvent* event) {
 void Form_Message::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) move(pos() + event->position().toPoint() - clic_);
     QWidget::mouseMoveEvent(event);
+}
+
+void Form_Message::closeEvent(QCloseEvent* event) {
+    if (Application_En_Fermeture) event->accept();
+    else event->ignore();
 }
 
 qint16 Poser_Question(const QString& question) {

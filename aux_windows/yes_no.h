@@ -50,6 +50,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Only the two buttons answer: the window manager's close is refused (the main window
+    // stays disabled while the question waits).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();

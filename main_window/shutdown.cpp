@@ -57,8 +57,14 @@ void Decharger_Fenetres() {
 
 void Decharger_Quand_Pile_Libre() {
     if (!Dechargements_En_Attente) return;
-    if (Pile_Libre()) Decharger_Fenetres();
-    else QTimer::singleShot(0, [] { Decharger_Quand_Pile_Libre(); });
+    if (Pile_Libre()) {
+        Decharger_Fenetres();
+        return;
+    }
+    // The waits on the stack end at once; a modal box of another handler waits for its
+    // user: look again a little later then.
+    const int delai = QThread::currentThread()->loopLevel() > 1 ? 20 : 0;
+    QTimer::singleShot(delai, [] { Decharger_Quand_Pile_Libre(); });
 }
 
 }  // namespace
@@ -78,6 +84,7 @@ void Quitter_Application() {
                        Confirmer_Fermer::Charge() ? static_cast<QWidget*>(&Confirmer_Fermer::Instance()) : nullptr,
                        Application::Charge() ? static_cast<QWidget*>(&Application::Instance()) : nullptr})
         if (w) w->hide();
+    if (Systray::Charge()) Systray::Instance().Icone->hide();
     if (Dechargements_En_Attente) return;
     Dechargements_En_Attente = true;
     QTimer::singleShot(0, [] { Decharger_Quand_Pile_Libre(); });

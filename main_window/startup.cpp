@@ -266,6 +266,9 @@ void Form_Load() {
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();
+    // The empty detail panels blank the countdown box of an empty list; with the automatic
+    // refresh off it still tells so.
+    if (Periode_Rafraichissement == -1) f.T_Temps_Avant_Rafraichir->setText(General(14));
     if (MAJ_Disponible) Form_MAJ_Disponible::Instance().show();
 }
 

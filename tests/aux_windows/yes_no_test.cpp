@@ -53,6 +53,10 @@ TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
     QTest::mouseClick(boite.C_Oui, Qt::LeftButton);
     EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 1);
     EXPECT_TRUE(boite.isVisible());
+
+    // Closing it otherwise than by a button is refused.
+    EXPECT_FALSE(boite.close());
+    EXPECT_TRUE(boite.isVisible());
 }
 
 TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {

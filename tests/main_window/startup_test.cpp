@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "auction_pages/hosts.h"
@@ -155,6 +156,17 @@ TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAu
     EXPECT_TRUE(ui::Application::Instance().isVisible());
     EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QString());
     for (const QByteArray& chemin : site_.Chemins) EXPECT_FALSE(chemin.contains("ViewItem")) << chemin.constData();
+
+    // With the automatic refresh off, the box says so, list empty or not.
+    ui::Quitter_Application();
+    Laisser_Finir_Fermeture();
+    Application_En_Fermeture = false;
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = -1"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
 }
 
 TEST_F(Demarrage_Programme, CompteARebours) {
@@ -237,6 +249,28 @@ TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
         hotes.append(QString::fromLatin1(r.mid(i + 6, r.indexOf("\r\n", i) - i - 6)));
     }
     EXPECT_EQ(hotes, Hotes::Hotes_Test_Connexion);
+}
+
+TEST_F(Demarrage_Programme, FermerLaFenetreDeDemarragePendantUneAttenteArreteTout) {
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html>accueil</html>");
+    lente.Delai_Ms = 400;
+    site_.Definir(QStringLiteral("/"), lente);
+    bool vue_pendant_l_attente = false;
+    QTimer::singleShot(100, [&] {
+        vue_pendant_l_attente = ui::Demarrage::Charge();
+        ui::Demarrage::Instance().Photo_Fermer_Click();
+    });
+    ui::Form_Load();
+    EXPECT_TRUE(vue_pendant_l_attente);
+    EXPECT_TRUE(Arret_Demarrage_Demande);
+    EXPECT_EQ(fins_, QList<int>{0});  // the close picture ends the program
+    // The start-up leaves at once: nothing more written, no start-up window brought back.
+    EXPECT_FALSE(ui::Demarrage::Charge());
+    EXPECT_TRUE(::Demarrage::T_Message.endsWith(QStringLiteral("Vérification de la connexion Internet")));
+    EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
+    Laisser_Finir_Fermeture();
+    EXPECT_FALSE(ui::Application::Charge());
+    EXPECT_FALSE(ui::Systray::Charge());
 }
 
 TEST_F(Demarrage_Programme, UneSecondeCopieEstRefusee) {
