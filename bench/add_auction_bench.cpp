@@ -34,7 +34,7 @@ void Ajouter_Une_Fois() {
 void BM_Ajouter_Enchere(benchmark::State& state) {
     QTemporaryDir dossier;
     const QString copie = QDir(dossier.path()).filePath(QStringLiteral("Pivex.pvx"));
-    if (!QFile::copy(QDir(QStringLiteral(PIVEX_BIN_DIR)).filePath(QStringLiteral("Pivex.pvx")), copie))
+    if (!QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), copie))
         qFatal("cannot copy Pivex.pvx");
     QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Definir_Dossier_Application(dossier.path());

@@ -25,7 +25,7 @@ const Date kMaintenant = Dates::De(2026, 3, 31, 14, 30, 0);
 class Base_Banc {
 public:
     Base_Banc() {
-        const QString source = QDir(QStringLiteral(PIVEX_BIN_DIR)).filePath(QStringLiteral("Pivex.pvx"));
+        const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
         const QString copie = QDir(dossier_.path()).filePath(QStringLiteral("Pivex.pvx"));
         if (!QFile::copy(source, copie)) qFatal("cannot copy Pivex.pvx");
         QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

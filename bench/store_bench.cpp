@@ -17,7 +17,7 @@ namespace {
 class Copie {
 public:
     Copie() {
-        const QString source = QDir(QStringLiteral(PIVEX_BIN_DIR)).filePath(QStringLiteral("Pivex.pvx"));
+        const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
         if (!QFile::copy(source, Gestion_BDD_Fichier())) qFatal("cannot copy Pivex.pvx");
         QFile(Gestion_BDD_Fichier()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         Definir_Dossier_Application(dossier_.path());

@@ -8,7 +8,7 @@
 
 Base_Temporaire::Base_Temporaire(bool ouvrir) {
     if (!dossier_.isValid()) throw std::runtime_error("no temporary folder");
-    const QString source = QDir(QStringLiteral(PIVEX_BIN_DIR)).filePath(QStringLiteral("Pivex.pvx"));
+    const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
     if (!QFile::copy(source, Fichier())) throw std::runtime_error("cannot copy the built Pivex.pvx");
     QFile(Fichier()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Definir_Dossier_Application(Dossier());
