@@ -16,5 +16,8 @@ void Jouer_Son_Notification();
 // single sound effect kept for the whole run; tests put their own in its place.
 extern std::function<void(const QString& fichier)> Lecteur_Son;
 void Lecteur_Son_Systeme(const QString& fichier);
+// True while the program's sound effect is still reading its file. The reading runs on a
+// thread of the multimedia library, which must be done before the process ends.
+bool Son_En_Chargement();
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -421,6 +422,11 @@ TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + "/Pivex.wav"));
     ui::Jouer_Son_Notification();
     ui::Jouer_Son_Notification();
+    // Let the library finish reading the file before the test process ends.
+    QElapsedTimer attente;
+    attente.start();
+    while (ui::Son_En_Chargement() && attente.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(ui::Son_En_Chargement());
 }
 
 TEST(Notification_Son, BuiltWavIsAShortPcmChime) {
