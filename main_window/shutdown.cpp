@@ -68,7 +68,7 @@ void Decharger_Quand_Pile_Libre() {
 }
 
 // Without a tray the close box only minimises the main window: when the user brings it
-// back from the taskbar, it is shown again.
+// back from the taskbar, it is shown again, with the busy window when one is loaded.
 class Suivi_Restauration : public QObject {
 public:
     using QObject::QObject;
@@ -77,7 +77,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
         if (event->type() == QEvent::WindowStateChange && !Application_En_Fermeture) {
             auto* fenetre = static_cast<QWidget*>(objet);
-            if (fenetre->isVisible() && !fenetre->isMinimized()) Fenetre_Principale_Affichee = true;
+            if (fenetre->isVisible() && !fenetre->isMinimized()) {
+                Fenetre_Principale_Affichee = true;
+                if (::Progression::Progression_Affichee && !::Progression::Visible) ::Progression::Show();
+            }
         }
         return false;
     }

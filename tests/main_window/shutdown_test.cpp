@@ -82,6 +82,14 @@ TEST_F(Fermeture, SansZoneDeNotificationLaFenetreRestaureeEstDeNouveauAffichee) 
     EXPECT_FALSE(Fenetre_Principale_Affichee);
     f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
     EXPECT_TRUE(Fenetre_Principale_Affichee);
+
+    // A refresh that began while it was minimised loaded the busy window unseen: it comes
+    // back with the main window, as from the tray.
+    EXPECT_FALSE(f.close());
+    ::Progression::Load();
+    f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+    EXPECT_TRUE(::Progression::Visible);
+    ::Progression::Unload();
 }
 
 TEST_F(Fermeture, UneFermetureDuProgrammeQuiQuittePasse) {
