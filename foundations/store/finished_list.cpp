@@ -137,13 +137,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
                                                 QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
         Application::Signaler_Changement();
 
-        qint16 ligne;
-        if (grille.Rows() == 2)
-            ligne = 1;
-        else if (grille.Rows() == ligne_memorisee)
-            ligne = static_cast<qint16>(ligne_memorisee - 1);  // the last row has gone
-        else
-            ligne = static_cast<qint16>(ligne_memorisee);
+        const qint16 ligne = Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee);
         Gestion_Grilles::Selectionner_Ligne_Grille_2(ligne);
         return true;
     } catch (const Dao::Erreur& e) {

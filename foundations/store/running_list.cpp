@@ -105,13 +105,7 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
             rs->MoveNext();
         }
 
-        qint16 ligne;
-        if (grille.Rows() == 2)
-            ligne = 1;
-        else if (grille.Rows() == ligne_memorisee)
-            ligne = static_cast<qint16>(ligne_memorisee - 1);  // the last row has gone
-        else
-            ligne = static_cast<qint16>(ligne_memorisee);
+        const qint16 ligne = Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee);
         Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
         rs->Close();
 
