@@ -171,19 +171,6 @@ void Afficher_Avertissements(Application& f, int r) {
     Activer_Photo_Valider_Avertir();
 }
 
-// The grid keeps its current cell in the hidden column 0 after a selection made in code,
-// where the view's arrow keys cannot start from: before the view handles a key, its
-// cursor goes to the first shown column of the same row.
-void Sortir_Colonne_Cachee(FlexGridView* vue) {
-    const QModelIndex courant = vue->currentIndex();
-    if (!courant.isValid() || !vue->isColumnHidden(courant.column())) return;
-    for (int c = 0; c < vue->model()->columnCount(); ++c) {
-        if (vue->isColumnHidden(c)) continue;
-        vue->selectionModel()->setCurrentIndex(vue->model()->index(courant.row(), c), QItemSelectionModel::NoUpdate);
-        return;
-    }
-}
-
 // The shift state as a bit set: 1 shift, 2 control, 4 alt.
 int Etat_Majuscules(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
@@ -570,8 +557,7 @@ void Brancher_Details(Application& f) {
     if (FlexGridView* vue = f.Grille_1) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_1_Click(); });
         QObject::connect(vue, &FlexGridView::SelChange, vue, [] { Grille_1_SelChange(); });
-        QObject::connect(vue, &FlexGridView::KeyDown, vue, [vue](int touche, Qt::KeyboardModifiers m) {
-            Sortir_Colonne_Cachee(vue);
+        QObject::connect(vue, &FlexGridView::KeyDown, vue, [](int touche, Qt::KeyboardModifiers m) {
             Grille_1_KeyDown(Code_Touche(touche), Etat_Majuscules(m));
         });
         QObject::connect(vue, &FlexGridView::MouseDown, vue, [] { Grille_1_MouseDown(); });
@@ -579,8 +565,7 @@ void Brancher_Details(Application& f) {
     }
     if (FlexGridView* vue = f.Grille_2) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_2_Click(); });
-        QObject::connect(vue, &FlexGridView::KeyDown, vue, [vue](int touche, Qt::KeyboardModifiers m) {
-            Sortir_Colonne_Cachee(vue);
+        QObject::connect(vue, &FlexGridView::KeyDown, vue, [](int touche, Qt::KeyboardModifiers m) {
             Grille_2_KeyDown(Code_Touche(touche), Etat_Majuscules(m));
         });
         QObject::connect(vue, &FlexGridView::MouseDown, vue, [] { Grille_2_MouseDown(); });

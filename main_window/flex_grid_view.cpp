@@ -74,8 +74,14 @@ void FlexGridView::Suivre_Selection() {
         const int droite = std::max(grille_.Col(), grille_.ColSel());
         selection.select(couleurs_.index(std::max(premiere, 1) - 1, gauche), couleurs_.index(derniere - 1, droite));
     }
-    if (grille_.Row() >= 1)
-        selectionModel()->setCurrentIndex(couleurs_.index(grille_.Row() - 1, grille_.Col()), QItemSelectionModel::NoUpdate);
+    if (grille_.Row() >= 1) {
+        // The view cannot move the cursor from a column it does not show (the grids'
+        // column 0): its cursor sits on the first shown column of the row instead.
+        int colonne = grille_.Col();
+        for (int c = 0; isColumnHidden(colonne) && c < grille_.Cols(); ++c)
+            if (!isColumnHidden(c)) colonne = c;
+        selectionModel()->setCurrentIndex(couleurs_.index(grille_.Row() - 1, colonne), QItemSelectionModel::NoUpdate);
+    }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     synchro_ = false;
 }
@@ -96,6 +102,7 @@ void FlexGridView::Suivre_TopRow(int top_row) {
 void FlexGridView::Suivre_Largeur(int col, int twips) {
     setColumnHidden(col, twips == 0);
     if (twips > 0) setColumnWidth(col, FlexGrid::Twips_Vers_Pixels(twips));
+    else if (currentIndex().column() == col) Suivre_Selection();
 }
 
 void FlexGridView::Sur_Clic(const QModelIndex& index) {

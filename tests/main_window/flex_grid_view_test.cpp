@@ -64,22 +64,31 @@ TEST_F(Vue_Grille, UserClickMovesTheCurrentRowAndRaisesClick) {
     EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 2);
 }
 
+// From a cell the user chose, and from a row selected by code, whose current cell lies
+// in the hidden column 0.
 TEST_F(Vue_Grille, KeyboardMovesTheCurrentRowAndRaisesSelChangeOnce) {
-    int changements = 0, touches = 0;
-    QObject::connect(&vue, &FlexGridView::SelChange, [&] { ++changements; });
-    QObject::connect(&vue, &FlexGridView::KeyDown, [&](int touche, Qt::KeyboardModifiers) {
-        if (touche == Qt::Key_Down) ++touches;
-    });
-    grille.Row(3);
-    grille.Col(1);
-    vue.setFocus();
-    QTest::keyClick(&vue, Qt::Key_Down);
-    EXPECT_EQ(grille.Row(), 4);
-    EXPECT_EQ(grille.RowSel(), 4);
-    EXPECT_EQ(grille.ColSel(), 3);  // the whole row
-    EXPECT_EQ(changements, 1);
-    EXPECT_EQ(touches, 1);
-    EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 3);
+    for (const int colonne : {1, 0}) {
+        SCOPED_TRACE(colonne);
+        int changements = 0, touches = 0;
+        QObject::connect(&vue, &FlexGridView::SelChange, &vue, [&] { ++changements; });
+        QObject::connect(&vue, &FlexGridView::KeyDown, &vue, [&](int touche, Qt::KeyboardModifiers) {
+            if (touche == Qt::Key_Down) ++touches;
+        });
+        grille.Row(3);
+        grille.Col(colonne);
+        grille.RowSel(3);
+        grille.ColSel(3);
+        vue.setFocus();
+        QTest::keyClick(&vue, Qt::Key_Down);
+        EXPECT_EQ(grille.Row(), 4);
+        EXPECT_EQ(grille.RowSel(), 4);
+        EXPECT_EQ(grille.ColSel(), 3);  // the whole row
+        EXPECT_EQ(changements, 1);
+        EXPECT_EQ(touches, 1);
+        EXPECT_EQ(vue.selectionModel()->selectedRows().value(0).row(), 3);
+        QObject::disconnect(&vue, &FlexGridView::SelChange, &vue, nullptr);
+        QObject::disconnect(&vue, &FlexGridView::KeyDown, &vue, nullptr);
+    }
 }
 
 TEST_F(Vue_Grille, ChangesByCodeRaiseNoUserEvent) {
