@@ -412,7 +412,7 @@ void Application::Appliquer_Couleurs() {
              Photo_Supprimer_2, Photo_Voir_Page_Ebay_2, Photo_Supprimer_Tout_2, Photo_Valider, Photo_Annuler})
         Couleur_Fond(w, Bleu_Panneau);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame_Site_Ebay, T_Statut, T_Site_Ebay, T_Date_Heure_Ebay, T_Numero_Objet, T_Fin_Enchere, T_Prix,
+             Frame_Site_Ebay, Cadre_Photo_Enchere, T_Statut, T_Site_Ebay, T_Date_Heure_Ebay, T_Numero_Objet, T_Fin_Enchere, T_Prix,
              T_Prix_Total_Encheres, T_Montant_Achat_Immediat, T_Prix_Total_Achat_Immediat, T_Frais_Livraison,
              T_Vendeur, T_Nombre_Evaluations, T_Temps_Avant_Rafraichir})
         Couleur_Fond(w, Blanc);

@@ -176,8 +176,9 @@ int Etat_Majuscules(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-// Key code of the Delete key.
-int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : touche; }
+// The key code the grids' handlers know: 46 for the Delete key, 0 for any other key (Qt's
+// own numbers would collide: the point key is 46 there).
+int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : 0; }
 
 }  // namespace
 

@@ -157,6 +157,9 @@ TEST_F(Fenetre_Principale, StartUpColours) {
         EXPECT_EQ(ui::Couleur_Fond(w), QColor(255, 255, 192)) << w->metaObject()->className();
     EXPECT_EQ(ui::Couleur_Fond(f.T_Statut), QColor(255, 255, 255));
     EXPECT_EQ(ui::Couleur_Fond(f.Frame_Site_Ebay), QColor(255, 255, 255));
+    // The item picture's frame is the window colour around the picture, not the panel's.
+    EXPECT_EQ(ui::Couleur_Fond(f.Cadre_Photo_Enchere), QColor(255, 255, 255));
+    EXPECT_TRUE(f.Cadre_Photo_Enchere->autoFillBackground());
 }
 
 TEST_F(Fenetre_Principale, CaptionsAndTooltipsOfTheLayout) {

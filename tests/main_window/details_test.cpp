@@ -316,7 +316,10 @@ TEST_F(Details, KeyboardAndMouseOnTheGrids) {
     // On the finished list it deletes the selected auction at once.
     base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('503', CDate('01/03/2007 10:00:00'))"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
-    Q_EMIT f->Grille_2->KeyDown(Qt::Key_Delete, Qt::NoModifier);  // the list is on the hidden tab
+    // The point key is no Delete key, although Qt numbers it 46.
+    Q_EMIT f->Grille_2->KeyDown(Qt::Key_Period, Qt::NoModifier);  // the list is on the hidden tab
+    EXPECT_FALSE(Gestion_Grilles::Verifier_Grille_2_Vide());
+    Q_EMIT f->Grille_2->KeyDown(Qt::Key_Delete, Qt::NoModifier);
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
 
