@@ -49,6 +49,8 @@ void Demander_Dossier_MAJ() {
                                       Gestion_Langues::Get_Texte_General(1, 30),
                                   0);
     if (Dossier_MAJ.trimmed().isEmpty()) return;
+    // The program may have been quit while the folder dialog was open: it starts nothing then.
+    if (Application_En_Fermeture) return;
     Brancher_Client_HTTP();
     Timer_Telechargement_MAJ().start();
 }

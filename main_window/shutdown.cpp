@@ -67,6 +67,22 @@ void Decharger_Quand_Pile_Libre() {
     QTimer::singleShot(delai, [] { Decharger_Quand_Pile_Libre(); });
 }
 
+// Without a tray the close box only minimises the main window: when the user brings it
+// back from the taskbar, it is shown again.
+class Suivi_Restauration : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && !Application_En_Fermeture) {
+            auto* fenetre = static_cast<QWidget*>(objet);
+            if (fenetre->isVisible() && !fenetre->isMinimized()) Fenetre_Principale_Affichee = true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void Quitter_Application() {
@@ -128,6 +144,7 @@ void Brancher_Fermeture(Application& f) {
     f.setProperty("pivex_fermeture_branchee", true);
     QObject::connect(&f, &Application::Form_QueryUnload, &f, [](QCloseEvent* e) { Form_QueryUnload(e); });
     QObject::connect(&f, &Application::Form_Unload, &f, [] { Form_Unload(); });
+    f.installEventFilter(new Suivi_Restauration(&f));
     // From the event loop, not from inside the menu, which the quit destroys.
     QObject::connect(f.mPopQuitter, &QAction::triggered, &f, [] { mPopQuitter_Click(); }, Qt::QueuedConnection);
     QObject::connect(f.mPopConfiguration, &QAction::triggered, &f, [] { mPopConfiguration_Click(); },

@@ -81,4 +81,17 @@ TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
     EXPECT_EQ(titres_.size(), 2);  // "Non" asks for no folder
 }
 
+TEST_F(Question_MAJ, QuitterPendantLeChoixDuDossierNeLanceRien) {
+    // "&Quitter" from the tray menu while the folder dialog is open: once the program
+    // quits, no timer of the main window starts again.
+    ::Application::Selecteur_Dossier = [](const QString&) {
+        Application_En_Fermeture = true;
+        return QStringLiteral("/tmp/maj");
+    };
+    ui::Form_MAJ_Disponible::Instance().B_OUI_Click();
+    EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
+    Application_En_Fermeture = false;
+}
+
 }  // namespace

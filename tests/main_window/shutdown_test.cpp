@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,19 @@ TEST_F(Fermeture, LaCaseDeFermetureCacheLaFenetreAvecLaNoticeTantQuElleEstVoulue
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(Cachee(f));
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+}
+
+TEST_F(Fermeture, SansZoneDeNotificationLaFenetreRestaureeEstDeNouveauAffichee) {
+    // Without a tray the close box minimises; the user brings the window back from the
+    // taskbar, and the program knows it is shown again (busy window over it, pop-up).
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a tray is available";
+    ui::Application& f = ui::Application::Instance();
+    Option_Confirmer_Reduire = false;
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isMinimized());
+    EXPECT_FALSE(Fenetre_Principale_Affichee);
+    f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+    EXPECT_TRUE(Fenetre_Principale_Affichee);
 }
 
 TEST_F(Fermeture, UneFermetureDuProgrammeQuiQuittePasse) {
