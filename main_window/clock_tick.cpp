@@ -44,8 +44,9 @@ using Gestion_Langues::Get_Texte_General;
 using Gestion_Langues::Langue_Francais;
 
 // Auctions whose move to the history failed (the history row could not be written, or the
-// running row could not be deleted): the tick leaves them in the running list as ended
-// instead of moving them and queuing their notice again at every pass.
+// running row could not be deleted or is listed again after the reload): the tick leaves
+// them in the running list as ended instead of moving them and queuing their notice again
+// at every pass.
 QSet<QString> g_encheres_bloquees;
 
 bool g_tick_en_cours = false;
@@ -68,6 +69,11 @@ void Terminer_Enchere(int ligne) {
     if (!supprimee) g_encheres_bloquees.insert(numero);
     qint16 ligne_trouvee = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne_trouvee);
+    // Still listed after the reload (the row came back, or the reload failed and left the
+    // grid as it was): moving it again would repeat the move and the notice forever.
+    FlexGrid& grille = ::Application::Grille_1();
+    for (int r = 1; r < grille.Rows(); ++r)
+        if (grille.TextMatrix(r, 0) == numero) g_encheres_bloquees.insert(numero);
     if (::Application::Grille_1().Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide())
         ui::Effacer_Informations_Enchere();
     Ligne_Selectionnee = 0;

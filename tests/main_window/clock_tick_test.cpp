@@ -174,6 +174,27 @@ TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNot
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
 }
 
+// The deletion reports success but the reload brings the auction back (here a trigger puts
+// the row back, twice at most): the tick must not move it and queue its notice again and again.
+TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
+    base_.Executer(QStringLiteral(
+        "CREATE TRIGGER Retour AFTER DELETE ON Enchere "
+        "WHEN (SELECT count(*) FROM Enchere_Terminee WHERE Numero_Objet = OLD.Numero_Objet) < 3 BEGIN "
+        "INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, Statut_Enchere, "
+        "Avertir_Fin_Enchere) VALUES (OLD.Numero_Objet, OLD.Titre_Enchere, OLD.Fin_Enchere, OLD.Pays_Site_Ebay, "
+        "OLD.Statut_Enchere, OLD.Avertir_Fin_Enchere); END"));
+    Inserer("351", 0, 1);
+    Inserer("352", 60, -1);
+    Charger();
+    Message_Affiche = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '351'"), 1);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"351", "352"}));
+    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+}
+
 TEST_F(Horloge, RefreshCountdown) {
     Inserer("401", 86400);
     Charger();
