@@ -1,6 +1,7 @@
 #include "main_window/comments.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,12 +83,19 @@ void Brancher_Commentaires(Application& fenetre) {
                      [] { Photo_Ajouter_Commentaire_Click(); });
     QObject::connect(fenetre.Photo_Supprimer_Commentaire, &QAbstractButton::clicked, &fenetre,
                      [] { Photo_Supprimer_Commentaire_Click(); });
-    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusIn, [](QEvent*) {
-        T_Commentaire_GotFocus();
+    // Only a move of the focus inside the window counts: a context menu opening over the
+    // box (its "paste" must land in the empty box) or another window taking the keyboard
+    // leaves the box as it is.
+    const auto dans_la_fenetre = [](QEvent* e) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+        return raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason;
+    };
+    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusIn, [dans_la_fenetre](QEvent* e) {
+        if (dans_la_fenetre(e)) T_Commentaire_GotFocus();
         return false;
     });
-    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusOut, [](QEvent*) {
-        T_Commentaire_LostFocus();
+    Sur_Evenement(fenetre.T_Commentaire, QEvent::FocusOut, [dans_la_fenetre](QEvent* e) {
+        if (dans_la_fenetre(e)) T_Commentaire_LostFocus();
         return false;
     });
     Sur_Touche_Caractere(fenetre.T_Commentaire, &T_Commentaire_KeyPress);

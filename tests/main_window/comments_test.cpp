@@ -26,8 +26,8 @@ protected:
     }
     static QString Boite() { return Fenetre().T_Commentaire->toPlainText(); }
     static QString Titre() { return Fenetre().Frame_Commentaire->title(); }
-    static void Focus(QEvent::Type type) {
-        QFocusEvent e(type, Qt::OtherFocusReason);
+    static void Focus(QEvent::Type type, Qt::FocusReason raison = Qt::OtherFocusReason) {
+        QFocusEvent e(type, raison);
         QCoreApplication::sendEvent(Fenetre().T_Commentaire, &e);
     }
 };
@@ -83,6 +83,20 @@ TEST_F(Commentaires, PlaceholderAndCaptionFollowTheBox) {
 
     QTest::keyClick(Fenetre().T_Commentaire, Qt::Key_S);
     EXPECT_EQ(Titre(), kModifie);
+}
+
+TEST_F(Commentaires, AContextMenuOrAnotherWindowLeavesTheEmptiedBoxAlone) {
+    Focus(QEvent::FocusIn);
+    Fenetre().Frame_Commentaire->setTitle(kModifie);
+    // Right click then paste: the pasted text must not land next to the placeholder.
+    for (Qt::FocusReason raison : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        Focus(QEvent::FocusOut, raison);
+        EXPECT_EQ(Boite(), "") << raison;
+        Focus(QEvent::FocusIn, raison);
+        EXPECT_EQ(Titre(), kModifie) << raison;
+    }
+    Focus(QEvent::FocusOut, Qt::MouseFocusReason);
+    EXPECT_EQ(Boite(), kIndication);
 }
 
 TEST_F(Commentaires, SavingAfterTypingAndWhatCannotBeSaved) {
