@@ -194,6 +194,9 @@ void Donner_Focus_Fenetre_Principale() {
     fenetre.raise();
 }
 
+// The picture frame (left, top, width, height in twips).
+const QRect Cadre_Twips(120, 120, 2680, 2220);
+
 QRect Twips_En_Pixels(int left, int top, int largeur, int hauteur) {
     return {left / Twips_Par_Pixel, top / Twips_Par_Pixel, largeur / Twips_Par_Pixel, hauteur / Twips_Par_Pixel};
 }
@@ -288,7 +291,8 @@ Message::Message(QWidget* parent)
     };
 
     Cadre_Photo_Enchere = new QLabel(this);
-    Cadre_Photo_Enchere->setGeometry(Twips_En_Pixels(120, 120, 2680, 2220));
+    Cadre_Photo_Enchere->setGeometry(Twips_En_Pixels(Cadre_Twips.x(), Cadre_Twips.y(), Cadre_Twips.width(),
+                                                     Cadre_Twips.height()));
     Cadre_Photo_Enchere->setFrameShape(QFrame::Box);
     Cadre_Photo_Enchere->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(150, 160, 185); }"));
 
@@ -432,7 +436,8 @@ void Message::Afficher_Image_Enchere() {
         Photo_Enchere->setPixmap(image);
         taille = QSize(image.width() * Twips_Par_Pixel, image.height() * Twips_Par_Pixel);
     }
-    const QRect cadre = En_Twips(Cadre_Photo_Enchere);
+    // The frame's designed twips: its pixels would round its width down by 10 twips.
+    const QRect cadre = Cadre_Twips;
     taille = Ajuster_Image(taille, cadre.size());
     const int top = (cadre.height() - taille.height()) / 2 + cadre.top();
     const int left = (cadre.width() - taille.width()) / 2 + cadre.left();

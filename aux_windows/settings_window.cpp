@@ -140,9 +140,13 @@ Configuration::Configuration()
 
     // Any key released in a duration list puts its placeholder back: a value comes from the
     // list, by the mouse, only.
+    // Text the mouse puts there (the box's menu, a drop, the selection paste) goes the same way.
     for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
         c->installEventFilter(this);
-        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+        if (c->lineEdit()) {
+            c->lineEdit()->installEventFilter(this);
+            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, c] { Remettre_Texte_Vide(c); });
+        }
     }
     QObject::connect(Check_Rafraichir_Toutes_Les_Encheres, &QCheckBox::toggled, this,
                      [this] { Check_Rafraichir_Toutes_Les_Encheres_Click(); });
@@ -213,13 +217,17 @@ void Configuration::Check_Temps_Avant_Fin_Enchere_Click() {
     C_Minutes_Avant_Fin->setEnabled(coche);
 }
 
+void Configuration::Remettre_Texte_Vide(QComboBox* c) {
+    const bool heures = (c == C_Heures_Avant_Rafraichir || c == C_Heures_Avant_Fin);
+    c->setCurrentIndex(-1);
+    c->setEditText(Texte(heures ? 1 : 2));
+}
+
 bool Configuration::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyRelease) {
         for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
             if (objet == c || objet == c->lineEdit()) {
-                const bool heures = (c == C_Heures_Avant_Rafraichir || c == C_Heures_Avant_Fin);
-                c->setCurrentIndex(-1);
-                c->setEditText(Texte(heures ? 1 : 2));
+                Remettre_Texte_Vide(c);
                 break;
             }
         }

@@ -297,6 +297,17 @@ TEST_F(Notification, ItemPictureOrPlaceholderCentredOnTheFrame) {
     EXPECT_EQ(centree(), photo_taille);
 }
 
+TEST_F(Notification, ItemPictureFitsTheDesignedFrame) {
+    // The frame is 2680 x 2220 twips: a picture 175 px wide (2625 twips) is within the
+    // frame's width less 50 and keeps its size; its left edge is Int((2680 - 2625) / 2) + 120.
+    QDir(dossier_.path()).mkpath("Pictures");
+    QImage photo(175, 100, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(dossier_.path() + "/Pictures/444.jpg", "JPG"));
+    Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("444"), QStringLiteral("Lampe")}});
+    EXPECT_EQ(m.Photo_Enchere->geometry(), QRect((120 + 27) / 15, (120 + 1110 - 750) / 15, 175, 100));
+}
+
 // ---- placement and slide ----
 
 TEST(Notification_Placement, PanelRectangleFromTheScreen) {

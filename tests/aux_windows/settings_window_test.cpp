@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -131,6 +133,27 @@ TEST_F(Fenetre_Configuration, A_key_in_a_duration_list_puts_the_placeholder_back
     EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(2));
     f.B_Valider_Click();
     EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
+}
+
+TEST_F(Fenetre_Configuration, Text_pasted_or_dropped_into_a_duration_list_puts_the_placeholder_back) {
+    // The mouse can put any text into the box (its menu's paste, a drop): a period of 0 or
+    // of more than a day would then be stored. The box keeps list entries only.
+    auto& f = Ouvrir();
+    f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+    f.C_Heures_Avant_Rafraichir->setCurrentIndex(1);
+    f.C_Minutes_Avant_Rafraichir->setCurrentIndex(5);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    f.C_Heures_Avant_Rafraichir->lineEdit()->selectAll();
+    f.C_Heures_Avant_Rafraichir->lineEdit()->paste();
+    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(1));
+    f.C_Minutes_Avant_Rafraichir->lineEdit()->insert(QStringLiteral("9"));
+    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(2));
+    f.B_Valider_Click();
+    EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
+    EXPECT_EQ(Periode_Rafraichissement, -1);
+    // A choice from the list is no edit: it stays.
+    f.C_Heures_Avant_Rafraichir->setCurrentIndex(2);
+    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), QStringLiteral("02"));
 }
 
 TEST_F(Fenetre_Configuration, Valider_stores_the_settings_and_restarts_the_countdown) {
