@@ -9,6 +9,7 @@
 
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
+#include "aux_windows/window_placement.h"
 #include "main_window/image_lists.h"
 
 namespace ui {
@@ -16,21 +17,6 @@ namespace ui {
 namespace {
 
 Confirmer_Fermer* instance_ = nullptr;
-
-void Fond_Bleu(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(216, 228, 248));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, const QRect& cadre) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QLatin1String(nom));
-    l->setWordWrap(true);
-    l->setGeometry(cadre);
-    return l;
-}
 
 }  // namespace
 

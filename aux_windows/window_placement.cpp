@@ -1,6 +1,7 @@
 #include "aux_windows/window_placement.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "main_window/application_window.h"
@@ -35,6 +36,21 @@ void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {
     const QRect p = principale->frameGeometry();
     const QSize taille = fenetre.frameGeometry().size();
     fenetre.move(p.x() + Moitie(p.width() - taille.width()), p.y() + Moitie(p.height() - taille.height()));
+}
+
+void Fond_Bleu(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(216, 228, 248));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, const QRect& cadre) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setWordWrap(true);
+    l->setGeometry(cadre);
+    return l;
 }
 
 }  // namespace ui

@@ -1,7 +1,11 @@
 #pragma once
 // Placement helpers shared by the small windows: twips (15 per pixel), the main window,
 // centring on the screen or on the main window.
+#include <QRect>
+#include <QString>
 #include <QWidget>
+
+class QLabel;
 
 namespace ui {
 
@@ -17,5 +21,9 @@ void Centrer_Sur_Ecran(QWidget& fenetre);
 // Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
 // there is no main window.
 void Centrer_Sur_Fenetre_Principale(QWidget& fenetre);
+
+// The small windows' look: the panel blue behind a window, a word-wrapped label.
+void Fond_Bleu(QWidget* w);
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, const QRect& cadre);
 
 }  // namespace ui

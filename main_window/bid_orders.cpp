@@ -46,13 +46,6 @@ int Ligne_De_L_Enchere(const QString& numero_objet, int ligne_notee) {
     return 0;
 }
 
-// The current row of a non-empty Grille_1 when the table has it; 0 otherwise.
-int Ligne_Courante() {
-    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return 0;
-    const int r = ::Application::Grille_1().Row();
-    if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return 0;
-    return r;
-}
 
 }  // namespace
 
@@ -109,7 +102,7 @@ void Definir_Question_Achat_Immediat(std::function<bool(const QString&)> questio
 }
 
 void Photo_Valider_Click() {
-    int r = Ligne_Courante();
+    int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
     Application& fenetre = Application::Instance();
     const QString numero_objet = Tab_Numero_Objet[r];
@@ -157,7 +150,7 @@ void Photo_Valider_Click() {
 }
 
 void Photo_Annuler_Click() {
-    const int r = Ligne_Courante();
+    const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0 || !(Tab_Prix_Max[r] > 0)) return;
     Application& fenetre = Application::Instance();
 

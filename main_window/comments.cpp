@@ -29,13 +29,6 @@ QString Texte_Commentaire() { return Texte(Application::Instance().T_Commentaire
 void Definir_Texte_Commentaire(const QString& texte) { Definir_Texte(Application::Instance().T_Commentaire, texte); }
 void Definir_Titre(int ligne) { Application::Instance().Frame_Commentaire->setTitle(Texte_General(ligne)); }
 
-// The current row of a non-empty Grille_1 when the table has it; 0 otherwise.
-int Ligne_Courante() {
-    if (Gestion_Grilles::Verifier_Grille_1_Vide()) return 0;
-    const int r = ::Application::Grille_1().Row();
-    if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return 0;
-    return r;
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void T_Commentaire_LostFocus() {
 void Photo_Ajouter_Commentaire_Click() {
     const QString commentaire = Texte_Commentaire();
     if (commentaire.isEmpty() || commentaire == Texte_General(83)) return;
-    const int r = Ligne_Courante();
+    const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
     Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], commentaire);
     Tab_Commentaire_Enchere[r] = commentaire;
@@ -67,7 +60,7 @@ void Photo_Ajouter_Commentaire_Click() {
 }
 
 void Photo_Supprimer_Commentaire_Click() {
-    const int r = Ligne_Courante();
+    const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
     Definir_Texte_Commentaire(Texte_General(83));
     Definir_Titre(84);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "foundations/store/auction_table.h"
 #include "foundations/texts.h"
 
 namespace Application {
@@ -74,6 +75,13 @@ qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee) {
     if (lignes == 2) return 1;
     if (lignes == ligne_memorisee) return static_cast<qint16>(ligne_memorisee - 1);  // the last row has gone
     return static_cast<qint16>(ligne_memorisee);
+}
+
+int Ligne_Enchere_Courante() {
+    if (Verifier_Grille_1_Vide()) return 0;
+    const int r = Application::Grille_1().Row();
+    if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return 0;
+    return r;
 }
 
 bool Verifier_Grille_1_Vide() { return Application::Grille_1().TextMatrix(1, 0).isEmpty(); }

@@ -56,6 +56,8 @@ qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee);
 void Colorer_Ligne_Grille_1(const qint16& ligne);
 
 bool Verifier_Grille_1_Vide();
+// The current row of a non-empty Grille_1 when the running table has it; 0 otherwise.
+int Ligne_Enchere_Courante();
 bool Verifier_Grille_2_Vide();
 
 }  // namespace Gestion_Grilles
