@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
 #include "auction_pages/wait_loop.h"
@@ -33,12 +34,7 @@ void Ajouter_Une_Fois() {
 
 void BM_Ajouter_Enchere(benchmark::State& state) {
     QTemporaryDir dossier;
-    const QString copie = QDir(dossier.path()).filePath(QStringLiteral("Pivex.pvx"));
-    if (!QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), copie))
-        qFatal("cannot copy Pivex.pvx");
-    QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Definir_Dossier_Application(dossier.path());
-    if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) qFatal("cannot open the copy");
+    Preparer_Base_Banc(dossier.path());
 
     Faux_Ebay::Serveur site;
     site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
@@ -25,12 +26,7 @@ const Date kMaintenant = Dates::De(2026, 3, 31, 14, 30, 0);
 class Base_Banc {
 public:
     Base_Banc() {
-        const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
-        const QString copie = QDir(dossier_.path()).filePath(QStringLiteral("Pivex.pvx"));
-        if (!QFile::copy(source, copie)) qFatal("cannot copy Pivex.pvx");
-        QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        Definir_Dossier_Application(dossier_.path());
-        if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) qFatal("cannot open the copy");
+        Preparer_Base_Banc(dossier_.path());
         Dao::Database& base = Gestion_BDD::Base();
         base.Execute(QStringLiteral("BEGIN"));
         for (int i = 0; i < 300; ++i) {

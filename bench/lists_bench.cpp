@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_database.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/database.h"
@@ -22,12 +23,7 @@ const Date kMaintenant = Dates::De(2026, 3, 31, 14, 30, 0);
 class Base_Banc {
 public:
     Base_Banc() {
-        const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
-        const QString copie = QDir(dossier_.path()).filePath(QStringLiteral("Pivex.pvx"));
-        if (!QFile::copy(source, copie)) qFatal("cannot copy Pivex.pvx");
-        QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        Definir_Dossier_Application(dossier_.path());
-        if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) qFatal("cannot open the copy");
+        Preparer_Base_Banc(dossier_.path());
         Dao::Database& base = Gestion_BDD::Base();
         base.Execute(QStringLiteral("BEGIN"));
         for (int i = 0; i < 1000; ++i) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_database.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
@@ -17,10 +18,7 @@ namespace {
 class Copie {
 public:
     Copie() {
-        const QString source = QStringLiteral(PIVEX_FRESH_DATABASE);
-        if (!QFile::copy(source, Gestion_BDD_Fichier())) qFatal("cannot copy Pivex.pvx");
-        QFile(Gestion_BDD_Fichier()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        Definir_Dossier_Application(dossier_.path());
+        Preparer_Base_Banc(dossier_.path(), false);
     }
     ~Copie() {
         Gestion_BDD::Fermer_Base_De_Donnees();
