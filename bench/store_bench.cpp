@@ -24,7 +24,6 @@ public:
         Gestion_BDD::Fermer_Base_De_Donnees();
         Definir_Dossier_Application(QString());
     }
-    QString Gestion_BDD_Fichier() const { return QDir(dossier_.path()).filePath(QStringLiteral("Pivex.pvx")); }
 
 private:
     QTemporaryDir dossier_;
