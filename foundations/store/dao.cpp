@@ -55,31 +55,31 @@ bool Date_De_Valeur(sqlite3_value* v, Date& d) {
     }
 }
 
-void Fonction_CDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+// Reads the date-time argument of a date function. A Null argument gives a Null result, a
+// value that is no date an error; both end the function (false).
+bool Argument_Date(sqlite3_context* ctx, sqlite3_value* v, Date& d) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
-        return;
+        return false;
     }
-    Date d;
-    if (!Date_De_Valeur(argv[0], d)) {
+    if (!Date_De_Valeur(v, d)) {
         sqlite3_result_error(ctx, kIncompatible.toUtf8().constData(), -1);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Fonction_CDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Date d;
+    if (!Argument_Date(ctx, argv[0], d)) return;
     const QByteArray t = Texte_Date_Stockee(d).toUtf8();
     sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
 template <int Partie>
 void Fonction_Partie_Date(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     Date d;
-    if (!Date_De_Valeur(argv[0], d)) {
-        sqlite3_result_error(ctx, kIncompatible.toUtf8().constData(), -1);
-        return;
-    }
+    if (!Argument_Date(ctx, argv[0], d)) return;
     const Dates::Parties p = Dates::Decomposer(d);
     sqlite3_result_int(ctx, Partie == 0 ? p.Annee : Partie == 1 ? p.Mois : p.Jour);
 }
