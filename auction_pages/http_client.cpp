@@ -9,7 +9,7 @@
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/item_page_tables.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
 #include "auction_pages/wait_loop.h"

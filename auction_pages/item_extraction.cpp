@@ -4,7 +4,7 @@
 
 #include "auction_pages/downloads.h"
 #include "auction_pages/item_page_tables.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/diagnostics.h"
 #include "foundations/ebay_dates.h"
 #include "foundations/globals.h"

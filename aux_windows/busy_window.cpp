@@ -7,7 +7,7 @@
 #include "aux_windows/window_placement.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

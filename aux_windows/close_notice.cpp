@@ -10,7 +10,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "aux_windows/window_placement.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

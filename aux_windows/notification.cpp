@@ -13,7 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "main_window/application_window.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
 

@@ -13,7 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 #include "main_window/shutdown.h"
 
 namespace ui {

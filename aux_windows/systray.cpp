@@ -11,7 +11,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 

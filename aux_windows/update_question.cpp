@@ -8,7 +8,7 @@
 
 #include "auction_pages/update.h"
 #include "aux_windows/window_placement.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include "auction_pages/code_page.h"
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/text_repair.h"
 
 namespace {

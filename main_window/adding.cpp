@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "auction_pages/http_client.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/extraction.h"
 #include "foundations/globals.h"

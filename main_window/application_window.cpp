@@ -18,7 +18,7 @@
 
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

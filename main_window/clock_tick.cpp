@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTimer>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "auction_pages/hosts.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_table.h"
@@ -26,7 +26,7 @@
 #include "main_window/application_window.h"
 #include "main_window/deleting.h"
 #include "main_window/flex_grid_view.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 #include "main_window/picture_button.h"
 
 namespace ui {

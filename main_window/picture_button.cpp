@@ -9,7 +9,7 @@
 
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

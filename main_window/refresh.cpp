@@ -5,7 +5,7 @@
 
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"

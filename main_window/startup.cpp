@@ -31,7 +31,7 @@
 #include "main_window/deleting.h"
 #include "main_window/details.h"
 #include "main_window/filters.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 #include "main_window/picture_button.h"
 #include "main_window/refresh.h"
 #include "main_window/shutdown.h"

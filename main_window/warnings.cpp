@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"

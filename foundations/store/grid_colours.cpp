@@ -1,5 +1,5 @@
 // The colour rules of a running-auction row (Gestion_Grilles::Colorer_Ligne_Grille_1).
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_table.h"

@@ -1,7 +1,7 @@
 // The running-auction list loader.
 #include <limits>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "auction_pages/http_client.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_table.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QTest>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_records.h"
 #include "support/action_window.h"
 #include "foundations/store/auction_lists.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/store/finished_table.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"

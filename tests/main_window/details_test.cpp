@@ -22,7 +22,7 @@
 #include "aux_windows/yes_no.h"
 #include "main_window/application_window.h"
 #include "main_window/filters.h"
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 #include "support/temp_database.h"
 
 namespace {

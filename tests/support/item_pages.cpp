@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "auction_pages/code_page.h"
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 #include "foundations/text_repair.h"
 
 namespace Pages_Test {

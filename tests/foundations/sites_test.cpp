@@ -2,7 +2,7 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 
 using namespace Gestion_Sites_Ebay;
 

@@ -1,4 +1,4 @@
-#include "auction_pages/sites.h"
+#include "foundations/sites.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "main_window/image_lists.h"
+#include "resources/image_lists.h"
 
 #include <QFile>
 #include <QHash>
