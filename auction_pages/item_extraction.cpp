@@ -162,7 +162,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     // A refresh must get back the item it asked for.
     if (mode_rafraichissement) {
         const QString demande = Numero_Objet_Demande(adresse);
-        if (!demande.isEmpty() && demande != r.Numero_Objet) return Refus(r, Ligne_Extraction_Impossible);
+        if (demande.isEmpty() || demande != r.Numero_Objet) return Refus(r, Ligne_Extraction_Impossible);
     }
 
     // 10. Number of bids (no sign in the pattern).
@@ -261,10 +261,14 @@ void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafra
     }
 
     if (mode_rafraichissement) {
+        // The update names the auction by its item number and changes nothing when the
+        // auction has left the store while its page was awaited (ended, deleted): the
+        // refresh succeeded only if the auction is still there to hold the page.
         Rafraichissement_Reussi = Gestion_BDD::Mettre_A_Jour_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
                                               r.Montant_Devise_Enchere_En_Cours, r.Enchere_Minimum, r.Fin_Enchere,
                                               r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
-                                              r.Power_Seller, r.Frais_Livraison);
+                                              r.Power_Seller, r.Frais_Livraison) &&
+                                  Gestion_BDD::Verifier_Enchere_Existe(r.Numero_Objet);
         return;
     }
 

@@ -158,7 +158,7 @@ void Progression::Timer_Progression_Timer() {
 }
 
 void Progression::closeEvent(QCloseEvent* e) {
-    if (!::Progression::Autoriser_Fermeture) {
+    if (!::Progression::Fermeture_Permise()) {
         e->ignore();
         return;
     }

@@ -65,6 +65,8 @@ QString Label_Progression;
 long Label_Progression_Couleur = -1;
 std::function<void()> Sur_Changement;
 
+bool Fermeture_Permise() { return Autoriser_Fermeture && !Rafraichissement_Global_En_Cours; }
+
 void Load() {
     if (Charge) return;
     Charge = true;

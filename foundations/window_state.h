@@ -52,6 +52,10 @@ extern bool Visible;              // loaded and shown
 // The user may close it: set by an alert line, cleared at each load, so that the busy
 // window of a later operation cannot be closed while that operation still runs.
 extern bool Autoriser_Fermeture;
+// Whether the user's close box closes the window: after an alert, but never while every
+// auction is being refreshed, since closing gives the main window back and an addition or
+// a refresh started there would take the one connection from the loop.
+bool Fermeture_Permise();
 extern QString Caption;  // the title; empty: the layout's own (set again after each unload)
 extern QString Label_Progression;       // the single status line
 extern long Label_Progression_Couleur;  // 255 red, -1 the system's button-text colour

@@ -18,6 +18,7 @@
 #include "main_window/bid_outcomes.h"
 #include "main_window/details.h"
 #include "main_window/refresh.h"
+#include "main_window/selection.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
 
@@ -59,6 +60,7 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
 
 // Moves the ended auction of row `ligne` to the history and reloads both lists.
 void Terminer_Enchere(int ligne) {
+    const ui::Selection_Gardee selection = ui::Noter_Selection();
     const QString numero = Tab_Numero_Objet.value(ligne);
     const bool ajoutee = Gestion_BDD::Ajouter_Enchere_Terminee_BDD(
         numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
@@ -76,8 +78,7 @@ void Terminer_Enchere(int ligne) {
         if (grille.TextMatrix(r, 0) == numero) g_encheres_bloquees.insert(numero);
     if (::Application::Grille_1().Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide())
         ui::Effacer_Informations_Enchere();
-    Ligne_Selectionnee = 0;
-    ui::Grille_1_Click();
+    ui::Retablir_Selection(selection);
     ui::Grille_2_Click();
 }
 

@@ -22,6 +22,7 @@
 #include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/picture_button.h"
+#include "main_window/selection.h"
 
 namespace ui {
 
@@ -95,11 +96,11 @@ void Photo_Supprimer_Click() {
         horloge.stop();
         Gestion_BDD::Supprimer_Enchere_BDD(numero_objet);
         Supprimer_Photo_Enchere(numero_objet);
+        const Selection_Gardee selection = Noter_Selection();
         qint16 ligne = 0;
         Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
         if (Gestion_Grilles::Verifier_Grille_1_Vide()) Effacer_Informations_Enchere();
-        Ligne_Selectionnee = 0;
-        Grille_1_Click();
+        Retablir_Selection(selection);
         horloge.start();
     }
     Donner_Focus_Fenetre_Principale();
@@ -125,8 +126,13 @@ void Photo_Supprimer_Tout_2_Click() {
             for (int i = 1; i <= grille.Rows() - 1 && i < Tab_Numero_Objet_Terminee.size(); ++i)
                 Supprimer_Photo_Enchere(Tab_Numero_Objet_Terminee[i]);
         }
-        Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(Code_Type_Affichage_Enchere(),
-                                                             Code_Date_Affichage_Enchere());
+        // The rows the list shows are those of its last load, with that load's filters and
+        // period bounds: the clock has moved since, and the clock tick reloads the list
+        // without the filters that the two boxes show.
+        Gestion_BDD::Filtres_Encheres_Terminees affiches = Gestion_BDD::Filtres_Encheres_Terminees_Affichees();
+        if (affiches.Moment.Est_Nulle())
+            affiches = {Code_Type_Affichage_Enchere(), Code_Date_Affichage_Enchere(), Dates::Maintenant()};
+        Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(affiches.Type, affiches.Periode, affiches.Moment);
         Gestion_Grilles::Vider_Grille_2();
         if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
         ::Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
@@ -176,6 +178,19 @@ int Etat_Majuscules(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
+// Sees every mouse button released in the program, before the widget it is for (which may
+// be disabled and drop it).
+class Suivi_Relachement : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() == QEvent::MouseButtonRelease) Bouton_Souris_Relache();
+        return false;
+    }
+};
+
 // The key code the grids' handlers know: 46 for the Delete key, 0 for any other key (Qt's
 // own numbers would collide: the point key is 46 there).
 int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : 0; }
@@ -340,6 +355,11 @@ void Grille_1_MouseDown() { ::Application::Grille_1().Redraw(false); }
 void Grille_1_MouseUp() { ::Application::Grille_1().Redraw(true); }
 void Grille_2_MouseDown() { ::Application::Grille_2().Redraw(false); }
 void Grille_2_MouseUp() { ::Application::Grille_2().Redraw(true); }
+
+void Bouton_Souris_Relache() {
+    if (!::Application::Grille_1().Redraw()) Grille_1_MouseUp();
+    if (!::Application::Grille_2().Redraw()) Grille_2_MouseUp();
+}
 
 void Effacer_Informations_Enchere() {
     if (!Application::Charge()) return;
@@ -574,6 +594,9 @@ void Brancher_Details(Application& f) {
     }
     if (QTimer* minuterie = f.Timer_Progression_Barre)
         QObject::connect(minuterie, &QTimer::timeout, &f, [] { Timer_Progression_Barre_Timer(); });
+    // Goes with the window.
+    if (QCoreApplication* programme = QCoreApplication::instance())
+        programme->installEventFilter(new Suivi_Relachement(&f));
 }
 
 }  // namespace ui

@@ -30,6 +30,10 @@ void Grille_1_MouseDown();
 void Grille_1_MouseUp();
 void Grille_2_MouseDown();
 void Grille_2_MouseUp();
+// A mouse button released anywhere in the program: a grid left unpainted by a press is
+// painted again. The release does not reach the grid itself while the main window is
+// disabled (the deletion question, a refresh), and the grid would stay frozen.
+void Bouton_Souris_Relache();
 
 // The cleared state: no auction shown, every text empty, inputs and buttons disabled.
 void Effacer_Informations_Enchere();

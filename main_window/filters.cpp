@@ -120,8 +120,11 @@ void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*
 
 void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire) {
     const auto crochet = [gestionnaire = std::move(gestionnaire)](QEvent* e) {
-        const QString texte = static_cast<QKeyEvent*>(e)->text();
+        const auto* touche = static_cast<QKeyEvent*>(e);
+        const QString texte = touche->text();
         if (texte.isEmpty()) return false;
+        // X11 gives the Delete key the character 127; it types nothing and edits the box.
+        if (touche->key() == Qt::Key_Delete || texte.at(0).unicode() == 127) return false;
         int KeyAscii = texte.at(0).unicode();
         gestionnaire(KeyAscii);
         return KeyAscii == 0;

@@ -17,6 +17,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/details.h"
+#include "main_window/selection.h"
 
 namespace {
 
@@ -33,15 +34,16 @@ void Montrer_Progression(const QString& titre) {
     if (::Progression::Sur_Changement) ::Progression::Sur_Changement();
 }
 
-// Reloads the running list with the clock stopped, then refills the detail panels. Not once
-// the program is quitting: the store may be closed already and the clock must stay off.
+// Reloads the running list with the clock stopped, then refills the detail panels, the
+// user's auction still selected. Not once the program is quitting: the store may be closed
+// already and the clock must stay off.
 void Recharger_Liste_En_Cours() {
     if (Application_En_Fermeture) return;
     ::Application::Timer_Gestion_Heure().stop();
+    const ui::Selection_Gardee selection = ui::Noter_Selection();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-    Ligne_Selectionnee = 0;
-    ui::Grille_1_Click();
+    ui::Retablir_Selection(selection);
     ::Application::Timer_Gestion_Heure().start();
 }
 
@@ -54,11 +56,17 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
 
 namespace Gestion_Application {
 
-void Preparer_Requete_Rafraichissement(qint16 ligne) {
-    const QString domaine = Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(Tab_Pays_Site_Ebay.value(ligne));
-    const QString numero = Tab_Numero_Objet.value(ligne);
+Enchere_A_Rafraichir Enchere_De_La_Ligne(int ligne) {
+    return {Tab_Numero_Objet.value(ligne), Tab_Pays_Site_Ebay.value(ligne), Tab_Enchere_Ebay_Motors.value(ligne)};
+}
+
+void Preparer_Requete_Rafraichissement(qint16 ligne) { Preparer_Requete_Rafraichissement(Enchere_De_La_Ligne(ligne)); }
+
+void Preparer_Requete_Rafraichissement(const Enchere_A_Rafraichir& enchere) {
+    const QString domaine = Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(enchere.Pays_Site_Ebay);
+    const QString& numero = enchere.Numero_Objet;
     QString hote, chemin;
-    if (Tab_Enchere_Ebay_Motors.value(ligne) != 1) {
+    if (enchere.Enchere_Ebay_Motors != 1) {
         hote = QStringLiteral("www.") + domaine;
         chemin = QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero;
     } else {
@@ -78,7 +86,11 @@ void Preparer_Requete_Rafraichissement(qint16 ligne) {
 namespace ui {
 
 void Raffraichir_Enchere(qint16 V_Index_Objet) {
-    Gestion_Application::Preparer_Requete_Rafraichissement(V_Index_Objet);
+    Raffraichir_Enchere(Gestion_Application::Enchere_De_La_Ligne(V_Index_Objet));
+}
+
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
+    Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
     ::Application::Connection_Ebay();
     Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
 }
@@ -93,12 +105,19 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
             ::Progression::Load();
         }
     }
+    // The auctions are taken as the list shows them when the loop starts: while a page is
+    // awaited the clock may move an ended auction to the history, or another reload may
+    // shift the rows, and a row number would then name another auction or none.
     const int n = ::Application::Grille_1().Rows() - 1;
+    QList<Gestion_Application::Enchere_A_Rafraichir> encheres;
+    for (int i = 1; i <= n; ++i) encheres.append(Gestion_Application::Enchere_De_La_Ligne(i));
     for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
-        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') +
-                                Tab_Numero_Objet.value(i),
+        const Gestion_Application::Enchere_A_Rafraichir& enchere = encheres.at(i - 1);
+        // One that has left the list since (ended, deleted) has nothing left to refresh.
+        if (Ligne_Numero_Objet(enchere.Numero_Objet) == 0) continue;
+        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') + enchere.Numero_Objet,
                             false);
-        Raffraichir_Enchere(static_cast<qint16>(i));
+        Raffraichir_Enchere(enchere);
         if (Etat_Requete_Courante == 2) Ecrire_Message_Etat(Texte(88), false);
     }
     if (!V_Demarrage) {

@@ -118,7 +118,13 @@ void Brancher_Avertissements(Application& fenetre) {
             return false;
         };
         Sur_Evenement(boite, QEvent::KeyRelease, crochet);
-        if (boite->lineEdit()) Sur_Evenement(boite->lineEdit(), QEvent::KeyRelease, crochet);
+        if (boite->lineEdit()) {
+            Sur_Evenement(boite->lineEdit(), QEvent::KeyRelease, crochet);
+            // Text the mouse puts there (the box's menu, a drop, the selection paste)
+            // releases no key: it goes the same way, so that a duration is only ever an
+            // entry of the list.
+            QObject::connect(boite->lineEdit(), &QLineEdit::textEdited, boite, [gestionnaire] { gestionnaire(); });
+        }
     };
     relache(fenetre.C_Heures_Avant_Fin, &C_Heures_Avant_Fin_KeyUp);
     relache(fenetre.C_Minutes_Avant_Fin, &C_Minutes_Avant_Fin_KeyUp);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "foundations/date_time.h"
+
 namespace Gestion_BDD {
 
 // Running auctions (Enchere, soonest end first) into Grille_1 and the running-auction
@@ -22,7 +24,19 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode);
 
 // The statement of the finished-auction filters: debut ("SELECT * FROM Enchere_Terminee"
 // or "delete * from Enchere_Terminee"), then the type condition, the joiner and the period
-// condition. Throws Dao::Erreur for a type or period index that names no filter.
+// condition, its bounds measured from `maintenant` (the computer's clock when not given).
+// Throws Dao::Erreur for a type or period index that names no filter.
 QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode);
+QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode, Date maintenant);
+
+// What a finished list was loaded with: its two filters and the moment its period bounds
+// were measured from.
+struct Filtres_Encheres_Terminees {
+    qint16 Type = -1;
+    qint16 Periode = -1;
+    Date Moment;  // null before the first load
+};
+// Those of the list Grille_2 shows: the last load that rebuilt the grid.
+Filtres_Encheres_Terminees Filtres_Encheres_Terminees_Affichees();
 
 }  // namespace Gestion_BDD

@@ -32,11 +32,19 @@ const QString kArgumentIncorrect = QStringLiteral("Argument ou appel de procédu
 
 QString N(int valeur) { return Gestion_BDD::Nombre_SQL(valeur); }
 
+Gestion_BDD::Filtres_Encheres_Terminees g_filtres_affiches;
+
 }  // namespace
 
 namespace Gestion_BDD {
 
+Filtres_Encheres_Terminees Filtres_Encheres_Terminees_Affichees() { return g_filtres_affiches; }
+
 QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode) {
+    return Clause_Filtre_Encheres_Terminees(debut, type, periode, Dates::Maintenant());
+}
+
+QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode, Date maintenant) {
     if (type < -1 || type > 3 || periode < -1 || periode > 6) throw Dao::Erreur(kArgumentIncorrect);
     QString sql = debut;
     switch (type) {
@@ -63,7 +71,6 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
     }
     if (periode != -1) sql += (type == -1) ? QStringLiteral(" where") : QStringLiteral(" and");
 
-    const Date maintenant = Dates::Maintenant();
     const Dates::Parties p = Dates::Decomposer(maintenant);
     auto depuis = [&sql](Date borne) {
         sql += QStringLiteral(" Fin_Enchere >= CDate('") + Dates::Vers_Texte_SQL(borne) + QStringLiteral("')");
@@ -100,10 +107,14 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
 bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
     FlexGrid& grille = Application::Grille_2();
     try {
+        const Date maintenant = Dates::Maintenant();
         const QString sql = Clause_Filtre_Encheres_Terminees(QStringLiteral("SELECT * FROM Enchere_Terminee"), type,
-                                                             periode) +
+                                                             periode, maintenant) +
                             QStringLiteral(" ORDER BY Fin_Enchere");
         std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(sql);
+        // The grid is rebuilt from here on: deleting "what is shown" must measure the
+        // periods from this same moment, not from the moment of the click.
+        g_filtres_affiches = Filtres_Encheres_Terminees{type, periode, maintenant};
 
         const int ligne_memorisee = grille.Row() == 0 ? 1 : grille.Row();
         Gestion_Grilles::Vider_Grille_2();

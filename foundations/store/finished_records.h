@@ -13,8 +13,10 @@ namespace Gestion_BDD {
 bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere, const QString& Titre_Enchere,
                                   qint16 Statut_Enchere, qint16 Pays_Site_Ebay);
 bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet);                         // Debug7.err
-// Deletes exactly the rows that Charger_Encheres_Terminees lists with the same indices. Debug8.err.
+// Deletes exactly the rows that Charger_Encheres_Terminees lists with the same indices, the
+// period bounds measured from `maintenant` (the computer's clock when not given). Debug8.err.
 void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode);
+void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant);
 bool Modifier_Statut_Enchere_Terminee(const QString& Numero_Objet, qint16 Statut_Enchere);  // Debug44.err
 
 }  // namespace Gestion_BDD

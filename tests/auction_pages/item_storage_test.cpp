@@ -255,3 +255,20 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
     EXPECT_EQ(Progression::Label_Progression, Message(22));
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
 }
+
+// A refresh is done only when the auction it asked for is stored and took the page: not when
+// the auction left the store while its page was awaited, nor for an address naming no item.
+TEST_F(Stockage_Annonces, RefreshIsDoneOnlyForTheStoredAuctionItAskedFor) {
+    const QString numero = QStringLiteral("220000000201");
+    Servir(numero, numero);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
+    EXPECT_EQ(Nombre_Lignes(), 0);
+
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), false);
+    ASSERT_EQ(Nombre_Lignes(), 1);
+    QByteArray autre = Fixture(numero);
+    autre.replace("EUR 23,00", "EUR 61,00");
+    site.Definir(Adresse(QString(), QString()).mid(7), Faux_Ebay::Reponse::Page(autre));
+    Demander("www.ebay.de", Adresse("www.ebay.de", QString()), true, 2);
+    EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
+}

@@ -1,5 +1,7 @@
 // Bid orders: reading typed amounts, the checks against the auction's prices, the
 // buy-it-now questions, recording and cancelling.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <cmath>
 
@@ -212,4 +214,21 @@ TEST_F(Ordre_Enchere, TypedKeys) {
     QTest::keyClicks(Fenetre().C_Nombre_Secondes, QStringLiteral("5x"));
     EXPECT_EQ(Fenetre().C_Nombre_Secondes->currentIndex(), 1);
     EXPECT_EQ(Fenetre().C_Nombre_Secondes->currentText(), "2 secondes");
+}
+
+// On X11 the Delete key comes with the character 127: it is no typed character, and the
+// amount boxes let it delete as they let the Backspace key.
+TEST_F(Ordre_Enchere, TheDeleteKeyEditsTheAmountBoxes) {
+    for (QLineEdit* boite : {Fenetre().T_Prix_Max, Fenetre().T_Montant_A_Depasser}) {
+        boite->setEnabled(true);
+        boite->setText(QStringLiteral("12,5"));
+        boite->setCursorPosition(0);
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+        QApplication::sendEvent(boite, &touche);
+        EXPECT_EQ(boite->text(), "2,5");
+        QTest::keyClick(boite, Qt::Key_Backspace);  // nothing before the cursor
+        QTest::keyClick(boite, Qt::Key_End);
+        QTest::keyClick(boite, Qt::Key_Backspace);
+        EXPECT_EQ(boite->text(), "2,");
+    }
 }

@@ -182,6 +182,34 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
     EXPECT_TRUE(::Application::Enabled);
 }
 
+// What the list shows is what its last load selected: the period bound of that load (the
+// computer's clock has moved since, and the bound keeps its time of day), and its filters
+// (the clock tick reloads the list without the filters that the boxes show).
+TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
+    Inserer_Terminee("501", Dates::De(2026, 5, 9, 12, 0, 0), 0);  // 6 days before the load, to the second
+    Inserer_Terminee("502", Dates::De(2026, 5, 1), 0);
+    Creer_Photo("501");
+    Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(2);  // since 1 week
+    Charger_Terminees();
+    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"501"});
+    Dates::Definir_Maintenant([] { return Dates::De(2026, 5, 15, 12, 0, 5); });
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "501", "Numero_Objet"), "<absent>");
+    EXPECT_FALSE(Photo_Existe("501"));
+    EXPECT_EQ(Valeur("Enchere_Terminee", "502", "Numero_Objet"), "502");
+
+    Inserer_Terminee("503", Dates::De(2026, 5, 2), 2);
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(3);  // sales
+    Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(0);
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));  // as the clock tick reloads it
+    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"502", "503"}));
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "502", "Numero_Objet"), "<absent>");
+    EXPECT_EQ(Valeur("Enchere_Terminee", "503", "Numero_Objet"), "<absent>");
+}
+
 TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
     Inserer_Terminee("401", Dates::De(2026, 5, 1), 0);
     Creer_Photo("401");

@@ -323,6 +323,25 @@ TEST_F(Details, KeyboardAndMouseOnTheGrids) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
 
+// The button goes up while the main window is disabled (the deletion question, a refresh):
+// the release never reaches the grid, which must not stay frozen on its old rows.
+TEST_F(Details, AGridFrozenByAPressIsRedrawnWhenTheButtonGoesUp) {
+    Inserer(QStringLiteral("501"), QStringLiteral("Enchere_En_Cours = 1"));
+    Charger();
+    Montrer(1);
+    f->show();
+    for (FlexGridView* vue : {f->Grille_1, f->Grille_2}) {
+        ::Application::Definir_Enabled(true);
+        QTest::mousePress(vue->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_FALSE(vue->Grille().Redraw());
+        ::Application::Definir_Enabled(false);
+        QTest::mouseRelease(vue->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        ::Application::Definir_Enabled(true);
+        EXPECT_TRUE(vue->Grille().Redraw());
+        EXPECT_TRUE(vue->updatesEnabled());
+    }
+}
+
 TEST_F(Details, FinishedListButtons) {
     ui::Grille_2_Click();
     EXPECT_FALSE(f->Photo_Supprimer_2->isEnabled());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "auction_pages/hosts.h"
+#include "aux_windows/busy_window.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
@@ -18,6 +19,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/clock_tick.h"
+#include "main_window/details.h"
 #include "main_window/refresh.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
@@ -79,6 +81,21 @@ protected:
         Hotes::Definir_Correspondances(QStringLiteral("%1=127.0.0.1:%2,").arg(hote).arg(port) + site.Correspondances());
     }
     bool Heure_Demandee() const { return site.Chemins.contains(Hotes::Chemin_Heure_Officielle.toLatin1()); }
+    // The fixture page of the item, served after a delay: the test acts while it is awaited.
+    void Servir_Lentement(const QString& numero, int delai_ms) {
+        const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
+        QFile page(dossier.filePath(dossier.entryList({QLatin1Char('*') + numero + QLatin1Char('*')}).value(0)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(page.readAll());
+        lente.Delai_Ms = delai_ms;
+        site.Definir(QString::fromLatin1(kChemin) + numero, lente);
+    }
+    // The auction leaves the store and the list is reloaded, as when the clock moves it to
+    // the history or the user deletes it.
+    static void Retirer(const QString& numero) {
+        Gestion_BDD::Supprimer_Enchere_BDD(numero);
+        Charger();
+    }
 
     Base_Temporaire base_;
     ui::Application* fenetre_ = nullptr;
@@ -262,12 +279,7 @@ TEST_F(Rafraichissement, RefreshAllButton) {
 TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
     Inserer("110000000101", 1, 1);
     Charger();
-    const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
-    QFile page(dossier.filePath(dossier.entryList({QStringLiteral("*110000000101*")}).value(0)));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(page.readAll());
-    lente.Delai_Ms = 150;
-    site.Definir(QString::fromLatin1(kChemin) + QStringLiteral("110000000101"), lente);
+    Servir_Lentement(QStringLiteral("110000000101"), 150);
     ui::Brancher_Horloge(*fenetre_);
     Application::Timer_Gestion_Heure().setInterval(5);
     Application::Timer_Gestion_Heure().start();
@@ -300,4 +312,103 @@ TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock)
     EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
     EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
+}
+
+// An auction that leaves the list while an earlier page is awaited is passed over: the rows
+// have moved up, and the loop neither refreshes the next auction twice nor asks for an
+// item page without an item number on a site without a domain.
+TEST_F(Rafraichissement, RefreshAllTakesTheAuctionsListedWhenItStarts) {
+    Inserer("110000000101", 1, 1);
+    Inserer("110000000102", 1, 2);
+    Inserer("110000000103", 1, 3);
+    Charger();
+    Servir_Lentement(QStringLiteral("110000000101"), 400);
+    QTimer::singleShot(100, [] { Retirer(QStringLiteral("110000000102")); });
+    ui::Raffraichir_Tous_Les_Encheres(false);
+
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000102"), 0);
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000103"), 1);
+    EXPECT_FALSE(site.Chemins.contains(kChemin));
+    for (const QByteArray& requete : site.Requetes) EXPECT_FALSE(requete.contains("Host: www.\r\n")) << requete.constData();
+    const QString r = QStringLiteral(") Rafraichissement de l'annonce ");
+    EXPECT_EQ(lignes_, (QStringList{"(1/3" + r + "110000000101", "(3/3" + r + "110000000103",
+                                    "Synchronisation de l'heure eBay en cours"}));
+    EXPECT_EQ(Tab_Numero_Objet.mid(1, 2), (QList<QString>{"110000000101", "110000000103"}));
+    EXPECT_NE(Tab_Titre_Enchere[2], QStringLiteral("Ancien titre"));
+}
+
+// A red line during a refresh of all does not let the user close the busy window: that
+// would give him the main window back, whose buttons start requests of their own on the one
+// connection. Once the loop is over the window goes as always.
+TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
+    Inserer("990000000001", 1, 1);  // no such page: a red line
+    Inserer("110000000101", 1, 2);
+    Charger();
+    Servir_Lentement(QStringLiteral("110000000101"), 400);
+    bool rouge = false, chargee = false, principale_active = true;
+    const auto fermer = [&] {
+        rouge = Progression::Autoriser_Fermeture;
+        ui::Progression::Instance().close();  // the user's close box, with the window on screen
+        chargee = Progression::Charge;
+        principale_active = Application::Enabled;
+    };
+    bool prevu = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        // While the second page is awaited, the first one having failed.
+        if (!prevu && Progression::Label_Progression.startsWith(QStringLiteral("(2/2)"))) {
+            prevu = true;
+            QTimer::singleShot(50, fermer);
+        }
+        suivre();
+    };
+    ui::Raffraichir_Tous_Les_Encheres(false);
+
+    EXPECT_TRUE(rouge);
+    EXPECT_TRUE(chargee);
+    EXPECT_FALSE(principale_active);
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
+    EXPECT_TRUE(Heure_Demandee());
+    EXPECT_FALSE(Progression::Charge);
+    EXPECT_TRUE(Application::Enabled);
+    EXPECT_NE(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
+}
+
+// The auction refreshed leaves the store while its page is awaited (the clock moved it to the
+// history): its page has nowhere to go, and the refresh fails instead of being reported done.
+TEST_F(Rafraichissement, ARefreshIsDoneOnlyWhenTheAuctionGotItsPage) {
+    Inserer("110000000101", 1, 3);
+    Inserer("110000000102", 1, 4);
+    Charger();
+    Servir_Lentement(QStringLiteral("110000000101"), 300);
+    QTimer::singleShot(100, [] { Retirer(QStringLiteral("110000000101")); });
+    ui::Photo_Raffraichir_Click();
+
+    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_FALSE(Heure_Demandee());
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    Progression::Unload();
+}
+
+// The refreshed auction's new end moves it up the list: it stays the selected one, and the
+// price the user was typing for it is still in its box.
+TEST_F(Rafraichissement, TheSelectedAuctionStaysSelectedAfterARefresh) {
+    Inserer("110000000101", 1, 10);
+    Inserer("110000000102", 1, 11);  // its page ends on 20 December, before the other one
+    Charger();
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
+    Ligne_Selectionnee = 0;
+    ui::Grille_1_Click();
+    ASSERT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));
+    fenetre_->T_Prix_Max->setText(QStringLiteral("7,5"));
+
+    ui::Photo_Raffraichir_Click();
+    ASSERT_EQ(Tab_Numero_Objet.value(1), QStringLiteral("110000000102"));
+    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Ligne_Selectionnee, 1);
+    EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));
+    EXPECT_EQ(fenetre_->T_Prix_Max->text(), QStringLiteral("7,5"));
 }

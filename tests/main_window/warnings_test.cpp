@@ -1,4 +1,6 @@
 // Warning settings: the checks against the auction and what is stored.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "foundations/texts.h"
@@ -173,4 +175,26 @@ TEST_F(Avertissements, AnyKeyReleasedInTheListsPutsThePlaceholderBack) {
     QTest::keyClick(f.C_Minutes_Avant_Fin, Qt::Key_7);
     EXPECT_EQ(f.C_Minutes_Avant_Fin->currentText(), "MM");
     EXPECT_EQ(f.C_Minutes_Avant_Fin->count(), 60);
+}
+
+// Text put into a duration list without a key (the box's menu, a drop, the selection paste)
+// goes the way typed text goes: the placeholder comes back, and validating stores nothing.
+TEST_F(Avertissements, PastedDurationsAreRefused) {
+    Inserer("100", 7200);
+    Charger_En_Cours();
+    const QString avant = Stocke();
+    ui::Application& f = Fenetre();
+    f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
+    for (const char* texte : {"-1", "0", "01"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texte));
+        for (QComboBox* liste : {f.C_Heures_Avant_Fin, f.C_Minutes_Avant_Fin}) {
+            liste->lineEdit()->selectAll();
+            liste->lineEdit()->paste();
+        }
+        EXPECT_EQ(f.C_Heures_Avant_Fin->currentText(), "HH") << texte;
+        EXPECT_EQ(f.C_Minutes_Avant_Fin->currentText(), "MM") << texte;
+        ui::Photo_Valider_Avertir_Click();
+        EXPECT_EQ(Derniere_Ligne_Etat(), Texte(31)) << texte;
+        EXPECT_EQ(Stocke(), avant) << texte;
+    }
 }
