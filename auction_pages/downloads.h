@@ -4,8 +4,8 @@
 // ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
 // (after at most 5 redirections to http addresses); it fails after Winsock's delay
 // without progress, when it is not over by Winsock's exchange deadline (redirections
-// included: user input is never held back longer) and above its size bound. The file is written whole under a
-// temporary name and then renamed: a failed download leaves no file.
+// included: user input is never held back longer) and above its size bound. The file is
+// written whole under a temporary name and then renamed: a failed download leaves no file.
 #include <QString>
 
 namespace Telechargement {

@@ -12,9 +12,9 @@
 // started, with a reply over 16 MiB or cut by a reset before "</html>" fails as a socket
 // error does (Winsock), and once a socket error has been raised the exchange stays a
 // failure: the dispatcher never turns it into a success and shows nothing for it (the
-// caller reports the failure). The reply's
-// UTF-8 text is repaired once, when the exchange has ended and before it is dispatched,
-// also when the peer ended it by closing without "</html>".
+// caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
+// has ended and before it is dispatched, also when the peer ended it by closing without
+// "</html>".
 #include <QString>
 #include <QtGlobal>
 #include <functional>
