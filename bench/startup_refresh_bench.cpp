@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "bench_main.h"
 #include "aux_windows/startup_window.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
@@ -224,11 +225,4 @@ BENCHMARK(BM_Journal_Demarrage_Seul)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

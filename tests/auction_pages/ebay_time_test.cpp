@@ -33,6 +33,12 @@ protected:
     void Page(const QByteArray& corps) {
         site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), Faux_Ebay::Reponse::Page(corps));
     }
+    // The page's request is held: no answer, the connection kept open.
+    void Garder_Page() {
+        Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+        gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    }
     Base_Temporaire base;
     int appels = 0;
 };
@@ -76,9 +82,7 @@ TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
 // A request held until the bound without progress cuts it, then a fast one, on the real
 // latency clock: the clock is the page's time plus at most the fast request's round trip.
 TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
-    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
-    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(1500);
     EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
@@ -97,9 +101,7 @@ TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
 }
 
 TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
-    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
-    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(200);
     EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
