@@ -422,22 +422,34 @@ TEST_F(Notification, WithoutAUsablePanelThePreviousOneOrTheBottomEdgeServes) {
 
 // ---- sound ----
 
+QStringList Messages_Qt;
+void Noter_Message(QtMsgType, const QMessageLogContext&, const QString& texte) { Messages_Qt << texte; }
+
 TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     QStringList joues;
     ui::Lecteur_Son = [&](const QString& f) { joues << f; };
     ui::Jouer_Son_Notification();
     EXPECT_EQ(joues, QStringList{dossier_.path() + "/Pivex.wav"});
-    // The program's own player: a missing file, or a machine without an audio device, is no error.
+    // The program's own player: a missing file, or no sound server, is no error and
+    // prints nothing.
     ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
+    const QByteArray serveur = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QByteArray("unix:" + dossier_.path().toLocal8Bit() + "/aucun-serveur"));
+    Messages_Qt.clear();
+    const QtMessageHandler precedent = qInstallMessageHandler(Noter_Message);
     ui::Jouer_Son_Notification();
     ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + "/Pivex.wav"));
     ui::Jouer_Son_Notification();
     ui::Jouer_Son_Notification();
-    // Let the library finish reading the file before the test process ends.
+    // Let the library be done with the sound before the test process ends.
     QElapsedTimer attente;
     attente.start();
-    while (ui::Son_En_Chargement() && attente.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(ui::Son_En_Chargement());
+    while (ui::Son_En_Cours() && attente.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    qInstallMessageHandler(precedent);
+    if (serveur.isNull()) qunsetenv("PULSE_SERVER");
+    else qputenv("PULSE_SERVER", serveur);
+    EXPECT_FALSE(ui::Son_En_Cours());
+    EXPECT_EQ(Messages_Qt, QStringList());
 }
 
 TEST(Notification_Son, BuiltWavIsAShortPcmChime) {
