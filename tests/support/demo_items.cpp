@@ -108,60 +108,66 @@ QString Texte_Annee(int annee, const QString& ancien) {
 
 QString Texte_Heure_De(const QDateTime& d) { return d.time().toString(QStringLiteral("hh:mm:ss")); }
 
-QList<Date_Trouvee> Dates_Du_Texte(const QString& texte, const QString& langue) {
-    static const QString heure = QStringLiteral(" ([0-9]{2}:[0-9]{2}:[0-9]{2})");
-    // "12 déc. 26 18:30:00", "06-Dec-26 19:05:03", "13-dic-26 22:00:00"
-    static const QRegularExpression jour_mot(QStringLiteral("(?<![0-9])([0-9]{1,2})([ \\-])([^\\W\\d_]+\\.?)([ \\-])([0-9]{4}|[0-9]{2})") + heure,
-                                             QRegularExpression::UseUnicodePropertiesOption);
-    // "07.12.26 20:00:00"
-    static const QRegularExpression chiffres(QStringLiteral("(?<![0-9.])([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4}|[0-9]{2})") + heure);
-    // "Dec-08-26 17:00:00"
-    static const QRegularExpression mot_jour(QStringLiteral("(?<![A-Za-z])([A-Za-z]+)-([0-9]{1,2})-([0-9]{4}|[0-9]{2})") + heure);
-    // "06 Dec, 2026 19:05:03"
-    static const QRegularExpression jour_mot_virgule(QStringLiteral("(?<![0-9])([0-9]{1,2}) ([A-Za-z]+), ([0-9]{4})") + heure);
+// One date form: its pattern (the time always last), the captures of its day, month and
+// year (the month a word or a number), and how it writes another date in its place.
+struct Forme {
+    QRegularExpression Motif;
+    int Jour, Mois, Annee;
+    bool Mois_En_Lettres;
+    QString (*Ecrire)(const QRegularExpressionMatch& m, const QString& liste, const QDate& d);
+};
 
-    QList<Date_Trouvee> dates;
-    const auto Ajouter = [&](const QRegularExpressionMatch& m, int jour, int mois, int annee,
-                             std::function<QString(const QDateTime&)> ecrire) {
-        const QDateTime d(QDate(annee, mois, jour), QTime::fromString(m.captured(m.lastCapturedIndex()), QStringLiteral("hh:mm:ss")));
-        if (d.isValid()) dates.append({m.capturedStart(), m.capturedLength(), d, std::move(ecrire)});
+// Pieces of a date written as the match wrote them.
+QString J(const QRegularExpressionMatch& m, int i, const QDate& d) { return Nombre(d.day(), m.captured(i).size()); }
+QString M(const QRegularExpressionMatch& m, int i, const QString& liste, const QDate& d) {
+    return liste.isEmpty() ? Nombre(d.month(), m.captured(i).size()) : Mot_Du_Mois(d.month(), liste, m.captured(i));
+}
+QString A(const QRegularExpressionMatch& m, int i, const QDate& d) { return Texte_Annee(d.year(), m.captured(i)); }
+
+const QList<Forme>& Formes() {
+    static const QString heure = QStringLiteral(" ([0-9]{2}:[0-9]{2}:[0-9]{2})");
+    static const QList<Forme> formes = {
+        // "12 déc. 26 18:30:00", "06-Dec-26 19:05:03", "13-dic-26 22:00:00"
+        {QRegularExpression(QStringLiteral("(?<![0-9])([0-9]{1,2})([ \\-])([^\\W\\d_]+\\.?)([ \\-])([0-9]{4}|[0-9]{2})") + heure,
+                            QRegularExpression::UseUnicodePropertiesOption),
+         1, 3, 5, true,
+         [](const QRegularExpressionMatch& m, const QString& l, const QDate& d) {
+             return J(m, 1, d) + m.captured(2) + M(m, 3, l, d) + m.captured(4) + A(m, 5, d);
+         }},
+        // "07.12.26 20:00:00"
+        {QRegularExpression(QStringLiteral("(?<![0-9.])([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4}|[0-9]{2})") + heure), 1, 2, 3, false,
+         [](const QRegularExpressionMatch& m, const QString& l, const QDate& d) {
+             return J(m, 1, d) + QLatin1Char('.') + M(m, 2, l, d) + QLatin1Char('.') + A(m, 3, d);
+         }},
+        // "Dec-08-26 17:00:00"
+        {QRegularExpression(QStringLiteral("(?<![A-Za-z])([A-Za-z]+)-([0-9]{1,2})-([0-9]{4}|[0-9]{2})") + heure), 2, 1, 3, true,
+         [](const QRegularExpressionMatch& m, const QString& l, const QDate& d) {
+             return M(m, 1, l, d) + QLatin1Char('-') + J(m, 2, d) + QLatin1Char('-') + A(m, 3, d);
+         }},
+        // "06 Dec, 2026 19:05:03"
+        {QRegularExpression(QStringLiteral("(?<![0-9])([0-9]{1,2}) ([A-Za-z]+), ([0-9]{4})") + heure), 1, 2, 3, true,
+         [](const QRegularExpressionMatch& m, const QString& l, const QDate& d) {
+             return J(m, 1, d) + QLatin1Char(' ') + M(m, 2, l, d) + QStringLiteral(", ") + A(m, 3, d);
+         }},
     };
-    for (auto it = jour_mot.globalMatch(texte); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString liste;
-        const int mois = Mois_Du_Mot(m.captured(3), langue, liste);
-        if (mois == 0) continue;
-        Ajouter(m, m.captured(1).toInt(), mois, Annee(m.captured(5)), [m, liste](const QDateTime& d) {
-            return Nombre(d.date().day(), m.captured(1).size()) + m.captured(2) + Mot_Du_Mois(d.date().month(), liste, m.captured(3)) +
-                   m.captured(4) + Texte_Annee(d.date().year(), m.captured(5)) + QLatin1Char(' ') + Texte_Heure_De(d);
-        });
-    }
-    for (auto it = chiffres.globalMatch(texte); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        Ajouter(m, m.captured(1).toInt(), m.captured(2).toInt(), Annee(m.captured(3)), [m](const QDateTime& d) {
-            return Nombre(d.date().day(), m.captured(1).size()) + QLatin1Char('.') + Nombre(d.date().month(), m.captured(2).size()) +
-                   QLatin1Char('.') + Texte_Annee(d.date().year(), m.captured(3)) + QLatin1Char(' ') + Texte_Heure_De(d);
-        });
-    }
-    for (auto it = mot_jour.globalMatch(texte); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString liste;
-        const int mois = Mois_Du_Mot(m.captured(1), langue, liste);
-        if (mois == 0) continue;
-        Ajouter(m, m.captured(2).toInt(), mois, Annee(m.captured(3)), [m, liste](const QDateTime& d) {
-            return Mot_Du_Mois(d.date().month(), liste, m.captured(1)) + QLatin1Char('-') + Nombre(d.date().day(), m.captured(2).size()) +
-                   QLatin1Char('-') + Texte_Annee(d.date().year(), m.captured(3)) + QLatin1Char(' ') + Texte_Heure_De(d);
-        });
-    }
-    for (auto it = jour_mot_virgule.globalMatch(texte); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString liste;
-        const int mois = Mois_Du_Mot(m.captured(2), langue, liste);
-        if (mois == 0) continue;
-        Ajouter(m, m.captured(1).toInt(), mois, Annee(m.captured(3)), [m, liste](const QDateTime& d) {
-            return Nombre(d.date().day(), m.captured(1).size()) + QLatin1Char(' ') + Mot_Du_Mois(d.date().month(), liste, m.captured(2)) +
-                   QStringLiteral(", ") + QString::number(d.date().year()) + QLatin1Char(' ') + Texte_Heure_De(d);
-        });
+    return formes;
+}
+
+QList<Date_Trouvee> Dates_Du_Texte(const QString& texte, const QString& langue) {
+    QList<Date_Trouvee> dates;
+    for (const Forme& f : Formes()) {
+        for (auto it = f.Motif.globalMatch(texte); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString liste;  // empty for a month in figures
+            const int mois = f.Mois_En_Lettres ? Mois_Du_Mot(m.captured(f.Mois), langue, liste) : m.captured(f.Mois).toInt();
+            const QDateTime d(QDate(Annee(m.captured(f.Annee)), mois, m.captured(f.Jour).toInt()),
+                              QTime::fromString(m.captured(m.lastCapturedIndex()), QStringLiteral("hh:mm:ss")));
+            if (!d.isValid()) continue;
+            const auto ecrire = f.Ecrire;
+            dates.append({m.capturedStart(), m.capturedLength(), d, [m, liste, ecrire](const QDateTime& n) {
+                              return ecrire(m, liste, n.date()) + QLatin1Char(' ') + Texte_Heure_De(n);
+                          }});
+        }
     }
     // In the page's order; a stretch read by two forms counts once.
     std::sort(dates.begin(), dates.end(), [](const Date_Trouvee& a, const Date_Trouvee& b) { return a.Debut < b.Debut; });
