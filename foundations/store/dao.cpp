@@ -346,6 +346,25 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
     return rs;
 }
 
+void Database::BeginTrans() {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    if (En_Transaction()) throw Erreur(QStringLiteral("Une transaction est déjà ouverte."));
+    ExecuteScript(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Database::CommitTrans() {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    ExecuteScript(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+    if (!En_Transaction()) return;
+    // The engine may already have rolled back by itself (a full disk, for one).
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Database::En_Transaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 // ---- dialect and dates -------------------------------------------------------------
 
 QString Traduire_SQL(const QString& sql) {

@@ -99,6 +99,15 @@ public:
     // Runs a script of several statements as they stand (schema files); throws Erreur on failure.
     void ExecuteScript(const QString& sql);
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql);
+    // Transactions: the statements run between BeginTrans and CommitTrans take effect
+    // together or not at all (a process that dies before the commit leaves none of them).
+    // BeginTrans takes the write lock at once; it throws Erreur when a transaction is already
+    // open. CommitTrans throws Erreur when the engine cannot commit; the transaction then
+    // stays open for Rollback. Rollback undoes everything since BeginTrans and never throws.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool En_Transaction() const;
     void Close();
     bool Est_Ouverte() const { return db_ != nullptr; }
     // The text of the last statement handed to Execute or OpenRecordset, as given.
@@ -111,6 +120,26 @@ private:
     sqlite3_stmt* Preparer(const QString& sql);
     sqlite3* db_ = nullptr;
     QString derniere_instruction_;
+};
+
+// A transaction for the life of a scope: begun by the constructor, rolled back by the
+// destructor unless Valider has committed it.
+class Transaction {
+public:
+    explicit Transaction(Database& base) : base_(base) { base_.BeginTrans(); }
+    ~Transaction() {
+        if (!validee_) base_.Rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Valider() {
+        base_.CommitTrans();
+        validee_ = true;
+    }
+
+private:
+    Database& base_;
+    bool validee_ = false;
 };
 
 // The one rewriting step from the program's dialect to SQLite's (see the head of this file).
