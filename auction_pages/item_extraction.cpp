@@ -244,7 +244,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     return r;
 }
 
-void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafraichissement) {
+void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichissement) {
     const auto refuser = [mode_rafraichissement](const QString& message) {
         if (mode_rafraichissement) {
             // See the reply handling: a refresh leaves the address box alone and reports
@@ -284,6 +284,8 @@ void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafra
                                      r.Devise_Enchere, r.Montant_Devise_Enchere_En_Cours,
                                      r.Montant_Devise_Achat_Immediat, -1, false, false, true, r.Enchere_Minimum,
                                      r.Enchere_Ebay_Motors, r.Frais_Livraison);
+    // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
+    r.Titre_Enchere = QString();
     Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
@@ -332,9 +334,8 @@ void Extraire_Infos_Enchere(const Class_Infos_Extraire_Enchere& Extraction_Titre
     a.Listes[Champ_Enchere_Minimum] = &Extraction_Enchere_Minimum;
     a.Listes[Champ_Frais_Livraison] = &Extraction_Frais_Livraison;
     const bool rafraichir = Mode_Rafraichissement;
-    const Infos_Enchere_Extraites infos =
-        Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a);
-    Enregistrer_Infos_Enchere(infos, rafraichir);
+    Enregistrer_Infos_Enchere(Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a),
+                              rafraichir);
 }
 
 }  // namespace Gestion_Sites_Ebay

@@ -6,18 +6,20 @@
 // one's figure.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "auction_pages/code_page.h"
 #include "auction_pages/http_client.h"
+#include "auction_pages/item_extraction.h"
+#include "auction_pages/item_page_tables.h"
 #include "bench_database.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
+#include "foundations/text_repair.h"
 
 namespace {
 
@@ -117,13 +119,39 @@ void BM_Ajouter_Enchere_BDD_Titre_16_Mio(benchmark::State& state) {
 }
 BENCHMARK(BM_Ajouter_Enchere_BDD_Titre_16_Mio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same add stage by stage, each peak above the memory held before that stage: the
+// repair of the reply, the field trials, then storing with the reload of the list.
+void BM_Ajout_Page_16_Mio_Par_Etapes(benchmark::State& state) {
+    Base_Banc base;
+    const QByteArray octets = Reponse_16_Mio();
+    for (auto _ : state) {
+        Reponse_HTTP = Page_De_Codes::Depuis_Octets(octets);
+        const auto etape = [&](const char* nom, auto&& operation) {
+            const qint64 avant = Ligne_Statut("VmRSS:");
+            Remettre_Pic();
+            operation();
+            state.counters[nom] = double(Ligne_Statut("VmHWM:") - avant) / (1024 * 1024);
+        };
+        etape("reparation_Mio",
+              [] { Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(std::move(Reponse_HTTP)); });
+        Gestion_Sites_Ebay::Infos_Enchere_Extraites infos;
+        etape("lecture_Mio", [&] {
+            Gestion_Sites_Ebay::Extractions_Annonce e;
+            Gestion_Sites_Ebay::Construire_Extractions_Annonce(1, e);
+            Gestion_Sites_Ebay::Arguments_Extraction a;
+            for (int champ = 1; champ <= 17; ++champ) a.Listes[size_t(champ)] = e.Liste(champ);
+            a.Texte_Power_Seller = e.VS_Texte_Power_Seller;
+            infos = Gestion_Sites_Ebay::Lire_Infos_Enchere(
+                Reponse_HTTP, QStringLiteral("cgi.ebay.fr"),
+                QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=") + kNumero, false, a);
+        });
+        if (infos.Refusee) state.SkipWithError("the page was refused");
+        etape("enregistrement_Mio", [&] { Gestion_Sites_Ebay::Enregistrer_Infos_Enchere(std::move(infos), false); });
+        Reponse_HTTP.clear();
+    }
+}
+BENCHMARK(BM_Ajout_Page_16_Mio_Par_Etapes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Lancer_Bancs_Avec_Fenetres(argc, argv); }

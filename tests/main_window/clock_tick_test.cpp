@@ -104,6 +104,24 @@ protected:
         auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM ") + sql);
         return rs->Fields(QStringLiteral("n")).Vers_Entier();
     }
+    // Two auctions, the first ended, whose move to the history a trigger (`quand`) refuses:
+    // it stays listed as ended, its notice queued once, and the history holds nothing.
+    void Deplacement_Refuse(const QString& quand) {
+        base_.Executer(QStringLiteral("CREATE TRIGGER Refus ") + quand + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        Inserer("301", 0, 1);
+        Inserer("302", 60, -1);
+        Charger();
+        Message_Affiche = true;
+        Tick();
+        Tick();
+        EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
+        EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
+        EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+        EXPECT_EQ(Nombre("Enchere"), 2);
+        EXPECT_EQ(Nombre("Enchere_Terminee"), 0);
+        EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{""}));
+        EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    }
 
     Date maintenant_;
     QStringList sons_;
@@ -161,19 +179,8 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
 }
 
 TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
-    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee "
-                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
-    Inserer("301", 0, 1);
-    Inserer("302", 60, -1);
-    Charger();
-    Message_Affiche = true;
-    Tick();
-    Tick();
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
-    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
-    EXPECT_EQ(Nombre("Enchere"), 2);
-    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    Deplacement_Refuse(QStringLiteral("BEFORE INSERT ON Enchere_Terminee"));
+    EXPECT_TRUE(base_.Diagnostic_Existe("Debug5.err"));
 }
 
 // The deletion reports success but the reload brings the auction back (here a trigger puts
@@ -200,18 +207,7 @@ TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
 // The history row and the deletion of the running row go together. Here the deletion is
 // refused: the history must not keep a row for an auction that is still running.
 TEST_F(Horloge, AuctionWhoseRunningRowCannotBeDeletedLeavesNoHistoryRow) {
-    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE DELETE ON Enchere "
-                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
-    Inserer("361", 0, 1);
-    Inserer("362", 60, -1);
-    Charger();
-    Message_Affiche = true;
-    Tick();
-    Tick();
-    EXPECT_EQ(Nombre("Enchere_Terminee"), 0);
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{""}));
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"361", "362"}));
-    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    Deplacement_Refuse(QStringLiteral("BEFORE DELETE ON Enchere"));
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug6.err"));
 }
 
