@@ -37,6 +37,19 @@ void Abaisser(const QChar* src, qsizetype n, QChar* dst) {
     for (qsizetype i = 0; i < n; ++i) d[i] = t[s[i]];
 }
 
+// The ASCII characters that some character outside ASCII lowers to (the dotted capital I
+// and the Kelvin sign, for instance): a search for them cannot compare ASCII alone.
+const std::array<bool, 128>& Ascii_Atteints() {
+    static const std::array<bool, 128> atteints = [] {
+        std::array<bool, 128> a{};
+        const char16_t* t = Table_Minuscules();
+        for (char32_t c = 128; c < 65536; ++c)
+            if (t[c] < 128) a[t[c]] = true;
+        return a;
+    }();
+    return atteints;
+}
+
 // A character of the text as the searches compare it: lowered and, when asked, an
 // apostrophe read as a double quote.
 inline char16_t Lu(char16_t c, const char16_t* table, bool apostrophes) {
@@ -68,24 +81,44 @@ qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype 
     const __m128i ecart = _mm_set1_epi16(0x20);
     const __m128i non_ascii = _mm_set1_epi16(qint16(0xFF80));
     const __m128i zero = _mm_setzero_si128();
+    const __m128i tous = _mm_set1_epi16(-1);
     const __m128i apostrophe = _mm_set1_epi16('\'');
     const __m128i vers_guillemet = _mm_set1_epi16('\'' ^ '"');
-    const __m128i v_premier = _mm_set1_epi16(qint16(premier));
-    const __m128i v_dernier = _mm_set1_epi16(qint16(dernier));
-    // Eight positions at a time: a position is a candidate when its first and its marker's
-    // last character match once lowered; a character outside ASCII may lower to anything,
-    // so it always lets the position through to the full comparison.
-    const auto correspond = [&](const char16_t* q, __m128i cible) {
+    // Eight positions at a time: a position is a candidate when the text's characters under
+    // the marker's first and last characters can lower to them; candidates are then compared
+    // in full. An ASCII character that only ASCII lowers to is compared plainly (a letter with
+    // its capital); any other is compared after lowering, and every character outside ASCII
+    // is let through, as it may lower to anything.
+    struct Filtre {
+        __m128i cible, ou;
+        bool general, apostrophe;
+    };
+    const auto filtre = [&](char16_t m_c) {
+        Filtre f{_mm_set1_epi16(qint16(m_c)), zero, true, false};
+        if (m_c < 128 && !Ascii_Atteints()[m_c]) {
+            f.general = false;
+            if (m_c >= u'a' && m_c <= u'z') f.ou = ecart;
+            f.apostrophe = apostrophes && m_c == u'"';
+        }
+        return f;
+    };
+    const Filtre f_premier = filtre(premier);
+    const Filtre f_dernier = filtre(dernier);
+    const auto correspond = [&](const char16_t* q, const Filtre& f) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        if (!f.general) {
+            const __m128i r = _mm_cmpeq_epi16(_mm_or_si128(c, f.ou), f.cible);
+            return f.apostrophe ? _mm_or_si128(r, _mm_cmpeq_epi16(c, apostrophe)) : r;
+        }
         // Signed comparisons: characters from U+8000 on are negative and outside A..Z.
         const __m128i majuscule = _mm_and_si128(_mm_cmpgt_epi16(c, a_moins_1), _mm_cmplt_epi16(c, z_plus_1));
         __m128i bas = _mm_or_si128(c, _mm_and_si128(majuscule, ecart));
         if (apostrophes) bas = _mm_xor_si128(bas, _mm_and_si128(_mm_cmpeq_epi16(c, apostrophe), vers_guillemet));
-        const __m128i autre = _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(c, non_ascii), zero), _mm_set1_epi16(-1));
-        return _mm_or_si128(_mm_cmpeq_epi16(bas, cible), autre);
+        const __m128i autre = _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(c, non_ascii), zero), tous);
+        return _mm_or_si128(_mm_cmpeq_epi16(bas, f.cible), autre);
     };
     for (; p + 7 <= derniere; p += 8) {
-        const __m128i candidats = _mm_and_si128(correspond(s + p, v_premier), correspond(s + p + k - 1, v_dernier));
+        const __m128i candidats = _mm_and_si128(correspond(s + p, f_premier), correspond(s + p + k - 1, f_dernier));
         unsigned masque = unsigned(_mm_movemask_epi8(candidats)) & 0x5555u;
         while (masque) {
             const int bit = __builtin_ctz(masque);
