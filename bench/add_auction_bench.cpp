@@ -2,10 +2,12 @@
 // the item page on the fake site to the new row selected in the running list.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_main.h"
 #include "bench_database.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
@@ -59,4 +61,4 @@ BENCHMARK(BM_Ajouter_Enchere)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return Lancer_Bancs_Avec_Fenetres(argc, argv); }
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

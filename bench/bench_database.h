@@ -1,14 +1,12 @@
 #pragma once
 // Benchmarks run on a copy of the fresh database that the build keeps, in a folder of
 // their own which becomes the program's folder.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
 
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
-#include <benchmark/benchmark.h>
 
 // Copies the fresh database into the folder and makes it the program's folder; with
 // ouvrir, also opens it as the program's connection. Any failure ends the benchmark.
@@ -18,14 +16,4 @@ inline void Preparer_Base_Banc(const QString& dossier, bool ouvrir = true) {
     QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Definir_Dossier_Application(dossier);
     if (ouvrir && !Gestion_BDD::Ouvrir_Base_De_Donnees()) qFatal("cannot open the copy");
-}
-
-// The main of the benchmarks that run window code: an offscreen application around them.
-inline int Lancer_Bancs_Avec_Fenetres(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "bench_main.h"
 #include "auction_pages/code_page.h"
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
@@ -121,10 +122,4 @@ BENCHMARK(BM_Recherche_Cas_Nouvelle_Page)->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QCoreApplication>(argc, argv); }

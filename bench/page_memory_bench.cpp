@@ -6,6 +6,7 @@
 // one's figure.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
 #include "bench_database.h"
+#include "bench_main.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
@@ -154,4 +156,4 @@ BENCHMARK(BM_Ajout_Page_16_Mio_Par_Etapes)->Iterations(1)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) { return Lancer_Bancs_Avec_Fenetres(argc, argv); }
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }
