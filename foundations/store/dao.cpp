@@ -447,6 +447,30 @@ void Database::Rollback() {
 
 bool Database::En_Transaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
+// ---- Transaction -------------------------------------------------------------------
+
+Transaction::Transaction(Database& base) : base_(base), imbriquee_(base.En_Transaction()) {
+    if (imbriquee_) base_.ExecuteScript(QStringLiteral("SAVEPOINT Transaction_Imbriquee"));
+    else base_.BeginTrans();
+}
+
+Transaction::~Transaction() {
+    if (validee_) return;
+    if (!imbriquee_) {
+        base_.Rollback();
+    } else if (base_.En_Transaction()) {
+        // The outer transaction goes on without this one's statements.
+        sqlite3_exec(base_.Handle(), "ROLLBACK TO Transaction_Imbriquee; RELEASE Transaction_Imbriquee", nullptr,
+                     nullptr, nullptr);
+    }
+}
+
+void Transaction::Valider() {
+    if (imbriquee_) base_.ExecuteScript(QStringLiteral("RELEASE Transaction_Imbriquee"));
+    else base_.CommitTrans();
+    validee_ = true;
+}
+
 // ---- dialect and dates -------------------------------------------------------------
 
 QString Traduire_SQL(const QString& sql) {

@@ -125,22 +125,20 @@ private:
 };
 
 // A transaction for the life of a scope: begun by the constructor, rolled back by the
-// destructor unless Valider has committed it.
+// destructor unless Valider has committed it. Inside a transaction already open (a lot of
+// writes, say) it is a savepoint of that one: Valider keeps its statements for the outer
+// commit, and without Valider they alone are undone.
 class Transaction {
 public:
-    explicit Transaction(Database& base) : base_(base) { base_.BeginTrans(); }
-    ~Transaction() {
-        if (!validee_) base_.Rollback();
-    }
+    explicit Transaction(Database& base);
+    ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    void Valider() {
-        base_.CommitTrans();
-        validee_ = true;
-    }
+    void Valider();
 
 private:
     Database& base_;
+    bool imbriquee_ = false;
     bool validee_ = false;
 };
 

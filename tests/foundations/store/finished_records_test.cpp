@@ -163,3 +163,19 @@ TEST_F(Terminees, MoveToTheHistoryIsAllOrNothing) {
     EXPECT_EQ(rs->Fields("Pays_Site_Ebay").Vers_Integer(), 2);
     EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), fin);
 }
+
+// Inside a transaction already open (a lot of writes), the move is a part of it: a failed
+// move undoes its own writes only, a done one is kept by the outer commit.
+TEST_F(Terminees, MoveInsideAnOpenTransactionTakesPartInIt) {
+    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('1', 'x', '30/12/2026 10:00:00')");
+    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('2', 'y', '30/12/2026 10:00:00')");
+    base_.Executer("CREATE TRIGGER Refus BEFORE DELETE ON Enchere WHEN OLD.Numero_Objet = '2' "
+                   "BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    Base().Execute("BEGIN");
+    EXPECT_TRUE(Deplacer_Enchere_Terminee_BDD("1", Dates::De(2026, 12, 30, 10, 0, 0), "x", 0, 0));
+    EXPECT_FALSE(Deplacer_Enchere_Terminee_BDD("2", Dates::De(2026, 12, 30, 10, 0, 0), "y", 0, 0));
+    ASSERT_TRUE(Base().En_Transaction());
+    Base().Execute("COMMIT");
+    EXPECT_EQ(Numeros(), QStringList({"1"}));
+    EXPECT_EQ(Numeros("SELECT * FROM Enchere"), QStringList({"2"}));
+}
