@@ -1,0 +1,54 @@
+#include "main_window/folder_choice.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace ui {
+
+QFileDialog* Creer_Dialogue_Dossier(const QString& consignes, QWidget* parent) {
+    auto* dialogue = new QFileDialog(parent, QStringLiteral("Pivex"));
+    // Qt's own dialog, so that the instructions can stand inside it.
+    dialogue->setOption(QFileDialog::DontUseNativeDialog);
+    dialogue->setOption(QFileDialog::ShowDirsOnly);
+    dialogue->setFileMode(QFileDialog::Directory);
+    dialogue->setLocale(QLocale(QLocale::French, QLocale::France));
+
+    QString texte = consignes;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto* libelle = new QLabel(texte, dialogue);
+    libelle->setObjectName(QStringLiteral("Consignes"));
+    // Each line whole on its own line: the dialog grows to the longest.
+    libelle->setWordWrap(false);
+    libelle->setTextFormat(Qt::PlainText);
+
+    // The dialog's grid moves one row down, the instructions take the first row.
+    if (auto* grille = qobject_cast<QGridLayout*>(dialogue->layout())) {
+        std::vector<std::tuple<QLayoutItem*, int, int, int, int>> elements;
+        while (grille->count() > 0) {
+            int ligne = 0, colonne = 0, lignes = 1, colonnes = 1;
+            grille->getItemPosition(0, &ligne, &colonne, &lignes, &colonnes);
+            elements.emplace_back(grille->takeAt(0), ligne, colonne, lignes, colonnes);
+        }
+        const int colonnes_grille = std::max(1, grille->columnCount());
+        for (int r = grille->rowCount() - 1; r >= 0; --r) grille->setRowStretch(r + 1, grille->rowStretch(r));
+        grille->setRowStretch(0, 0);
+        grille->addWidget(libelle, 0, 0, 1, colonnes_grille);
+        for (auto& [element, ligne, colonne, lignes, colonnes] : elements)
+            grille->addItem(element, ligne + 1, colonne, lignes, colonnes);
+    }
+    return dialogue;
+}
+
+QString Choisir_Dossier_Dialogue(const QString& consignes, QWidget* parent) {
+    std::unique_ptr<QFileDialog> dialogue(Creer_Dialogue_Dossier(consignes, parent));
+    if (dialogue->exec() != QDialog::Accepted) return QString();
+    const QStringList choix = dialogue->selectedFiles();
+    return choix.isEmpty() ? QString() : QDir::toNativeSeparators(choix.first());
+}
+
+}  // namespace ui

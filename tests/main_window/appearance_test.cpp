@@ -1,0 +1,399 @@
+// What the user sees, proven on the rendered windows: Qt's own texts in French, every
+// caption and value whole in its box (measured with the control's own font), the panel
+// blue painted behind the check boxes, the window frames and sizes of the layouts.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+#include <QListView>
+#include <functional>
+
+#include "aux_windows/busy_window.h"
+#include "aux_windows/close_notice.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/settings_window.h"
+#include "aux_windows/startup_window.h"
+#include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
+#include "foundations/clock.h"
+#include "foundations/store/grids.h"
+#include "foundations/texts.h"
+#include "foundations/window_state.h"
+#include "main_window/appearance.h"
+#include "main_window/bid_outcomes.h"
+#include "main_window/application_window.h"
+#include "main_window/folder_choice.h"
+#include "support/temp_database.h"
+
+namespace {
+
+QString General(int ligne) { return Gestion_Langues::Get_Texte_General(1, ligne); }
+
+// A text as the user reads it: without its mnemonic marks and shortcut column.
+QString Lu(QString texte) {
+    texte = texte.section(QLatin1Char('\t'), 0, 0);
+    texte.remove(QLatin1Char('&'));
+    return texte.trimmed();
+}
+
+// Qt's own English texts that the windows could show: none may remain.
+bool Anglais(const QString& texte) {
+    static const QStringList mots = {
+        "Yes", "No", "Cancel", "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All",
+        "Look in:", "Directory:", "File name:", "Files of type:", "Choose", "Open", "Back", "Forward",
+        "Parent Directory", "Create New Folder", "List View", "Detail View", "Name", "Size",
+        "Date Modified", "Kind", "Folder", "Computer", "Recent Places", "New Folder", "Rename", "Show hidden files"};
+    return mots.contains(Lu(texte));
+}
+
+// Every text a dialog shows: labels, buttons and their tooltips, headers of its lists.
+QStringList Textes_Montres(QWidget* fenetre) {
+    QStringList textes;
+    for (QLabel* l : fenetre->findChildren<QLabel*>())
+        if (l->isVisibleTo(fenetre)) textes << l->text();
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(fenetre)) textes << b->text() << b->toolTip();
+    for (QHeaderView* h : fenetre->findChildren<QHeaderView*>())
+        for (int s = 0; h->model() && s < h->count(); ++s)
+            if (!h->isSectionHidden(s)) textes << h->model()->headerData(s, h->orientation()).toString();
+    return textes;
+}
+
+// ---- Measuring what a window shows --------------------------------------------------
+
+// Whether a rectangle of `w` (its coordinates) lies whole inside `w` and every parent up
+// to the window, uncovered: a parent's edge cuts what stands beyond it, a control laid
+// over it hides it.
+bool Dans_Ses_Parents(const QWidget* w, QRect r) {
+    for (; w; w = w->parentWidget()) {
+        if (!w->rect().contains(r)) return false;
+        if (w->isWindow()) return true;
+        r.translate(w->pos());
+        const QObjectList& freres = w->parentWidget()->children();
+        for (qsizetype i = freres.indexOf(const_cast<QWidget*>(w)) + 1; i < freres.size(); ++i) {
+            const auto* dessus = qobject_cast<const QWidget*>(freres[i]);
+            // (a window's size grip only marks its corner)
+            if (dessus && !dessus->isWindow() && dessus->isVisible() && !qobject_cast<const QSizeGrip*>(dessus) &&
+                dessus->geometry().intersects(r))
+                return false;
+        }
+    }
+    return true;
+}
+
+struct Mesure {
+    QStringList coupes;  // "control: text (needs n px, has m)"
+    // `zone`: where the text stands, in w's coordinates (none: not looked at).
+    void Verifier(const QWidget* w, const QString& texte, int besoin, int place, const QRect& zone = QRect()) {
+        if (besoin > place || (zone.isValid() && !Dans_Ses_Parents(w, zone)))
+            coupes << QStringLiteral("%1: \"%2\" (%3 px for %4)").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), texte).arg(besoin).arg(place);
+    }
+};
+
+void Mesurer_Libelle(QLabel* l, Mesure& m) {
+    if (l->text().isEmpty() || Qt::mightBeRichText(l->text())) return;
+    const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int drapeaux = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect texte = l->fontMetrics().boundingRect(zone, drapeaux, l->text());
+    m.Verifier(l, l->text(), texte.width(), zone.width(), texte.intersected(l->rect()));
+    if (texte.height() > zone.height()) m.coupes << QStringLiteral("%1: \"%2\" (%3 px high for %4)").arg(l->objectName(), l->text()).arg(texte.height()).arg(zone.height());
+}
+
+void Mesurer_Bouton(QAbstractButton* b, Mesure& m) {
+    if (b->text().isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QStyle::SubElement element = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                                       : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                                        : QStyle::SE_PushButtonContents;
+    const QRect zone = b->style()->subElementRect(element, &opt, b);
+    const QString lu = Lu(b->text());
+    const int largeur = b->fontMetrics().horizontalAdvance(lu);
+    const QRect texte(zone.left(), (b->height() - b->fontMetrics().height()) / 2, largeur, b->fontMetrics().height());
+    m.Verifier(b, lu, largeur, zone.width(), qobject_cast<QPushButton*>(b) ? zone : texte);
+}
+
+void Mesurer_Cadre(QGroupBox* g, Mesure& m) {
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.lineWidth = 1;
+    const QRect titre = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    // Blanks before the words place them; blanks after them show nothing.
+    QString lu = g->title();
+    while (lu.endsWith(QLatin1Char(' '))) lu.chop(1);
+    m.Verifier(g, lu.trimmed(), g->fontMetrics().horizontalAdvance(lu), titre.width(), titre);
+}
+
+void Mesurer_Zone_Texte(QLineEdit* e, Mesure& m) {
+    if (e->text().isEmpty()) return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect zone = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    // Qt's text boxes keep 2 pixels on each side of their text.
+    m.Verifier(e, e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4, zone.width(), zone);
+}
+
+// The header and the cells of every shown column of a grid, but the columns whose cut
+// texts show whole in their tooltip.
+void Mesurer_Grille(FlexGridView* g, const QList<int>& colonnes_coupees, Mesure& m) {
+    const QHeaderView* entete = g->horizontalHeader();
+    const int marge_entete = g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
+    for (int c = 0; c < g->Grille().Cols(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        const QString titre = g->model()->headerData(c, Qt::Horizontal).toString();
+        const int largeur = g->columnWidth(c);
+        m.Verifier(entete, titre, entete->fontMetrics().horizontalAdvance(titre) + 2 * marge_entete, largeur,
+                   QRect(entete->sectionViewportPosition(c), 0, largeur, entete->height()));
+        if (colonnes_coupees.contains(c)) continue;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QString texte = g->model()->index(r, c).data().toString();
+            m.Verifier(g->viewport(), texte, g->fontMetrics().horizontalAdvance(texte) + 2 * g->Marge_Texte() + 1,
+                       largeur, QRect(g->columnViewportPosition(c), 0, largeur, 1));
+        }
+    }
+    // The grid's columns end within the grid, beside its vertical scroll bar.
+    int total = 0;
+    for (int c = 0; c < g->Grille().Cols(); ++c) total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+    const int barre = g->verticalScrollBar()->isVisibleTo(g) ? 0 : g->verticalScrollBar()->sizeHint().width();
+    m.Verifier(g, QStringLiteral("(all columns)"), total + barre, g->viewport()->width());
+}
+
+// Everything shown in a window; the plain-text boxes listed must show all their text
+// without a scroll bar.
+QStringList Textes_Coupes(QWidget* fenetre, const QList<QPlainTextEdit*>& boites_entieres = {},
+                          const QList<int>& colonnes_coupees = {}, const QList<QWidget*>& exemptees = {}) {
+    Mesure m;
+    const auto visible = [fenetre](QWidget* w) { return w->isVisibleTo(fenetre); };
+    for (QLabel* l : fenetre->findChildren<QLabel*>())
+        if (visible(l)) Mesurer_Libelle(l, m);
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>())
+        if (visible(b)) Mesurer_Bouton(b, m);
+    for (QGroupBox* g : fenetre->findChildren<QGroupBox*>())
+        if (visible(g)) Mesurer_Cadre(g, m);
+    for (QLineEdit* e : fenetre->findChildren<QLineEdit*>())
+        if (visible(e) && !exemptees.contains(e)) Mesurer_Zone_Texte(e, m);
+    for (FlexGridView* g : fenetre->findChildren<FlexGridView*>())
+        if (visible(g)) Mesurer_Grille(g, colonnes_coupees, m);
+    for (QPlainTextEdit* t : boites_entieres)
+        if (t->verticalScrollBar()->isVisibleTo(fenetre) || t->horizontalScrollBar()->isVisibleTo(fenetre))
+            m.coupes << QStringLiteral("%1: \"%2\" (scroll bar)").arg(t->objectName(), t->toPlainText());
+    return m.coupes;
+}
+
+void Montrer(QWidget& fenetre) {
+    fenetre.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// A title of eBay's greatest length (80 characters), as sellers write them.
+const QString Titre_80 =
+    QStringLiteral("Montre automatique SEIKO 5 Sports SRPD55K1 cadran bleu, bracelet acier - NEUVE !");
+
+class Apparence : public Test_Base {
+protected:
+    void TearDown() override {
+        for (auto* decharger : {&ui::Configuration::Decharger, &ui::Confirmer_Fermer::Decharger,
+                                &ui::Form_MAJ_Disponible::Decharger, &ui::Progression::Decharger,
+                                &ui::Demarrage::Decharger, &ui::Message::Decharger, &ui::Application::Decharger})
+            (*decharger)();
+        QApplication::processEvents();
+    }
+
+    // The main window with its lists holding the widest values they show.
+    static ui::Application& Fenetre_Remplie() {
+        ui::Application& f = ui::Application::Instance();
+        Gestion_Grilles::Initialisation_Grille_1();
+        Gestion_Grilles::Initialisation_Grille_2();
+        FlexGrid& g1 = ::Application::Grille_1();
+        FlexGrid& g2 = ::Application::Grille_2();
+        g1.Rows(18);
+        g2.Rows(18);
+        for (int r = 1; r < 18; ++r) {
+            const int code = r - 1;
+            g1.TextMatrix(r, 0, QStringLiteral("12345678901%1").arg(r));
+            g1.TextMatrix(r, 1, QLatin1Char(' ') + Titre_80);
+            g1.TextMatrix(r, 2, r % 2 ? QStringLiteral("08j 05h 40m 12s") : Gestion_Date_Heure::Formater_Temps_Restant(0));
+            g1.TextMatrix(r, 3, QStringLiteral("128"));
+            g1.TextMatrix(r, 4, QStringLiteral("12345,67"));
+            g1.TextMatrix(r, 5, QStringLiteral("12345,67"));
+            g1.TextMatrix(r, 6, Gestion_Langues::Get_Texte_Statut_Enchere(code));
+            g2.TextMatrix(r, 0, QStringLiteral("12345678901%1").arg(r));
+            g2.TextMatrix(r, 1, QStringLiteral(" 12345678901%1").arg(r % 10));
+            g2.TextMatrix(r, 2, QLatin1Char(' ') + Titre_80);
+            g2.TextMatrix(r, 3, QStringLiteral("28/12/08 23:59:58"));
+            g2.TextMatrix(r, 4, Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(code));
+        }
+        f.T_Temps_Avant_Rafraichir->setText(QStringLiteral("08j 05h 40m 12s"));
+        f.Label_Prix_Max->setText(General(19) + QStringLiteral(" (EUR)"));
+        f.Label_Prix_Minimum->setText(General(74) + QStringLiteral(" 12345.67 EUR ") + General(75));
+        return f;
+    }
+};
+
+}  // namespace
+
+TEST_F(Apparence, QtTextsAreFrench) {
+    // The text boxes' menus.
+    ui::Application& f = ui::Application::Instance();
+    for (QWidget* boite : {static_cast<QWidget*>(f.T_Adresse), static_cast<QWidget*>(f.T_Commentaire)}) {
+        std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit*>(boite)
+                                        ? qobject_cast<QLineEdit*>(boite)->createStandardContextMenu()
+                                        : qobject_cast<QPlainTextEdit*>(boite)->createStandardContextMenu());
+        QStringList lus;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) lus << Lu(a->text());
+        for (const char* attendu : {"Couper", "Copier", "Coller"}) EXPECT_TRUE(lus.contains(attendu)) << lus.join('|').toStdString();
+        for (const QString& t : lus) EXPECT_FALSE(Anglais(t)) << t.toStdString();
+    }
+
+    // The standard buttons of a system question box.
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Pivex"), General(72), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(Lu(boite.button(QMessageBox::Yes)->text()), QStringLiteral("Oui"));
+    EXPECT_EQ(Lu(boite.button(QMessageBox::No)->text()), QStringLiteral("Non"));
+}
+
+// The folder question as the update download asks it: the dialog is modal, so it is read
+// from inside, then cancelled.
+TEST_F(Apparence, FolderDialogShowsItsInstructionsInFrench) {
+    const QString consignes = General(29) + QStringLiteral("\r\n") + General(30);
+    QStringList coupes, anglais;
+    QString titre, lignes;
+    bool au_dessus = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        titre = dialogue->windowTitle();
+        QLabel* libelle = nullptr;
+        for (QLabel* l : dialogue->findChildren<QLabel*>())
+            if (l->text().contains(General(29))) libelle = l;
+        ASSERT_NE(libelle, nullptr);
+        lignes = libelle->text();
+        coupes = Textes_Coupes(dialogue);
+        for (const QString& t : Textes_Montres(dialogue))
+            if (Anglais(t)) anglais << t;
+        // Above the folder list.
+        for (QAbstractItemView* liste : dialogue->findChildren<QAbstractItemView*>()) {
+            if (!liste->isVisibleTo(dialogue) || qobject_cast<QHeaderView*>(liste)) continue;
+            au_dessus = libelle->mapTo(dialogue, QPoint(0, libelle->height())).y() <= liste->mapTo(dialogue, QPoint()).y();
+            if (!au_dessus) break;
+        }
+        dialogue->reject();
+    });
+    EXPECT_EQ(ui::Choisir_Dossier_Dialogue(consignes, nullptr), QString());
+    EXPECT_EQ(titre, QStringLiteral("Pivex"));
+    EXPECT_EQ(lignes, General(29) + QLatin1Char('\n') + General(30));
+    EXPECT_TRUE(au_dessus);
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join('\n').toStdString();
+    EXPECT_TRUE(anglais.isEmpty()) << anglais.join('|').toStdString();
+}
+
+TEST_F(Apparence, EveryTextShowsWhole) {
+    struct Cas {
+        const char* nom;
+        std::function<QWidget&()> ouvrir;
+        std::function<QList<QPlainTextEdit*>()> boites_entieres;
+    };
+    const std::function<QList<QPlainTextEdit*>()> aucune = [] { return QList<QPlainTextEdit*>(); };
+    const Cas cas[] = {
+        {"main window, running list, warnings tab", [] () -> QWidget& { return Fenetre_Remplie(); }, aucune},
+        {"main window, running list, bid-order tab",
+         []() -> QWidget& {
+             ui::Application& f = Fenetre_Remplie();
+             f.Onglets_Actions->setTab(1);
+             return f;
+         },
+         aucune},
+        {"main window, finished list",
+         []() -> QWidget& {
+             ui::Application& f = Fenetre_Remplie();
+             f.Onglets_Appli->setTab(1);
+             return f;
+         },
+         aucune},
+        {"settings window", []() -> QWidget& { return ui::Configuration::Instance(); }, aucune},
+        {"start-up window",
+         []() -> QWidget& {
+             ui::Demarrage& d = ui::Demarrage::Instance();
+             d.Label_Version_Application->setText(QStringLiteral("V. 1.11.35"));
+             return d;
+         },
+         aucune},
+        {"close notice", []() -> QWidget& { return ui::Confirmer_Fermer::Instance(); }, aucune},
+        {"update question", []() -> QWidget& { return ui::Form_MAJ_Disponible::Instance(); }, aucune},
+        {"busy window",
+         []() -> QWidget& {
+             ui::Progression& p = ui::Progression::Instance();
+             p.Label_Progression->setText(General(57));
+             return p;
+         },
+         aucune},
+        {"pop-up",
+         []() -> QWidget& {
+             // The longest notice: a bid that could not be placed, with its cause.
+             QString notice = General(46);
+             for (qint16 code = 0; code < 20; ++code)
+                 if (Gestion_Grilles::Message_Resultat_Enchere(code).size() > notice.size())
+                     notice = Gestion_Grilles::Message_Resultat_Enchere(code);
+             ui::Message& m = ui::Message::Instance();
+             m.Ajouter_Message(notice, QStringLiteral("123456789012"), Titre_80);
+             m.Afficher_Message();
+             return m;
+         },
+         [] { return QList<QPlainTextEdit*>{ui::Message::Instance().T_Titre, ui::Message::Instance().T_Message}; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget& fenetre = c.ouvrir();
+        Montrer(fenetre);
+        // The address box's hint sentence is longer than the box; its tooltip tells it whole.
+        const QList<QWidget*> exemptees =
+            ui::Application::Charge() ? QList<QWidget*>{ui::Application::Instance().T_Adresse} : QList<QWidget*>{};
+        const QStringList coupes = Textes_Coupes(&fenetre, c.boites_entieres(), {1, 2}, exemptees);
+        EXPECT_TRUE(coupes.isEmpty()) << coupes.join('\n').toStdString();
+    }
+}
+
+// The titles are the columns that give room to the others: a title they cut shows whole
+// in its tooltip, a title they show whole has none.
+TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
+    ui::Application& f = Fenetre_Remplie();
+    ::Application::Grille_1().TextMatrix(2, 1, QStringLiteral(" Montre"));
+    Montrer(f);
+    QWidget* vue = f.Grille_1->viewport();
+    const auto bulle = [&](int ligne) {
+        QToolTip::hideText();
+        const QRect cellule = f.Grille_1->visualRect(f.Grille_1->model()->index(ligne, 1));
+        QHelpEvent aide(QEvent::ToolTip, cellule.center(), vue->mapToGlobal(cellule.center()));
+        QApplication::sendEvent(vue, &aide);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(bulle(1), QString());
+    EXPECT_EQ(bulle(0), QLatin1Char(' ') + Titre_80);
+}
