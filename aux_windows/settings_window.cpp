@@ -49,6 +49,9 @@ QComboBox* Liste(QWidget* parent, const QString& texte, int left, int top) {
 void Fond(QWidget* w, const QColor& couleur) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, couleur);
+    // A check box fills its background with the button colour (set on the check boxes only:
+    // on the window it would reach the push buttons too).
+    if (qobject_cast<QCheckBox*>(w)) pal.setColor(QPalette::Button, couleur);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

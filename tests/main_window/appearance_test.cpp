@@ -397,3 +397,56 @@ TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
     EXPECT_EQ(bulle(1), QString());
     EXPECT_EQ(bulle(0), QLatin1Char(' ') + Titre_80);
 }
+
+// The check boxes that stand on the panel blue are painted in it, and so is the panel
+// around them: no band of another colour behind a caption.
+TEST_F(Apparence, CheckBoxesArePaintedInThePanelBlue) {
+    const QColor bleu(216, 228, 248);
+    struct Cas {
+        const char* nom;
+        std::function<QWidget&()> ouvrir;
+        std::function<QList<QCheckBox*>()> cases;
+    };
+    const Cas cas[] = {
+        {"settings window", []() -> QWidget& { return ui::Configuration::Instance(); },
+         [] {
+             ui::Configuration& c = ui::Configuration::Instance();
+             return QList<QCheckBox*>{c.Check_Telechargement_Images_Encheres, c.Check_Rafraichir_Encheres_Demarrage,
+                                      c.Check_Rafraichir_Toutes_Les_Encheres, c.Check_Temps_Avant_Fin_Enchere,
+                                      c.Check_A_Chaque_Nouvelle_Enchere, c.Check_Fin_Enchere};
+         }},
+        {"close notice", []() -> QWidget& { return ui::Confirmer_Fermer::Instance(); },
+         [] { return QList<QCheckBox*>{ui::Confirmer_Fermer::Instance().Check_Afficher_Message}; }},
+        {"main window", []() -> QWidget& { return ui::Application::Instance(); },
+         [] {
+             ui::Application& f = ui::Application::Instance();
+             return QList<QCheckBox*>{f.Check_Temps_Avant_Fin_Enchere, f.Check_Si_Enchere_Depasse_Montant,
+                                      f.Check_Si_Prix_Max_Depasse, f.Check_A_Chaque_Nouvelle_Enchere, f.Check_Fin_Enchere};
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget& fenetre = c.ouvrir();
+        Montrer(fenetre);
+        const QImage image = fenetre.grab().toImage();
+        for (QCheckBox* boite : c.cases()) {
+            SCOPED_TRACE(boite->text().toStdString());
+            const QRect r(boite->mapTo(&fenetre, QPoint()), boite->size());
+            // The colour most of the box shows: its background.
+            QHash<QRgb, int> nombres;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) ++nombres[image.pixel(x, y)];
+            QRgb fond = 0;
+            for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+                if (it.value() > nombres.value(fond)) fond = it.key();
+            EXPECT_EQ(QColor(fond), bleu);
+            // The panel right above and below it, where nothing else stands.
+            for (int y : {r.top() - 1, r.bottom() + 1}) {
+                int autres = 0;
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (fenetre.childAt(x, y) == boite->parentWidget() && QColor(image.pixel(x, y)) != bleu) ++autres;
+                EXPECT_EQ(autres, 0) << "pixels of another colour on row " << y;
+            }
+        }
+    }
+}
