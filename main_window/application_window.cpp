@@ -219,7 +219,10 @@ void Application::Detacher() {
         QObject::disconnect(t, nullptr, this, nullptr);
 }
 
-Application::Application(QWidget* parent) : QWidget(parent) {
+Application::Application(QWidget* parent)
+    // A window of fixed size: it can be minimised, not maximised.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Pivex"));

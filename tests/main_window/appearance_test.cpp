@@ -450,3 +450,52 @@ TEST_F(Apparence, CheckBoxesArePaintedInThePanelBlue) {
         }
     }
 }
+
+// Windows of fixed size offer no maximise button, and no minimise button but on the main
+// window; the windows of fixed layout keep their designed sizes (twips, 15 a pixel).
+TEST_F(Apparence, WindowFramesAndDesignedSizes) {
+    const struct {
+        const char* nom;
+        std::function<QWidget&()> ouvrir;
+        bool reduire;
+    } fenetres[] = {
+        {"main window", []() -> QWidget& { return ui::Application::Instance(); }, true},
+        {"settings window", []() -> QWidget& { return ui::Configuration::Instance(); }, false},
+        {"close notice", []() -> QWidget& { return ui::Confirmer_Fermer::Instance(); }, false},
+        {"update question", []() -> QWidget& { return ui::Form_MAJ_Disponible::Instance(); }, false},
+        {"busy window", []() -> QWidget& { return ui::Progression::Instance(); }, false},
+    };
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        QWidget& fenetre = f.ouvrir();
+        Montrer(fenetre);
+        EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
+        // The buttons are the window's choice, not the window manager's defaults.
+        EXPECT_TRUE(fenetre.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(static_cast<bool>(fenetre.windowFlags() & Qt::WindowMinimizeButtonHint), f.reduire);
+    }
+
+    ui::Demarrage& demarrage = ui::Demarrage::Instance();
+    ui::Progression& occupe = ui::Progression::Instance();
+    ui::Message& message = ui::Message::Instance();
+    message.Ajouter_Message(General(46), QStringLiteral("123456789012"), Titre_80);
+    message.Afficher_Message();
+    for (QWidget* w : {static_cast<QWidget*>(&demarrage), static_cast<QWidget*>(&occupe), static_cast<QWidget*>(&message)})
+        Montrer(*w);
+    EXPECT_EQ(demarrage.size(), QSize(5175 / 15, 3255 / 15));
+    EXPECT_EQ(demarrage.T_Message->geometry(), QRect(120 / 15, 970 / 15, 4935 / 15, 1850 / 15));
+    EXPECT_EQ(occupe.size(), QSize(9015 / 15, 1425 / 15));
+    EXPECT_EQ(message.size(), QSize(5280 / 15, 2445 / 15));
+
+    // The start-up window's version stands clear of the title band of its picture (its line
+    // ends 45 pixels down) and above the log: the band's line is painted whole under it.
+    const QRect version = demarrage.Label_Version_Application->geometry();
+    EXPECT_GE(version.top(), 45);
+    EXPECT_LE(version.bottom(), demarrage.T_Message->geometry().top());
+    const QImage image = demarrage.grab().toImage();
+    const QRgb ligne = image.pixel(version.left() - 2, 43);
+    int autres = 0;
+    for (int x = version.left(); x <= version.right(); ++x) autres += image.pixel(x, 43) != ligne;
+    EXPECT_EQ(autres, 0);
+}
