@@ -3,7 +3,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
+#include <QSplitter>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,9 @@ QFileDialog* Creer_Dialogue_Dossier(const QString& consignes, QWidget* parent) {
     dialogue->setOption(QFileDialog::ShowDirsOnly);
     dialogue->setFileMode(QFileDialog::Directory);
     dialogue->setLocale(QLocale(QLocale::French, QLocale::France));
+    // The folders by their names, as a folder browser shows them (the detailed view's
+    // columns would add type names and dates that Qt does not translate).
+    dialogue->setViewMode(QFileDialog::List);
 
     QString texte = consignes;
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -41,6 +46,14 @@ QFileDialog* Creer_Dialogue_Dossier(const QString& consignes, QWidget* parent) {
         for (auto& [element, ligne, colonne, lignes, colonnes] : elements)
             grille->addItem(element, ligne + 1, colonne, lignes, colonnes);
     }
+    // The places beside the list show their names whole.
+    if (auto* places = dialogue->findChild<QListView*>(QStringLiteral("sidebar")))
+        if (auto* separation = dialogue->findChild<QSplitter*>(QStringLiteral("splitter"))) {
+            const int voulu = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4;
+            const QList<int> tailles = separation->sizes();
+            if (tailles.size() == 2 && tailles[0] < voulu)
+                separation->setSizes({voulu, std::max(0, tailles[1] - (voulu - tailles[0]))});
+        }
     return dialogue;
 }
 

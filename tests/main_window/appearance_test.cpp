@@ -73,8 +73,18 @@ QStringList Textes_Montres(QWidget* fenetre) {
     for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(fenetre)) textes << b->text() << b->toolTip();
     for (QHeaderView* h : fenetre->findChildren<QHeaderView*>())
-        for (int s = 0; h->model() && s < h->count(); ++s)
+        for (int s = 0; h->isVisibleTo(fenetre) && h->model() && s < h->count(); ++s)
             if (!h->isSectionHidden(s)) textes << h->model()->headerData(s, h->orientation()).toString();
+    // The entries of the lists, in every column they show.
+    for (QAbstractItemView* v : fenetre->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisibleTo(fenetre) || !v->model() || qobject_cast<QHeaderView*>(v)) continue;
+        const auto* arbre = qobject_cast<QTreeView*>(v);
+        for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r)
+            for (int c = 0; c < v->model()->columnCount(v->rootIndex()); ++c) {
+                if (arbre ? arbre->isColumnHidden(c) : c != qobject_cast<QListView*>(v)->modelColumn()) continue;
+                textes << v->model()->index(r, c, v->rootIndex()).data().toString();
+            }
+    }
     return textes;
 }
 
@@ -200,6 +210,14 @@ QStringList Textes_Coupes(QWidget* fenetre, const QList<QPlainTextEdit*>& boites
         if (visible(e) && !exemptees.contains(e)) Mesurer_Zone_Texte(e, m);
     for (FlexGridView* g : fenetre->findChildren<FlexGridView*>())
         if (visible(g)) Mesurer_Grille(g, colonnes_coupees, m);
+    // A list's entries within its width.
+    for (QListView* v : fenetre->findChildren<QListView*>()) {
+        if (!visible(v) || !v->model()) continue;
+        for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r) {
+            const QModelIndex i = v->model()->index(r, v->modelColumn(), v->rootIndex());
+            m.Verifier(v, i.data().toString(), v->sizeHintForIndex(i).width(), v->viewport()->width());
+        }
+    }
     for (QPlainTextEdit* t : boites_entieres)
         if (t->verticalScrollBar()->isVisibleTo(fenetre) || t->horizontalScrollBar()->isVisibleTo(fenetre))
             m.coupes << QStringLiteral("%1: \"%2\" (scroll bar)").arg(t->objectName(), t->toPlainText());
