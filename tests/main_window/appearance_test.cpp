@@ -268,6 +268,21 @@ protected:
             g2.TextMatrix(r, 4, Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(code));
         }
         f.T_Temps_Avant_Rafraichir->setText(QStringLiteral("08j 05h 40m 12s"));
+        ::Application::Label_Encheres_En_Cours =
+            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) + QStringLiteral(" (1234)");
+        ::Application::Label_Encheres_Terminees =
+            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) + QStringLiteral(" (12345)");
+        f.Actualiser();
+        // The detail panels with the widest values they show.
+        f.T_Site_Ebay->setText(Gestion_Langues::Get_Texte_Site_Ebay(1, 13));
+        f.T_Date_Heure_Ebay->setText(QStringLiteral("28/12/2026  23:59:58"));
+        f.T_Numero_Objet->setText(QStringLiteral("123456789012"));
+        f.T_Fin_Enchere->setText(QStringLiteral("28/12/26 - 23:59:58"));
+        for (QLineEdit* montant : {f.T_Prix, f.T_Prix_Total_Encheres, f.T_Montant_Achat_Immediat, f.T_Prix_Total_Achat_Immediat})
+            montant->setText(QStringLiteral("12345.67 $ AU (12345.67 EUR)"));
+        f.T_Frais_Livraison->setText(QStringLiteral("1234.56 $ AU"));
+        f.T_Vendeur->setText(QStringLiteral("vendeur_de_montres_75"));
+        f.T_Nombre_Evaluations->setText(QStringLiteral("1234567"));
         f.Label_Prix_Max->setText(General(19) + QStringLiteral(" (EUR)"));
         f.Label_Prix_Minimum->setText(General(74) + QStringLiteral(" 12345.67 EUR ") + General(75));
         return f;
