@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -236,7 +237,7 @@ const QString Titre_80 =
 class Apparence : public Test_Base {
 protected:
     void TearDown() override {
-        for (auto* decharger : {&ui::Configuration::Decharger, &ui::Confirmer_Fermer::Decharger,
+        for (auto* decharger : {&ui::Configuration::Decharger, &ui::Confirmer_Fermer::Decharger, &ui::Form_Message::Decharger,
                                 &ui::Form_MAJ_Disponible::Decharger, &ui::Progression::Decharger,
                                 &ui::Demarrage::Decharger, &ui::Message::Decharger, &ui::Application::Decharger})
             (*decharger)();
@@ -290,6 +291,16 @@ protected:
 };
 
 }  // namespace
+
+// The face the layouts were measured for is found by its family name (CI installs it with
+// fonts-liberation2): the windows' font is an Arial-metric face at 8.25 points.
+TEST_F(Apparence, WindowFontIsTheLayoutsFace) {
+    const QFontInfo police(QApplication::font());
+    EXPECT_TRUE(police.family() == QStringLiteral("Liberation Sans") || police.family() == QStringLiteral("Arial"))
+        << police.family().toStdString();
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), ui::Taille_Police_Fenetres);
+    EXPECT_EQ(QFontInfo(ui::Application::Instance().Grille_1->font()).family(), police.family());
+}
 
 TEST_F(Apparence, QtTextsAreFrench) {
     // The text boxes' menus.
@@ -387,6 +398,13 @@ TEST_F(Apparence, EveryTextShowsWhole) {
              return p;
          },
          aucune},
+        {"yes/no box",
+         []() -> QWidget& {
+             ui::Form_Message& q = ui::Form_Message::Instance();
+             q.Afficher_Message(General(62));
+             return q;
+         },
+         [] { return QList<QPlainTextEdit*>{ui::Form_Message::Instance().T_Message}; }},
         {"pop-up",
          []() -> QWidget& {
              // The longest notice: a bid that could not be placed, with its cause.
