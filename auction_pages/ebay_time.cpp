@@ -10,6 +10,11 @@
 namespace Application {
 
 bool Recuperer_Heure_Ebay() {
+    // The latency added to the page's time is this request's own. Ticks left by an earlier
+    // request that failed (cut by the bound without progress, a socket error, a page
+    // without a time) measured nothing that this reading needs, and would put the clock
+    // ahead by the whole wait.
+    Compteur_Milisecondes = 0;
     Type_Requete_Courante = 2;
     Reponse_HTTP.clear();
     Serveur_Requete = Hotes::Hote_Heure_Officielle;
@@ -25,10 +30,10 @@ bool Recuperer_Heure_Ebay() {
 namespace Gestion_Application {
 
 bool Analyser_Page_Heure_Ebay() {
-    const QString valeur = Extraire_Chaine_Entre_Marqueurs(
-        Minuscules_Recherche(Reponse_HTTP),
-        QStringList{QStringLiteral("eBay France"), QStringLiteral("<BR>"), QStringLiteral(">")}, 3,
-        QStringLiteral("<"));
+    // The value in small letters, as a search of the lowered page would give it.
+    const QString valeur = Minuscules_Recherche(Extraire_Chaine_Entre_Marqueurs(
+        Reponse_HTTP, QStringList{QStringLiteral("eBay France"), QStringLiteral("<BR>"), QStringLiteral(">")}, 3,
+        QStringLiteral("<")));
     if (valeur.isEmpty()) return false;
     return Gestion_Date_Heure::Convertir_Date_Ebay(valeur, Heure_Ebay_Courante);
 }

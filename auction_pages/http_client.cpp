@@ -101,8 +101,9 @@ void Traiter_Reponse(bool echec) {
     case 1: {
         const QString statut = Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP);
         if (echec) {
-            // Whatever part of the page came before the error is not analysed.
-            Page_Inaccessible(43);
+            // The connection failed before the page was complete (reset, no progress, too
+            // long, too large): whatever part of it came is not analysed, and the state
+            // stays 2. The caller tells the failure, once, whenever this tick comes.
             break;
         }
         Rafraichissement_Reussi = false;
@@ -178,6 +179,12 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
 }
 
 void Connection_Ebay() {
+    // Once the program is quitting nothing more goes out: an operation cut short by the quit
+    // (a refresh that goes on to ask for the official time) finds its wait over at once.
+    if (Application_En_Fermeture) {
+        Etat_Requete_Courante = 0;
+        return;
+    }
     Brancher_Client_HTTP();
     Winsock& s = Winsock1();
     s.Close();
@@ -212,6 +219,9 @@ void Winsock1_DataArrival(qint64) {
 }
 
 void Winsock1_Error(int, const QString&) {
+    // Once "</html>" has arrived the reply is complete: a reset or a limit reached after
+    // it changes nothing, and the watchdog hands the page over as usual.
+    if (Fin_Page_Recue) return;
     Etat_Requete_Courante = 2;
     g_erreur_echange = true;
 }
@@ -226,7 +236,7 @@ void Timer_Gestion_Connexion_Timer() {
     Timer_Gestion_Connexion().stop();
     // The whole reply is in (a page that the peer ended by closing without "</html>" as
     // well): its UTF-8 text, read one byte per character, is repaired before any reading.
-    if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(Reponse_HTTP);
+    if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(std::move(Reponse_HTTP));
     Traiter_Reponse(g_erreur_echange);
     Type_Requete_Courante = 0;
 }
@@ -259,8 +269,10 @@ namespace Gestion_Application {
 // letters; the first number framed by blanks in it is the status. A reply without a
 // Server header, or whose code is not followed by a blank, gives "".
 QString Extraire_Code_Statut_HTTP(const QString& reponse) {
-    const QString tete = Extraire_Chaine_Entre_Marqueurs(Minuscules_Recherche(reponse), QStringList{QStringLiteral("http")},
-                                                         1, QStringLiteral("server"));
+    // The search ignores letter case and lowering keeps positions: lowering the part found
+    // gives what a search of the lowered reply gives, without a lowered copy of the page.
+    const QString tete = Minuscules_Recherche(
+        Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
     static const QRegularExpression code(QStringLiteral("[ ][0-9]+[ ]"));
     const QRegularExpressionMatch m = code.match(tete);
     if (!m.hasMatch()) return QString();

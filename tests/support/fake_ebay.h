@@ -33,6 +33,9 @@ struct Reponse {
     qsizetype Couper_Apres = -1;     // close the connection after this many bytes
     enum Fin { Fermer, Garder, Reinitialiser };
     Fin Apres_Envoi = Fermer;        // close, keep open silently, or reset (RST)
+    int Goutte_Ms = 0;               // > 0: a dripping peer, one byte every Goutte_Ms ms after
+                                     // Delai_Ms (Coupures and Pause_Ms are then not used; after
+                                     // the last byte the connection closes or is kept open)
 
     static Reponse Page(const QByteArray& corps, int statut = 200);
 };
@@ -59,6 +62,9 @@ public:
     // answers every request that no other script and no built-in page answers.
     void Definir(const QString& chemin, const Reponse& reponse);
     void Effacer_Scripts();
+    // Milliseconds added before the first byte of whatever answers a path ("*": every
+    // request), the reply itself unchanged.
+    QHash<QString, int> Retards;
 
     // Built-in pages.
     QByteArray Heure_Officielle = "12 dec 2026 14:00:00 CET";
