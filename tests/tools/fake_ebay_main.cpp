@@ -12,7 +12,7 @@
 #include "support/fake_ebay.h"
 
 namespace {
-// PATH=KIND[:ARG], KIND one of delay, split, close, reset, hold, 404, nohtmlend, chunked.
+// PATH=KIND[:ARG], KIND one of delay, split, close, reset, hold, drip, 404, nohtmlend, chunked.
 // A delay holds back the path's own reply; the other faults answer with a test page.
 bool Lire_Panne(const QString& texte, Faux_Ebay::Serveur& serveur) {
     const qsizetype egal = texte.lastIndexOf(QLatin1Char('='));
@@ -31,6 +31,7 @@ bool Lire_Panne(const QString& texte, Faux_Ebay::Serveur& serveur) {
     } else if (sorte == QLatin1String("close")) r.Couper_Apres = argument.toInt();
     else if (sorte == QLatin1String("reset")) r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
     else if (sorte == QLatin1String("hold")) { r.Corps = "<html><body>..."; r.Apres_Envoi = Faux_Ebay::Reponse::Garder; }
+    else if (sorte == QLatin1String("drip")) r.Goutte_Ms = argument.isEmpty() ? 1000 : argument.toInt();
     else if (sorte == QLatin1String("404")) r = Faux_Ebay::Reponse::Page("<html><body>Introuvable</body></html>", 404);
     else if (sorte == QLatin1String("nohtmlend")) r.Corps = "<html><body>Page sans fin";
     else if (sorte == QLatin1String("chunked")) r.Fragmente = true;
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
                        QStringLiteral("Serve the item pages with the end dates written in them, instead of ends "
                                       "that follow the fake clock's start (see README.md).")});
     options.addOption({QStringLiteral("update"), QStringLiteral("Announce an update at this address."), QStringLiteral("address")});
-    options.addOption({QStringLiteral("fault"), QStringLiteral("Scripted fault PATH=KIND[:ARG]: delay:ms holds back the path's own reply; split:offsets, close:bytes, reset, hold, 404, nohtmlend and chunked answer with a test page."), QStringLiteral("fault")});
+    options.addOption({QStringLiteral("fault"), QStringLiteral("Scripted fault PATH=KIND[:ARG]: delay:ms holds back the path's own reply; split:offsets, close:bytes, reset, hold, drip:ms (one byte every ms, 1000 by default), 404, nohtmlend and chunked answer with a test page."), QStringLiteral("fault")});
     options.process(app);
 
     Faux_Ebay::Serveur serveur;
