@@ -231,8 +231,14 @@ void Recordset::Lire_Ligne() {
             break;
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-            const QString texte = QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+            const int octets = sqlite3_column_bytes(stmt_, i);
             Date d;
+            // The stored form of a date column is read straight from the engine's bytes.
+            if (colonnes_date_[i] && Lire_Date_Stockee(p, octets, d)) {
+                ligne_.emplace_back(Valeur::Contenu(d));
+                break;
+            }
+            const QString texte = QString::fromUtf8(p, octets);
             if (colonnes_date_[i] && Lire_Date(texte, d)) ligne_.emplace_back(Valeur::Contenu(d));
             else ligne_.emplace_back(Valeur::Contenu(texte));
             break;
@@ -241,14 +247,17 @@ void Recordset::Lire_Ligne() {
     }
 }
 
-Valeur Recordset::Fields(const QString& nom) const {
-    for (size_t i = 0; i < noms_.size(); ++i) {
-        if (noms_[i].compare(nom, Qt::CaseInsensitive) == 0) {
-            if (eof_ || i >= ligne_.size()) throw Erreur(kAucunEnregistrement);
-            return ligne_[i];
-        }
-    }
+Valeur Recordset::Fields(const QString& nom) const { return Champ(Position(nom)); }
+
+int Recordset::Position(const QString& nom) const {
+    for (size_t i = 0; i < noms_.size(); ++i)
+        if (noms_[i].compare(nom, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     throw Erreur(QStringLiteral("Élément non trouvé dans cette collection."));
+}
+
+const Valeur& Recordset::Champ(int position) const {
+    if (eof_ || position < 0 || static_cast<size_t>(position) >= ligne_.size()) throw Erreur(kAucunEnregistrement);
+    return ligne_[static_cast<size_t>(position)];
 }
 
 // ---- Database ----------------------------------------------------------------------
@@ -373,7 +382,46 @@ QString Traduire_SQL(const QString& sql) {
 
 QString Texte_Date_Stockee(Date d) { return Dates::Formater(d, QStringLiteral("yyyy-mm-dd hh:nn:ss")); }
 
+namespace {
+
+// The digits of texte[debut, debut + n) as a number; false when one of them is no digit.
+bool Chiffres(const char* texte, int debut, int n, int& valeur) {
+    valeur = 0;
+    for (int i = debut; i < debut + n; ++i) {
+        const char c = texte[i];
+        if (c < '0' || c > '9') return false;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Lire_Date_Stockee(const char* texte, int longueur, Date& resultat) {
+    if (!texte || (longueur != 10 && longueur != 19)) return false;
+    int annee = 0, mois = 0, jour = 0, heure = 0, minute = 0, seconde = 0;
+    if (!Chiffres(texte, 0, 4, annee) || texte[4] != '-' || !Chiffres(texte, 5, 2, mois) || texte[7] != '-' ||
+        !Chiffres(texte, 8, 2, jour))
+        return false;
+    if (longueur == 19 && ((texte[10] != ' ' && texte[10] != 'T') || !Chiffres(texte, 11, 2, heure) ||
+                           texte[13] != ':' || !Chiffres(texte, 14, 2, minute) || texte[16] != ':' ||
+                           !Chiffres(texte, 17, 2, seconde)))
+        return false;
+    return Dates::Construire(annee, mois, jour, heure, minute, seconde, resultat);
+}
+
 bool Lire_Date(const QString& texte, Date& resultat) {
+    // The stored form, the common case, without the pattern.
+    if (texte.size() == 10 || texte.size() == 19) {
+        char octets[19];
+        bool ascii = true;
+        for (qsizetype i = 0; i < texte.size() && ascii; ++i) {
+            const char16_t c = texte[i].unicode();
+            ascii = c < 0x80;
+            octets[i] = static_cast<char>(c);
+        }
+        if (ascii && Lire_Date_Stockee(octets, static_cast<int>(texte.size()), resultat)) return true;
+    }
     static const QRegularExpression iso(QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2}))?\s*$)"));
     const auto m = iso.match(texte);
     if (m.hasMatch())

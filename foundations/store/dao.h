@@ -69,6 +69,12 @@ public:
     bool Eof() const { return eof_; }
     void MoveNext();                          // throws at EOF or on an engine error
     Valeur Fields(const QString& nom) const;  // column by name, any letter case; throws on an unknown name or at EOF
+    // The position of a column by name, any letter case, for reading many rows with
+    // Champ; throws on an unknown name, as Fields does.
+    int Position(const QString& nom) const;
+    // The value at a column position of the current row; throws at EOF (or for a position
+    // the statement does not have).
+    const Valeur& Champ(int position) const;
     void Close();
 
 private:
@@ -120,5 +126,8 @@ QString Traduire_SQL(const QString& sql);
 QString Texte_Date_Stockee(Date d);
 // Reads the stored form or a day-first date ("d/m/yyyy[ h:n[:s]]"); false when it is neither.
 bool Lire_Date(const QString& texte, Date& resultat);
+// Reads exactly the stored form, "yyyy-mm-dd hh:mm:ss" or "yyyy-mm-dd" (a "T" may stand for
+// the blank), from UTF-8 bytes; false for any other text (Lire_Date reads the others).
+bool Lire_Date_Stockee(const char* texte, int longueur, Date& resultat);
 
 }  // namespace Dao

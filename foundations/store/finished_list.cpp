@@ -1,5 +1,7 @@
 // The finished-auction list: its filters, its loader and its arrays.
+#include <QStringBuilder>
 #include <limits>
+#include <optional>
 
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
@@ -104,28 +106,34 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
                                                              periode) +
                             QStringLiteral(" ORDER BY Fin_Enchere");
         std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(sql);
+        const int c_numero = rs->Position(QStringLiteral("Numero_Objet"));
+        const int c_fin = rs->Position(QStringLiteral("Fin_Enchere"));
+        const int c_titre = rs->Position(QStringLiteral("Titre_Enchere"));
+        const int c_statut = rs->Position(QStringLiteral("Statut_Enchere"));
+        const int c_site = rs->Position(QStringLiteral("Pays_Site_Ebay"));
 
         const int ligne_memorisee = grille.Row() == 0 ? 1 : grille.Row();
+        // The views follow the grid once it is filled (also when a record fails).
+        std::optional<FlexGrid::Mise_A_Jour> mise_a_jour(std::in_place, grille);
         Gestion_Grilles::Vider_Grille_2();
 
         qint16 n = 0;
         while (!rs->Eof()) {
             // The whole record is read before anything is written, so that a value that
             // does not convert leaves no half-written row behind.
-            const QString numero_objet = rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte();
-            const Date fin_enchere = rs->Fields(QStringLiteral("Fin_Enchere")).Vers_Date();
-            const QString titre =
-                Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte());
-            const qint16 statut = rs->Fields(QStringLiteral("Statut_Enchere")).Vers_Integer();
-            const qint16 site = rs->Fields(QStringLiteral("Pays_Site_Ebay")).Vers_Integer();
+            const QString numero_objet = rs->Champ(c_numero).Vers_Texte();
+            const Date fin_enchere = rs->Champ(c_fin).Vers_Date();
+            const QString titre = Gestion_Application::Restaurer_Texte_De_BDD(rs->Champ(c_titre).Vers_Texte());
+            const qint16 statut = rs->Champ(c_statut).Vers_Integer();
+            const qint16 site = rs->Champ(c_site).Vers_Integer();
             if (n == std::numeric_limits<qint16>::max()) throw Dao::Erreur(kDepassement);
 
-            if (!(grille.Rows() == 2 && n == 0)) grille.AddItem(QString::number(grille.Rows()), grille.Rows());
+            if (!(grille.Rows() == 2 && n == 0)) grille.AddItem(QString(), grille.Rows());
             ++n;
             const int r = grille.Rows() - 1;
             grille.TextMatrix(r, 0, numero_objet);
-            grille.TextMatrix(r, 1, QStringLiteral(" ") + numero_objet);
-            grille.TextMatrix(r, 2, QStringLiteral(" ") + titre);
+            grille.TextMatrix(r, 1, QLatin1Char(' ') % numero_objet);
+            grille.TextMatrix(r, 2, QLatin1Char(' ') % titre);
             grille.TextMatrix(r, 3, Dates::Formater(fin_enchere, QStringLiteral("dd/mm/yy hh:nn:ss")));
             grille.TextMatrix(r, 4, Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(statut));
             Gestion_Application::Ajouter_Enchere_Terminee_En_Memoire(static_cast<qint16>(r), numero_objet, site);
@@ -139,6 +147,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
 
         const qint16 ligne = Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee);
         Gestion_Grilles::Selectionner_Ligne_Grille_2(ligne);
+        mise_a_jour.reset();
         return true;
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug2.err"));
