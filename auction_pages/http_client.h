@@ -8,11 +8,13 @@
 // item page), call Connection_Ebay and wait with Attendre_Avec_DoEvents until
 // Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the program quits.
 //
-// Beyond the plain protocol: a request without progress for 30 s or with a reply over
-// 16 MiB fails as a socket error does (Winsock), and once a socket error has been raised
-// the exchange stays a failure: the dispatcher never turns it into a success. The reply's
-// UTF-8 text is repaired once, when the exchange has ended and before it is dispatched,
-// also when the peer ended it by closing without "</html>".
+// Beyond the plain protocol: a request without progress for 30 s, not over 60 s after it
+// started, with a reply over 16 MiB or cut by a reset before "</html>" fails as a socket
+// error does (Winsock), and once a socket error has been raised the exchange stays a
+// failure: the dispatcher never turns it into a success and shows nothing for it (the
+// caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
+// has ended and before it is dispatched, also when the peer ended it by closing without
+// "</html>".
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -23,7 +25,8 @@ namespace Application {
 // handlers (once; every request does it, the main window may do it at start-up).
 void Brancher_Client_HTTP();
 
-// Opens the connection for the request state (state := 0) and returns at once.
+// Opens the connection for the request state (state := 0) and returns at once. Once the
+// program is quitting it opens nothing (the state is 0 and every wait ends at once).
 void Connection_Ebay();
 
 // The socket's events and the watchdog's tick (connected once, on first use).

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "aux_windows/notification.h"
+#include "bench_main.h"
 #include "bench_window.h"
 #include "main_window/clock_tick.h"
 
@@ -114,11 +115,4 @@ BENCHMARK(BM_Lecture_Brute)->ArgName("running")->Arg(1000)->Arg(10000)->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

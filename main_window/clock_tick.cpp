@@ -12,6 +12,7 @@
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
 #include "foundations/store/finished_records.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
@@ -67,6 +68,9 @@ void Terminer_Encheres(const QList<int>& lignes) {
     FlexGrid& grille = ::Application::Grille_1();
     int retirees = 0;
     QStringList numeros;
+    {
+    // The moves of the tick reach the disk in one commit.
+    const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
     for (const int ligne : lignes) {
         const QString numero = Tab_Numero_Objet.value(ligne);
         numeros << numero;
@@ -77,6 +81,7 @@ void Terminer_Encheres(const QList<int>& lignes) {
         const bool supprimee = ajoutee && Gestion_BDD::Supprimer_Enchere_BDD(numero);
         if (supprimee) ++retirees;
         else g_encheres_bloquees.insert(numero);
+    }
     }
     Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
 
