@@ -14,6 +14,7 @@
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "main_window/application_window.h"
+#include "main_window/startup.h"
 
 namespace Banc {
 
@@ -64,8 +65,8 @@ inline void Traiter_Evenements() {
     QCoreApplication::processEvents();
 }
 
-// The clocks stopped at kMaintenant, no sound, the main window loaded with its grids laid
-// out and both lists loaded, shown on the list tab `onglet` (0 running, 1 finished).
+// The clocks stopped at kMaintenant, no sound, the main window loaded and wired as the
+// start-up does, with its grids laid out and both lists loaded, shown on the list tab `onglet` (0 running, 1 finished).
 inline ui::Application& Fenetre_Chargee(int onglet) {
     Dates::Definir_Maintenant([] { return kMaintenant; });
     Heure_Ebay_Synchro = kMaintenant;
@@ -73,6 +74,7 @@ inline ui::Application& Fenetre_Chargee(int onglet) {
     Heure_Ebay_Courante = kMaintenant;
     ui::Lecteur_Son = [](const QString&) {};
     ui::Application& f = ui::Application::Instance();
+    ui::Brancher_Fenetre_Principale(f);
     Gestion_Grilles::Initialisation_Grille_1();
     Gestion_Grilles::Initialisation_Grille_2();
     qint16 ligne = 0;
