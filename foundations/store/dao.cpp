@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -272,7 +273,8 @@ void Database::Close() {
 std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer) {
     if (creer && QFileInfo::exists(fichier)) throw Erreur(QStringLiteral("Le fichier existe déjà : ") + fichier);
     sqlite3* db = nullptr;
-    const int drapeaux = SQLITE_OPEN_READWRITE | (creer ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: the engine need not lock it around every call.
+    const int drapeaux = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (creer ? SQLITE_OPEN_CREATE : 0);
     const QByteArray chemin = QFile::encodeName(fichier);
     if (sqlite3_open_v2(chemin.constData(), &db, drapeaux, nullptr) != SQLITE_OK) {
         const QString message = Message_Moteur(db);
@@ -293,7 +295,40 @@ std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString
     }
     Enregistrer_Fonctions(db);
     sqlite3_busy_timeout(db, 2000);
+    sqlite3_update_hook(db, &Database::Sur_Changement, base.get());
+    sqlite3_rollback_hook(db, &Database::Sur_Annulation, base.get());
+    sqlite3_set_authorizer(db, &Database::Sur_Autorisation, base.get());
     return base;
+}
+
+void Database::Suivre_Table(const QString& table) {
+    suivi_.actif = true;
+    suivi_.complet = true;
+    suivi_.table = table.toUtf8();
+    suivi_.inserees.clear();
+}
+
+void Database::Sur_Changement(void* p, int operation, const char*, const char* table, long long rowid) {
+    Suivi& suivi = static_cast<Database*>(p)->suivi_;
+    if (!suivi.actif || !suivi.complet || sqlite3_stricmp(table, suivi.table.constData()) != 0) return;
+    if (operation == SQLITE_INSERT) {
+        suivi.inserees.push_back(rowid);
+        return;
+    }
+    // A row inserted since may be completed (the date triggers rewrite its end).
+    const bool inseree = std::find(suivi.inserees.begin(), suivi.inserees.end(), rowid) != suivi.inserees.end();
+    if (operation != SQLITE_UPDATE || !inseree) suivi.complet = false;
+}
+
+void Database::Sur_Annulation(void* p) { static_cast<Database*>(p)->suivi_.complet = false; }
+
+int Database::Sur_Autorisation(void* p, int action, const char* a, const char*, const char*, const char*) {
+    // Called as a statement is prepared. A deletion of every row may skip the per-row
+    // notice: the statement itself breaks the follow-up.
+    Suivi& suivi = static_cast<Database*>(p)->suivi_;
+    if (action == SQLITE_DELETE && suivi.actif && a && sqlite3_stricmp(a, suivi.table.constData()) == 0)
+        suivi.complet = false;
+    return SQLITE_OK;
 }
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& fichier, const QString& mot_de_passe) {
@@ -306,9 +341,9 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& fichier, const
 
 // Compiles one statement. Text after its end (a second statement, or what follows a NUL
 // character) is refused, not silently dropped; a closing semicolon and blanks are allowed.
-sqlite3_stmt* Database::Preparer(const QString& sql) {
+sqlite3_stmt* Database::Preparer(const QString& sql, bool noter) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
-    derniere_instruction_ = sql;
+    if (noter) derniere_instruction_ = sql;
     const QByteArray texte = Traduire_SQL(sql).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* suite = nullptr;
@@ -345,6 +380,14 @@ void Database::ExecuteScript(const QString& sql) {
         sqlite3_free(message);
         throw Erreur(texte);
     }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset_Interne(const QString& sql) {
+    sqlite3_stmt* stmt = Preparer(sql, false);
+    if (!stmt) throw Erreur(QStringLiteral("Instruction SQL vide"));
+    std::unique_ptr<Recordset> rs(new Recordset(db_, stmt));
+    rs->Avancer();
+    return rs;
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {

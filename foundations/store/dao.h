@@ -14,6 +14,7 @@
 // Date columns (declared DATETIME) hold one sortable text form, "yyyy-mm-dd hh:mm:ss": the
 // schema's triggers pass every value written into them through CDate, so a bare quoted
 // day-first date becomes a date-time and a value that is no date makes the statement fail.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -105,18 +106,38 @@ public:
     // Runs a script of several statements as they stand (schema files); throws Erreur on failure.
     void ExecuteScript(const QString& sql);
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql);
+    // The same for the store's own look-ups, which leave Derniere_Instruction alone.
+    std::unique_ptr<Recordset> OpenRecordset_Interne(const QString& sql);
     void Close();
     bool Est_Ouverte() const { return db_ != nullptr; }
     // The text of the last statement handed to Execute or OpenRecordset, as given.
     const QString& Derniere_Instruction() const { return derniere_instruction_; }
     sqlite3* Handle() const { return db_; }
 
+    // Follows the writes into one table from now on (one table at a time; calling again
+    // starts afresh): the row ids inserted into it, and whether anything else may have
+    // happened to it (a row deleted, or changed other than a row inserted since, a statement
+    // that deletes from it, a rollback), after which Suivi_Complet() answers false.
+    void Suivre_Table(const QString& table);
+    bool Suivi_Complet() const { return suivi_.actif && suivi_.complet; }
+    const std::vector<qint64>& Lignes_Inserees() const { return suivi_.inserees; }
+
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
-    sqlite3_stmt* Preparer(const QString& sql);
+    sqlite3_stmt* Preparer(const QString& sql, bool noter = true);
     sqlite3* db_ = nullptr;
     QString derniere_instruction_;
+    struct Suivi {
+        bool actif = false;
+        bool complet = false;
+        QByteArray table;
+        std::vector<qint64> inserees;
+    };
+    Suivi suivi_;
+    static void Sur_Changement(void* base, int operation, const char* schema, const char* table, long long rowid);
+    static void Sur_Annulation(void* base);
+    static int Sur_Autorisation(void* base, int action, const char* a, const char* b, const char* c, const char* d);
 };
 
 // The one rewriting step from the program's dialect to SQLite's (see the head of this file).

@@ -11,6 +11,7 @@ bool FlexGrid::Rows(int n) {
     if (n < 2) return false;
     const int avant = Rows();
     if (n == avant) return true;
+    ++modifications_;
     if (n > avant) {
         if (!lot_) beginInsertRows(QModelIndex(), avant - 1, n - 2);
         Redimensionner(n);
@@ -27,6 +28,7 @@ bool FlexGrid::Rows(int n) {
 bool FlexGrid::Cols(int n) {
     if (n < 1) return false;
     if (n == cols_) return true;
+    ++modifications_;
     if (!lot_) beginResetModel();
     Liberer_Reserve();
     const int lignes = Rows();
@@ -90,6 +92,7 @@ QString FlexGrid::TextMatrix(int r, int c) const {
 
 bool FlexGrid::TextMatrix(int r, int c, const QString& texte) {
     if (!Ligne_Valide(r) || !Colonne_Valide(c)) return false;
+    ++modifications_;
     Cell(r, c).texte = texte;
     Signaler_Cellule(r, c, Qt::DisplayRole);
     return true;
@@ -98,6 +101,7 @@ bool FlexGrid::TextMatrix(int r, int c, const QString& texte) {
 bool FlexGrid::AddItem(const QString& texte, int index) {
     if (index == -1) index = Rows();
     if (index < 1 || index > Rows()) return false;
+    ++modifications_;
     if (!lot_) beginInsertRows(QModelIndex(), index - 1, index - 1);
     if (index == Rows()) {
         Redimensionner(index + 1);
@@ -120,6 +124,7 @@ bool FlexGrid::AddItem(const QString& texte, int index) {
 
 bool FlexGrid::RemoveItem(int index) {
     if (index < 1 || index >= Rows() || Rows() <= 2) return false;
+    ++modifications_;
     if (!lot_) beginRemoveRows(QModelIndex(), index - 1, index - 1);
     const auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(index) * cols_;
     cellules_.erase(debut, debut + cols_);
@@ -133,6 +138,7 @@ qint32 FlexGrid::CellBackColor() const { return Couleur_Fond(row_, col_); }
 
 bool FlexGrid::CellBackColor(qint32 couleur) {
     if (!Ligne_Valide(row_) || !Colonne_Valide(col_)) return false;
+    ++modifications_;
     Cell(row_, col_).fond = couleur;
     Signaler_Cellule(row_, col_, Role_Fond);
     return true;
@@ -142,6 +148,7 @@ qint32 FlexGrid::CellForeColor() const { return Couleur_Texte(row_, col_); }
 
 bool FlexGrid::CellForeColor(qint32 couleur) {
     if (!Ligne_Valide(row_) || !Colonne_Valide(col_)) return false;
+    ++modifications_;
     Cell(row_, col_).encre = couleur;
     Signaler_Cellule(row_, col_, Role_Encre);
     return true;
@@ -178,6 +185,7 @@ qint32 FlexGrid::Couleur_Texte(int r, int c) const {
 
 void FlexGrid::Reinitialiser() {
     Debut_Mise_A_Jour();
+    ++modifications_;
     Redimensionner(2);
     for (int c = 0; c < cols_; ++c) Cell(1, c) = Cellule();
     row_ = row_sel_ = top_row_ = 1;
@@ -204,6 +212,7 @@ void FlexGrid::Fin_Mise_A_Jour() {
 
 void FlexGrid::Couleurs_Par_Defaut(int r) {
     if (r < 1 || r >= Rows()) return;
+    ++modifications_;
     for (int c = 0; c < cols_; ++c) Cell(r, c).fond = Cell(r, c).encre = 0;
     if (!lot_) Q_EMIT dataChanged(index(r - 1, 0), index(r - 1, cols_ - 1), {Role_Fond, Role_Encre});
 }

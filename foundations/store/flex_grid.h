@@ -89,6 +89,9 @@ public:
     void Debut_Mise_A_Jour();
     void Fin_Mise_A_Jour();
     bool Mise_A_Jour_En_Cours() const { return lot_ > 0; }
+    // Counts the changes of the grid's rows, texts and colours (not of its selection): two
+    // equal readings mean that nothing of its content changed in between.
+    quint64 Modifications() const { return modifications_; }
     // Debut_Mise_A_Jour for the life of the object.
     class Mise_A_Jour {
     public:
@@ -158,6 +161,7 @@ private:
     bool redraw_ = true;
     // Depth of Debut_Mise_A_Jour, and what the end of the update has to tell.
     int lot_ = 0;
+    quint64 modifications_ = 0;
     bool top_row_a_signaler_ = false;
     bool largeurs_a_signaler_ = false;
 };
