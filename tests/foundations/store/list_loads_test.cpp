@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <cmath>
+#include <functional>
 
 #include "foundations/clock.h"
 #include "foundations/globals.h"
@@ -14,9 +15,11 @@
 #include "foundations/store/auction_table.h"
 #include "foundations/store/dao.h"
 #include "foundations/store/database.h"
+#include "foundations/store/finished_records.h"
 #include "foundations/store/finished_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "foundations/window_state.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -268,4 +271,65 @@ TEST_F(Chargements, ColumnsByPositionAndByName) {
     EXPECT_THROW(rs->Champ(99), Dao::Erreur);
     while (!rs->Eof()) rs->MoveNext();
     EXPECT_THROW(rs->Champ(p), Dao::Erreur);
+}
+
+// While the history only receives new rows, the load of the whole list places them among
+// the listed ones; every other change of the table (a row deleted or changed, every row
+// deleted, an insert undone) or of the grid makes it read the table again. Either way the
+// grid, its selection and the arrays are those of a plain reading.
+TEST_F(Chargements, WholeHistoryAfterChangesMatchesAPlainReading) {
+    Remplir_Terminees();
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
+    Gestion_Grilles::Selectionner_Ligne_Grille_2(7);
+
+    const Date fin_egale = Dates::Ajouter_Secondes(kHorloge, -86400LL * 3 - 3);  // the end of 800003
+    const struct {
+        const char* quoi;
+        std::function<void()> changer;
+        bool relue;  // the table is read again (one model reset) rather than rows placed
+    } cas[] = {
+        {"ajouts", [&] {
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700001", fin_egale, "Nouveau 'un'", 2, 3);
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700002", Dates::Ajouter_Secondes(kHorloge, -999999), "Ancien", 8, 1);
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700003", kHorloge, "Dernier", 0, 7);
+         }, false},
+        {"ajout encore", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700004", fin_egale, "Egal", 1, 3); }, false},
+        {"statut", [&] {
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700005", kHorloge, "Cinq", 1, 3);
+             Gestion_BDD::Modifier_Statut_Enchere_Terminee("800004", 9);
+         }, true},
+        {"suppression", [&] {
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700006", kHorloge, "Six", 1, 3);
+             base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '800005'"));
+         }, true},
+        {"annulation", [&] {
+             base_.Executer(QStringLiteral("BEGIN"));
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700007", kHorloge, "Sept", 1, 3);
+             base_.Executer(QStringLiteral("ROLLBACK"));
+         }, true},
+        {"grille", [&] {
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700008", kHorloge, "Huit", 1, 3);
+             Application::Grille_2().TextMatrix(3, 2, QStringLiteral("touche"));
+         }, true},
+        {"tout", [&] {
+             base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee"));
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700009", kHorloge, "Neuf", 1, 3);
+         }, true},
+        {"ajout apres tout", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700010", kHorloge, "Dix", 1, 3); }, false},
+    };
+    for (const auto& c : cas) {
+        const int ligne = Application::Grille_2().Row();
+        c.changer();
+        QSignalSpy remises(&Application::Grille_2(), &QAbstractItemModel::modelReset);
+        ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) << c.quoi;
+        EXPECT_EQ(remises.count(), c.relue ? 1 : 0) << c.quoi;
+        const QStringList attendu = Reference_Terminees(Gestion_Grilles::Ligne_Apres_Chargement(
+            static_cast<int>(Reference_Terminees(0).size()) - 1, ligne));
+        EXPECT_EQ(Avec_Selection(Application::Grille_2()), attendu) << c.quoi;
+        QStringList numeros;
+        for (int r = 1; r < Application::Grille_2().Rows(); ++r) numeros << Application::Grille_2().TextMatrix(r, 0);
+        EXPECT_EQ(Tab_Numero_Objet_Terminee.mid(1), numeros) << c.quoi;
+        EXPECT_EQ(Application::Label_Encheres_Terminees,
+                  QStringLiteral("Annonces terminées (%1)").arg(numeros.size())) << c.quoi;
+    }
 }
