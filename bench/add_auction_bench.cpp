@@ -17,6 +17,7 @@
 
 #include "bench_main.h"
 #include "bench_window.h"
+#include "item_page_300k.h"
 #include "foundations/window_state.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
@@ -68,23 +69,6 @@ void BM_Ajouter_Enchere(benchmark::State& state) {
 }
 BENCHMARK(BM_Ajouter_Enchere)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The fixture page of the item grown to about 300 KB by a long description before the
-// seller's box.
-QByteArray Page_300_Ko() {
-    const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
-    QFile f(dossier.filePath(dossier.entryList({QStringLiteral("*") + kNumero + QStringLiteral("*.html")}).value(0)));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("no fixture page");
-    QByteArray page = f.readAll();
-    const QByteArray bloc =
-        "<tr><td class=\"desc\"><p>Tr\xc3\xa8s bel objet, \xc3\xa9tat d'origine, quelques traces d'usage. "
-        "Livraison soign\xc3\xa9\x65 \xe2\x80\x94 emballage renforc\xc3\xa9.</p>"
-        "<img src=\"http://i.pivex-images.test/desc/photo.jpg\" width=\"400\" /></td></tr>\n";
-    QByteArray description;
-    while (description.size() < 300 * 1024) description += bloc;
-    const qsizetype ou = page.indexOf("<div class=\"vi-seller\"");
-    page.insert(ou < 0 ? page.size() / 2 : ou, description);
-    return page;
-}
 
 class Fenetre_Ajout {
 public:
@@ -92,7 +76,7 @@ public:
         Preparer_Base_Banc(dossier_.path());
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         if (!site_.Demarrer()) qFatal("cannot start the fake site");
-        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + kNumero, Faux_Ebay::Reponse::Page(Page_300_Ko()));
+        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + kNumero, Faux_Ebay::Reponse::Page(Page_Annonce_300_Ko(kNumero)));
         Hotes::Definir_Correspondances(site_.Correspondances());
         Option_Telechargement_Images = true;
         Banc::Fenetre_Chargee(0);
