@@ -74,12 +74,12 @@ void Terminer_Encheres(const QList<int>& lignes) {
     for (const int ligne : lignes) {
         const QString numero = Tab_Numero_Objet.value(ligne);
         numeros << numero;
-        const bool ajoutee = Gestion_BDD::Ajouter_Enchere_Terminee_BDD(
+        // The history row and the deletion of the running row go together: a failure of
+        // either leaves the auction where it is rather than lost or in both lists.
+        const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
             numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
             Tab_Pays_Site_Ebay.value(ligne));
-        // Without its history row the auction stays where it is rather than being lost.
-        const bool supprimee = ajoutee && Gestion_BDD::Supprimer_Enchere_BDD(numero);
-        if (supprimee) ++retirees;
+        if (deplacee) ++retirees;
         else g_encheres_bloquees.insert(numero);
     }
     }
