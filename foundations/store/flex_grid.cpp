@@ -92,6 +92,8 @@ QString FlexGrid::TextMatrix(int r, int c) const {
 
 bool FlexGrid::TextMatrix(int r, int c, const QString& texte) {
     if (!Ligne_Valide(r) || !Colonne_Valide(c)) return false;
+    // The same text again (the clock rewrites every countdown each second) changes nothing.
+    if (Cell(r, c).texte == texte) return true;
     ++modifications_;
     Cell(r, c).texte = texte;
     Signaler_Cellule(r, c, Qt::DisplayRole);
