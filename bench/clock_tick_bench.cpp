@@ -58,11 +58,11 @@ Base_Banc& Base() {
     return *base;
 }
 
-// Before each tick the clocks read kMaintenant again: the tick adds its second, then
-// rebuilds the clock from the synchronisation pair.
-void Remettre_Horloge() {
-    Heure_Ebay_Courante = Banc::kMaintenant;
-    Heure_Ebay_Synchro = Banc::kMaintenant;
+// Before each tick the clocks read kMaintenant plus `secondes`: the tick adds its second,
+// then rebuilds the clock from the synchronisation pair.
+void Remettre_Horloge(qint64 secondes = 0) {
+    Heure_Ebay_Courante = Dates::Ajouter_Secondes(Banc::kMaintenant, secondes);
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
     Heure_Systeme_Synchro = Banc::kMaintenant;
     Message_Affiche = true;  // the notices wait: the pop-up is not measured here
     Nombre_Messages_En_Attente = 0;
@@ -70,8 +70,9 @@ void Remettre_Horloge() {
 
 void BM_Tick_Sans_Fin(benchmark::State& state) {
     Base().Encheres_En_Cours(static_cast<int>(state.range(0)));
+    qint64 secondes = 0;
     for (auto _ : state) {
-        Remettre_Horloge();
+        Remettre_Horloge(secondes++ % 3600);  // every countdown changes at every tick
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
