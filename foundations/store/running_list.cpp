@@ -1,7 +1,7 @@
 // The running-auction list loader.
+#include <QStringBuilder>
 #include <cmath>
 #include <iterator>
-#include <QStringBuilder>
 #include <limits>
 #include <optional>
 
