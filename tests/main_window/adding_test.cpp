@@ -156,6 +156,37 @@ TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
 }
 
+// A row the store refuses (a full disk, a store that will not write) is told in red and
+// nothing looks added: the address stays in its box for another try, the list is unchanged.
+TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
+    base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("INSERT"));
+    const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Progression::Label_Progression, "Impossible d'enregistrer l'annonce dans la base de données");
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_TRUE(Progression::Charge);
+    EXPECT_TRUE(Progression::Autoriser_Fermeture);
+    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), adresse);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    EXPECT_EQ(Colonne_0(), QStringList({""}));
+    EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug3.err")));
+    // Closing the busy window gives back the main window, ready to add the address again.
+    Progression::Unload();
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
+
+    // Once the store writes again, the same address adds the auction.
+    base_.Executer(QStringLiteral("DROP TRIGGER Refus_Enchere_INSERT"));
+    ui::Photo_Ajouter_Click();
+    EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Progression::Charge);
+}
+
 TEST_F(Ajout, ConnectionFailureIsAnAlert) {
     QTcpServer libre;
     ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
