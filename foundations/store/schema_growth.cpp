@@ -1,5 +1,7 @@
 #include "foundations/store/schema_growth.h"
 
+#include <functional>
+
 namespace Gestion_BDD {
 
 namespace {
@@ -12,6 +14,22 @@ bool Colonne_Existe(Dao::Database& base, const QString& table, const QString& co
         rs->MoveNext();
     }
     return trouvee;
+}
+
+// Runs `corps` in a write transaction, then keeps what it did (garder) or undoes it. On a
+// failure everything is undone and the failure goes on up.
+void En_Transaction(Dao::Database& base, const std::function<void()>& corps, bool garder) {
+    base.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        corps();
+        base.Execute(garder ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    } catch (const Dao::Erreur&) {
+        try {
+            base.Execute(QStringLiteral("ROLLBACK"));
+        } catch (const Dao::Erreur&) {
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -29,34 +47,20 @@ void Mettre_A_Niveau_Schema(Dao::Database& base) {
     for (const Colonne_Ajoutee& c : Colonnes_Ajoutees())
         if (!Colonne_Existe(base, c.Table, c.Colonne)) manquantes.push_back(&c);
     if (manquantes.empty()) return;
-    base.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        for (const Colonne_Ajoutee* c : manquantes)
-            base.Execute(QStringLiteral("ALTER TABLE ") + c->Table + QStringLiteral(" ADD COLUMN ") + c->Colonne +
-                         QLatin1Char(' ') + c->Declaration);
-        base.Execute(QStringLiteral("COMMIT"));
-    } catch (const Dao::Erreur&) {
-        try {
-            base.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const Dao::Erreur&) {
-        }
-        throw;
-    }
+    En_Transaction(
+        base,
+        [&] {
+            for (const Colonne_Ajoutee* c : manquantes)
+                base.Execute(QStringLiteral("ALTER TABLE ") + c->Table + QStringLiteral(" ADD COLUMN ") + c->Colonne +
+                             QLatin1Char(' ') + c->Declaration);
+        },
+        true);
 }
 
 void Verifier_Ecriture(Dao::Database& base) {
-    base.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        // A new table rewrites the schema page: the journal is created and written.
-        base.Execute(QStringLiteral("CREATE TABLE Pivex_Essai_Ecriture (x INTEGER)"));
-    } catch (const Dao::Erreur&) {
-        try {
-            base.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const Dao::Erreur&) {
-        }
-        throw;
-    }
-    base.Execute(QStringLiteral("ROLLBACK"));
+    // A new table rewrites the schema page: the journal is created and written, then the
+    // change is undone.
+    En_Transaction(base, [&] { base.Execute(QStringLiteral("CREATE TABLE Pivex_Essai_Ecriture (x INTEGER)")); }, false);
 }
 
 }  // namespace Gestion_BDD
