@@ -1,5 +1,6 @@
 #include "auction_pages/downloads.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
+#include <limits>
 #include <optional>
 
 #include "auction_pages/hosts.h"
@@ -58,11 +60,14 @@ public:
     QByteArray Corps;
     QByteArray Redirection;
 
-    void Executer(const Adresse& a) {
+    // Ends by the deadline whatever the peer does.
+    void Executer(const Adresse& a, const QDeadlineTimer& echeance) {
         QTcpSocket socket;
         QEventLoop boucle;
         QTimer delai;
         delai.setSingleShot(true);
+        QTimer total;
+        total.setSingleShot(true);
         auto Relancer = [&] {
             if (Winsock::Delai_Sans_Progres() > 0) delai.start(Winsock::Delai_Sans_Progres());
         };
@@ -73,6 +78,7 @@ public:
             boucle.quit();
         };
         QObject::connect(&delai, &QTimer::timeout, &boucle, [&] { Finir(QStringLiteral("délai dépassé")); });
+        QObject::connect(&total, &QTimer::timeout, &boucle, [&] { Finir(QStringLiteral("délai dépassé")); });
         QObject::connect(&socket, &QTcpSocket::connected, &boucle, [&] {
             Relancer();
             QByteArray requete = "GET " + a.Chemin.toLatin1() + " HTTP/1.1\r\nHost: " + a.Hote.toLatin1();
@@ -99,9 +105,16 @@ public:
                 Finir(socket.errorString());
             }
         });
+        if (!echeance.isForever()) {
+            const qint64 reste = echeance.remainingTime();
+            if (reste <= 0) Finir(QStringLiteral("délai dépassé"));
+            else total.start(static_cast<int>(std::min<qint64>(reste, std::numeric_limits<int>::max())));
+        }
         const Hotes::Destination cible = Hotes::Resoudre(a.Hote, a.Port);
         Relancer();
-        socket.connectToHost(cible.Hote, cible.Port);
+        if (!termine_) socket.connectToHost(cible.Hote, cible.Port);
+        // User input waits meanwhile, at most until the deadline: the download runs inside
+        // the steps of an addition or of the update, which must not start anything else.
         if (!termine_) boucle.exec(QEventLoop::ExcludeUserInputEvents);
         socket.disconnect();
         socket.abort();
@@ -226,12 +239,15 @@ private:
 namespace Telechargement {
 
 Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
+    // One deadline for the whole download, redirections included.
+    const QDeadlineTimer echeance =
+        Winsock::Delai_Echange() > 0 ? QDeadlineTimer(Winsock::Delai_Echange()) : QDeadlineTimer(QDeadlineTimer::Forever);
     QString courante = adresse.trimmed();
     for (int essai = 0; essai <= 5; ++essai) {
         const std::optional<Adresse> a = Lire_Adresse(courante);
         if (!a) return Resultat{false, 0, QStringLiteral("adresse non prise en charge")};
         Echange echange;
-        echange.Executer(*a);
+        echange.Executer(*a, echeance);
         const int statut = echange.Resultat.Statut;
         if (statut >= 300 && statut < 400 && !echange.Redirection.isEmpty()) {
             QString suivante = QString::fromLatin1(echange.Redirection);

@@ -3,8 +3,9 @@
 // the same host resolution as the page client. The caller waits until the download has
 // ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
 // (after at most 5 redirections to http addresses); it fails after Winsock's delay
-// without progress and above its size bound. The file is written whole under a
-// temporary name and then renamed: a failed download leaves no file.
+// without progress, when it is not over by Winsock's exchange deadline (redirections
+// included: user input is never held back longer) and above its size bound. The file is
+// written whole under a temporary name and then renamed: a failed download leaves no file.
 #include <QString>
 
 namespace Telechargement {

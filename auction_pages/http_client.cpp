@@ -101,8 +101,9 @@ void Traiter_Reponse(bool echec) {
     case 1: {
         const QString statut = Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP);
         if (echec) {
-            // Whatever part of the page came before the error is not analysed.
-            Page_Inaccessible(43);
+            // The connection failed before the page was complete (reset, no progress, too
+            // long, too large): whatever part of it came is not analysed, and the state
+            // stays 2. The caller tells the failure, once, whenever this tick comes.
             break;
         }
         Rafraichissement_Reussi = false;
@@ -212,6 +213,9 @@ void Winsock1_DataArrival(qint64) {
 }
 
 void Winsock1_Error(int, const QString&) {
+    // Once "</html>" has arrived the reply is complete: a reset or a limit reached after
+    // it changes nothing, and the watchdog hands the page over as usual.
+    if (Fin_Page_Recue) return;
     Etat_Requete_Courante = 2;
     g_erreur_echange = true;
 }

@@ -8,11 +8,13 @@
 // item page), call Connection_Ebay and wait with Attendre_Avec_DoEvents until
 // Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the program quits.
 //
-// Beyond the plain protocol: a request without progress for 30 s or with a reply over
-// 16 MiB fails as a socket error does (Winsock), and once a socket error has been raised
-// the exchange stays a failure: the dispatcher never turns it into a success. The reply's
-// UTF-8 text is repaired once, when the exchange has ended and before it is dispatched,
-// also when the peer ended it by closing without "</html>".
+// Beyond the plain protocol: a request without progress for 30 s, not over 60 s after it
+// started, with a reply over 16 MiB or cut by a reset before "</html>" fails as a socket
+// error does (Winsock), and once a socket error has been raised the exchange stays a
+// failure: the dispatcher never turns it into a success and shows nothing for it (the
+// caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
+// has ended and before it is dispatched, also when the peer ended it by closing without
+// "</html>".
 #include <QString>
 #include <QtGlobal>
 #include <functional>

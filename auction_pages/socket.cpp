@@ -1,12 +1,20 @@
 #include "auction_pages/socket.h"
 
+#include <QSocketNotifier>
 #include <QTcpSocket>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "auction_pages/code_page.h"
 #include "auction_pages/hosts.h"
 
 namespace {
 int g_delai_sans_progres = 30000;
+int g_delai_echange = 60000;
 qint64 g_taille_maximale = 16 * 1024 * 1024;
 }  // namespace
 
@@ -15,17 +23,35 @@ Winsock::Winsock(QObject* parent) : QObject(parent) {
     connect(&chien_de_garde_, &QTimer::timeout, this, [this] {
         Echouer(Erreur_Delai_Depasse, QStringLiteral("Le délai de connexion est dépassé"));
     });
+    echeance_.setSingleShot(true);
+    connect(&echeance_, &QTimer::timeout, this, [this] {
+        Echouer(Erreur_Delai_Depasse, QStringLiteral("L'échange dure trop longtemps"));
+    });
 }
 
 Winsock::~Winsock() { Abandonner_Socket(); }
 
 void Winsock::Definir_Delai_Sans_Progres(int millisecondes) { g_delai_sans_progres = millisecondes; }
 int Winsock::Delai_Sans_Progres() { return g_delai_sans_progres; }
+void Winsock::Definir_Delai_Echange(int millisecondes) { g_delai_echange = millisecondes; }
+int Winsock::Delai_Echange() { return g_delai_echange; }
 void Winsock::Definir_Taille_Maximale(qint64 octets) { g_taille_maximale = octets; }
 qint64 Winsock::Taille_Maximale() { return g_taille_maximale; }
 
 void Winsock::Abandonner_Socket() {
     chien_de_garde_.stop();
+    echeance_.stop();
+    // The notifiers may be the ones whose signal runs now: they go from the event loop.
+    for (QSocketNotifier* notificateur : {lecture_, ecriture_}) {
+        if (!notificateur) continue;
+        notificateur->setEnabled(false);
+        notificateur->deleteLater();
+    }
+    lecture_ = nullptr;
+    ecriture_ = nullptr;
+    if (descripteur_ >= 0) ::close(descripteur_);
+    descripteur_ = -1;
+    a_envoyer_.clear();
     if (!socket_) return;
     QTcpSocket* ancien = socket_;
     socket_ = nullptr;
@@ -46,12 +72,10 @@ void Winsock::Connect() {
     auto* socket = new QTcpSocket(this);
     socket_ = socket;
     connect(socket, &QTcpSocket::connected, this, &Winsock::Sur_Connecte);
-    connect(socket, &QTcpSocket::readyRead, this, &Winsock::Sur_Donnees);
-    connect(socket, &QTcpSocket::disconnected, this, &Winsock::Sur_Deconnecte);
     connect(socket, &QTcpSocket::errorOccurred, this, &Winsock::Sur_Erreur_Socket);
-    connect(socket, &QTcpSocket::bytesWritten, this, &Winsock::Relancer_Chien_De_Garde);
     etat_ = Connexion;
     Relancer_Chien_De_Garde();
+    if (g_delai_echange > 0) echeance_.start(g_delai_echange);
     const Hotes::Destination cible = Hotes::Resoudre(RemoteHost, static_cast<quint16>(RemotePort));
     socket->connectToHost(cible.Hote, cible.Port);
 }
@@ -61,8 +85,32 @@ void Winsock::Relancer_Chien_De_Garde() {
 }
 
 void Winsock::SendData(const QString& texte) {
-    if (!socket_ || etat_ != Connecte) return;
-    socket_->write(Page_De_Codes::Vers_Octets(texte));
+    if (descripteur_ < 0 || etat_ != Connecte) return;
+    a_envoyer_ += Page_De_Codes::Vers_Octets(texte);
+    Ecrire_En_Attente();
+}
+
+// Sends what the socket takes now; the rest waits until the descriptor is writable.
+void Winsock::Ecrire_En_Attente() {
+    while (!a_envoyer_.isEmpty()) {
+        const ssize_t n = ::send(descripteur_, a_envoyer_.constData(), static_cast<size_t>(a_envoyer_.size()),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            a_envoyer_.remove(0, n);
+            Relancer_Chien_De_Garde();
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        Echouer_Systeme(n < 0 ? errno : EPIPE);
+        return;
+    }
+    if (ecriture_) ecriture_->setEnabled(!a_envoyer_.isEmpty());
+}
+
+void Winsock::Sur_Inscriptible() {
+    if (descripteur_ < 0 || etat_ != Connecte) return;
+    Ecrire_En_Attente();
 }
 
 void Winsock::GetData(QString& texte) {
@@ -71,18 +119,36 @@ void Winsock::GetData(QString& texte) {
 }
 
 void Winsock::Sur_Connecte() {
-    if (etat_ != Connexion) return;
+    if (etat_ != Connexion || !socket_) return;
+    // QTcpSocket reads a reset as an orderly close, and a reply cut by a reset would pass
+    // for a complete one: the connection goes on over a copy of its descriptor, and the
+    // QTcpSocket (and its own descriptor) goes.
+    const int descripteur = ::fcntl(static_cast<int>(socket_->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    if (descripteur < 0) {
+        Echouer(Erreur_Autre, QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    const QByteArray deja_lu = socket_->readAll();  // nothing in practice: no request was sent
+    QTcpSocket* ancien = socket_;
+    socket_ = nullptr;
+    ancien->disconnect(this);
+    ancien->abort();
+    ancien->deleteLater();
+    descripteur_ = descripteur;
+    lecture_ = new QSocketNotifier(descripteur_, QSocketNotifier::Read, this);
+    connect(lecture_, &QSocketNotifier::activated, this, &Winsock::Sur_Lisible);
+    ecriture_ = new QSocketNotifier(descripteur_, QSocketNotifier::Write, this);
+    ecriture_->setEnabled(false);
+    connect(ecriture_, &QSocketNotifier::activated, this, &Winsock::Sur_Inscriptible);
     etat_ = Connecte;
     Relancer_Chien_De_Garde();
+    if (!deja_lu.isEmpty() && !Recevoir(deja_lu)) return;
     Q_EMIT Connect_Event();
 }
 
-// Moves the socket's waiting bytes into the buffer; false when the size bound was passed
-// (the connection has then failed).
-bool Winsock::Lire_Disponible() {
-    if (!socket_) return false;
-    const QByteArray recu = socket_->readAll();
-    if (recu.isEmpty()) return true;
+// Adds bytes to the buffer and raises DataArrival; false when the size bound was passed
+// (the connection has then failed) or when a handler ended the connection.
+bool Winsock::Recevoir(const QByteArray& recu) {
     total_recu_ += recu.size();
     if (g_taille_maximale > 0 && total_recu_ > g_taille_maximale) {
         Echouer(Erreur_Reponse_Trop_Grande, QStringLiteral("La réponse est trop volumineuse"));
@@ -91,34 +157,46 @@ bool Winsock::Lire_Disponible() {
     tampon_ += recu;
     Relancer_Chien_De_Garde();
     Q_EMIT DataArrival(tampon_.size());
-    return true;
+    return descripteur_ >= 0 && etat_ == Connecte;
 }
 
-void Winsock::Sur_Donnees() {
-    if (etat_ != Connecte) return;
-    Lire_Disponible();
-}
-
-void Winsock::Sur_Deconnecte() {
-    if (etat_ != Connecte) return;
-    if (!Lire_Disponible()) return;
-    chien_de_garde_.stop();
-    etat_ = Fermeture_Distante;
+void Winsock::Sur_Lisible() {
+    if (descripteur_ < 0 || etat_ != Connecte) return;
+    // Everything waiting is read first, then the end: an orderly close (0) or a reset.
+    QByteArray recu;
+    int erreur = 0;
+    bool fin = false;
+    char morceau[16384];
+    for (;;) {
+        const ssize_t n = ::recv(descripteur_, morceau, sizeof morceau, MSG_DONTWAIT);
+        if (n > 0) {
+            recu.append(morceau, n);
+            if (g_taille_maximale > 0 && total_recu_ + recu.size() > g_taille_maximale) break;
+            continue;
+        }
+        if (n == 0) {
+            fin = true;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            erreur = errno;
+        }
+        break;
+    }
+    if (!recu.isEmpty() && !Recevoir(recu)) return;
+    if (erreur != 0) {
+        Echouer_Systeme(erreur);
+    } else if (fin) {
+        // The peer closed after sending: the reply is complete.
+        Abandonner_Socket();
+        etat_ = Fermeture_Distante;
+    }
 }
 
 void Winsock::Sur_Erreur_Socket() {
-    if (!socket_) return;
-    const auto erreur = socket_->error();
-    if (erreur == QAbstractSocket::RemoteHostClosedError && etat_ == Connecte) {
-        // The peer closed after sending: the reply is complete.
-        if (!Lire_Disponible()) return;
-        chien_de_garde_.stop();
-        etat_ = Fermeture_Distante;
-        return;
-    }
-    if (etat_ != Connexion && etat_ != Connecte) return;
+    if (!socket_ || etat_ != Connexion) return;
     int numero = Erreur_Autre;
-    switch (erreur) {
+    switch (socket_->error()) {
     case QAbstractSocket::HostNotFoundError: numero = Erreur_Hote_Introuvable; break;
     case QAbstractSocket::ConnectionRefusedError: numero = Erreur_Connexion_Refusee; break;
     case QAbstractSocket::RemoteHostClosedError: numero = Erreur_Connexion_Reinitialisee; break;
@@ -126,6 +204,13 @@ void Winsock::Sur_Erreur_Socket() {
     default: break;
     }
     Echouer(numero, socket_->errorString());
+}
+
+void Winsock::Echouer_Systeme(int erreur_systeme) {
+    const int numero = (erreur_systeme == ECONNRESET || erreur_systeme == EPIPE || erreur_systeme == ECONNABORTED)
+                           ? Erreur_Connexion_Reinitialisee
+                           : erreur_systeme == ETIMEDOUT ? Erreur_Delai_Depasse : Erreur_Autre;
+    Echouer(numero, QString::fromLocal8Bit(std::strerror(erreur_systeme)));
 }
 
 void Winsock::Echouer(int numero, const QString& description) {

@@ -5,15 +5,19 @@
 //
 // States: 0 closed, 6 connecting, 7 connected, 8 the peer closed its side (everything
 // it sent has been read), 9 error. A peer that closes after sending is state 8, not an
-// error. A connection that makes no progress (connected, bytes sent or received) for
-// Delai_Sans_Progres milliseconds, or that receives more than Taille_Maximale bytes,
-// ends with an error as a refused connection does.
+// error; a peer that resets the connection fails with Erreur_Connexion_Reinitialisee,
+// also after sending part of its reply. A connection that makes no progress (connected,
+// bytes sent or received) for Delai_Sans_Progres milliseconds, that is not over
+// Delai_Echange milliseconds after Connect (a peer that drips its reply byte by byte),
+// or that receives more than Taille_Maximale bytes, ends with an error as a refused
+// connection does.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+class QSocketNotifier;
 class QTcpSocket;
 
 class Winsock : public QObject {
@@ -51,9 +55,11 @@ public:
     void GetData(QString& texte);
     qint64 BytesReceived() const { return tampon_.size(); }
 
-    // Limits of every connection (tests shorten the delay).
+    // Limits of every connection, also of the file downloads (tests shorten the delays).
     static void Definir_Delai_Sans_Progres(int millisecondes);
     static int Delai_Sans_Progres();
+    static void Definir_Delai_Echange(int millisecondes);
+    static int Delai_Echange();
     static void Definir_Taille_Maximale(qint64 octets);
     static qint64 Taille_Maximale();
 
@@ -64,16 +70,25 @@ Q_SIGNALS:
 
 private:
     void Sur_Connecte();
-    void Sur_Donnees();
-    void Sur_Deconnecte();
+    void Sur_Lisible();
+    void Sur_Inscriptible();
     void Sur_Erreur_Socket();
     void Relancer_Chien_De_Garde();
     void Echouer(int numero, const QString& description);
+    void Echouer_Systeme(int erreur_systeme);
     void Abandonner_Socket();
-    bool Lire_Disponible();
+    bool Recevoir(const QByteArray& recu);
+    void Ecrire_En_Attente();
 
+    // QTcpSocket resolves and connects; once connected, the connection is read and written
+    // on a descriptor of its own, where a reset is told from an orderly close.
     QPointer<QTcpSocket> socket_;
+    int descripteur_ = -1;
+    QSocketNotifier* lecture_ = nullptr;
+    QSocketNotifier* ecriture_ = nullptr;
+    QByteArray a_envoyer_;
     QTimer chien_de_garde_;
+    QTimer echeance_;
     QByteArray tampon_;
     qint64 total_recu_ = 0;
     qint16 etat_ = Ferme;

@@ -76,6 +76,33 @@ TEST_F(Images, FailedDownloadsLeaveNoFile) {
     }
 }
 
+TEST_F(Images, ADownloadEndsByItsDeadlineRedirectionsIncluded) {
+    // Neither ever goes 1.5 s without a byte; each would be whole after some seconds.
+    Winsock::Definir_Delai_Sans_Progres(1500);
+    Winsock::Definir_Delai_Echange(1000);
+    Faux_Ebay::Reponse goutte = Faux_Ebay::Reponse::Page(QByteArray(300, 'x'));
+    goutte.Goutte_Ms = 20;
+    site.Definir(QStringLiteral("/goutte.jpg"), goutte);
+    for (int i = 1; i <= 5; ++i) {
+        Faux_Ebay::Reponse etape = Faux_Ebay::Reponse::Page("", 302);
+        etape.Brut = "HTTP/1.1 302 Found\r\nLocation: /etape" + QByteArray::number(i + 1) +
+                     ".jpg\r\nContent-Length: 0\r\n\r\n";
+        etape.Delai_Ms = 400;
+        site.Definir(QStringLiteral("/etape%1.jpg").arg(i), etape);
+    }
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    for (const char* chemin : {"/goutte.jpg", "/etape1.jpg"}) {
+        site.Chemins.clear();
+        const QString fichier = Image(QStringLiteral("42"));
+        const Telechargement::Resultat r =
+            Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), fichier);
+        EXPECT_FALSE(r.Reussi) << chemin;
+        EXPECT_EQ(r.Erreur, QStringLiteral("délai dépassé")) << chemin;
+        EXPECT_FALSE(QFileInfo::exists(fichier)) << chemin;
+        EXPECT_FALSE(site.Chemins.contains("/etape6.jpg")) << chemin;
+    }
+}
+
 TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
     for (const char* numero : {"", "12a", "../12", "12.jpg"}) {
         EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),

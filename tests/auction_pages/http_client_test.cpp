@@ -7,10 +7,13 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
+#include "auction_pages/update.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/wait_loop.h"
 #include "support/http_test_base.h"
+#include "support/temp_database.h"
 
 namespace {
 const QByteArray Lignes_Fixes =
@@ -133,13 +136,16 @@ TEST_F(Client_HTTP, EndOfReply) {
     reinitialisee.Delai_Ms = 50;
     Faux_Ebay::Reponse reinitialisee_vide = reinitialisee;
     reinitialisee_vide.Couper_Apres = 0;
+    Faux_Ebay::Reponse reinitialisee_complete = Page("<html><body></body></html>");
+    reinitialisee_complete.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
     const Cas cas[] = {
         {"marker split across packets, connection held", coupee, true},
         {"peer closes without the marker", sans_fin, true},
         {"peer holds without the marker", gardee, false},
         {"chunked reply taken as raw text", fragmentee, true},
-        {"reset after the head: taken as the end", reinitialisee, true},
+        {"reset after the head: a failure", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
+        {"reset after the end marker: complete", reinitialisee_complete, true},
     };
     for (const Cas& c : cas) {
         site.Definir(QStringLiteral("/p"), c.reponse);
@@ -212,7 +218,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
     const Cas cas[] = {
         {"/erreur", "Page de l'annonce introuvable", 1},
         {"/absente", "La page de l'annonce est inaccessible", 1},
-        {"/gardee", "La page de l'annonce est inaccessible", 2},
+        {"/gardee", nullptr, 2},  // a connection failure: its caller tells it
     };
     for (const Cas& c : cas) {
         langues.clear();
@@ -222,6 +228,10 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
         Attendre_Traitement();
         EXPECT_EQ(Etat_Requete_Courante, c.etat) << c.chemin;
         EXPECT_TRUE(langues.isEmpty()) << c.chemin;
+        if (!c.message) {
+            EXPECT_FALSE(Progression::Charge) << c.chemin;
+            continue;
+        }
         EXPECT_EQ(Progression::Label_Progression, QString::fromUtf8(c.message)) << c.chemin;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.chemin;
         EXPECT_TRUE(Application::T_Adresse.isEmpty()) << c.chemin;
@@ -291,4 +301,47 @@ TEST_F(Client_HTTP, ThePageIsRepairedOnceWhenItIsComplete) {
         EXPECT_TRUE(page_vue.endsWith(c.attendu)) << c.chemin << ": " << page_vue.toStdString();
     }
     QObject::disconnect(retenue);
+}
+
+TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
+    // Each reply comes one byte every 20 ms: never without progress, whole after some 8 s.
+    Base_Temporaire base;  // a clock that was set would be stored
+    Winsock::Definir_Delai_Echange(400);
+    auto Goutte = [](const QByteArray& corps) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(corps);
+        r.Goutte_Ms = 20;
+        return r;
+    };
+    const QString chemin_maj = Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
+                                                                       Hotes::Hote_Service_MAJ.size());
+    site.Definir(QStringLiteral("/"), Goutte("<html><body>Bienvenue</body></html>"));
+    site.Definir(Hotes::Chemin_Heure_Officielle, Goutte(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
+    site.Definir(chemin_maj, Goutte(Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex.zip")));
+    site.Definir(QStringLiteral("/itm/1"), Goutte("<html><body>" + QByteArray(200, 'x') + "</body></html>"));
+    const struct {
+        const char* nom;
+        std::function<bool()> echange;
+    } cas[] = {
+        {"probe", [this] { return Sonder(QStringLiteral("/")); }},
+        {"official time", [] { return Application::Recuperer_Heure_Ebay(); }},
+        {"update check",
+         [] {
+             Application::Verifier_MAJ_Application();
+             return MAJ_Disponible;
+         }},
+        {"item page", [this] { return Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")) &&
+                                      Etat_Requete_Courante == 1; }},
+    };
+    MAJ_Disponible = false;
+    for (const auto& c : cas) {
+        site.Requetes.clear();
+        EXPECT_FALSE(c.echange()) << c.nom;
+        EXPECT_EQ(site.Requetes.size(), 1) << c.nom;
+        EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
+        Attendre_Traitement();
+        EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
+        EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive()) << c.nom;
+    }
+    EXPECT_TRUE(langues.isEmpty());
+    EXPECT_FALSE(MAJ_Disponible);
 }

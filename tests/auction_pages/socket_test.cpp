@@ -36,6 +36,7 @@ protected:
     void TearDown() override {
         Hotes::Oublier_Correspondances();
         Winsock::Definir_Delai_Sans_Progres(30000);
+        Winsock::Definir_Delai_Echange(60000);
         Winsock::Definir_Taille_Maximale(16 * 1024 * 1024);
         Application_En_Fermeture = false;
     }
@@ -110,6 +111,54 @@ TEST_F(Socket, SlowButSteadyPeerIsNotCutOff) {
     ASSERT_TRUE(Attendre_Fin());
     EXPECT_EQ(s.State(), Winsock::Fermeture_Distante);
     EXPECT_TRUE(recu.endsWith(QStringLiteral("</html>")));
+}
+
+TEST_F(Socket, DrippingPeerFailsAtTheExchangeDeadline) {
+    // One byte every 20 ms: never without progress, and about 10 s for the whole reply.
+    Winsock::Definir_Delai_Sans_Progres(1000);
+    Winsock::Definir_Delai_Echange(400);
+    Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page("<html><body>" + QByteArray(350, 'x') + "</body></html>");
+    r.Goutte_Ms = 20;
+    site.Definir(QStringLiteral("/page"), r);
+    Connecter();
+    ASSERT_TRUE(Attendre_Fin());
+    EXPECT_EQ(s.State(), Winsock::Erreur);
+    EXPECT_EQ(erreur, Winsock::Erreur_Delai_Depasse);
+    EXPECT_EQ(evenements, QStringLiteral("CE"));
+    EXPECT_FALSE(recu.isEmpty());
+    EXPECT_FALSE(recu.endsWith(QStringLiteral("</html>")));
+}
+
+TEST_F(Socket, ResetMidReplyIsAnErrorWhateverTheTiming) {
+    // The peer resets the connection after part of its reply: an error once the bytes
+    // before it are read, never the peer's orderly close.
+    const QByteArray page = "<html><body>" + QByteArray(3000, 'x') + "</body></html>";
+    struct Cas {
+        qsizetype couper;
+        QList<int> coupures;
+        int pause;
+    };
+    const Cas cas[] = {
+        {0, {}, 0}, {40, {}, 0}, {200, {}, 0}, {2000, {}, 0},
+        {2000, {100, 1000}, 0}, {2000, {100, 1000}, 30}, {2000, {-1}, 80}, {3000, {1500}, 5},
+    };
+    for (const Cas& c : cas) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(page);
+        r.Couper_Apres = c.couper;
+        r.Coupures = c.coupures;
+        r.Pause_Ms = c.pause;
+        r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+        site.Definir(QStringLiteral("/page"), r);
+        evenements.clear();
+        recu.clear();
+        erreur = 0;
+        Connecter();
+        ASSERT_TRUE(Attendre_Fin()) << c.couper;
+        EXPECT_EQ(s.State(), Winsock::Erreur) << c.couper << " " << c.pause;
+        EXPECT_EQ(erreur, Winsock::Erreur_Connexion_Reinitialisee) << c.couper << " " << c.pause;
+        EXPECT_EQ(evenements, QStringLiteral("CE")) << c.couper << " " << c.pause;
+        EXPECT_LE(recu.size(), c.couper);
+    }
 }
 
 TEST_F(Socket, ReplyOverTheBoundFails) {

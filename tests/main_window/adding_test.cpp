@@ -235,6 +235,49 @@ TEST_F(Ajout, ConnectionFailureIsAnAlert) {
     EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
 }
 
+TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
+    // The item page read so far, then a reset before "</html>": cut in the head, after the
+    // "200" and its Server line, deep in the body, in one piece or in several, quick or slow.
+    QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray page = fichier.readAll();
+    ASSERT_GT(page.indexOf("</html>"), 2000);
+    struct Cas {
+        qsizetype couper;
+        QList<int> coupures;
+        int pause;
+        int goutte;
+    };
+    const Cas cas[] = {
+        {0, {}, 0, 0},        {12, {}, 0, 0},            {120, {}, 0, 0},       {2000, {}, 0, 0},
+        {2000, {400}, 40, 0}, {2000, {400, 1500}, 0, 0}, {2000, {-1}, 100, 0}, {2000, {-200}, 10, 0},
+        // No reset, no pause long enough to fail without progress: the deadline ends it.
+        {-1, {}, 0, 20},
+    };
+    Winsock::Definir_Delai_Echange(1000);
+    for (const Cas& c : cas) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(page);
+        r.Couper_Apres = c.couper;
+        r.Coupures = c.coupures;
+        r.Pause_Ms = c.pause;
+        r.Goutte_Ms = c.goutte;
+        r.Apres_Envoi = c.goutte ? Faux_Ebay::Reponse::Garder : Faux_Ebay::Reponse::Reinitialiser;
+        site.Definir(QStringLiteral("/ws/eBayISAPI.dll?ViewItem&item=110000000101"), r);
+        const std::string nom = QStringLiteral("cut at %1, packets %2, pause %3, drip %4")
+                                    .arg(c.couper).arg(c.coupures.size()).arg(c.pause).arg(c.goutte).toStdString();
+        Saisir(QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
+        ui::Photo_Ajouter_Click();
+        QTest::qWait(50);  // every tick of the client that is still due comes now
+        EXPECT_EQ(Etat_Requete_Courante, 2) << nom;
+        EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay") << nom;
+        EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << nom;
+        EXPECT_EQ(Fenetre().T_Adresse->text(), "") << nom;
+        EXPECT_FALSE(Telechargement_Interactif_En_Cours) << nom;
+        EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101"))) << nom;
+        Progression::Unload();
+    }
+}
+
 TEST_F(Ajout, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html></html>");
     lente.Delai_Ms = 5000;

@@ -14,6 +14,26 @@
 
 namespace Faux_Ebay {
 
+namespace {
+
+// Sends the reply one byte at a time, as a peer on its last legs or a hostile one does.
+void Egoutter(QTcpSocket* socket, const QByteArray& octets, const Reponse& reponse) {
+    auto* goutte = new QTimer(socket);  // goes with the connection
+    const bool fermer = reponse.Apres_Envoi == Reponse::Fermer || reponse.Couper_Apres >= 0;
+    QObject::connect(goutte, &QTimer::timeout, socket, [socket, goutte, octets, fermer, envoyes = qsizetype(0)]() mutable {
+        if (envoyes < octets.size()) {
+            socket->write(octets.mid(envoyes++, 1));
+            socket->flush();
+            return;
+        }
+        goutte->stop();
+        if (fermer) socket->disconnectFromHost();
+    });
+    QTimer::singleShot(reponse.Delai_Ms, goutte, [goutte, ms = reponse.Goutte_Ms] { goutte->start(ms); });
+}
+
+}  // namespace
+
 Reponse Reponse::Page(const QByteArray& corps, int statut) {
     Reponse r;
     r.Statut = statut;
@@ -169,6 +189,7 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
         }
     }
     if (reponse.Couper_Apres >= 0) octets.truncate(reponse.Couper_Apres);
+    if (reponse.Goutte_Ms > 0) return Egoutter(socket, octets, reponse);
 
     QList<QByteArray> paquets;
     qsizetype debut = 0;

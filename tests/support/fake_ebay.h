@@ -33,6 +33,9 @@ struct Reponse {
     qsizetype Couper_Apres = -1;     // close the connection after this many bytes
     enum Fin { Fermer, Garder, Reinitialiser };
     Fin Apres_Envoi = Fermer;        // close, keep open silently, or reset (RST)
+    int Goutte_Ms = 0;               // > 0: a dripping peer, one byte every Goutte_Ms ms after
+                                     // Delai_Ms (Coupures and Pause_Ms are then not used; after
+                                     // the last byte the connection closes or is kept open)
 
     static Reponse Page(const QByteArray& corps, int statut = 200);
 };

@@ -32,6 +32,7 @@ protected:
         Application::Winsock1().Close();
         Hotes::Oublier_Correspondances();
         Winsock::Definir_Delai_Sans_Progres(30000);
+        Winsock::Definir_Delai_Echange(60000);
         Winsock::Definir_Taille_Maximale(16 * 1024 * 1024);
         Application_En_Fermeture = false;
         Progression::Unload();
