@@ -10,6 +10,11 @@
 namespace Application {
 
 bool Recuperer_Heure_Ebay() {
+    // The latency added to the page's time is this request's own. Ticks left by an earlier
+    // request that failed (cut by the bound without progress, a socket error, a page
+    // without a time) measured nothing that this reading needs, and would put the clock
+    // ahead by the whole wait.
+    Compteur_Milisecondes = 0;
     Type_Requete_Courante = 2;
     Reponse_HTTP.clear();
     Serveur_Requete = Hotes::Hote_Heure_Officielle;

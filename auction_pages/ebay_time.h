@@ -4,7 +4,7 @@ namespace Application {
 // Fetches the official-time page; true when the page gave a date-time and the eBay clock
 // was set (the request's latency added in whole seconds and the pair stored). False on a
 // socket error, an unreadable page, or at once when the program quits during the wait;
-// the clock is then left as it was.
+// the clock is then left as it was. The latency of a failed request is never added later.
 bool Recuperer_Heure_Ebay();
 }  // namespace Application
 

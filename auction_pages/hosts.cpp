@@ -48,6 +48,18 @@ Destination Resoudre(const QString& hote, quint16 port) {
     return Destination{hote.trimmed(), port};
 }
 
+bool Adresse_Simple(const QString& adresse) {
+    for (const QChar c : adresse) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || c.isSpace()) return false;
+        const QChar::Category categorie = c.category();
+        if (categorie == QChar::Other_Format || categorie == QChar::Separator_Line ||
+            categorie == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
+
 void Definir_Correspondances(const QString& liste) { Liste_Forcee() = liste; }
 void Oublier_Correspondances() { Liste_Forcee().reset(); }
 

@@ -11,10 +11,9 @@ namespace Hotes {
 inline const QString Hote_Heure_Officielle = QStringLiteral("cgi1.ebay.fr");
 inline const QString Chemin_Heure_Officielle = QStringLiteral("/ws/eBayISAPI.dll?EbayTime");
 
-// The maker's update service: its host, the domain that precedes the file name in a
-// download address, and the check page (the version keys are appended to it).
+// The maker's update service: its host (which also serves the update files, named right
+// after it in a download address) and the check page (the version keys are appended to it).
 inline const QString Hote_Service_MAJ = QStringLiteral("maj.pivex.example");
-inline const QString Domaine_Service_MAJ = QStringLiteral("pivex.example");
 inline const QString Adresse_Verification_MAJ =
     QStringLiteral("http://maj.pivex.example/verifier.php?produit=pivex");
 
@@ -27,6 +26,11 @@ inline const QString Site_Concepteur = QStringLiteral("www.pivex.example");
 inline const QStringList Hotes_Test_Connexion = {
     Site_Concepteur, QStringLiteral("www.ebay.com"),
     QStringLiteral("www.wikipedia.org"), QStringLiteral("www.ebay.fr")};
+
+// An address that can stand as it is in a request line: no control character (CR, LF,
+// tab...) and no blank of any kind anywhere in it. A pasted or received address that is
+// not plain would let its rest pass for header lines of the request.
+bool Adresse_Simple(const QString& adresse);
 
 struct Destination {
     QString Hote;

@@ -179,6 +179,12 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
 }
 
 void Connection_Ebay() {
+    // Once the program is quitting nothing more goes out: an operation cut short by the quit
+    // (a refresh that goes on to ask for the official time) finds its wait over at once.
+    if (Application_En_Fermeture) {
+        Etat_Requete_Courante = 0;
+        return;
+    }
     Brancher_Client_HTTP();
     Winsock& s = Winsock1();
     s.Close();

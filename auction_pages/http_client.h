@@ -25,7 +25,8 @@ namespace Application {
 // handlers (once; every request does it, the main window may do it at start-up).
 void Brancher_Client_HTTP();
 
-// Opens the connection for the request state (state := 0) and returns at once.
+// Opens the connection for the request state (state := 0) and returns at once. Once the
+// program is quitting it opens nothing (the state is 0 and every wait ends at once).
 void Connection_Ebay();
 
 // The socket's events and the watchdog's tick (connected once, on first use).

@@ -73,13 +73,15 @@ void Timer_Telechargement_MAJ_Timer() {
 }
 
 QString Nom_Fichier_MAJ(const QString& adresse) {
-    const QString nom = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
-        adresse, QStringList{Hotes::Domaine_Service_MAJ + QStringLiteral("/")}, 1, QString());
-    if (nom.isEmpty() || nom == QLatin1String(".") || nom.contains(QLatin1String("..")) ||
-        nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
-        return QString();
-    for (const QChar c : nom)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QString();
+    // The file comes from the update service itself: "http://", its host, "/" and then the
+    // file's name, nothing else. A name is plain: no folder, no query, no hidden name (a
+    // leading dot would reach the user's own dot files in the chosen folder).
+    const QString debut = QStringLiteral("http://") + Hotes::Hote_Service_MAJ + QStringLiteral("/");
+    if (!adresse.startsWith(debut, Qt::CaseInsensitive) || !Hotes::Adresse_Simple(adresse)) return QString();
+    const QString nom = adresse.mid(debut.size());
+    if (nom.isEmpty() || nom.startsWith(QLatin1Char('.'))) return QString();
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char('?'), QLatin1Char('#')})
+        if (nom.contains(c)) return QString();
     return nom;
 }
 

@@ -29,9 +29,11 @@ void Demander_Dossier_MAJ();
 // downloads the file and closes it.
 void Timer_Telechargement_MAJ_Timer();
 
-// Downloads Adresse_MAJ into the folder under the name that follows the service's
-// domain and "/". Only a plain file name is accepted: none, or one holding "/", "\" or
-// "..", writes nothing. True when the file was written.
+// Downloads Adresse_MAJ into the folder under the name that follows the update service's
+// host and "/". Only an address of that host ("http://" + host + "/" + name, the host in
+// any letter case) with a plain file name is accepted: another host, an address holding
+// a blank or a control character, or a name that is empty, starts with a dot or holds
+// "/", "\", "?" or "#" writes nothing and asks for nothing. True when the file was written.
 bool Telecharger_MAJ(const QString& dossier);
 // The file name that Telecharger_MAJ would use, or "" when refused.
 QString Nom_Fichier_MAJ(const QString& adresse);

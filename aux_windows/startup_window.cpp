@@ -35,13 +35,12 @@ constexpr int Intervalle_Compte_A_Rebours = 1000;
 const QColor Bleu_Panneau(216, 228, 248);
 const QColor Bleu_Fonce(40, 78, 140);
 
-// The position in the shown text (line breaks as LF) of a caret in the CR LF log.
-int Position_Affichee(const QString& journal, int position) {
-    position = qBound(0, position, static_cast<int>(journal.size()));
-    int retraits = 0;
-    for (int i = 0; i + 1 < position; ++i)
-        if (journal[i] == QLatin1Char('\r') && journal[i + 1] == QLatin1Char('\n')) ++retraits;
-    return position - retraits;
+// CR LF pairs of the log that start at index `de` or after.
+qsizetype Paires_Depuis(const QString& journal, qsizetype de) {
+    qsizetype n = 0;
+    for (qsizetype i = qMax<qsizetype>(0, de); i + 1 < journal.size(); ++i)
+        if (journal[i] == QLatin1Char('\r') && journal[i + 1] == QLatin1Char('\n')) ++n;
+    return n;
 }
 
 void Detruire(Demarrage* w) {
@@ -136,6 +135,7 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
                            Pixels(Hauteur_Message));
     T_Message->setFont(QFont(QStringLiteral("Arial"), 8));
     T_Message->setReadOnly(true);
+    T_Message->setUndoRedoEnabled(false);
     T_Message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     Barre_Progression = new QWidget(this);
@@ -181,12 +181,38 @@ void Demarrage::Placer_Photo_Progression() {
 }
 
 void Demarrage::Afficher_Journal() {
-    QString texte = ::Demarrage::T_Message;
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (T_Message->toPlainText() != texte) T_Message->setPlainText(texte);
+    const QString& journal = ::Demarrage::T_Message;
+    // While the log only grows, the box takes the new text alone: a start-up that writes a
+    // line per auction costs the line, not the whole log laid out again. A log replaced or
+    // changed in what is shown (and a CR LF that an append would split) is shown anew.
+    const bool ajout = remplacements_ == ::Demarrage::T_Message_Remplacements && journal.size() >= longueur_affichee_ &&
+                       (longueur_affichee_ == 0 ||
+                        (journal[longueur_affichee_ - 1] == dernier_affiche_ && dernier_affiche_ != QLatin1Char('\r')));
+    if (ajout) {
+        if (journal.size() > longueur_affichee_) {
+            QString suite = journal.mid(longueur_affichee_);
+            paires_affichees_ += Paires_Depuis(suite, 0);
+            suite.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QTextCursor fin(T_Message->document());
+            fin.movePosition(QTextCursor::End);
+            fin.insertText(suite);
+        }
+    } else {
+        QString texte = journal;
+        paires_affichees_ = Paires_Depuis(journal, 0);
+        texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (T_Message->toPlainText() != texte) T_Message->setPlainText(texte);
+    }
+    longueur_affichee_ = journal.size();
+    dernier_affiche_ = journal.isEmpty() ? QChar() : journal.back();
+    remplacements_ = ::Demarrage::T_Message_Remplacements;
+
+    // The caret where the core put it, in the shown text (each CR LF before it is one LF);
+    // the pairs are counted from the caret on, which stands near the end of the log.
+    const qsizetype position = qBound<qsizetype>(0, qsizetype(::Demarrage::T_Message_SelStart), journal.size());
+    const qsizetype affichee = position - (paires_affichees_ - Paires_Depuis(journal, position - 1));
     QTextCursor c = T_Message->textCursor();
-    c.setPosition(qMin(Position_Affichee(::Demarrage::T_Message, ::Demarrage::T_Message_SelStart),
-                       static_cast<int>(texte.size())));
+    c.setPosition(static_cast<int>(qMin<qsizetype>(affichee, journal.size() - paires_affichees_)));
     T_Message->setTextCursor(c);
     T_Message->ensureCursorVisible();
 }

@@ -95,6 +95,12 @@ private:
     Demarrage();
     void Placer_Photo_Progression();
     QPointF clic_;  // X_Clic, Y_Clic (pixels, relative to the window)
+    // What T_Message shows of the core log: its length (CR LF form), its last character, its
+    // CR LF pairs, and the core's count of replacements at the time.
+    qsizetype longueur_affichee_ = 0;
+    QChar dernier_affiche_;
+    qsizetype paires_affichees_ = 0;
+    quint64 remplacements_ = 0;
 };
 
 }  // namespace ui

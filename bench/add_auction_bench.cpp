@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_main.h"
 #include "bench_database.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
@@ -60,11 +61,4 @@ BENCHMARK(BM_Ajouter_Enchere)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_main.h"
 #include "bench_database.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
@@ -98,11 +99,4 @@ BENCHMARK(BM_Tick_Une_Fin)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "bench_main.h"
 #include "auction_pages/code_page.h"
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
@@ -81,10 +82,4 @@ BENCHMARK(BM_Extraction_Page)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QCoreApplication>(argc, argv); }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_main.h"
 #include "bench_database.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
@@ -110,11 +111,4 @@ BENCHMARK(BM_Avec_Vues)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }

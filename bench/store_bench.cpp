@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_main.h"
 #include "bench_database.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_records.h"
@@ -75,10 +76,4 @@ BENCHMARK(BM_Traduire_SQL);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Executer_Bancs<QCoreApplication>(argc, argv); }

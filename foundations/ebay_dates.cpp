@@ -114,8 +114,9 @@ bool Construire_Date(const QString& jour, const QString& mois, const QString& an
                      Date& date) {
     int j = 0, m = 0, a = 0;
     if (!Lire_Entier(jour, j) || !Lire_Entier(mois, m) || !Lire_Entier(annee, a)) return false;
-    // Two-digit years (and shorter) are completed as the usual date conversion does.
-    if (annee.size() <= 2) a += (a < 30) ? 2000 : 1900;
+    // Two-digit years (and shorter) are of this century: pages show running auctions, and
+    // "30" read as 1930 would end a new auction at once.
+    if (annee.size() <= 2) a += 2000;
 
     const QStringList parties = heure.split(QLatin1Char(':'));
     if (parties.size() != 3) return false;

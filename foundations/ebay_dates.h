@@ -25,7 +25,7 @@ bool Convertir_Date_Ebay(QString texte, Date& date);
 // "00" for a word not in the table, after writing "Debug28.err".
 QString trouver_mois(const QString& V_Chaine);
 
-// The date-time of day, month (digits), year (two digits: 00-29 give 20xx, 30-99 19xx)
+// The date-time of day, month (digits), year (two digits or fewer: 00-99 give 20xx)
 // and time "h:m:s"; the zero date-time when the parts name no real date and time.
 Date Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure);
 // The same, telling whether the parts were valid; date is written only when they were.

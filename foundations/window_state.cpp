@@ -120,12 +120,24 @@ namespace Demarrage {
 bool Charge = false;
 QString T_Message;
 int T_Message_SelStart = 0;
+quint64 T_Message_Remplacements = 0;
 std::function<void()> Sur_Changement;
+
+namespace {
+// Appends to the log in place: a long start-up (a refresh of many auctions) writes one
+// line at a time, and each costs the line alone.
+void Ajouter(const QString& texte, qsizetype sel_start) {
+    T_Message += texte;
+    T_Message_SelStart = static_cast<int>(sel_start);
+    Appeler(Sur_Changement);
+}
+}  // namespace
 
 void Load() {
     if (!Charge) {
         T_Message.clear();
         T_Message_SelStart = 0;
+        ++T_Message_Remplacements;
     }
     Charge = true;
     Fenetre_Attente_Active = 1;
@@ -140,20 +152,17 @@ void Unload() {
 }
 
 void Afficher_Message(const QString& V_Message) {
-    Definir_T_Message(T_Message + V_Message + QStringLiteral("\r\n"), static_cast<int>(T_Message.size() + V_Message.size()));
+    Ajouter(V_Message + QStringLiteral("\r\n"), T_Message.size() + V_Message.size());
 }
 
-void Afficher_Message_Sans_CRLF(const QString& V_Message) {
-    Definir_T_Message(T_Message + V_Message, static_cast<int>(T_Message.size() + V_Message.size()));
-}
+void Afficher_Message_Sans_CRLF(const QString& V_Message) { Ajouter(V_Message, T_Message.size() + V_Message.size()); }
 
-void Afficher_CRLF() {
-    Definir_T_Message(T_Message + QStringLiteral("\r\n"), static_cast<int>(T_Message.size()));
-}
+void Afficher_CRLF() { Ajouter(QStringLiteral("\r\n"), T_Message.size()); }
 
 void Definir_T_Message(const QString& texte, int sel_start) {
     T_Message = texte;
     T_Message_SelStart = sel_start < 0 ? 0 : sel_start;
+    ++T_Message_Remplacements;
     Appeler(Sur_Changement);
 }
 

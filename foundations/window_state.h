@@ -72,6 +72,9 @@ namespace Demarrage {
 extern bool Charge;
 extern QString T_Message;  // the start-up log, lines ended by CR LF
 extern int T_Message_SelStart;  // the caret in T_Message
+// Counts the times the log was replaced (emptied at a load, rewritten whole) rather than
+// appended to: a window showing the log adds only the new text while it stays the same.
+extern quint64 T_Message_Remplacements;
 extern std::function<void()> Sur_Changement;
 
 void Load();  // an empty log; Fenetre_Attente_Active := 1

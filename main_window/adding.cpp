@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
 #include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
@@ -71,6 +72,9 @@ void Photo_Ajouter_Click() {
 
         const qsizetype diese = Adresse_Requete.indexOf(QLatin1Char('#'));
         if (diese >= 0) Adresse_Requete = Adresse_Requete.left(diese);
+        // The address goes into the request line as it stands: one holding a line break,
+        // a tab or a blank (once the blanks around it are trimmed) is no item address.
+        if (!Hotes::Adresse_Simple(Adresse_Requete)) return echec(25);
 
         Serveur_Requete = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
             Adresse_Requete, QStringList{QStringLiteral("http://")}, 1, QStringLiteral("/"));

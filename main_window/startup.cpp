@@ -72,6 +72,12 @@ void Centrer_Sur_Ecran(QWidget& fenetre) {
 
 }  // namespace
 
+void Rafraichir_Encheres_Au_Demarrage() {
+    // One commit for all: each auction then costs its page, not also a wait for the disk.
+    const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+    Raffraichir_Tous_Les_Encheres(true);
+}
+
 void Heure_Ebay_De_Secours() {
     if (Heure_Ebay_Courante == Heure_Jamais_Synchronisee()) {
         Heure_Ebay_Courante = Dates::Maintenant();
@@ -247,7 +253,7 @@ void Form_Load() {
         return;
     }
     if (!Gestion_Grilles::Verifier_Grille_1_Vide() && Option_Rafraichir_Au_Demarrage) {
-        Raffraichir_Tous_Les_Encheres(true);
+        Rafraichir_Encheres_Au_Demarrage();
         if (Application_En_Fermeture && !Arret_Demarrage_Demande) return;  // its waits end when quitting
     }
     if (Arret_Demarrage_Demande) {

@@ -24,6 +24,10 @@ void Form_Load();
 // time advanced by the computer time elapsed since it was stored. Nothing is stored.
 void Heure_Ebay_De_Secours();
 
+// The start-up's refresh of every running auction (its lines go to the start-up log), the
+// refreshed auctions stored together in one commit when it ends.
+void Rafraichir_Encheres_Au_Demarrage();
+
 // Connects every area of the main window to its handlers and sets the core's hooks of the
 // window (selection, add button, re-enabling, address box, folder dialog).
 void Brancher_Fenetre_Principale(Application& fenetre);

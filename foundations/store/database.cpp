@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <cmath>
+#include <sqlcipher/sqlite3.h>
 
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
@@ -69,6 +70,31 @@ bool Ouvrir_Base_De_Donnees() {
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug100.err"));
         return false;
+    }
+}
+
+Lot_Ecritures::Lot_Ecritures(const QString& fichier_diagnostic) : fichier_diagnostic_(fichier_diagnostic) {
+    if (!Base_Encheres || !Base_Encheres->Est_Ouverte() || !sqlite3_get_autocommit(Base_Encheres->Handle())) return;
+    try {
+        Base_Encheres->Execute(QStringLiteral("BEGIN"));
+        base_ = Base_Encheres.get();
+    } catch (const Dao::Erreur&) {
+        // Without a lot each write commits on its own, as usual.
+    }
+}
+
+Lot_Ecritures::~Lot_Ecritures() {
+    // Closed (or replaced) meanwhile: the engine has rolled the lot back.
+    if (!base_ || Base_Encheres.get() != base_ || !Base_Encheres->Est_Ouverte()) return;
+    if (sqlite3_get_autocommit(Base_Encheres->Handle())) return;  // the engine ended it after a failure
+    try {
+        Base_Encheres->Execute(QStringLiteral("COMMIT"));
+    } catch (const Dao::Erreur& e) {
+        Gestion_Erreurs::Signaler_Echec(e.Description(), fichier_diagnostic_);
+        try {
+            Base_Encheres->Execute(QStringLiteral("ROLLBACK"));
+        } catch (const Dao::Erreur&) {
+        }
     }
 }
 

@@ -43,6 +43,24 @@ void Verifier_Numero_Objet(const QString& numero_objet);
 // to Texte_Erreurs, writes the procedure's diagnostic file and returns false.
 bool Avec_Gestionnaire(const QString& fichier_diagnostic, const std::function<void()>& corps);
 
+// The writes made while a lot lives reach the disk together, in one durable commit when it
+// ends, instead of one commit each: a refresh of many auctions waits for the disk once.
+// Nothing of the lot is kept when the store is closed before its end (the program quits in
+// the middle): the rows are then as they were before it. A lot started inside another
+// transaction, or without an open store, does nothing. A commit that fails is reported in
+// the given diagnostic file, and the lot's writes are undone.
+class Lot_Ecritures {
+public:
+    explicit Lot_Ecritures(const QString& fichier_diagnostic);
+    ~Lot_Ecritures();
+    Lot_Ecritures(const Lot_Ecritures&) = delete;
+    Lot_Ecritures& operator=(const Lot_Ecritures&) = delete;
+
+private:
+    QString fichier_diagnostic_;
+    const Dao::Database* base_ = nullptr;  // the connection of the lot, while it is open
+};
+
 }  // namespace Gestion_BDD
 
 namespace Gestion_Application {

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include "auction_pages/ebay_time.h"
@@ -31,6 +33,12 @@ protected:
     void Page(const QByteArray& corps) {
         site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), Faux_Ebay::Reponse::Page(corps));
     }
+    // The page's request is held: no answer, the connection kept open.
+    void Garder_Page() {
+        Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+        gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    }
     Base_Temporaire base;
     int appels = 0;
 };
@@ -56,26 +64,44 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
     EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug12.err")));  // the pair was stored
 }
 
-TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndTheTicks) {
+TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
     Page("<html><body>Service indisponible</body></html>");
     Latence(700);
     EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
-    EXPECT_EQ(Compteur_Milisecondes, 700);
     EXPECT_EQ(Heure_Ebay_Synchro, Date());
 
-    // The next good reading adds both spans: 700 + 600 ticks make one second.
+    // The next good reading adds its own 600 ticks only: no whole second.
     site.Effacer_Scripts();
     Latence(600);
     ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
-    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 1));
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
+    EXPECT_EQ(Compteur_Milisecondes, 0);
+}
+
+// A request held until the bound without progress cuts it, then a fast one, on the real
+// latency clock: the clock is the page's time plus at most the fast request's round trip.
+TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
+    Garder_Page();
+    Winsock::Definir_Delai_Sans_Progres(1500);
+    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
+    // The program goes on meanwhile: the failed exchange is wound up.
+    QTest::qWait(100);
+
+    site.Effacer_Scripts();
+    QElapsedTimer aller_retour;
+    aller_retour.start();
+    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    const qint64 secondes_au_plus = aller_retour.elapsed() / 1000;
+    const Date page = Dates::De(2026, 12, 12, 14, 0, 0);
+    EXPECT_GE(Heure_Ebay_Courante, page);
+    EXPECT_LE(Dates::Secondes_Entre(page, Heure_Ebay_Courante), secondes_au_plus);
     EXPECT_EQ(Compteur_Milisecondes, 0);
 }
 
 TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
-    Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
-    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
+    Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(200);
     EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));

@@ -91,9 +91,40 @@ TEST_F(Mise_A_Jour, FileNameMustBePlain) {
         {"http://maj.pivex.example/", ""},
         {"http://ailleurs.example/Pivex.zip", ""},
         {"", ""},
+        // Only the update service's own host serves the file, and its name is plain.
+        {"http://evil.test/?pivex.example/.bashrc", ""},
+        {"http://evil.test/maj.pivex.example/Pivex.zip", ""},
+        {"http://maj.pivex.example.evil.test/Pivex.zip", ""},
+        {"http://maj.pivex.example@evil.test/Pivex.zip", ""},
+        {"http://maj.pivex.example:8080/Pivex.zip", ""},
+        {"http://www.pivex.example/Pivex.zip", ""},
+        {"https://maj.pivex.example/Pivex.zip", ""},
+        {"http://maj.pivex.example/.bashrc", ""},
+        {"http://maj.pivex.example/Pivex.zip?x=1", ""},
+        {"http://maj.pivex.example/Pivex 1.zip", ""},
+        {"http://maj.pivex.example/Pivex.zip\r\nHost: evil", ""},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
+}
+
+// An update address that the answer could carry: none of them asks anything of any host,
+// and an existing dot file of the chosen folder stays as it was.
+TEST_F(Mise_A_Jour, AnAddressOffTheServiceTouchesNoFile) {
+    QFile dot(QDir(dossier.path()).filePath(QStringLiteral(".bashrc")));
+    ASSERT_TRUE(dot.open(QIODevice::WriteOnly));
+    dot.write("garde");
+    dot.close();
+    site.Definir(QStringLiteral("*"), Faux_Ebay::Reponse::Page("echo perdu"));
+    for (const char* adresse : {"http://evil.test/?pivex.example/.bashrc", "http://maj.pivex.example/.bashrc",
+                                "http://evil.test/maj.pivex.example/.bashrc"}) {
+        Adresse_MAJ = QString::fromLatin1(adresse);
+        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse;
+        EXPECT_EQ(Fichiers(), QStringList{QStringLiteral(".bashrc")}) << adresse;
+    }
+    EXPECT_TRUE(site.Requetes.isEmpty());
+    ASSERT_TRUE(dot.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dot.readAll(), QByteArray("garde"));
 }
 
 TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {

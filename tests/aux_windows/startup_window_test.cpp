@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "aux_windows/startup_window.h"
@@ -68,6 +69,43 @@ TEST_F(Fenetre_Demarrage, Log_lines_and_caret) {
     // The box shows the lines; its caret stands where the log's caret is (before the last break).
     EXPECT_EQ(fenetre->T_Message->toPlainText(), QStringLiteral("Ouverture de la base ... OK\nChargement\n\n"));
     EXPECT_EQ(fenetre->T_Message->textCursor().position(), fenetre->T_Message->toPlainText().size() - 1);
+}
+
+// A long start-up writes a line per auction: the box takes each new line alone, and still
+// shows the log exactly, the caret where the log has it.
+TEST_F(Fenetre_Demarrage, Appended_lines_join_the_box_without_the_log_being_shown_anew) {
+    QTextDocument* document = fenetre->T_Message->document();
+    int enleves = 0;
+    const auto connexion = QObject::connect(document, &QTextDocument::contentsChange,
+                                            [&enleves](int, int retires, int) { enleves += retires; });
+    const auto verifier = [&](const char* etape) {
+        QString attendu = ::Demarrage::T_Message;
+        const QString avant = attendu.left(::Demarrage::T_Message_SelStart);
+        attendu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(fenetre->T_Message->toPlainText(), attendu) << etape;
+        EXPECT_EQ(fenetre->T_Message->textCursor().position(), QString(avant).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size())
+            << etape;
+    };
+    fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Connexion à la base de données"));
+    fenetre->Afficher_Message(QStringLiteral("  OK"));
+    for (int i = 1; i <= 30; ++i)
+        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/30) Rafraichissement de l'annonce 1100").arg(i), false);
+    fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("fin"));
+    verifier("appends");
+    fenetre->Afficher_CRLF();
+    verifier("line break");
+    EXPECT_EQ(enleves, 0);
+
+    // A log rewritten whole (the closing countdown) or emptied behind the window's back is
+    // shown anew; appends then go on from it.
+    ::Demarrage::Definir_T_Message(QStringLiteral("a\r\nb\r\n"), 3);
+    verifier("rewritten");
+    fenetre->Afficher_Message(QStringLiteral("c"));
+    verifier("append after the rewrite");
+    ::Demarrage::T_Message.clear();
+    fenetre->Afficher_Message(QStringLiteral("d"));
+    verifier("emptied");
+    QObject::disconnect(connexion);
 }
 
 TEST_F(Fenetre_Demarrage, A_new_load_starts_an_empty_log) {

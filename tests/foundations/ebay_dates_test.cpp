@@ -80,7 +80,7 @@ TEST_P(EbayDates, Texts) {
         {"Okt-31-10 23:59:59 MESZ", true, Dates::De(2010, 10, 31, 23, 59, 59), nullptr},
         {"May 12, 2010 10:00:00 PDT", true, Dates::De(2010, 5, 12, 10, 0, 0), nullptr},
         {"01.01.29 00:00:00 MEZ", true, Dates::De(2029, 1, 1), nullptr},
-        {"01.01.30 00:00:00 MEZ", true, Dates::De(1930, 1, 1), nullptr},
+        {"01.01.30 00:00:00 MEZ", true, Dates::De(2030, 1, 1), nullptr},
         {"29.02.08 12:00:00 MEZ", true, Dates::De(2008, 2, 29, 12, 0, 0), nullptr},
         // No layout matches: nothing written, no file.
         {"06 déc. 08 19:05:03", false, kAvant, nullptr},
@@ -141,6 +141,22 @@ TEST_P(EbayDates, BuildingFromParts) {
         Date d = kAvant;
         EXPECT_FALSE(Construire_Date(U(p[0]), U(p[1]), U(p[2]), U(p[3]), d));
         EXPECT_EQ(d, kAvant);
+    }
+}
+
+// A two-digit year on a page is of this century, past 2029 too: a running auction read as
+// ending in 1930 would be ended at once.
+TEST_P(EbayDates, TwoDigitYearsAreOfThisCentury) {
+    const struct {
+        const char* annee;
+        int complete;
+    } cas[] = {{"00", 2000}, {"29", 2029}, {"30", 2030}, {"99", 2099}, {"7", 2007}};
+    for (const auto& c : cas) {
+        Date d = kAvant;
+        ASSERT_TRUE(Convertir_Date_Ebay(U("12 déc. %1 19:05:03 CET").arg(U(c.annee)), d)) << c.annee;
+        EXPECT_EQ(d, Dates::De(c.complete, 12, 12, 19, 5, 3)) << c.annee;
+        EXPECT_EQ(Construire_Date(U("12"), U("12"), U(c.annee), U("19:05:03")), Dates::De(c.complete, 12, 12, 19, 5, 3))
+            << c.annee;
     }
 }
 

@@ -98,6 +98,14 @@ TEST_F(Ajout, AddressesRefusedBeforeAnyRequest) {
         {"http://www.ebay.com.hk/itm/1", 28},
         // The scheme may be in capitals, the host may not.
         {"HTTP://WWW.EBAY.FR/itm/1", 28},
+        // Line breaks, tabs and blanks inside would reach the request as they stand.
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 HTTP/1.0\r\nHost: evil", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\r\nX-A: b", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\tx", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000 0000101", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000\u00a00000101", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 #fin", 25},
+        {"http://www.ebay.fr\r\n/itm/1", 25},
     };
     for (const auto& c : cas) {
         Saisir(QString::fromUtf8(c.adresse));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -300,4 +301,42 @@ TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock)
     EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
     EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
+}
+
+// A quit while the item page is awaited: the refresh of one auction and the refresh of all
+// end without sending anything more (no further item page, no official-time request), also
+// when the program keeps handling events afterwards.
+TEST_F(Rafraichissement, NothingIsSentAfterAQuitDuringARefresh) {
+    const struct {
+        const char* nom;
+        void (*rafraichir)();
+    } cas[] = {
+        {"one", [] { ui::Photo_Raffraichir_Click(); }},
+        {"all", [] { ui::Raffraichir_Tous_Les_Encheres(false); }},
+    };
+    Inserer("110000000101", 1, 1);
+    Inserer("110000000102", 1, 2);
+    for (const auto& c : cas) {
+        Application_En_Fermeture = false;
+        Charger();
+        Gestion_Grilles::Selectionner_Ligne_Grille_1(1);
+        site.Chemins.clear();
+        Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+        gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        site.Definir(QString::fromLatin1(kChemin + "110000000101"), gardee);
+        // The quit comes once the first page has been asked for.
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [this] {
+            if (!site.Chemins.isEmpty()) Application_En_Fermeture = true;
+        });
+        guet.start(5);
+        c.rafraichir();
+        guet.stop();
+        QTest::qWait(300);
+        EXPECT_EQ(site.Chemins.size(), 1) << c.nom;  // the page that was awaited, nothing after it
+        EXPECT_FALSE(Heure_Demandee()) << c.nom;
+        Application::Winsock1().Close();
+        Progression::Unload();
+        Application::Definir_Enabled(true);
+    }
 }

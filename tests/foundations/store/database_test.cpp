@@ -275,3 +275,41 @@ TEST(Texte_SQL, ItemNumbersAreDigitsOnly) {
     for (const char* mauvais : {"", " 1", "1 ", "12a", "1'--", "1.5", "-1", "١٢"})
         EXPECT_FALSE(Numero_Objet_Valide(QString::fromUtf8(mauvais))) << mauvais;
 }
+
+// Writes grouped in a lot are stored when it ends; a store closed before (the program quits
+// in the middle) keeps the rows as they were; a lot inside a transaction leaves it alone.
+TEST(Lot_Ecritures, WritesAreKeptAtTheEndOnlyAndNeverHalfway) {
+    Base_Temporaire base;
+    base.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
+                                 "VALUES ('1', 'avant', CDate('31/12/2099 12:00:00'))"));
+    const auto titre = [] {
+        return Lire(QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '1'"),
+                    QStringLiteral("Titre_Enchere"))
+            .Vers_Texte();
+    };
+    {
+        const Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = 'pendant' WHERE Numero_Objet = '1'"));
+        EXPECT_EQ(titre(), QStringLiteral("pendant"));  // the lot reads its own writes
+    }
+    Fermer_Base_De_Donnees();
+    ASSERT_TRUE(Ouvrir_Base_De_Donnees());
+    EXPECT_EQ(titre(), QStringLiteral("pendant"));
+
+    {
+        const Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = 'perdu' WHERE Numero_Objet = '1'"));
+        Fermer_Base_De_Donnees();
+    }
+    ASSERT_TRUE(Ouvrir_Base_De_Donnees());
+    EXPECT_EQ(titre(), QStringLiteral("pendant"));
+
+    Base().Execute(QStringLiteral("BEGIN"));
+    {
+        const Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = 'dehors' WHERE Numero_Objet = '1'"));
+    }
+    Base().Execute(QStringLiteral("ROLLBACK"));  // still the outer transaction's to end
+    EXPECT_EQ(titre(), QStringLiteral("pendant"));
+    EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug4.err")));
+}

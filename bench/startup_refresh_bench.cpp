@@ -1,0 +1,228 @@
+// The refresh of every auction at start-up, on the real path: the start-up window shown
+// (offscreen) receiving the lines of the refresh, the main window loaded, the store on a
+// copy of the fresh database, each item page fetched from the fake site over loopback.
+//
+// Beside each figure, references measured in the same run:
+//  - the network alone: the same pages asked for through the same client as plain
+//    requests (no extraction, no store, no log);
+//  - the log alone: the same lines appended to the shown start-up window.
+// "local" is the refresh's time per auction less the network's: what the program itself
+// spends on one auction. The first and last tenths of the auctions show whether it grows
+// with the number of auctions already refreshed (and with the length of the log).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "bench_main.h"
+#include "aux_windows/startup_window.h"
+#include "auction_pages/hosts.h"
+#include "auction_pages/http_client.h"
+#include "bench_database.h"
+#include "foundations/diagnostics.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/dao.h"
+#include "foundations/store/grids.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/startup.h"
+#include "support/fake_ebay.h"
+
+namespace {
+
+const QString kModele = QStringLiteral("110000000101");
+const QString kChemin = QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=");
+
+QString Numero(int i) { return QStringLiteral("1100%1").arg(i, 8, 10, QLatin1Char('0')); }
+QString Adresse(int i) { return QStringLiteral("http://www.ebay.fr") + kChemin + Numero(i); }
+
+QByteArray Page_Modele() {
+    QFile f(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the item page");
+    return f.readAll();
+}
+
+// Mean of the values from index `de` (included) to `a` (excluded).
+double Moyenne(const std::vector<double>& v, size_t de, size_t a) {
+    if (a <= de) return 0;
+    double s = 0;
+    for (size_t i = de; i < a; ++i) s += v[i];
+    return s / static_cast<double>(a - de);
+}
+
+// The program's folder with its database, N running auctions listed, the fake site serving
+// each auction's page, and the windows of the start-up.
+class Scene {
+public:
+    explicit Scene(int n) : n_(n) {
+        Preparer_Base_Banc(dossier_.path());
+        const QByteArray modele = Page_Modele();
+        Gestion_BDD::Base().Execute(QStringLiteral("BEGIN"));
+        for (int i = 0; i < n; ++i) {
+            Gestion_BDD::Base().Execute(
+                QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                               "Enchere_En_Cours) VALUES ('%1', 'Ancien titre', CDate('31/12/2099 12:00:00'), 1, 0.5)")
+                    .arg(Numero(i)));
+            QByteArray page = modele;
+            page.replace(kModele.toLatin1(), Numero(i).toLatin1());
+            site_.Definir(kChemin + Numero(i), Faux_Ebay::Reponse::Page(page));
+        }
+        Gestion_BDD::Base().Execute(QStringLiteral("COMMIT"));
+        if (!site_.Demarrer()) qFatal("cannot start the fake site");
+        Hotes::Definir_Correspondances(site_.Correspondances());
+        Option_Telechargement_Images = false;
+        Fenetre_Principale_Affichee = true;
+        ui::Application::Instance();
+        Gestion_Grilles::Initialisation_Grille_1();
+        qint16 ligne = 0;
+        if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne) || Application::Grille_1().Rows() - 1 != n)
+            qFatal("cannot list the auctions");
+    }
+    ~Scene() {
+        Fermer_Demarrage();
+        Hotes::Oublier_Correspondances();
+        Gestion_BDD::Fermer_Base_De_Donnees();
+        Definir_Dossier_Application(QString());
+    }
+
+    // A fresh start-up window whose log holds what the start-up writes before the refresh.
+    static void Ouvrir_Demarrage() {
+        Fermer_Demarrage();
+        ui::Demarrage::Instance();
+        for (const char* ligne : {"Connexion à la base de données", "Chargement des paramètres de la configuration",
+                                  "Vérification de la connexion Internet"}) {
+            ::Demarrage::Afficher_Message_Sans_CRLF(QString::fromUtf8(ligne));
+            ::Demarrage::Afficher_Message(QStringLiteral("  OK"));
+        }
+        ::Demarrage::Afficher_Message(QStringLiteral("Vérification des mises à jour de l'application"));
+        ::Demarrage::Afficher_Message(QStringLiteral("Aucune mise à jour n'est disponible"));
+        ::Demarrage::Afficher_Message_Sans_CRLF(QStringLiteral("Récupération de l'heure à partir du site eBay"));
+        ::Demarrage::Afficher_Message(QStringLiteral("  OK"));
+        QCoreApplication::processEvents();
+    }
+    static void Fermer_Demarrage() {
+        ui::Demarrage::Decharger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every page once, as a plain request: the time of each exchange, in ms.
+    std::vector<double> Reseau_Seul() const {
+        std::vector<double> durees;
+        QElapsedTimer t;
+        for (int i = 0; i < n_; ++i) {
+            t.start();
+            if (!Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"), Adresse(i)))
+                qFatal("a page did not come");
+            durees.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        return durees;
+    }
+
+    // The refresh of every auction in start-up mode: the time from each auction's line to the
+    // next one (the last to the end of the refresh), in ms, and the whole.
+    double Rafraichir(std::vector<double>& par_annonce) const {
+        std::vector<qint64> instants;
+        QElapsedTimer t;
+        const auto suivant = ::Demarrage::Sur_Changement;
+        ::Demarrage::Sur_Changement = [&] {
+            // A new line "(i/n) ..." of the refresh.
+            const QString& journal = ::Demarrage::T_Message;
+            const qsizetype debut = journal.lastIndexOf(QStringLiteral("\r\n"), journal.size() - 3) + 2;
+            if (Rafraichissement_Global_En_Cours && journal.endsWith(QStringLiteral("\r\n")) &&
+                journal.mid(debut, 1) == QStringLiteral("(") && instants.size() < static_cast<size_t>(n_))
+                instants.push_back(t.nsecsElapsed());
+            if (suivant) suivant();
+        };
+        t.start();
+        ui::Rafraichir_Encheres_Au_Demarrage();
+        const qint64 fin = t.nsecsElapsed();
+        ::Demarrage::Sur_Changement = suivant;
+        if (instants.size() != static_cast<size_t>(n_)) qFatal("one line per auction expected");
+        par_annonce.clear();
+        for (size_t i = 0; i < instants.size(); ++i)
+            par_annonce.push_back(static_cast<double>((i + 1 < instants.size() ? instants[i + 1] : fin) - instants[i]) / 1e6);
+        return static_cast<double>(fin) / 1e6;
+    }
+
+private:
+    int n_;
+    QTemporaryDir dossier_;
+    Faux_Ebay::Serveur site_;
+};
+
+// Per-item figures gathered over the iterations: the mean, and the means of the first and
+// the last tenth of the items (counted within each iteration).
+class Mesures {
+public:
+    void Ajouter(const std::vector<double>& v) {
+        const size_t dixieme = std::max<size_t>(1, v.size() / 10);
+        moyenne_ += Moyenne(v, 0, v.size());
+        debut_ += Moyenne(v, 0, dixieme);
+        fin_ += Moyenne(v, v.size() - dixieme, v.size());
+        ++fois_;
+    }
+    void Ecrire(benchmark::State& state, const std::string& nom) const {
+        if (fois_ == 0) return;
+        state.counters[nom + "_moy_ms"] = moyenne_ / fois_;
+        state.counters[nom + "_debut_ms"] = debut_ / fois_;
+        state.counters[nom + "_fin_ms"] = fin_ / fois_;
+    }
+
+private:
+    double moyenne_ = 0, debut_ = 0, fin_ = 0;
+    int fois_ = 0;
+};
+
+// The start-up refresh of N auctions, with the network alone measured in the same iteration.
+void BM_Rafraichissement_Demarrage(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n);
+    Mesures annonce, reseau, local;
+    for (auto _ : state) {
+        const std::vector<double> r = scene.Reseau_Seul();
+        Scene::Ouvrir_Demarrage();
+        std::vector<double> total;
+        const double ms = scene.Rafraichir(total);
+        state.SetIterationTime(ms / 1000.0);
+        std::vector<double> l(total.size());
+        for (size_t i = 0; i < total.size(); ++i) l[i] = total[i] - r[i];
+        annonce.Ajouter(total);
+        reseau.Ajouter(r);
+        local.Ajouter(l);
+    }
+    annonce.Ecrire(state, "annonce");
+    reseau.Ecrire(state, "reseau");
+    local.Ecrire(state, "local");
+}
+BENCHMARK(BM_Rafraichissement_Demarrage)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same lines appended to the shown start-up window, and nothing else.
+void BM_Journal_Demarrage_Seul(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Mesures mesures;
+    for (auto _ : state) {
+        Scene::Ouvrir_Demarrage();
+        std::vector<double> lignes;
+        QElapsedTimer t, total;
+        total.start();
+        for (int i = 1; i <= n; ++i) {
+            t.start();
+            Gestion_Application::Ecrire_Message_Etat(
+                QStringLiteral("(%1/%2) Rafraichissement de l'annonce ").arg(i).arg(n) + Numero(i), false);
+            lignes.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        state.SetIterationTime(static_cast<double>(total.nsecsElapsed()) / 1e9);
+        mesures.Ajouter(lignes);
+    }
+    mesures.Ecrire(state, "ligne");
+    Scene::Fermer_Demarrage();
+}
+BENCHMARK(BM_Journal_Demarrage_Seul)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return Executer_Bancs<QApplication>(argc, argv); }
