@@ -30,10 +30,10 @@ bool Recuperer_Heure_Ebay() {
 namespace Gestion_Application {
 
 bool Analyser_Page_Heure_Ebay() {
-    const QString valeur = Extraire_Chaine_Entre_Marqueurs(
-        Minuscules_Recherche(Reponse_HTTP),
-        QStringList{QStringLiteral("eBay France"), QStringLiteral("<BR>"), QStringLiteral(">")}, 3,
-        QStringLiteral("<"));
+    // The value in small letters, as a search of the lowered page would give it.
+    const QString valeur = Minuscules_Recherche(Extraire_Chaine_Entre_Marqueurs(
+        Reponse_HTTP, QStringList{QStringLiteral("eBay France"), QStringLiteral("<BR>"), QStringLiteral(">")}, 3,
+        QStringLiteral("<")));
     if (valeur.isEmpty()) return false;
     return Gestion_Date_Heure::Convertir_Date_Ebay(valeur, Heure_Ebay_Courante);
 }

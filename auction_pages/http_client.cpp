@@ -236,7 +236,7 @@ void Timer_Gestion_Connexion_Timer() {
     Timer_Gestion_Connexion().stop();
     // The whole reply is in (a page that the peer ended by closing without "</html>" as
     // well): its UTF-8 text, read one byte per character, is repaired before any reading.
-    if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(Reponse_HTTP);
+    if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(std::move(Reponse_HTTP));
     Traiter_Reponse(g_erreur_echange);
     Type_Requete_Courante = 0;
 }
@@ -269,8 +269,10 @@ namespace Gestion_Application {
 // letters; the first number framed by blanks in it is the status. A reply without a
 // Server header, or whose code is not followed by a blank, gives "".
 QString Extraire_Code_Statut_HTTP(const QString& reponse) {
-    const QString tete = Extraire_Chaine_Entre_Marqueurs(Minuscules_Recherche(reponse), QStringList{QStringLiteral("http")},
-                                                         1, QStringLiteral("server"));
+    // The search ignores letter case and lowering keeps positions: lowering the part found
+    // gives what a search of the lowered reply gives, without a lowered copy of the page.
+    const QString tete = Minuscules_Recherche(
+        Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
     static const QRegularExpression code(QStringLiteral("[ ][0-9]+[ ]"));
     const QRegularExpressionMatch m = code.match(tete);
     if (!m.hasMatch()) return QString();

@@ -31,7 +31,8 @@ enum class Issue { Aucun_Cas, Pris, Echec };
 // The case trial: each case in order until one gives a non-empty text that the field
 // accepts (accepter takes the value and answers true).
 template <typename F>
-Issue Essayer(const Class_Infos_Extraire_Enchere* liste, const QString& page, F&& accepter) {
+Issue Essayer(const Class_Infos_Extraire_Enchere* liste, const Gestion_Application::Recherche_Texte& page,
+              F&& accepter) {
     if (!liste) return Issue::Aucun_Cas;
     const qint16 n = liste->Nombre_Cas();
     if (n < 1) return Issue::Aucun_Cas;
@@ -88,23 +89,23 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     const qint16 site = qint16(Get_Site_Ebay(serveur).toInt());
     r.Pays_Site_Ebay = site;
     const auto montant = [site](const QString& v) { return Convertir_Prix_Selon_Site(v, site); };
+    // Every field searches the same page: what one search has shown serves the next ones.
+    const Gestion_Application::Recherche_Texte recherche(page);
 
     // A page cut before its end may lack any field and must not be stored.
-    if (!Gestion_Application::Contient_Sans_Casse(page, QStringLiteral("</html>")))
-        return Refus(r, Ligne_Extraction_Impossible);
+    if (!recherche.Contient(QStringLiteral("</html>"))) return Refus(r, Ligne_Extraction_Impossible);
 
-    // 1. Picture address, over a copy where apostrophes are double quotes.
+    // 1. Picture address, over the page read with its apostrophes as double quotes.
     if (!mode_rafraichissement) {
-        QString copie = page;
-        copie.replace(QLatin1Char('\''), QLatin1Char('"'));
-        Essayer(liste(Champ_Adresse_Image), copie, [&r](const QString& v) {
+        const Gestion_Application::Recherche_Texte guillemets(page, true);
+        Essayer(liste(Champ_Adresse_Image), guillemets, [&r](const QString& v) {
             r.Adresse_Image = QStringLiteral("http://") + v;
             return true;
         });
     }
 
     // 2. End date.
-    if (Essayer(liste(Champ_Fin_Enchere), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Fin_Enchere), recherche, [&r](const QString& v) {
             Date d = r.Fin_Enchere;
             if (!Gestion_Date_Heure::Convertir_Date_Ebay(v, d)) return false;
             r.Fin_Enchere = d;
@@ -113,7 +114,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         return Refus(r, Ligne_Extraction_Impossible);
 
     // 3. Seller, 4. status.
-    if (Essayer(liste(Champ_Pseudo_Vendeur), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Pseudo_Vendeur), recherche, [&r](const QString& v) {
             if (Gestion_Application::Contient_Guillemet_Ou_Apostrophe(v)) return false;
             r.Pseudo_Vendeur = v;
             return true;
@@ -122,7 +123,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     r.Statut_Enchere = (r.Pseudo_Vendeur == Compte_Ebay_Utilisateur) ? 2 : 0;
 
     // 5. Feedback score.
-    if (Essayer(liste(Champ_Profil_Evaluation), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Profil_Evaluation), recherche, [&r](const QString& v) {
             const QString m = Premiere_Correspondance(QStringLiteral("[-]?[0-9]+"), v);
             if (m.isEmpty()) return false;
             bool ok = false;
@@ -133,7 +134,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         r.Profil_Evaluation = 0;
 
     // 6. Positive-feedback percentage.
-    if (Essayer(liste(Champ_Evaluations_Positives), page, [&](const QString& v) {
+    if (Essayer(liste(Champ_Evaluations_Positives), recherche, [&](const QString& v) {
             const double x = montant(v);
             if (!(x <= 100)) return false;
             r.Evaluations_Positives = x;
@@ -142,17 +143,17 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         r.Evaluations_Positives = 0;
 
     // 7. PowerSeller mark, anywhere in the reply.
-    r.Power_Seller = Gestion_Application::Contient_Sans_Casse(page, a.Texte_Power_Seller) ? 1 : 0;
+    r.Power_Seller = recherche.Contient(a.Texte_Power_Seller) ? 1 : 0;
 
     // 8. Title.
-    if (Essayer(liste(Champ_Titre_Enchere), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Titre_Enchere), recherche, [&r](const QString& v) {
             r.Titre_Enchere = v;
             return true;
         }) == Issue::Echec)
         r.Titre_Enchere = QStringLiteral("???????????????????????");
 
     // 9. Item number: the first run of digits.
-    if (Essayer(liste(Champ_Numero_Objet), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Numero_Objet), recherche, [&r](const QString& v) {
             const QString m = Premiere_Correspondance(QStringLiteral("[0-9]+"), v);
             if (m.isEmpty()) return false;
             r.Numero_Objet = m;
@@ -166,7 +167,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     }
 
     // 10. Number of bids (no sign in the pattern).
-    if (Essayer(liste(Champ_Nombre_Encheres), page, [&r](const QString& v) {
+    if (Essayer(liste(Champ_Nombre_Encheres), recherche, [&r](const QString& v) {
             const QString m = Premiere_Correspondance(QStringLiteral("[0-9]+"), v);
             if (m.isEmpty()) return false;
             bool ok = false;
@@ -177,7 +178,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         r.Nombre_Encheres = 0;
 
     // 11. Minimum next bid.
-    if (Essayer(liste(Champ_Enchere_Minimum), page, [&](const QString& v) {
+    if (Essayer(liste(Champ_Enchere_Minimum), recherche, [&](const QString& v) {
             r.Enchere_Minimum = montant(v);
             return true;
         }) == Issue::Echec)
@@ -192,13 +193,13 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         texte_prix = v;
         return true;
     };
-    if (Essayer(liste(Champ_Enchere_En_Cours), page, prendre_prix) != Issue::Pris) {
-        if (Essayer(liste(Champ_Prix_Depart), page, prendre_prix) == Issue::Echec) r.Enchere_En_Cours = 0;
+    if (Essayer(liste(Champ_Enchere_En_Cours), recherche, prendre_prix) != Issue::Pris) {
+        if (Essayer(liste(Champ_Prix_Depart), recherche, prendre_prix) == Issue::Echec) r.Enchere_En_Cours = 0;
     }
     if (r.Enchere_En_Cours > 0) {
         r.Devise_Enchere = Devise_Du_Texte(texte_prix);
         // 14. Converted current amount (an amount of 0 is taken).
-        Essayer(liste(Champ_Montant_Environ_1), page, [&](const QString& v) {
+        Essayer(liste(Champ_Montant_Environ_1), recherche, [&](const QString& v) {
             r.Montant_Devise_Enchere_En_Cours = montant(v);
             return true;
         });
@@ -206,7 +207,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
 
     // 15. Buy-it-now price; 16. its currency when the price gave none.
     QString texte_achat;
-    if (Essayer(liste(Champ_Montant_Achat_Immediat), page, [&](const QString& v) {
+    if (Essayer(liste(Champ_Montant_Achat_Immediat), recherche, [&](const QString& v) {
             const double x = montant(v);
             if (!(x > 0)) return false;
             r.Montant_Achat_Immediat = x;
@@ -219,7 +220,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
         // 17. Converted buy-it-now amount: the second converted amount when the page
         // also shows a converted current amount, else the first.
         const int champ = r.Montant_Devise_Enchere_En_Cours > 0 ? Champ_Montant_Environ_3 : Champ_Montant_Environ_2;
-        Essayer(liste(champ), page, [&](const QString& v) {
+        Essayer(liste(champ), recherche, [&](const QString& v) {
             r.Montant_Devise_Achat_Immediat = montant(v);
             return true;
         });
@@ -229,7 +230,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     if (!(r.Enchere_En_Cours > 0) && !(r.Montant_Achat_Immediat > 0)) return Refus(r, Ligne_Extraction_Impossible);
 
     // 19. Shipping cost.
-    if (Essayer(liste(Champ_Frais_Livraison), page, [&](const QString& v) {
+    if (Essayer(liste(Champ_Frais_Livraison), recherche, [&](const QString& v) {
             r.Frais_Livraison = montant(v);
             return true;
         }) == Issue::Echec)
@@ -243,7 +244,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     return r;
 }
 
-void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafraichissement) {
+void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichissement) {
     const auto refuser = [mode_rafraichissement](const QString& message) {
         if (mode_rafraichissement) {
             // See the reply handling: a refresh leaves the address box alone and reports
@@ -292,6 +293,8 @@ void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& r, bool mode_rafra
                                       true);
         return;
     }
+    // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
+    r.Titre_Enchere = QString();
     Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
@@ -340,9 +343,8 @@ void Extraire_Infos_Enchere(const Class_Infos_Extraire_Enchere& Extraction_Titre
     a.Listes[Champ_Enchere_Minimum] = &Extraction_Enchere_Minimum;
     a.Listes[Champ_Frais_Livraison] = &Extraction_Frais_Livraison;
     const bool rafraichir = Mode_Rafraichissement;
-    const Infos_Enchere_Extraites infos =
-        Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a);
-    Enregistrer_Infos_Enchere(infos, rafraichir);
+    Enregistrer_Infos_Enchere(Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a),
+                              rafraichir);
 }
 
 }  // namespace Gestion_Sites_Ebay

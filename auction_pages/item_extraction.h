@@ -58,8 +58,9 @@ QString Numero_Objet_Demande(const QString& adresse);
 // True for a non-empty text of ASCII digits only.
 bool Est_Numero_Objet_Valide(const QString& numero);
 
-// Stores what Lire_Infos_Enchere gave, by mode, or runs the refusal path.
-void Enregistrer_Infos_Enchere(const Infos_Enchere_Extraites& infos, bool mode_rafraichissement);
+// Stores what Lire_Infos_Enchere gave, by mode, or runs the refusal path. Values handed
+// over (a temporary) are released as soon as they are stored.
+void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites infos, bool mode_rafraichissement);
 
 // The driver: reads Reponse_HTTP, Serveur_Requete, Adresse_Requete and
 // Mode_Rafraichissement, then reads and stores as above.

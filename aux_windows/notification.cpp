@@ -1,7 +1,6 @@
 #include "aux_windows/notification.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,8 +10,8 @@
 #include <QTimer>
 
 #include "foundations/globals.h"
-#include "foundations/store/database.h"
 #include "main_window/application_window.h"
+#include "main_window/deleting.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -419,23 +418,12 @@ void Message::Afficher_Numero_Message() {
 
 void Message::Afficher_Image_Enchere() {
     const Champs_Message& m = Etat_Message;
-    const QString numero = m.Tab_Numeros_Objets.value(m.Index_Message_Courant);
-    // Item numbers are all digits; anything else names no picture file.
-    const QString chemin = Dossier_Application() + QStringLiteral("/Pictures/") + numero + QStringLiteral(".jpg");
-    QPixmap image;
-    bool remplace = false;
-    if (!Gestion_BDD::Numero_Objet_Valide(numero) || !QFileInfo(chemin).isFile()) {
-        image = Image_Liste_Message(9);
-        remplace = true;
-    } else if (image.load(chemin)) {
-        remplace = true;
-    }
-    QSize taille(Photo_Enchere->width() * Twips_Par_Pixel, Photo_Enchere->height() * Twips_Par_Pixel);
-    if (remplace) {
-        // The box sizes itself to its picture.
-        Photo_Enchere->setPixmap(image);
-        taille = QSize(image.width() * Twips_Par_Pixel, image.height() * Twips_Par_Pixel);
-    }
+    // A picture that cannot be read shows the placeholder too, never the previous notice's.
+    const QImage photo = Lire_Photo_Enchere(m.Tab_Numeros_Objets.value(m.Index_Message_Courant));
+    const QPixmap image = photo.isNull() ? Image_Liste_Message(9) : QPixmap::fromImage(photo);
+    // The box sizes itself to its picture.
+    Photo_Enchere->setPixmap(image);
+    QSize taille(image.width() * Twips_Par_Pixel, image.height() * Twips_Par_Pixel);
     // The frame's designed twips: its pixels would round its width down by 10 twips.
     const QRect cadre = Cadre_Twips;
     taille = Ajuster_Image(taille, cadre.size());

@@ -1,5 +1,7 @@
 #pragma once
 // The notification sound: "Pivex.wav" of the program's folder, played without waiting.
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -12,12 +14,20 @@ QString Fichier_Son_Notification();
 // plays nothing and is no error.
 void Jouer_Son_Notification();
 
-// The player: receives the sound file's path. The program's one plays it through a
-// single sound effect kept for the whole run; tests put their own in its place.
+// The player: receives the sound file's path. The program's one plays it on an output
+// stream of its own for each play; tests put their own player in its place.
 extern std::function<void(const QString& fichier)> Lecteur_Son;
 void Lecteur_Son_Systeme(const QString& fichier);
-// True while the program's sound effect is still reading its file. The reading runs on a
-// thread of the multimedia library, which must be done before the process ends.
-bool Son_En_Chargement();
+// True while a play of the program's player is still under way. Its stream belongs to the
+// multimedia library, which must be done with it before the process ends.
+bool Son_En_Cours();
+
+// The samples of a WAV file (PCM, 8, 16 or 32 bits, or 32-bit float) and their format;
+// an invalid format and no samples for anything else.
+struct Son_Pcm {
+    QAudioFormat Format;
+    QByteArray Echantillons;
+};
+Son_Pcm Lire_Wav(const QByteArray& fichier);
 
 }  // namespace ui

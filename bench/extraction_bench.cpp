@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundations/extraction.h"
+#include "reference_memmem.h"
 #include "foundations/text_repair.h"
 
 namespace {
@@ -42,19 +43,23 @@ void BM_ExtraireChaine_NouvellePage(benchmark::State& state) {
     QString b = a;
     b.detach();
     bool tour = false;
+    Chrono_Avec_Reference chrono(a);
     for (auto _ : state) {
         tour = !tour;
         benchmark::DoNotOptimize(
             Gestion_Application::Extraire_Chaine_Entre_Marqueurs(tour ? a : b, Marqueurs, 4, "</span>"));
     }
+    chrono.Terminer(state);
 }
 BENCHMARK(BM_ExtraireChaine_NouvellePage)->Unit(benchmark::kMicrosecond);
 
 void BM_ExtraireChaine_MemePage(benchmark::State& state) {
     const QString a = Page_300_Ko();
+    Chrono_Avec_Reference chrono(a);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, Marqueurs, 4, "</span>"));
+    chrono.Terminer(state);
 }
 BENCHMARK(BM_ExtraireChaine_MemePage)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "auction_pages/item_page_tables.h"
 #include "foundations/sites.h"
 #include "foundations/text_repair.h"
+#include "reference_memmem.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void BM_Extraction_Page(benchmark::State& state) {
                             QString::fromLatin1(p.numero);
     const qint16 langue = Get_Langue_Site_Ebay(Get_Site_Ebay(hote).toInt());
     bool tour = false;
+    Chrono_Avec_Reference chrono(a);
     for (auto _ : state) {
         tour = !tour;
         Extractions_Annonce e;
@@ -76,9 +78,47 @@ void BM_Extraction_Page(benchmark::State& state) {
         if (r.Refusee) state.SkipWithError("page refused");
         benchmark::DoNotOptimize(r);
     }
+    chrono.Terminer(state);
     state.SetLabel(p.hote);
 }
 BENCHMARK(BM_Extraction_Page)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The marker search of one case of the French table on a page not searched before: the case
+// found furthest into the page (after the long description), then a case whose first
+// marker the page lacks.
+void BM_Recherche_Cas_Nouvelle_Page(benchmark::State& state) {
+    QString a = Page_300_Ko(QString::fromLatin1(Pages[0].numero));
+    QString b = a;
+    b.detach();
+    const Cas_Marqueurs* trouve = nullptr;
+    const Cas_Marqueurs* absent = nullptr;
+    qsizetype plus_loin = -1;
+    for (const auto& cas : Table_Langue_Annonce(1).Champs)
+        for (const Cas_Marqueurs& k : cas) {
+            const qsizetype p = a.indexOf(k.Debut.value(0), 0, Qt::CaseInsensitive);
+            if (p < 0 && !absent) absent = &k;
+            if (p > plus_loin &&
+                !Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, k.Debut, qint16(k.Debut.size()), k.Fin).isEmpty()) {
+                plus_loin = p;
+                trouve = &k;
+            }
+        }
+    const Cas_Marqueurs* k = state.range(0) == 0 ? trouve : absent;
+    if (!k) {
+        state.SkipWithError("no such case");
+        return;
+    }
+    bool tour = false;
+    Chrono_Avec_Reference chrono(a);
+    for (auto _ : state) {
+        tour = !tour;
+        benchmark::DoNotOptimize(Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
+            tour ? a : b, k->Debut, qint16(k->Debut.size()), k->Fin));
+    }
+    chrono.Terminer(state);
+    state.SetLabel(state.range(0) == 0 ? "found" : "absent");
+}
+BENCHMARK(BM_Recherche_Cas_Nouvelle_Page)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -33,46 +34,132 @@ void Abaisser(const QChar* src, qsizetype n, QChar* dst) {
     const char16_t* s = reinterpret_cast<const char16_t*>(src);
     char16_t* d = reinterpret_cast<char16_t*>(dst);
     const char16_t* t = Table_Minuscules();
-    qsizetype i = 0;
+    for (qsizetype i = 0; i < n; ++i) d[i] = t[s[i]];
+}
+
+// The ASCII characters that some character outside ASCII lowers to (the dotted capital I
+// and the Kelvin sign, for instance): a search for them cannot compare ASCII alone.
+const std::array<bool, 128>& Ascii_Atteints() {
+    static const std::array<bool, 128> atteints = [] {
+        std::array<bool, 128> a{};
+        const char16_t* t = Table_Minuscules();
+        for (char32_t c = 128; c < 65536; ++c)
+            if (t[c] < 128) a[t[c]] = true;
+        return a;
+    }();
+    return atteints;
+}
+
+// A character of the text as the searches compare it: lowered and, when asked, an
+// apostrophe read as a double quote.
+inline char16_t Lu(char16_t c, const char16_t* table, bool apostrophes) {
+    return (apostrophes && c == u'\'') ? u'"' : table[c];
+}
+
+// The first position from `depuis` on where the lowered marker m (k characters) matches the
+// text s (n characters) with every character of the text lowered (Lu); -1 when none. No
+// lowered copy of the text is made: a vector filter on the marker's first and last characters
+// picks the candidates, which are then compared in full.
+qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype k, qsizetype depuis, bool apostrophes) {
+    if (depuis < 0) depuis = 0;
+    if (k == 0) return depuis <= n ? depuis : -1;
+    if (depuis > n || k > n - depuis) return -1;
+    const char16_t* t = Table_Minuscules();
+    const qsizetype derniere = n - k;  // last possible start
+    const char16_t premier = m[0];
+    const char16_t dernier = m[k - 1];
+    const auto verifier = [&](qsizetype p) {
+        if (Lu(s[p], t, apostrophes) != premier) return false;
+        for (qsizetype j = 1; j < k; ++j)
+            if (Lu(s[p + j], t, apostrophes) != m[j]) return false;
+        return true;
+    };
+    qsizetype p = depuis;
 #if defined(__SSE2__)
-    // Eight characters at a time: ASCII capitals in the vector, the rare others by table.
     const __m128i a_moins_1 = _mm_set1_epi16('A' - 1);
     const __m128i z_plus_1 = _mm_set1_epi16('Z' + 1);
     const __m128i ecart = _mm_set1_epi16(0x20);
     const __m128i non_ascii = _mm_set1_epi16(qint16(0xFF80));
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= n; i += 8) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i tous = _mm_set1_epi16(-1);
+    const __m128i apostrophe = _mm_set1_epi16('\'');
+    const __m128i vers_guillemet = _mm_set1_epi16('\'' ^ '"');
+    // Eight positions at a time: a position is a candidate when the text's characters under
+    // the marker's first and last characters can lower to them; candidates are then compared
+    // in full. An ASCII character that only ASCII lowers to is compared plainly (a letter with
+    // its capital); any other is compared after lowering, and every character outside ASCII
+    // is let through, as it may lower to anything.
+    struct Filtre {
+        __m128i cible, ou;
+        bool general, apostrophe;
+    };
+    const auto filtre = [&](char16_t m_c) {
+        Filtre f{_mm_set1_epi16(qint16(m_c)), zero, true, false};
+        if (m_c < 128 && !Ascii_Atteints()[m_c]) {
+            f.general = false;
+            if (m_c >= u'a' && m_c <= u'z') f.ou = ecart;
+            f.apostrophe = apostrophes && m_c == u'"';
+        }
+        return f;
+    };
+    const Filtre f_premier = filtre(premier);
+    const Filtre f_dernier = filtre(dernier);
+    const auto correspond = [&](const char16_t* q, const Filtre& f) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        if (!f.general) {
+            const __m128i r = _mm_cmpeq_epi16(_mm_or_si128(c, f.ou), f.cible);
+            return f.apostrophe ? _mm_or_si128(r, _mm_cmpeq_epi16(c, apostrophe)) : r;
+        }
         // Signed comparisons: characters from U+8000 on are negative and outside A..Z.
         const __m128i majuscule = _mm_and_si128(_mm_cmpgt_epi16(c, a_moins_1), _mm_cmplt_epi16(c, z_plus_1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(c, _mm_and_si128(majuscule, ecart)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(c, non_ascii), zero)) != 0xFFFF)
-            for (qsizetype j = i; j < i + 8; ++j)
-                if (s[j] >= 128) d[j] = t[s[j]];
+        __m128i bas = _mm_or_si128(c, _mm_and_si128(majuscule, ecart));
+        if (apostrophes) bas = _mm_xor_si128(bas, _mm_and_si128(_mm_cmpeq_epi16(c, apostrophe), vers_guillemet));
+        const __m128i autre = _mm_xor_si128(_mm_cmpeq_epi16(_mm_and_si128(c, non_ascii), zero), tous);
+        return _mm_or_si128(_mm_cmpeq_epi16(bas, f.cible), autre);
+    };
+    for (; p + 7 <= derniere; p += 8) {
+        const __m128i candidats = _mm_and_si128(correspond(s + p, f_premier), correspond(s + p + k - 1, f_dernier));
+        unsigned masque = unsigned(_mm_movemask_epi8(candidats)) & 0x5555u;
+        while (masque) {
+            const int bit = __builtin_ctz(masque);
+            if (verifier(p + bit / 2)) return p + bit / 2;
+            masque &= masque - 1;
+        }
     }
 #endif
-    for (; i < n; ++i) d[i] = t[s[i]];
+    for (; p <= derniere; ++p)
+        if (verifier(p)) return p;
+    return -1;
 }
 
-// The lowered copy of a page, kept for the next call on the same page: the driver
-// searches one page some sixty times. The cached source shares the page's data, so that
-// data cannot change in place while it is cached (any writer detaches a copy first); the
-// same data pointer and size therefore mean the same text.
-const QString& Texte_Abaisse(const QString& texte) {
-    thread_local QString source;
-    thread_local QString abaisse;
-    if (texte.data_ptr().isMutable() && source.constData() == texte.constData() &&
-        source.size() == texte.size())
-        return abaisse;
-    // The buffer is kept from call to call: a fresh 600 KB block costs more in page faults
-    // than the lowering itself.
-    if (abaisse.isDetached() && abaisse.capacity() >= texte.size())
-        abaisse.resize(texte.size());
-    else
-        abaisse = QString(texte.size(), Qt::Uninitialized);
-    Abaisser(texte.constData(), texte.size(), abaisse.data());
-    source = texte.data_ptr().isMutable() ? texte : QString();
-    return abaisse;
+qsizetype Chercher(const QString& texte, const QString& marqueur_abaisse, qsizetype depuis, bool apostrophes) {
+    return Chercher(reinterpret_cast<const char16_t*>(texte.constData()), texte.size(),
+                    reinterpret_cast<const char16_t*>(marqueur_abaisse.constData()), marqueur_abaisse.size(), depuis,
+                    apostrophes);
+}
+
+// The marker chain over a text, with the search given: s and q are the positions of the
+// value's first character and of the end marker (q = -1 for none found).
+template <typename Recherche>
+bool Chaine_Marqueurs(qsizetype taille, const QStringList& marqueurs, qint16 nombre, const QString& fin,
+                      Recherche&& chercher, qsizetype& s, qsizetype& q) {
+    if (nombre < 1 || nombre > marqueurs.size()) return false;
+    qsizetype p = chercher(marqueurs.at(0), 0);
+    if (p < 0) return false;
+    for (int i = 1; i < nombre; ++i) {
+        const qsizetype depart = p + marqueurs.at(i - 1).size();
+        if (depart > taille) return false;
+        p = chercher(marqueurs.at(i), depart);
+        if (p < 0) return false;
+    }
+    s = p + marqueurs.at(nombre - 1).size();
+    if (s > taille) return false;
+    if (fin.isEmpty()) {
+        q = taille;
+        return true;
+    }
+    q = chercher(fin, s);
+    return q >= 0;
 }
 
 }  // namespace
@@ -87,33 +174,47 @@ QString Minuscules_Recherche(const QString& texte) {
 
 bool Contient_Sans_Casse(const QString& texte, const QString& motif) {
     if (motif.isEmpty()) return false;
-    return QStringView(Texte_Abaisse(texte)).indexOf(QStringView(Minuscules_Recherche(motif))) >= 0;
+    return Chercher(texte, Minuscules_Recherche(motif), 0, false) >= 0;
 }
 
 QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs,
                                         qint16 nombre, const QString& fin) {
-    if (nombre < 1 || nombre > marqueurs.size()) return QString();
-    const QString& bas = Texte_Abaisse(texte);
-    const QStringView vue(bas);
-
-    qsizetype p = vue.indexOf(QStringView(Minuscules_Recherche(marqueurs.at(0))), 0);
-    if (p < 0) return QString();
-    for (int i = 1; i < nombre; ++i) {
-        const qsizetype depart = p + marqueurs.at(i - 1).size();
-        if (depart > vue.size()) return QString();
-        p = vue.indexOf(QStringView(Minuscules_Recherche(marqueurs.at(i))), depart);
-        if (p < 0) return QString();
-    }
-    const qsizetype s = p + marqueurs.at(nombre - 1).size();
-    if (s > vue.size()) return QString();
-    qsizetype q;
-    if (fin.isEmpty()) {
-        q = texte.size();
-    } else {
-        q = vue.indexOf(QStringView(Minuscules_Recherche(fin)), s);
-        if (q < 0) return QString();
-    }
+    qsizetype s = 0, q = 0;
+    const auto chercher = [&texte](const QString& marqueur, qsizetype depuis) {
+        return Chercher(texte, Minuscules_Recherche(marqueur), depuis, false);
+    };
+    if (!Chaine_Marqueurs(texte.size(), marqueurs, nombre, fin, chercher, s, q)) return QString();
     return texte.mid(s, q - s);
+}
+
+Recherche_Texte::Recherche_Texte(const QString& texte, bool apostrophes_en_guillemets)
+    : texte_(texte), apostrophes_(apostrophes_en_guillemets) {}
+
+qsizetype Recherche_Texte::Chercher(const QString& marqueur, qsizetype depuis) const {
+    Souvenir& souvenir = souvenirs_[marqueur];
+    if (!souvenir.pret) {
+        souvenir.abaisse = Minuscules_Recherche(marqueur);
+        souvenir.pret = true;
+    } else if (depuis >= souvenir.debut && (souvenir.trouve < 0 || depuis <= souvenir.trouve)) {
+        // Nothing between the earlier start and its answer: the same answer holds.
+        return souvenir.trouve;
+    }
+    souvenir.debut = std::max<qsizetype>(depuis, 0);
+    souvenir.trouve = ::Chercher(texte_, souvenir.abaisse, depuis, apostrophes_);
+    return souvenir.trouve;
+}
+
+bool Recherche_Texte::Contient(const QString& marqueur) const {
+    return !marqueur.isEmpty() && Chercher(marqueur, 0) >= 0;
+}
+
+QString Recherche_Texte::Extraire(const QStringList& marqueurs, qint16 nombre, const QString& fin) const {
+    qsizetype s = 0, q = 0;
+    const auto chercher = [this](const QString& marqueur, qsizetype depuis) { return Chercher(marqueur, depuis); };
+    if (!Chaine_Marqueurs(texte_.size(), marqueurs, nombre, fin, chercher, s, q)) return QString();
+    QString valeur = texte_.mid(s, q - s);
+    if (apostrophes_) valeur.replace(QLatin1Char('\''), QLatin1Char('"'));
+    return valeur;
 }
 
 }  // namespace Gestion_Application
@@ -161,4 +262,11 @@ QString Class_Infos_Extraire_Enchere::Extraire_Valeur(const QString& VS_Source,
     const qint16 taille = cas->Get_Taille();
     const QString fin = cas->Get_Fin();
     return Gestion_Application::Extraire_Chaine_Entre_Marqueurs(VS_Source, tab, taille, fin);
+}
+
+QString Class_Infos_Extraire_Enchere::Extraire_Valeur(const Gestion_Application::Recherche_Texte& VS_Source,
+                                                      qint16 VI_Index_Essai) const {
+    const Infos_Recherche_Enchere* cas = Cas(VI_Index_Essai);
+    if (!cas) return QString();
+    return VS_Source.Extraire(cas->Get_Tab(), cas->Get_Taille(), cas->Get_Fin());
 }

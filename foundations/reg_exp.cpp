@@ -1,13 +1,25 @@
 #include "foundations/reg_exp.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
+
+// Each pattern is compiled once for the whole run: the program's patterns are a few fixed
+// texts, matched again on every page. Patterns built from data could fill the cache, so it
+// starts afresh beyond a bound.
 QRegularExpression Preparer(const RegExp& re) {
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (re.IgnoreCase) options |= QRegularExpression::CaseInsensitiveOption;
     if (re.MultiLine) options |= QRegularExpression::MultilineOption;
-    return QRegularExpression(re.Pattern, options);
+    thread_local QHash<QPair<QString, int>, QRegularExpression> compilees;
+    const QPair<QString, int> cle(re.Pattern, int(options));
+    if (const auto it = compilees.constFind(cle); it != compilees.cend()) return *it;
+    if (compilees.size() >= 256) compilees.clear();
+    QRegularExpression expression(re.Pattern, options);
+    expression.optimize();
+    compilees.insert(cle, expression);
+    return expression;
 }
 
 Correspondance Vers_Correspondance(const QRegularExpressionMatch& m) {

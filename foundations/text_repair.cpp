@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -169,17 +170,18 @@ const std::vector<std::pair<QString, QString>>& Etapes_Correction_UTF8() {
 
 QString Corriger_Caracteres_UTF8_Par_Etapes(const QString& texte) { return Appliquer_Etapes(texte); }
 
-QString Corriger_Caracteres_UTF8(const QString& texte) {
-    const char16_t* s = reinterpret_cast<const char16_t*>(texte.constData());
+QString Corriger_Caracteres_UTF8(QString texte) {
     const qsizetype n = texte.size();
-
+    const char16_t* lu = reinterpret_cast<const char16_t*>(texte.constData());
     qsizetype i = 0;
-    while (i < n && !Est_Initiale(s[i])) ++i;
+    while (i < n && !Est_Initiale(lu[i])) ++i;
     if (i == n) return texte;
 
-    QString resultat;
-    resultat.reserve(n);
-    resultat.append(QStringView(s, i));
+    // The repaired text is never longer than the text (every search text is longer than
+    // its replacement): it is written over the text itself, behind the reading position,
+    // so that a page is never held twice. A text shared with the caller is copied once.
+    char16_t* s = reinterpret_cast<char16_t*>(texte.data());
+    qsizetype ecrit = i;
     QVarLengthArray<char16_t, 64> groupe;
     while (i < n) {
         // One group: initials at most Ecart_Groupe apart, and its tail.
@@ -191,13 +193,16 @@ QString Corriger_Caracteres_UTF8(const QString& texte) {
         groupe.resize(fin - debut);
         std::copy(s + debut, s + fin, groupe.data());
         Corriger_Groupe(groupe);
-        resultat.append(QStringView(groupe.data(), groupe.size()));
+        std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
+        ecrit += groupe.size();
         // Plain text up to the next initial.
         i = fin;
         while (i < n && !Est_Initiale(s[i])) ++i;
-        resultat.append(QStringView(s + fin, i - fin));
+        if (ecrit != fin) std::memmove(s + ecrit, s + fin, size_t(i - fin) * sizeof(char16_t));
+        ecrit += i - fin;
     }
-    return resultat;
+    texte.resize(ecrit);
+    return texte;
 }
 
 QString Formater_Nombre(double valeur) {

@@ -8,8 +8,9 @@
 namespace Gestion_Application {
 
 // Repairs "Ã©" into "é" and the like: 121 replacements applied one after the other, each
-// over the whole result of the previous one (the list below, in that order).
-QString Corriger_Caracteres_UTF8(const QString& texte);
+// over the whole result of the previous one (the list below, in that order). A text passed
+// as the only holder of its data (std::move) is repaired in place.
+QString Corriger_Caracteres_UTF8(QString texte);
 
 // The replacements in their order: search text, replacement.
 const std::vector<std::pair<QString, QString>>& Etapes_Correction_UTF8();

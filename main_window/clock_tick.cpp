@@ -60,13 +60,13 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
 // Moves the ended auction of row `ligne` to the history and reloads both lists.
 void Terminer_Enchere(int ligne) {
     const QString numero = Tab_Numero_Objet.value(ligne);
-    const bool ajoutee = Gestion_BDD::Ajouter_Enchere_Terminee_BDD(
+    // The history row and the deletion of the running row go together: a failure of either
+    // leaves the auction where it is rather than lost or in both lists.
+    const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
         numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
         Tab_Pays_Site_Ebay.value(ligne));
     Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
-    // Without its history row the auction stays where it is rather than being lost.
-    const bool supprimee = ajoutee && Gestion_BDD::Supprimer_Enchere_BDD(numero);
-    if (!supprimee) g_encheres_bloquees.insert(numero);
+    if (!deplacee) g_encheres_bloquees.insert(numero);
     qint16 ligne_trouvee = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne_trouvee);
     // Still listed after the reload (the row came back, or the reload failed and left the

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QTimer>
 
 #include "auction_pages/hosts.h"
@@ -59,6 +61,17 @@ QString Adresse_Page_Enchere(int site, const QString& numero_objet) {
 
 QString Fichier_Photo_Enchere(const QString& numero_objet) {
     return Dossier_Application() + QStringLiteral("/Pictures/") + numero_objet + QStringLiteral(".jpg");
+}
+
+QImage Lire_Photo_Enchere(const QString& numero_objet) {
+    if (!Tout_Chiffres(numero_objet)) return {};
+    const QString fichier = Fichier_Photo_Enchere(numero_objet);
+    if (!QFileInfo(fichier).isFile()) return {};
+    // Read past any picture cache: a file written again keeps its name, and may keep its
+    // size and its time to the second.
+    QImageReader lecteur(fichier);
+    lecteur.setDecideFormatFromContent(true);
+    return lecteur.read();
 }
 
 void Supprimer_Photo_Enchere(const QString& numero_objet) {

@@ -1,6 +1,7 @@
 #pragma once
 // Deleting auctions from the two lists of the main window, with their pictures, and
 // opening item pages (and the maker's site) in the user's web browser.
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,10 @@ void Ouvrir_Navigateur(const QString& V_Adresse);
 QString Adresse_Page_Enchere(int site, const QString& numero_objet);
 // <program folder>/Pictures/<item number>.jpg.
 QString Fichier_Photo_Enchere(const QString& numero_objet);
+// The item's stored picture, read from its file as it is now; a null image when the item
+// has none, or when the file cannot be read as a picture (empty, corrupt, a folder, not
+// readable). The windows then show their default picture.
+QImage Lire_Photo_Enchere(const QString& numero_objet);
 // Deletes an auction's picture file when there is one. An item number that is not all
 // digits names no picture of ours and deletes nothing.
 void Supprimer_Photo_Enchere(const QString& numero_objet);

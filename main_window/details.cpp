@@ -5,9 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -519,14 +517,7 @@ void Afficher_Photo_Enchere(qint16 ligne) {
     QLabel* photo = f.Photo_Enchere;
     if (!photo || !f.Cadre_Photo_Enchere) return;
 
-    const QString numero = Tab_Numero_Objet.value(ligne);
-    const QString chemin = Dossier_Application() + QStringLiteral("/Pictures/") + numero + QStringLiteral(".jpg");
-    QImage image;
-    if (Gestion_BDD::Numero_Objet_Valide(numero) && QFileInfo(chemin).isFile()) {
-        QImageReader lecteur(chemin);
-        lecteur.setDecideFormatFromContent(true);
-        image = lecteur.read();
-    }
+    const QImage image = Lire_Photo_Enchere(Tab_Numero_Objet.value(ligne));
 
     const QRect cadre = Cadre_En_Twips(f.Cadre_Photo_Enchere, photo);
     QPixmap affichee;

@@ -2,6 +2,8 @@
 
 #include "foundations/store/database.h"
 
+#include <QStringBuilder>
+
 using Gestion_Application::Preparer_Texte_Pour_BDD;
 
 namespace Gestion_BDD {
@@ -33,17 +35,17 @@ bool Ajouter_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enche
                            "Evaluations_Positives, Power_Seller, Devise_Enchere, Montant_Devise_Enchere_En_Cours, "
                            "Montant_Devise_Achat_Immediat, Avertir_Secondes_Avant_Fin_Enchere, Avertir_Si_Prix_Max_Depasse, "
                            "Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere, Enchere_Minimum, Enchere_Ebay_Motors, "
-                           "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") +
-            Numero_Objet + QStringLiteral("','") + Preparer_Texte_Pour_BDD(Titre_Enchere) + QStringLiteral("',") +
-            N(Nombre_Encheres) + QStringLiteral(",") + N(Enchere_En_Cours) + QStringLiteral(",'") + Date_SQL(Fin_Enchere) +
-            QStringLiteral("',") + N(Montant_Achat_Immediat) + QStringLiteral(",") + N(Pays_Site_Ebay) +
-            QStringLiteral(",") + N(Statut_Enchere) + QStringLiteral(",'") + Preparer_Texte_Pour_BDD(Pseudo_Vendeur) +
-            QStringLiteral("',") + N(Profil_Evaluation) + QStringLiteral(",") + N(Evaluations_Positives) +
-            QStringLiteral(",") + N(Power_Seller) + QStringLiteral(",") + N(Devise_Enchere) + QStringLiteral(",") +
-            N(Montant_Devise_Enchere_En_Cours) + QStringLiteral(",") + N(Montant_Devise_Achat_Immediat) +
-            QStringLiteral(",") + N(Avertir_Secondes_Avant_Fin_Enchere) + QStringLiteral(",") + prix_max +
-            QStringLiteral(",") + chaque + QStringLiteral(",") + fin + QStringLiteral(",") + N(Enchere_Minimum) +
-            QStringLiteral(",") + motors + QStringLiteral(",'',") + N(Frais_Livraison) + QStringLiteral(", '')"));
+                           "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") %
+            Numero_Objet % QStringLiteral("','") % Preparer_Texte_Pour_BDD(Titre_Enchere) % QStringLiteral("',") %
+            N(Nombre_Encheres) % QStringLiteral(",") % N(Enchere_En_Cours) % QStringLiteral(",'") % Date_SQL(Fin_Enchere) %
+            QStringLiteral("',") % N(Montant_Achat_Immediat) % QStringLiteral(",") % N(Pays_Site_Ebay) %
+            QStringLiteral(",") % N(Statut_Enchere) % QStringLiteral(",'") % Preparer_Texte_Pour_BDD(Pseudo_Vendeur) %
+            QStringLiteral("',") % N(Profil_Evaluation) % QStringLiteral(",") % N(Evaluations_Positives) %
+            QStringLiteral(",") % N(Power_Seller) % QStringLiteral(",") % N(Devise_Enchere) % QStringLiteral(",") %
+            N(Montant_Devise_Enchere_En_Cours) % QStringLiteral(",") % N(Montant_Devise_Achat_Immediat) %
+            QStringLiteral(",") % N(Avertir_Secondes_Avant_Fin_Enchere) % QStringLiteral(",") % prix_max %
+            QStringLiteral(",") % chaque % QStringLiteral(",") % fin % QStringLiteral(",") % N(Enchere_Minimum) %
+            QStringLiteral(",") % motors % QStringLiteral(",'',") % N(Frais_Livraison) % QStringLiteral(", '')"));
     });
 }
 
@@ -54,18 +56,18 @@ bool Mettre_A_Jour_Enchere_BDD(const QString& Numero_Objet, const QString& Titre
                                double Frais_Livraison) {
     return Avec_Gestionnaire(QStringLiteral("Debug4.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") + Preparer_Texte_Pour_BDD(Titre_Enchere) +
-                       QStringLiteral("' , Nombre_Encheres = ") + N(Nombre_Encheres) +
-                       QStringLiteral(", Enchere_En_Cours = ") + N(Enchere_En_Cours) +
-                       QStringLiteral(" , Montant_Devise_Enchere_En_Cours = ") + N(Montant_Devise_Enchere_En_Cours) +
-                       QStringLiteral(", Enchere_Minimum = ") + N(Enchere_Minimum) +
-                       QStringLiteral(", Fin_Enchere = '") + Date_SQL(Fin_Enchere) +
-                       QStringLiteral("', Pseudo_Vendeur = '") + Preparer_Texte_Pour_BDD(Pseudo_Vendeur) +
-                       QStringLiteral("', Profil_Evaluation = ") + N(Profil_Evaluation).trimmed() +
-                       QStringLiteral(" , Evaluations_Positives = ") + N(Evaluations_Positives).trimmed() +
-                       QStringLiteral(", Power_Seller = ") + N(Power_Seller).trimmed() +
-                       QStringLiteral(", Frais_Livraison = ") + N(Frais_Livraison) +
-                       QStringLiteral(" WHERE Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") % Preparer_Texte_Pour_BDD(Titre_Enchere) %
+                       QStringLiteral("' , Nombre_Encheres = ") % N(Nombre_Encheres) %
+                       QStringLiteral(", Enchere_En_Cours = ") % N(Enchere_En_Cours) %
+                       QStringLiteral(" , Montant_Devise_Enchere_En_Cours = ") % N(Montant_Devise_Enchere_En_Cours) %
+                       QStringLiteral(", Enchere_Minimum = ") % N(Enchere_Minimum) %
+                       QStringLiteral(", Fin_Enchere = '") % Date_SQL(Fin_Enchere) %
+                       QStringLiteral("', Pseudo_Vendeur = '") % Preparer_Texte_Pour_BDD(Pseudo_Vendeur) %
+                       QStringLiteral("', Profil_Evaluation = ") % N(Profil_Evaluation).trimmed() %
+                       QStringLiteral(" , Evaluations_Positives = ") % N(Evaluations_Positives).trimmed() %
+                       QStringLiteral(", Power_Seller = ") % N(Power_Seller).trimmed() %
+                       QStringLiteral(", Frais_Livraison = ") % N(Frais_Livraison) %
+                       QStringLiteral(" WHERE Numero_Objet = '") % Numero_Objet % QStringLiteral("'"));
     });
 }
 
@@ -125,9 +127,9 @@ bool Enregistrer_Avertissements_Enchere(const QString& Numero_Objet, qint32 Aver
 bool Enregistrer_Commentaire_Enchere(const QString& Numero_Objet, const QString& Commentaire_Enchere) {
     return Avec_Gestionnaire(QStringLiteral("Debug45_1.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("UPDATE Enchere SET Commentaire_Enchere = '") +
-                       Preparer_Texte_Pour_BDD(Commentaire_Enchere) + QStringLiteral("' WHERE Numero_Objet = '") +
-                       Numero_Objet + QStringLiteral("'"));
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Commentaire_Enchere = '") %
+                       Preparer_Texte_Pour_BDD(Commentaire_Enchere) % QStringLiteral("' WHERE Numero_Objet = '") %
+                       Numero_Objet % QStringLiteral("'"));
     });
 }
 

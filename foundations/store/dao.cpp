@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Dao {
 
@@ -295,26 +297,106 @@ std::unique_ptr<Database> Database::CreateDatabase(const QString& fichier, const
     return Ouvrir(fichier, mot_de_passe, true);
 }
 
+namespace {
+
+// Text literals from this size on reach the engine as bound values (see Preparer).
+constexpr qsizetype kGrandLitteral = 64 * 1024;
+
+// The single-quoted text literals of at least kGrandLitteral bytes in a statement (UTF-8):
+// the position of each opening quote and the one after its closing quote. Comments,
+// quoted identifiers and blob literals are skipped as the engine reads them.
+std::vector<std::pair<qsizetype, qsizetype>> Grands_Litteraux(const QByteArray& sql) {
+    std::vector<std::pair<qsizetype, qsizetype>> r;
+    const char* t = sql.constData();
+    const qsizetype n = sql.size();
+    const auto jusqua = [&](qsizetype i, char fin) {  // the position after the closing character
+        while (i < n && t[i] != fin) ++i;
+        return std::min(n, i + 1);
+    };
+    for (qsizetype i = 0; i < n;) {
+        const char c = t[i];
+        if (c == '-' && i + 1 < n && t[i + 1] == '-') {
+            i = jusqua(i + 2, '\n');
+        } else if (c == '/' && i + 1 < n && t[i + 1] == '*') {
+            const qsizetype f = sql.indexOf("*/", i + 2);
+            i = f < 0 ? n : f + 2;
+        } else if (c == '"' || c == '`' || c == '[') {
+            i = jusqua(i + 1, c == '[' ? ']' : c);  // a doubled quote reads as two identifiers' worth: same end
+        } else if (c == '\'') {
+            qsizetype j = i + 1;
+            while (j < n && !(t[j] == '\'' && (j + 1 >= n || t[j + 1] != '\''))) j += (t[j] == '\'') ? 2 : 1;
+            const qsizetype fin = std::min(n, j + 1);
+            const bool blob = i > 0 && (t[i - 1] == 'x' || t[i - 1] == 'X');
+            if (!blob && j < n && fin - i >= kGrandLitteral) r.emplace_back(i, fin);
+            i = fin;
+        } else {
+            ++i;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 // Compiles one statement. Text after its end (a second statement, or what follows a NUL
 // character) is refused, not silently dropped; a closing semicolon and blanks are allowed.
-sqlite3_stmt* Database::Preparer(const QString& sql) {
+// A text handed over (the only holder of its data) is released once converted, so that a
+// statement carrying a whole page is not held twice while the engine runs it. With lies,
+// every text literal of kGrandLitteral bytes or more is given to the engine as a bound text
+// of the same content in place of the literal (the same value, without the engine's copies
+// of the statement text); lies then keeps those texts until the statement is finalised.
+sqlite3_stmt* Database::Preparer(QString sql, std::vector<QByteArray>* lies) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
-    derniere_instruction_ = sql;
-    const QByteArray texte = Traduire_SQL(sql).toUtf8();
+    derniere_instruction_ = sql.toUtf8();
+    QByteArray texte;
+    {
+        const QString traduit = Traduire_SQL(sql);
+        texte = traduit.constData() == sql.constData() ? derniere_instruction_ : traduit.toUtf8();
+    }
+    sql = QString();
+    std::vector<std::pair<qsizetype, qsizetype>> litteraux;
+    if (lies && texte.size() >= kGrandLitteral) litteraux = Grands_Litteraux(texte);
+    QByteArray reduit;
+    if (!litteraux.empty()) {
+        qsizetype depuis = 0;
+        for (const auto& [debut, fin] : litteraux) {
+            reduit.append(texte.constData() + depuis, debut - depuis).append('?');
+            depuis = fin;
+        }
+        reduit.append(texte.constData() + depuis, texte.size() - depuis);
+    }
+    const QByteArray& compile = litteraux.empty() ? texte : reduit;
     sqlite3_stmt* stmt = nullptr;
     const char* suite = nullptr;
-    if (sqlite3_prepare_v2(db_, texte.constData(), static_cast<int>(texte.size()), &stmt, &suite) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, compile.constData(), static_cast<int>(compile.size()), &stmt, &suite) != SQLITE_OK)
         throw Erreur(Message_Moteur(db_));
-    for (const char* p = suite; p && p < texte.constData() + texte.size(); ++p) {
+    for (const char* p = suite; p && p < compile.constData() + compile.size(); ++p) {
         if (*p == ';' || *p == ' ' || (*p >= '\t' && *p <= '\r')) continue;
         sqlite3_finalize(stmt);
         throw Erreur(QStringLiteral("Caractères trouvés après la fin de l'instruction SQL."));
     }
+    int numero = 0;
+    for (const auto& [debut, fin] : litteraux) {
+        // The content between the quotes; a doubled quote stands for one.
+        QByteArray valeur = QByteArray::fromRawData(texte.constData() + debut + 1, fin - debut - 2);
+        if (valeur.contains('\'')) valeur = valeur.replace("''", "'");  // a copy of its own
+        else lies->push_back(texte);                                 // the text it points into
+        lies->push_back(valeur);
+        if (sqlite3_bind_text(stmt, ++numero, lies->back().constData(), int(lies->back().size()), SQLITE_STATIC) !=
+            SQLITE_OK) {
+            const QString message = Message_Moteur(db_);
+            sqlite3_finalize(stmt);
+            throw Erreur(message);
+        }
+    }
     return stmt;
 }
 
-int Database::Execute(const QString& sql) {
-    sqlite3_stmt* stmt = Preparer(sql);
+QString Database::Derniere_Instruction() const { return QString::fromUtf8(derniere_instruction_); }
+
+int Database::Execute(QString sql) {
+    std::vector<QByteArray> lies;
+    sqlite3_stmt* stmt = Preparer(std::move(sql), &lies);
     if (!stmt) return 0;  // blank text
     int rc;
     do rc = sqlite3_step(stmt);
@@ -338,12 +420,55 @@ void Database::ExecuteScript(const QString& sql) {
     }
 }
 
-std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql) {
-    sqlite3_stmt* stmt = Preparer(sql);
+std::unique_ptr<Recordset> Database::OpenRecordset(QString sql) {
+    sqlite3_stmt* stmt = Preparer(std::move(sql));
     if (!stmt) throw Erreur(QStringLiteral("Instruction SQL vide"));
     std::unique_ptr<Recordset> rs(new Recordset(db_, stmt));
     rs->Avancer();
     return rs;
+}
+
+void Database::BeginTrans() {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    if (En_Transaction()) throw Erreur(QStringLiteral("Une transaction est déjà ouverte."));
+    ExecuteScript(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Database::CommitTrans() {
+    if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    ExecuteScript(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+    if (!En_Transaction()) return;
+    // The engine may already have rolled back by itself (a full disk, for one).
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Database::En_Transaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+// ---- Transaction -------------------------------------------------------------------
+
+Transaction::Transaction(Database& base) : base_(base), imbriquee_(base.En_Transaction()) {
+    if (imbriquee_) base_.ExecuteScript(QStringLiteral("SAVEPOINT Transaction_Imbriquee"));
+    else base_.BeginTrans();
+}
+
+Transaction::~Transaction() {
+    if (validee_) return;
+    if (!imbriquee_) {
+        base_.Rollback();
+    } else if (base_.En_Transaction()) {
+        // The outer transaction goes on without this one's statements.
+        sqlite3_exec(base_.Handle(), "ROLLBACK TO Transaction_Imbriquee; RELEASE Transaction_Imbriquee", nullptr,
+                     nullptr, nullptr);
+    }
+}
+
+void Transaction::Valider() {
+    if (imbriquee_) base_.ExecuteScript(QStringLiteral("RELEASE Transaction_Imbriquee"));
+    else base_.CommitTrans();
+    validee_ = true;
 }
 
 // ---- dialect and dates -------------------------------------------------------------

@@ -14,6 +14,7 @@
 // Date columns (declared DATETIME) hold one sortable text form, "yyyy-mm-dd hh:mm:ss": the
 // schema's triggers pass every value written into them through CDate, so a bare quoted
 // day-first date becomes a date-time and a value that is no date makes the statement fail.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -95,22 +96,50 @@ public:
     // Creates a new encrypted file (the build tool only; fails when the file exists).
     static std::unique_ptr<Database> CreateDatabase(const QString& fichier, const QString& mot_de_passe);
     // Runs one statement; throws Erreur on failure. Returns the number of rows changed.
-    int Execute(const QString& sql);
+    // A statement passed as a temporary is released before the engine runs it.
+    int Execute(QString sql);
     // Runs a script of several statements as they stand (schema files); throws Erreur on failure.
     void ExecuteScript(const QString& sql);
-    std::unique_ptr<Recordset> OpenRecordset(const QString& sql);
+    std::unique_ptr<Recordset> OpenRecordset(QString sql);
+    // Transactions: the statements run between BeginTrans and CommitTrans take effect
+    // together or not at all (a process that dies before the commit leaves none of them).
+    // BeginTrans takes the write lock at once; it throws Erreur when a transaction is already
+    // open. CommitTrans throws Erreur when the engine cannot commit; the transaction then
+    // stays open for Rollback. Rollback undoes everything since BeginTrans and never throws.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool En_Transaction() const;
     void Close();
     bool Est_Ouverte() const { return db_ != nullptr; }
     // The text of the last statement handed to Execute or OpenRecordset, as given.
-    const QString& Derniere_Instruction() const { return derniere_instruction_; }
+    QString Derniere_Instruction() const;
     sqlite3* Handle() const { return db_; }
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
-    sqlite3_stmt* Preparer(const QString& sql);
+    sqlite3_stmt* Preparer(QString sql, std::vector<QByteArray>* lies = nullptr);
     sqlite3* db_ = nullptr;
-    QString derniere_instruction_;
+    QByteArray derniere_instruction_;  // UTF-8
+};
+
+// A transaction for the life of a scope: begun by the constructor, rolled back by the
+// destructor unless Valider has committed it. Inside a transaction already open (a lot of
+// writes, say) it is a savepoint of that one: Valider keeps its statements for the outer
+// commit, and without Valider they alone are undone.
+class Transaction {
+public:
+    explicit Transaction(Database& base);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Valider();
+
+private:
+    Database& base_;
+    bool imbriquee_ = false;
+    bool validee_ = false;
 };
 
 // The one rewriting step from the program's dialect to SQLite's (see the head of this file).

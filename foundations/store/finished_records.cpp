@@ -1,7 +1,10 @@
 #include "foundations/store/finished_records.h"
 
 #include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
+
+#include <QStringBuilder>
 
 namespace Gestion_BDD {
 
@@ -10,11 +13,31 @@ bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere,
     return Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
         Base().Execute(QStringLiteral("INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
-                                      "Pays_Site_Ebay) VALUES ('") +
-                       Numero_Objet + QStringLiteral("','") + Dates::Vers_Texte_SQL(Fin_Enchere) + QStringLiteral("','") +
-                       Gestion_Application::Preparer_Texte_Pour_BDD(Titre_Enchere) + QStringLiteral("',") +
-                       Nombre_SQL(Statut_Enchere) + QStringLiteral(",") + Nombre_SQL(Pays_Site_Ebay) + QStringLiteral(")"));
+                                      "Pays_Site_Ebay) VALUES ('") %
+                       Numero_Objet % QStringLiteral("','") % Dates::Vers_Texte_SQL(Fin_Enchere) % QStringLiteral("','") %
+                       Gestion_Application::Preparer_Texte_Pour_BDD(Titre_Enchere) % QStringLiteral("',") %
+                       Nombre_SQL(Statut_Enchere) % QStringLiteral(",") % Nombre_SQL(Pays_Site_Ebay) % QStringLiteral(")"));
     });
+}
+
+bool Deplacer_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere, const QString& Titre_Enchere,
+                                   qint16 Statut_Enchere, qint16 Pays_Site_Ebay) {
+    std::unique_ptr<Dao::Transaction> transaction;
+    bool deja_inscrite = false;
+    if (!Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] {
+            Verifier_Numero_Objet(Numero_Objet);
+            transaction = std::make_unique<Dao::Transaction>(Base());
+            auto rs = Base().OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Enchere_Terminee WHERE Numero_Objet = '") +
+                                           Numero_Objet + QStringLiteral("' AND Fin_Enchere = CDate('") +
+                                           Dates::Vers_Texte_SQL(Fin_Enchere) + QStringLiteral("')"));
+            deja_inscrite = rs->Fields(QStringLiteral("n")).Vers_Entier() > 0;
+        }))
+        return false;  // the transaction, if begun, rolls back as it goes
+    if (!deja_inscrite &&
+        !Ajouter_Enchere_Terminee_BDD(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay))
+        return false;
+    if (!Supprimer_Enchere_BDD(Numero_Objet)) return false;
+    return Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] { transaction->Valider(); });
 }
 
 bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet) {

@@ -3,6 +3,7 @@
 #include "aux_windows/notification.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
+#include "support/item_pictures.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -293,8 +295,69 @@ TEST_F(Notification, ItemPictureOrPlaceholderCentredOnTheFrame) {
     EXPECT_NEAR(photo_taille.width(), 2620 / 15, 1);
     EXPECT_NEAR(photo_taille.height(), 1746 / 15, 1);
 
-    m.Photo_Suivant_Click();  // 333: unreadable, the previous picture stays
-    EXPECT_EQ(centree(), photo_taille);
+    m.Photo_Suivant_Click();  // 333: unreadable, the placeholder rather than 222's picture
+    EXPECT_EQ(centree(), ui::Image_Liste_Message(9).size());
+}
+
+TEST_F(Notification, PictureThatCannotBeReadShowsThePlaceholderNeverThePreviousOne) {
+    // Each kind of unreadable file comes after a readable picture in the queue.
+    QList<QStringList> notices;
+    for (int sorte = 0; sorte < Photos_Essai::Nombre_Sortes_Illisibles; ++sorte) {
+        const QString lisible = QString::number(500 + 2 * sorte);
+        const QString illisible = QString::number(501 + 2 * sorte);
+        ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier_.path(), lisible, QSize(300, 200), Qt::darkGreen));
+        ASSERT_TRUE(Photos_Essai::Ecrire_Photo_Illisible(dossier_.path(), illisible, sorte));
+        notices << QStringList{QStringLiteral("Cette annonce est terminée"), lisible, QStringLiteral("Lampe")}
+                << QStringList{QStringLiteral("Cette annonce est terminée"), illisible, QStringLiteral("Pendule")};
+    }
+    Message& m = Montrer(notices);
+    const QPixmap substitut = ui::Image_Liste_Message(9);
+    const QRect cadre = m.Cadre_Photo_Enchere->geometry();
+    const auto Verifier = [&](int i) {
+        SCOPED_TRACE(testing::Message() << "notice " << i + 1 << ", "
+                                        << (i % 2 ? Photos_Essai::Nom_Sorte_Illisible(i / 2) : "readable"));
+        const bool illisible = i % 2 == 1;
+        EXPECT_EQ(m.Photo_Enchere->pixmap().toImage() == substitut.toImage(), illisible);
+        if (illisible) EXPECT_EQ(m.Photo_Enchere->size(), substitut.size());
+        EXPECT_NEAR(m.Photo_Enchere->geometry().center().x(), cadre.center().x(), 1);
+        EXPECT_NEAR(m.Photo_Enchere->geometry().center().y(), cadre.center().y(), 1);
+    };
+    Verifier(0);
+    for (int i = 1; i < notices.size(); ++i) {
+        m.Photo_Suivant_Click();
+        Verifier(i);
+    }
+    // Paging back reaches each unreadable one from the readable picture after it.
+    for (int i = int(notices.size()) - 2; i >= 0; --i) {
+        m.Photo_Precedent_Click();
+        Verifier(i);
+    }
+}
+
+TEST_F(Notification, PictureWrittenAgainIsShownAsItIsNow) {
+    // The same name, size and time to the second: only the content tells the two apart.
+    QDir(dossier_.path()).mkpath("Pictures");
+    const QString fichier = dossier_.path() + "/Pictures/600.jpg";
+    const QDateTime instant = QDateTime::currentDateTime().addSecs(-60);
+    const auto Ecrire = [&](QColor couleur) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(couleur);
+        ASSERT_TRUE(image.save(fichier, "BMP"));
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(instant, QFileDevice::FileModificationTime));
+    };
+    const auto Couleur_Montree = [&] {
+        ui::Etat_Message = ui::Champs_Message{};
+        Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("600"), QStringLiteral("Lampe")}});
+        const QColor c = m.Photo_Enchere->pixmap().toImage().pixelColor(150, 100);
+        Decharger();
+        return c;
+    };
+    Ecrire(Qt::red);
+    EXPECT_EQ(Couleur_Montree(), QColor(Qt::red));
+    Ecrire(Qt::blue);
+    EXPECT_EQ(Couleur_Montree(), QColor(Qt::blue));
 }
 
 TEST_F(Notification, ItemPictureFitsTheDesignedFrame) {
@@ -422,22 +485,34 @@ TEST_F(Notification, WithoutAUsablePanelThePreviousOneOrTheBottomEdgeServes) {
 
 // ---- sound ----
 
+QStringList Messages_Qt;
+void Noter_Message(QtMsgType, const QMessageLogContext&, const QString& texte) { Messages_Qt << texte; }
+
 TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     QStringList joues;
     ui::Lecteur_Son = [&](const QString& f) { joues << f; };
     ui::Jouer_Son_Notification();
     EXPECT_EQ(joues, QStringList{dossier_.path() + "/Pivex.wav"});
-    // The program's own player: a missing file, or a machine without an audio device, is no error.
+    // The program's own player: a missing file, or no sound server, is no error and
+    // prints nothing.
     ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
+    const QByteArray serveur = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QByteArray("unix:" + dossier_.path().toLocal8Bit() + "/aucun-serveur"));
+    Messages_Qt.clear();
+    const QtMessageHandler precedent = qInstallMessageHandler(Noter_Message);
     ui::Jouer_Son_Notification();
     ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + "/Pivex.wav"));
     ui::Jouer_Son_Notification();
     ui::Jouer_Son_Notification();
-    // Let the library finish reading the file before the test process ends.
+    // Let the library be done with the sound before the test process ends.
     QElapsedTimer attente;
     attente.start();
-    while (ui::Son_En_Chargement() && attente.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(ui::Son_En_Chargement());
+    while (ui::Son_En_Cours() && attente.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    qInstallMessageHandler(precedent);
+    if (serveur.isNull()) qunsetenv("PULSE_SERVER");
+    else qputenv("PULSE_SERVER", serveur);
+    EXPECT_FALSE(ui::Son_En_Cours());
+    EXPECT_EQ(Messages_Qt, QStringList());
 }
 
 TEST(Notification_Son, BuiltWavIsAShortPcmChime) {

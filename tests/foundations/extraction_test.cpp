@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include "foundations/extraction.h"
@@ -46,8 +47,7 @@ TEST(ExtraireChaineEntreMarqueurs, TableOfCases) {
 }
 
 TEST(ExtraireChaineEntreMarqueurs, RepeatedCallsFollowChangesOfTheText) {
-    // The lowered page is reused between calls on the same text; a changed text must
-    // never be searched through a stale copy.
+    // A text changed between two calls is searched as it now stands.
     QString page = "<p>Prix: 10</p>";
     EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(page, {"prix: "}, 1, "<"), "10");
     page.replace(9, 2, "77");
@@ -89,4 +89,84 @@ TEST(ExtractionCases, BuildAndExtract) {
         EXPECT_EQ(champ.Extraire_Valeur(page, hors), "") << hors;
     EXPECT_EQ(champ.Cas(0), nullptr);
     EXPECT_EQ(champ.Cas(3), nullptr);
+}
+
+namespace {
+
+// The searches as first written: the text and the markers lowered whole, then plain
+// case-sensitive searches on the lowered copies.
+QString Abaisse_Reference(QString t) {
+    for (QChar& c : t)
+        if (!c.isSurrogate()) c = c.toLower();
+    return t;
+}
+QString Extraire_Reference(const QString& texte, const QStringList& marqueurs, int nombre, const QString& fin) {
+    if (nombre < 1 || nombre > marqueurs.size()) return QString();
+    const QString bas = Abaisse_Reference(texte);
+    qsizetype p = bas.indexOf(Abaisse_Reference(marqueurs.at(0)));
+    if (p < 0) return QString();
+    for (int i = 1; i < nombre; ++i) {
+        const qsizetype depart = p + marqueurs.at(i - 1).size();
+        if (depart > bas.size()) return QString();
+        p = bas.indexOf(Abaisse_Reference(marqueurs.at(i)), depart);
+        if (p < 0) return QString();
+    }
+    const qsizetype s = p + marqueurs.at(nombre - 1).size();
+    if (s > bas.size()) return QString();
+    const qsizetype q = fin.isEmpty() ? bas.size() : bas.indexOf(Abaisse_Reference(fin), s);
+    return q < 0 ? QString() : texte.mid(s, q - s);
+}
+
+}  // namespace
+
+// Random texts and markers over a small alphabet (letters of both cases, accented and
+// other capitals whose small letter is plain ASCII, apostrophes and quotes) so that
+// matches, near-matches and repeated markers are frequent; each text is searched many
+// times through one Recherche_Texte, which must answer as a fresh search would.
+TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
+    const QString alphabet = QString::fromUtf16(u"aAbB<>'\"éÉ\u212A\u0130ki .");
+    QRandomGenerator gen(2026);
+    const auto tirer = [&](int min, int max) {
+        QString t;
+        for (int i = gen.bounded(min, max + 1); i > 0; --i) t += alphabet.at(gen.bounded(int(alphabet.size())));
+        return t;
+    };
+    for (int essai = 0; essai < 3000; ++essai) {
+        const QString texte = tirer(0, 80);
+        QString guillemets = texte;
+        guillemets.replace(QLatin1Char('\''), QLatin1Char('"'));
+        const Gestion_Application::Recherche_Texte recherche(texte);
+        const Gestion_Application::Recherche_Texte recherche_guillemets(texte, true);
+        for (int cas = 0; cas < 12; ++cas) {
+            QStringList marqueurs;
+            for (int i = gen.bounded(0, 4); i > 0; --i) marqueurs << tirer(0, 3);
+            const int nombre = gen.bounded(0, int(marqueurs.size()) + 2);
+            const QString fin = tirer(0, 2);
+            const QString attendu = Extraire_Reference(texte, marqueurs, nombre, fin);
+            ASSERT_EQ(Extraire_Chaine_Entre_Marqueurs(texte, marqueurs, qint16(nombre), fin), attendu)
+                << texte.toStdString() << " | " << marqueurs.join('|').toStdString() << " | " << fin.toStdString();
+            ASSERT_EQ(recherche.Extraire(marqueurs, qint16(nombre), fin), attendu) << texte.toStdString();
+            ASSERT_EQ(recherche_guillemets.Extraire(marqueurs, qint16(nombre), fin),
+                      Extraire_Reference(guillemets, marqueurs, nombre, fin))
+                << texte.toStdString();
+            const QString motif = tirer(1, 3);
+            ASSERT_EQ(recherche.Contient(motif), Abaisse_Reference(texte).contains(Abaisse_Reference(motif)));
+            ASSERT_EQ(Gestion_Application::Contient_Sans_Casse(texte, motif),
+                      Abaisse_Reference(texte).contains(Abaisse_Reference(motif)));
+            const qsizetype depuis = gen.bounded(0, int(texte.size()) + 2);
+            ASSERT_EQ(recherche.Chercher(motif, depuis), Abaisse_Reference(texte).indexOf(Abaisse_Reference(motif), depuis))
+                << texte.toStdString() << " | " << motif.toStdString() << " @" << depuis;
+        }
+    }
+    // Long texts take the vector path: matches at every alignment and at the very end.
+    QString long_texte(1000, QLatin1Char('x'));
+    for (int p : {0, 1, 7, 8, 9, 15, 16, 500, 993, 995}) {
+        QString t = long_texte;
+        t.replace(p, 5, QStringLiteral("FiN:Z"));
+        const Gestion_Application::Recherche_Texte r(t);
+        EXPECT_EQ(r.Chercher(QStringLiteral("fin:z"), 0), p) << p;
+        EXPECT_EQ(r.Chercher(QStringLiteral("fin:z"), p + 1), -1) << p;
+        EXPECT_EQ(r.Chercher(QStringLiteral("fin:z"), p), p) << p;
+        EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(t, {"FIN:"}, 1, ""), t.mid(p + 4)) << p;
+    }
 }

@@ -95,6 +95,22 @@ TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
     EXPECT_EQ(Corriger_Caracteres_UTF8(avec_separateur), QString::fromUtf16(u"é\uFFFFé"));
 }
 
+// A page handed over whole is repaired over itself: no second copy of it is ever held.
+// A text the caller keeps is left as it was.
+TEST(CorrigerCaracteresUTF8, RepairsAPageItIsGivenInPlace) {
+    QString page;
+    for (int i = 0; i < 2000; ++i) page += Lu_Comme_Cp1252(U("<p>Été à Noël — 20 € ™</p>"));
+    const QString attendu = Corriger_Caracteres_UTF8_Par_Etapes(page);
+    const QString gardee = page;
+    EXPECT_EQ(Corriger_Caracteres_UTF8(gardee), attendu);
+    EXPECT_EQ(gardee, page);
+    page.detach();
+    const QChar* donnees = page.constData();
+    const QString repare = Corriger_Caracteres_UTF8(std::move(page));
+    EXPECT_EQ(repare, attendu);
+    EXPECT_EQ(repare.constData(), donnees);
+}
+
 TEST(FormaterNombre, Table) {
     struct Cas { double valeur; const char* nombre; const char* deux; };
     const Cas cas[] = {

@@ -2,6 +2,8 @@
 // auctions moved to the history with their notices, the refresh countdown, the notices
 // handed to the pop-up, the update picture and the eBay clock itself.
 #include <QLineEdit>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -102,6 +104,24 @@ protected:
         auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM ") + sql);
         return rs->Fields(QStringLiteral("n")).Vers_Entier();
     }
+    // Two auctions, the first ended, whose move to the history a trigger (`quand`) refuses:
+    // it stays listed as ended, its notice queued once, and the history holds nothing.
+    void Deplacement_Refuse(const QString& quand) {
+        base_.Executer(QStringLiteral("CREATE TRIGGER Refus ") + quand + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        Inserer("301", 0, 1);
+        Inserer("302", 60, -1);
+        Charger();
+        Message_Affiche = true;
+        Tick();
+        Tick();
+        EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
+        EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
+        EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+        EXPECT_EQ(Nombre("Enchere"), 2);
+        EXPECT_EQ(Nombre("Enchere_Terminee"), 0);
+        EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{""}));
+        EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    }
 
     Date maintenant_;
     QStringList sons_;
@@ -159,19 +179,8 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
 }
 
 TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
-    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee "
-                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
-    Inserer("301", 0, 1);
-    Inserer("302", 60, -1);
-    Charger();
-    Message_Affiche = true;
-    Tick();
-    Tick();
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
-    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
-    EXPECT_EQ(Nombre("Enchere"), 2);
-    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    Deplacement_Refuse(QStringLiteral("BEFORE INSERT ON Enchere_Terminee"));
+    EXPECT_TRUE(base_.Diagnostic_Existe("Debug5.err"));
 }
 
 // The deletion reports success but the reload brings the auction back (here a trigger puts
@@ -193,6 +202,55 @@ TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
     EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"351", "352"}));
     EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+}
+
+// The history row and the deletion of the running row go together. Here the deletion is
+// refused: the history must not keep a row for an auction that is still running.
+TEST_F(Horloge, AuctionWhoseRunningRowCannotBeDeletedLeavesNoHistoryRow) {
+    Deplacement_Refuse(QStringLiteral("BEFORE DELETE ON Enchere"));
+    EXPECT_TRUE(base_.Diagnostic_Existe("Debug6.err"));
+}
+
+// The program dies between the history row and the deletion (here inside the deletion):
+// the next start finds the auction in one table only, still running.
+TEST_F(Horloge, ProcessKilledDuringTheMoveLeavesTheAuctionRunningOnly) {
+    Inserer("371", 0, 1);
+    Charger();
+    base_.Executer(QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON Enchere BEGIN SELECT mourir(); END"));
+    EXPECT_EXIT(
+        {
+            sqlite3_create_function_v2(
+                Gestion_BDD::Base().Handle(), "mourir", 0, SQLITE_UTF8, nullptr,
+                [](sqlite3_context*, int, sqlite3_value**) { _exit(7); }, nullptr, nullptr, nullptr);
+            Tick();
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(7), "");
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    EXPECT_EQ(Nombre("Enchere_Terminee"), 0);
+    EXPECT_EQ(Nombre("Enchere WHERE Numero_Objet = '371'"), 1);
+}
+
+// An item added again after its end (the duplicate check looks at running auctions only)
+// ends again at once: the history keeps one row for it. The same item with another end is
+// another sale and gets its own row.
+TEST_F(Horloge, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
+    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
+                                  "Statut_Enchere, Pays_Site_Ebay) VALUES ('381', CDate('%1'), 'Objet 381', 0, 1), "
+                                  "('382', CDate('%2'), 'Objet 382', 0, 1)")
+                       .arg(Dates::Vers_Texte_SQL(kEbay), Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, -86400))));
+    Inserer("381", 0, 1);
+    Inserer("382", 0, -1);
+    Charger();
+    Message_Affiche = true;
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Nombre("Enchere"), 0);
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '381'"), 1);
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '382'"), 2);
+    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"382", "381", "382"}));
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
 }
 
 TEST_F(Horloge, RefreshCountdown) {

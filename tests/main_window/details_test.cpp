@@ -23,6 +23,7 @@
 #include "main_window/application_window.h"
 #include "main_window/filters.h"
 #include "resources/image_lists.h"
+#include "support/item_pictures.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -451,6 +452,26 @@ TEST_F(Details, PictureOfTheItemOrTheDefaultOne) {
         EXPECT_TRUE(Meme_Image(f->Photo_Enchere->pixmap(), ui::Image_Liste2(37)));
         EXPECT_EQ(f->Photo_Enchere->size(), ui::Image_Liste2(37).size());
         EXPECT_TRUE(Centree(f->Photo_Enchere->geometry()));
+    }
+}
+
+TEST_F(Details, PictureThatCannotBeReadShowsTheDefaultNeverThePreviousOne) {
+    // Rows alternate: a readable picture, then each kind of unreadable file.
+    for (int sorte = 0; sorte < Photos_Essai::Nombre_Sortes_Illisibles; ++sorte) {
+        const QString lisible = QString::number(900 + 2 * sorte);
+        const QString illisible = QString::number(901 + 2 * sorte);
+        Inserer(lisible, QString(), 2 * sorte);
+        Inserer(illisible, QString(), 2 * sorte + 1);
+        ASSERT_TRUE(Photos_Essai::Ecrire_Photo(base_.Dossier(), lisible, QSize(200, 150), Qt::darkGreen));
+        ASSERT_TRUE(Photos_Essai::Ecrire_Photo_Illisible(base_.Dossier(), illisible, sorte));
+    }
+    Charger();
+    for (int ligne = 1; ligne <= 2 * Photos_Essai::Nombre_Sortes_Illisibles; ++ligne) {
+        SCOPED_TRACE(testing::Message() << "row " << ligne << ", "
+                                        << (ligne % 2 ? "readable" : Photos_Essai::Nom_Sorte_Illisible(ligne / 2 - 1)));
+        Montrer(ligne);
+        EXPECT_FALSE(f->Photo_Enchere->isHidden());
+        EXPECT_EQ(Meme_Image(f->Photo_Enchere->pixmap(), ui::Image_Liste2(37)), ligne % 2 == 0);
     }
 }
 

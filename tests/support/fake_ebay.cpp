@@ -112,7 +112,9 @@ void Serveur::Lire(QTcpSocket* socket) {
     chemin.chop(chemin.size() - chemin.lastIndexOf(' '));
     Chemins.append(chemin);
     if (Journal) std::fprintf(stderr, "%s\n", ligne.constData());
-    Envoyer(socket, Choisir(chemin));
+    Reponse reponse = Choisir(chemin);
+    reponse.Delai_Ms += Retards.value(QString::fromLatin1(chemin), Retards.value(QStringLiteral("*")));
+    Envoyer(socket, reponse);
 }
 
 QByteArray Serveur::Page_Annonce(const QByteArray& chemin, bool& trouve) const {

@@ -62,6 +62,9 @@ public:
     // answers every request that no other script and no built-in page answers.
     void Definir(const QString& chemin, const Reponse& reponse);
     void Effacer_Scripts();
+    // Milliseconds added before the first byte of whatever answers a path ("*": every
+    // request), the reply itself unchanged.
+    QHash<QString, int> Retards;
 
     // Built-in pages.
     QByteArray Heure_Officielle = "12 dec 2026 14:00:00 CET";

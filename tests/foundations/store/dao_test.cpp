@@ -244,3 +244,41 @@ TEST(DaoValeur, Conversions) {
     EXPECT_TRUE(Valeur(1.0).Egale_Un());
     EXPECT_FALSE(Valeur(1.5).Egale_Un());
 }
+
+// Very long text literals reach the engine as bound values: every statement form must
+// store exactly what the literal says, and the statement reads back as it was written.
+TEST_F(DaoBase, VeryLongTextLiteralsStoreTheirExactContent) {
+    const QString long_texte = QString::fromUtf8("Lampe d'été « laiton » -- /* ").repeated(4000);  // > 64 KiB
+    QString echappe = long_texte;
+    echappe.replace("'", "''");
+    struct Cas {
+        QString sql;
+        QString titre;
+    };
+    const Cas cas[] = {
+        {"INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere) VALUES ('1','01/02/2026 10:00:00','" +
+             echappe + "')",
+         long_texte},
+        {"INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere) VALUES ('2','01/02/2026 10:00:00','" +
+             QString(70000, 'x') + "')",
+         QString(70000, 'x')},
+        {"INSERT /* a comment's quote */ INTO \"Enchere_Terminee\"(Numero_Objet, Fin_Enchere, Titre_Enchere) -- it's\n"
+         "VALUES ('3','01/02/2026 10:00:00','" + echappe + "' || 'fin''s')",
+         long_texte + "fin's"},
+        {"INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere) VALUES ('4','01/02/2026 10:00:00', 'a''b')",
+         "a'b"},
+    };
+    for (const Cas& c : cas) {
+        db().Execute(c.sql);
+        EXPECT_EQ(db().Derniere_Instruction(), c.sql);
+    }
+    auto rs = db().OpenRecordset("SELECT * FROM Enchere_Terminee ORDER BY Numero_Objet");
+    for (const Cas& c : cas) {
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_EQ(rs->Fields("Titre_Enchere").Vers_Texte(), c.titre) << rs->Fields("Numero_Objet").Vers_Texte().toStdString();
+        EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), Dates::De(2026, 2, 1, 10, 0, 0));
+        rs->MoveNext();
+    }
+    // A literal left open is the engine's error, as before.
+    EXPECT_THROW(db().Execute("UPDATE Enchere_Terminee SET Titre_Enchere = '" + QString(70000, 'y')), Erreur);
+}

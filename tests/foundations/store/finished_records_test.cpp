@@ -110,3 +110,72 @@ TEST_F(Terminees, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
         EXPECT_EQ(base_.Diagnostic(f), "1.11.35 \r\nno such table: Enchere_Terminee") << f;
     EXPECT_TRUE(Texte_Erreurs.isEmpty());
 }
+
+// The move of an ended auction: all or nothing, and one history row per item and end.
+TEST_F(Terminees, MoveToTheHistoryIsAllOrNothing) {
+    const Date fin = Dates::De(2026, 12, 30, 10, 0, 0);
+    const auto en_cours = [](const QString& numero) {
+        return Base()
+            .OpenRecordset("SELECT count(*) AS n FROM Enchere WHERE Numero_Objet = '" + numero + "'")
+            ->Fields("n")
+            .Vers_Entier();
+    };
+    const auto inserer = [&](const QString& numero) {
+        base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('" + numero +
+                       "', 'x', '30/12/2026 10:00:00')");
+    };
+    struct Cas {
+        const char* trigger;  // refuses one of the two writes
+        const char* diagnostic;
+    };
+    const Cas cas[] = {
+        {"CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee BEGIN SELECT RAISE(ABORT, 'refus'); END",
+         "Debug5.err"},
+        {"CREATE TRIGGER Refus BEFORE DELETE ON Enchere BEGIN SELECT RAISE(ABORT, 'refus'); END", "Debug6.err"},
+    };
+    inserer("1");
+    for (const Cas& c : cas) {
+        base_.Executer(c.trigger);
+        EXPECT_FALSE(Deplacer_Enchere_Terminee_BDD("1", fin, "x", 0, 0)) << c.diagnostic;
+        EXPECT_TRUE(base_.Diagnostic_Existe(c.diagnostic)) << c.diagnostic;
+        EXPECT_TRUE(Numeros().isEmpty()) << c.diagnostic;
+        EXPECT_EQ(en_cours("1"), 1) << c.diagnostic;
+        EXPECT_FALSE(Base().En_Transaction()) << c.diagnostic;
+        base_.Executer("DROP TRIGGER Refus");
+    }
+    EXPECT_FALSE(Deplacer_Enchere_Terminee_BDD("1 ", fin, "x", 0, 0));
+    EXPECT_FALSE(Base().En_Transaction());
+
+    ASSERT_TRUE(Deplacer_Enchere_Terminee_BDD("1", fin, "l'objet", 3, 2));
+    EXPECT_EQ(en_cours("1"), 0);
+    EXPECT_EQ(Numeros(), QStringList({"1"}));
+    // Added again and ended again with the same end: still one row; another end: a row of its own.
+    inserer("1");
+    ASSERT_TRUE(Deplacer_Enchere_Terminee_BDD("1", fin, "l'objet", 3, 2));
+    EXPECT_EQ(Numeros(), QStringList({"1"}));
+    EXPECT_EQ(en_cours("1"), 0);
+    inserer("1");
+    ASSERT_TRUE(Deplacer_Enchere_Terminee_BDD("1", Dates::Ajouter_Secondes(fin, 1), "l'objet", 3, 2));
+    EXPECT_EQ(Numeros(), QStringList({"1", "1"}));
+    auto rs = Base().OpenRecordset("SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere");
+    EXPECT_EQ(rs->Fields("Titre_Enchere").Vers_Texte(), "l#$1$#objet");
+    EXPECT_EQ(rs->Fields("Statut_Enchere").Vers_Integer(), 3);
+    EXPECT_EQ(rs->Fields("Pays_Site_Ebay").Vers_Integer(), 2);
+    EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), fin);
+}
+
+// Inside a transaction already open (a lot of writes), the move is a part of it: a failed
+// move undoes its own writes only, a done one is kept by the outer commit.
+TEST_F(Terminees, MoveInsideAnOpenTransactionTakesPartInIt) {
+    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('1', 'x', '30/12/2026 10:00:00')");
+    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('2', 'y', '30/12/2026 10:00:00')");
+    base_.Executer("CREATE TRIGGER Refus BEFORE DELETE ON Enchere WHEN OLD.Numero_Objet = '2' "
+                   "BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    Base().Execute("BEGIN");
+    EXPECT_TRUE(Deplacer_Enchere_Terminee_BDD("1", Dates::De(2026, 12, 30, 10, 0, 0), "x", 0, 0));
+    EXPECT_FALSE(Deplacer_Enchere_Terminee_BDD("2", Dates::De(2026, 12, 30, 10, 0, 0), "y", 0, 0));
+    ASSERT_TRUE(Base().En_Transaction());
+    Base().Execute("COMMIT");
+    EXPECT_EQ(Numeros(), QStringList({"1"}));
+    EXPECT_EQ(Numeros("SELECT * FROM Enchere"), QStringList({"2"}));
+}

@@ -1,0 +1,287 @@
+// The notification sound as it comes out of a sound server: a private PulseAudio daemon
+// with a null sink, whose monitor is recorded while the program's player plays Pivex.wav
+// several times; and the reading of WAV files.
+#include "aux_windows/sound.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include "foundations/globals.h"
+
+namespace {
+
+void Attendre(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+template <typename F>
+bool Attendre_Que(F condition, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A PulseAudio daemon of the test's own: a null sink in the sound's format, and a socket
+// in a private folder. It needs no session bus and runs as root as well.
+class Serveur_Pulse {
+public:
+    ~Serveur_Pulse() {
+        if (enregistreur_.state() != QProcess::NotRunning) {
+            enregistreur_.kill();
+            enregistreur_.waitForFinished(3000);
+        }
+        if (demon_.state() != QProcess::NotRunning) {
+            demon_.terminate();
+            if (!demon_.waitForFinished(3000)) {
+                demon_.kill();
+                demon_.waitForFinished(3000);
+            }
+        }
+    }
+
+    // Empty when the daemon answers; otherwise why it could not start.
+    QString Demarrer(const QAudioFormat& format) {
+        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
+        const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+        if (pulseaudio.isEmpty() || parec.isEmpty() || pactl.isEmpty())
+            return QStringLiteral("pulseaudio, parec or pactl is not installed (packages pulseaudio, pulseaudio-utils)");
+        // A socket path must stay short.
+        dossier_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pivex-son-XXXXXX"));
+        if (!dossier_->isValid()) return QStringLiteral("no temporary folder");
+        const QString d = dossier_->path();
+        socket_ = d + QStringLiteral("/native");
+        QFile script(d + QStringLiteral("/pivex.pa"));
+        if (!script.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write the daemon's script");
+        script.write(QStringLiteral("load-module module-null-sink sink_name=pivex_essai format=s16le rate=%1 channels=%2\n"
+                                    "set-default-sink pivex_essai\n"
+                                    "load-module module-native-protocol-unix auth-anonymous=1 socket=%3\n")
+                         .arg(format.sampleRate())
+                         .arg(format.channelCount())
+                         .arg(socket_)
+                         .toUtf8());
+        script.close();
+
+        environnement_ = QProcessEnvironment::systemEnvironment();
+        for (const char* nom : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            environnement_.insert(QString::fromLatin1(nom), d);
+        environnement_.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environnement_.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket_);
+        demon_.setProcessEnvironment(environnement_);
+        demon_.setWorkingDirectory(d);
+        demon_.setProcessChannelMode(QProcess::MergedChannels);
+        demon_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+                                  QStringLiteral("--log-target=stderr"), QStringLiteral("-F"), script.fileName()});
+        if (!demon_.waitForStarted(5000)) return QStringLiteral("pulseaudio does not start: ") + demon_.errorString();
+        const bool repond = Attendre_Que(
+            [&] {
+                if (demon_.state() == QProcess::NotRunning || !QFile::exists(socket_)) return false;
+                QProcess info;
+                info.setProcessEnvironment(environnement_);
+                info.start(pactl, {QStringLiteral("info")});
+                return info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
+            },
+            10000);
+        if (!repond) return QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(demon_.readAll());
+
+        // The sink's monitor, recorded as the sink plays it.
+        enregistreur_.setProcessEnvironment(environnement_);
+        QObject::connect(&enregistreur_, &QProcess::readyReadStandardOutput, &enregistreur_,
+                         [this] { enregistrement_ += enregistreur_.readAllStandardOutput(); });
+        enregistreur_.start(parec, {QStringLiteral("--device=pivex_essai.monitor"), QStringLiteral("--raw"),
+                                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.sampleRate()),
+                                    QStringLiteral("--channels=%1").arg(format.channelCount()),
+                                    QStringLiteral("--latency-msec=10")});
+        if (!enregistreur_.waitForStarted(5000)) return QStringLiteral("parec does not start");
+        if (!Attendre_Que([&] { return !enregistrement_.isEmpty(); }, 10000))
+            return QStringLiteral("the sink's monitor gives no data");
+        return {};
+    }
+
+    QString Adresse() const { return QStringLiteral("unix:") + socket_; }
+    // What the monitor gave so far.
+    const QByteArray& Enregistrement() const { return enregistrement_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> dossier_;
+    QString socket_;
+    QProcessEnvironment environnement_;
+    QProcess demon_;
+    QProcess enregistreur_;
+    QByteArray enregistrement_;
+};
+
+qint16 Echantillon(const QByteArray& d, qsizetype i) { return qFromLittleEndian<qint16>(d.constData() + 2 * i); }
+
+// Where one play of the sound lies in the recording, and how much of it came out.
+struct Ecoute {
+    qsizetype debut = -1;   // recording sample matching the file's first sample
+    qsizetype justes = 0;   // the file's samples found in the recording, in place
+    int crete = 0;          // the recording's peak over the play's stretch
+};
+
+// Looks for the sound in the recording between two sample indices.
+Ecoute Chercher(const QByteArray& enregistrement, qsizetype de, qsizetype a, const QByteArray& son) {
+    const qsizetype n = son.size() / 2;
+    const qsizetype fin = std::min(a, enregistrement.size() / 2);
+    Ecoute e;
+    for (qsizetype i = de; i < fin; ++i) e.crete = std::max(e.crete, std::abs(int(Echantillon(enregistrement, i))));
+    // A first guess from the loudest sample of each (a server may drop the first moments
+    // of a stream), then the offset that puts most samples in place.
+    const auto crete = [](const QByteArray& d, qsizetype de, qsizetype a) {
+        qsizetype position = de;
+        for (qsizetype i = de; i < a; ++i)
+            if (std::abs(int(Echantillon(d, i))) > std::abs(int(Echantillon(d, position)))) position = i;
+        return position;
+    };
+    if (fin - de < n || e.crete < 1000) return e;  // nothing heard
+    const qsizetype estime = crete(enregistrement, de, fin) - crete(son, 0, n);
+    for (qsizetype decalage = estime - 100; decalage <= estime + 100; ++decalage) {
+        qsizetype justes = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const qsizetype j = decalage + i;
+            if (j >= 0 && j < fin && std::abs(Echantillon(enregistrement, j) - Echantillon(son, i)) <= 1) ++justes;
+        }
+        if (justes > e.justes) {
+            e.justes = justes;
+            e.debut = decalage;
+        }
+    }
+    return e;
+}
+
+TEST(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier.path() + QStringLiteral("/Pivex.wav")));
+    QFile fichier(dossier.path() + QStringLiteral("/Pivex.wav"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const ui::Son_Pcm son = ui::Lire_Wav(fichier.readAll());
+    ASSERT_EQ(son.Format.sampleFormat(), QAudioFormat::Int16);
+    ASSERT_EQ(son.Format.channelCount(), 1);
+    const qsizetype n = son.Echantillons.size() / 2;
+    int crete_fichier = 0;
+    for (qsizetype i = 0; i < n; ++i) crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son.Echantillons, i))));
+
+    Serveur_Pulse serveur;
+    const QString raison = serveur.Demarrer(son.Format);
+    if (!raison.isEmpty()) GTEST_SKIP() << "No PulseAudio daemon could be started here: " << raison.toStdString();
+    // Before the audio library first looks for a server.
+    qputenv("PULSE_SERVER", serveur.Adresse().toLocal8Bit());
+    Definir_Dossier_Application(dossier.path());
+    Attendre(300);
+
+    constexpr int Lectures = 7;
+    const double par_ms = son.Format.sampleRate() / 1000.0;
+    QList<qsizetype> appels;
+    for (int k = 0; k < Lectures; ++k) {
+        QCoreApplication::processEvents();
+        appels.append(serveur.Enregistrement().size() / 2);
+        ui::Jouer_Son_Notification();
+        Attendre(2000);
+    }
+    EXPECT_TRUE(Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000));
+    Attendre(300);
+    const QByteArray enregistrement = serveur.Enregistrement();
+    Definir_Dossier_Application(QString());
+
+    int entendues = 0;
+    for (int k = 0; k < Lectures; ++k) {
+        SCOPED_TRACE(k + 1);
+        const qsizetype de = appels[k];
+        const qsizetype a = k + 1 < Lectures ? appels[k + 1] : enregistrement.size() / 2;
+        const Ecoute e = Chercher(enregistrement, de, a, son.Echantillons);
+        const double delai = (e.debut - de) / par_ms;
+        std::printf("play %d: %lld of %lld samples, peak %d of %d, start %s\n", k + 1, static_cast<long long>(e.justes),
+                    static_cast<long long>(n), e.crete, crete_fichier,
+                    e.debut < 0 ? "not found" : qPrintable(QStringLiteral("%1 ms after the call").arg(delai, 0, 'f', 1)));
+        if (e.justes == n) ++entendues;
+        EXPECT_EQ(e.justes, n) << "every sample of the file, the fade included";
+        EXPECT_EQ(e.crete, crete_fichier);
+        EXPECT_GE(e.debut, de);
+        EXPECT_LE(delai, 100.0);
+    }
+    std::printf("plays heard whole: %d of %d\n", entendues, Lectures);
+    qunsetenv("PULSE_SERVER");
+}
+
+// ---- WAV files ----
+
+QByteArray Wav(quint16 codage, quint16 canaux, quint32 frequence, quint16 bits, const QByteArray& donnees,
+               const QByteArray& avant_donnees = {}) {
+    QByteArray b;
+    auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) { u16(v & 0xFFFF); u16(v >> 16); };
+    b.append("RIFF");
+    u32(0);
+    b.append("WAVE");
+    b.append("fmt ");
+    if (codage == 0xFFFE) {
+        u32(40);
+        u16(codage); u16(canaux); u32(frequence); u32(frequence * canaux * bits / 8); u16(canaux * bits / 8); u16(bits);
+        u16(22); u16(bits); u32(0); u16(1);  // extension: valid bits, channel mask, sub-format PCM
+        b.append(14, '\0');
+    } else {
+        u32(16);
+        u16(codage); u16(canaux); u32(frequence); u32(frequence * canaux * bits / 8); u16(canaux * bits / 8); u16(bits);
+    }
+    b.append(avant_donnees);
+    b.append("data");
+    u32(quint32(donnees.size()));
+    b.append(donnees);
+    qToLittleEndian<quint32>(quint32(b.size() - 8), b.data() + 4);
+    return b;
+}
+
+TEST(Son_Wav, FormatsAndSamples) {
+    const QByteArray quatre("\x01\x02\x03\x04", 4);
+    // A LIST chunk of odd size (with its pad byte) before the samples.
+    const QByteArray liste = QByteArray("LIST") + QByteArray("\x03\0\0\0", 4) + QByteArray("abc\0", 4);
+    struct Cas {
+        const char* nom;
+        QByteArray fichier;
+        QAudioFormat::SampleFormat sorte;
+        int canaux, frequence;
+        QByteArray echantillons;
+    } cas[] = {
+        {"16-bit mono", Wav(1, 1, 44100, 16, quatre), QAudioFormat::Int16, 1, 44100, quatre},
+        {"8-bit stereo", Wav(1, 2, 22050, 8, quatre), QAudioFormat::UInt8, 2, 22050, quatre},
+        {"float", Wav(3, 1, 48000, 32, quatre), QAudioFormat::Float, 1, 48000, quatre},
+        {"extensible", Wav(0xFFFE, 2, 44100, 16, quatre), QAudioFormat::Int16, 2, 44100, quatre},
+        {"odd chunk before the data", Wav(1, 1, 44100, 16, quatre, liste), QAudioFormat::Int16, 1, 44100, quatre},
+        {"cut short: whole frames", Wav(1, 2, 44100, 16, quatre + quatre).chopped(1), QAudioFormat::Int16, 2, 44100, quatre},
+        {"24-bit", Wav(1, 1, 44100, 24, quatre), QAudioFormat::Unknown, 0, 0, {}},
+        {"compressed", Wav(2, 1, 44100, 4, quatre), QAudioFormat::Unknown, 0, 0, {}},
+        {"no RIFF", QByteArray("RIFX") + Wav(1, 1, 44100, 16, quatre).mid(4), QAudioFormat::Unknown, 0, 0, {}},
+        {"empty", QByteArray(), QAudioFormat::Unknown, 0, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ui::Son_Pcm son = ui::Lire_Wav(c.fichier);
+        EXPECT_EQ(son.Echantillons, c.echantillons);
+        if (c.sorte == QAudioFormat::Unknown) {
+            EXPECT_FALSE(son.Format.isValid());
+            continue;
+        }
+        EXPECT_EQ(son.Format.sampleFormat(), c.sorte);
+        EXPECT_EQ(son.Format.channelCount(), c.canaux);
+        EXPECT_EQ(son.Format.sampleRate(), c.frequence);
+    }
+}
+
+}  // namespace
