@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "main_window/appearance.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pivex"));
+    // Qt's own texts in French, the windows' font and colours, before any window.
+    ui::Preparer_Apparence(app);
     // The main window hides to the tray: the program ends through its quitting procedure.
     QApplication::setQuitOnLastWindowClosed(false);
     // The start-up runs inside the event loop, so that its waits and the start-up window's

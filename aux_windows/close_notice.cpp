@@ -36,7 +36,9 @@ void Confirmer_Fermer::Decharger() {
     fenetre->deleteLater();
 }
 
-Confirmer_Fermer::Confirmer_Fermer() : QWidget(nullptr, Qt::Dialog) {
+Confirmer_Fermer::Confirmer_Fermer()
+    // A small window of fixed size: its title bar has the close button only.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     instance_ = this;
     setObjectName(QStringLiteral("Confirmer_Fermer"));
     setWindowTitle(QStringLiteral("Astuce"));

@@ -261,8 +261,10 @@ Message::Message(QWidget* parent)
     Etat_Message.Survol_Photo_Precedent = false;
     Etat_Message.Survol_Photo_Suivant = false;
 
+    // A face a little smaller than the other windows': the text column is narrow and a
+    // whole title and a whole notice must stand in it.
     QFont police = font();
-    police.setPixelSize(11);
+    police.setPixelSize(10);
 
     auto ligne = [&](int l, int t, int w, int h) {
         auto* boite = new QLineEdit(this);
@@ -307,6 +309,19 @@ Message::Message(QWidget* parent)
     QFont gras = police;
     gras.setBold(true);
     T_Titre->setFont(gras);
+    // The title box holds four lines of its face, so that a title of eBay's greatest length
+    // (80 characters) reads whole; the notice box keeps the designed gap under it and ends
+    // where the layout ends it.
+    {
+        const QRect titre = T_Titre->geometry();
+        const QRect notice = T_Message->geometry();
+        const int ecart = notice.top() - titre.bottom() - 1;
+        const int marges = 2 * (T_Titre->frameWidth() + static_cast<int>(T_Titre->document()->documentMargin()));
+        T_Titre->setGeometry(titre.x(), titre.y(), titre.width(),
+                             std::max(titre.height(), 4 * QFontMetrics(gras).lineSpacing() + marges));
+        const int haut = T_Titre->geometry().bottom() + 1 + ecart;
+        T_Message->setGeometry(notice.x(), haut, notice.width(), notice.bottom() + 1 - haut);
+    }
 
     Photo_Fermer = new Photo_Bouton(this);
     Photo_Fermer->Definir_Image(1);
@@ -407,6 +422,7 @@ void Message::Afficher_Contenu_Message() {
     if (i < 0 || i >= m.Tab_Messages.size()) return;
     T_Numero_Objet->setText(m.Tab_Numeros_Objets.value(i));
     T_Titre->setPlainText(m.Tab_Titres.value(i));
+    T_Titre->setToolTip(m.Tab_Titres.value(i));  // whole, should the box cut it
     T_Message->setPlainText(m.Tab_Messages.value(i));
     Afficher_Image_Enchere();
 }

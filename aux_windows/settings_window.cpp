@@ -49,6 +49,9 @@ QComboBox* Liste(QWidget* parent, const QString& texte, int left, int top) {
 void Fond(QWidget* w, const QColor& couleur) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, couleur);
+    // A check box fills its background with the button colour (set on the check boxes only:
+    // on the window it would reach the push buttons too).
+    if (qobject_cast<QCheckBox*>(w)) pal.setColor(QPalette::Button, couleur);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -85,12 +88,6 @@ Configuration::Configuration()
     instance_ = this;
     setWindowTitle(QStringLiteral("Configuration"));
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
-    {
-        // The layout's widths are those of a small dialog font.
-        QFont police = font();
-        police.setPointSizeF(7);
-        setFont(police);
-    }
 
     Check_Demander_Passe_Chaque_Demarrage =
         Case(this, QStringLiteral("Demander le mot de passe eBay à chaque démarrage"), 270, 120, 4215, 5055);
@@ -121,6 +118,7 @@ Configuration::Configuration()
         Case(Frame_Avertissement, QStringLiteral("A chaque nouvelle annonce"), 150, 720, 2535, 4905);
     Check_Fin_Enchere = Case(Frame_Avertissement, QStringLiteral("Si l'annonce est terminée"), 150, 1080, 2415, 4905);
     Check_Fin_Enchere->setChecked(true);
+    Decaler_Listes_Durees();
 
     B_Valider = Placer(new QPushButton(QStringLiteral("Valider"), this), 960, 3720, 1215, 255 + 60);
     B_Annuler = Placer(new QPushButton(QStringLiteral("Annuler"), this), 3000, 3720, 1215, 255 + 60);
@@ -190,6 +188,24 @@ Configuration::Configuration()
     }
     Check_A_Chaque_Nouvelle_Enchere->setChecked(Option_Avertir_A_Chaque_Nouvelle_Enchere);
     Check_Fin_Enchere->setChecked(Option_Avertir_Fin_Enchere);
+}
+
+void Configuration::Decaler_Listes_Durees() {
+    // The caption before a duration's lists may need a few pixels more than the layout gives
+    // it with this system's font: the lists of both rows move right by as much, as far as
+    // the frames' inside allows, and the captions take the room.
+    const std::pair<QCheckBox*, QComboBox*> lignes[] = {{Check_Rafraichir_Toutes_Les_Encheres, C_Heures_Avant_Rafraichir},
+                                                        {Check_Temps_Avant_Fin_Enchere, C_Heures_Avant_Fin}};
+    int decalage = 0;
+    for (const auto& [caption, liste] : lignes)
+        decalage = qMax(decalage, caption->x() + caption->sizeHint().width() - liste->x());
+    const int marge = qMin(Frame2->width() - C_Minutes_Avant_Rafraichir->geometry().right(),
+                           Frame_Avertissement->width() - C_Minutes_Avant_Fin->geometry().right()) - 3;
+    decalage = qBound(0, decalage, marge);
+    for (QComboBox* liste : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin})
+        liste->move(liste->x() + decalage, liste->y());
+    for (const auto& [caption, liste] : lignes)
+        caption->resize(qMin(caption->sizeHint().width(), liste->x() - caption->x()), caption->height());
 }
 
 void Configuration::Initialisation_Combo_Heures_Avant_Rafraichir() {

@@ -60,6 +60,7 @@ private:
     // The list's placeholder, "HH" or "MM", and no entry chosen.
     void Remettre_Texte_Vide(QComboBox* c);
     bool Verifier_Duree(QComboBox* heures, QComboBox* minutes, int ligne_vide, int ligne_nulle);
+    void Decaler_Listes_Durees();
 };
 
 }  // namespace ui

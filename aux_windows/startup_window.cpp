@@ -25,6 +25,9 @@ namespace {
 Demarrage* instance_ = nullptr;
 
 constexpr int Left_Message = 120, Top_Message = 970, Largeur_Message = 4935, Hauteur_Message = 1850;
+// The version stands under the title band of the background picture (45 pixels high), clear
+// of its line, and above the log.
+constexpr int Top_Version = 690;
 constexpr int Left_Barre = 120, Top_Barre = 2880, Hauteur_Barre = 230;
 constexpr int Hauteur_Photo = 195;
 constexpr int Pas_Animation = 40;  // twips a tick
@@ -122,7 +125,7 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setMouseTracking(true);
 
     Label_Version_Application = new QLabel(QStringLiteral("V. 0.00.00"), this);
-    Label_Version_Application->setGeometry(Pixels(Left_Message), Pixels(600), Pixels(2400), Pixels(255));
+    Label_Version_Application->setGeometry(Pixels(Left_Message), Pixels(Top_Version), Pixels(2400), Pixels(255));
     Label_Version_Application->setAttribute(Qt::WA_NoMousePropagation);
     {
         QPalette pal = Label_Version_Application->palette();

@@ -34,7 +34,9 @@ void Form_MAJ_Disponible::Decharger() {
     fenetre->deleteLater();
 }
 
-Form_MAJ_Disponible::Form_MAJ_Disponible() : QWidget(nullptr, Qt::Dialog) {
+Form_MAJ_Disponible::Form_MAJ_Disponible()
+    // A small window of fixed size: its title bar has the close button only.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     instance_ = this;
     setObjectName(QStringLiteral("Form_MAJ_Disponible"));
     setWindowTitle(QStringLiteral("Nouvelle mise à jour disponible"));

@@ -1,5 +1,6 @@
 #include "aux_windows/window_placement.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -41,6 +42,9 @@ void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {
 void Fond_Bleu(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(216, 228, 248));
+    // A check box fills its background with the button colour (set on the check box only:
+    // on a window it would reach its push buttons too).
+    if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, QColor(216, 228, 248));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

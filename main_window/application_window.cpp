@@ -6,17 +6,21 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
 
+#include "foundations/clock.h"
 #include "foundations/store/grids.h"
+#include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "resources/image_lists.h"
 
@@ -77,6 +81,47 @@ Bouton_Image* Bouton(QWidget* parent, int cote, int left, int top, int normale, 
     b->Montrer_Image(normale);
     if (!bulle.isEmpty()) b->setToolTip(bulle);
     return b;
+}
+
+// The pixels a grid column needs to show its header and each of the given values whole,
+// in the grid's font; 1 pixel more for the grid line.
+int Largeur_Necessaire(const FlexGridView* grille, int ligne_entete, const QStringList& valeurs) {
+    const QHeaderView* entete = grille->horizontalHeader();
+    const int marge_entete = grille->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
+    int largeur = entete->fontMetrics().horizontalAdvance(
+                      Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais, ligne_entete)) +
+                  2 * marge_entete;
+    for (const QString& valeur : valeurs)
+        largeur = std::max(largeur, grille->fontMetrics().horizontalAdvance(valeur) + 2 * grille->Marge_Texte());
+    return largeur + 1;
+}
+
+QStringList Statuts(QString (*texte)(int)) {
+    QStringList textes;
+    for (int code = 0; code <= 16; ++code) textes << texte(code);
+    return textes;
+}
+
+// The widest values of the grids' columns, so that they show whole with this system's font;
+// the title columns give the room.
+void Ajuster_Largeurs_Grilles(FlexGridView* grille_1, FlexGridView* grille_2) {
+    const QString montant = QStringLiteral("99999,99");
+    const QStringList temps = {
+        Gestion_Date_Heure::Formater_Temps_Restant(99 * 86400 + 23 * 3600 + 59 * 60 + 59),
+        Gestion_Date_Heure::Formater_Temps_Restant(0)};
+    grille_1->Largeurs_Minimales({{1, Largeur_Necessaire(grille_1, 1, {})},
+                                  {2, Largeur_Necessaire(grille_1, 2, temps)},
+                                  {3, Largeur_Necessaire(grille_1, 3, {QStringLiteral("999")})},
+                                  {4, Largeur_Necessaire(grille_1, 4, {montant})},
+                                  {5, Largeur_Necessaire(grille_1, 5, {montant})},
+                                  {6, Largeur_Necessaire(grille_1, 6, Statuts(Gestion_Langues::Get_Texte_Statut_Enchere))}},
+                                 1);
+    grille_2->Largeurs_Minimales(
+        {{1, Largeur_Necessaire(grille_2, 7, {QStringLiteral(" 999999999999")})},
+         {2, Largeur_Necessaire(grille_2, 8, {})},
+         {3, Largeur_Necessaire(grille_2, 9, {QStringLiteral("88/88/88 88:88:88")})},
+         {4, Largeur_Necessaire(grille_2, 10, Statuts(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee))}},
+        2);
 }
 
 bool Role_Base(const QWidget* controle) {
@@ -174,7 +219,10 @@ void Application::Detacher() {
         QObject::disconnect(t, nullptr, this, nullptr);
 }
 
-Application::Application(QWidget* parent) : QWidget(parent) {
+Application::Application(QWidget* parent)
+    // A window of fixed size: it can be minimised, not maximised.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Pivex"));
@@ -376,6 +424,7 @@ void Application::Creer_Controles() {
     Photo_Supprimer_Tout_2 =
         Bouton(Frame7, 510, 10960, 105, 21, 22, 27, QStringLiteral("Supprimer tous les annonces de la liste"));
     Grille_2 = Placer(new FlexGridView(::Application::Grille_2(), p1), 60, 820, 11780, 8060);
+    Ajuster_Largeurs_Grilles(Grille_1, Grille_2);
 
     // ---- Status log ----
     T_Statut = Placer(new QPlainTextEdit(this), 40, 10100, 11920, 700);

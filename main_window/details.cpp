@@ -414,7 +414,9 @@ void Effacer_Informations_Enchere() {
 
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) {
         Desactiver_Photo_Raffraichir_Tout();
-        Texte(f.T_Temps_Avant_Rafraichir, QString());
+        // Nothing to count down on an empty list; with the automatic refresh off the box
+        // keeps telling so.
+        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? G(14) : QString());
     }
 }
 

@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -101,8 +104,45 @@ void FlexGridView::Suivre_TopRow(int top_row) {
 
 void FlexGridView::Suivre_Largeur(int col, int twips) {
     setColumnHidden(col, twips == 0);
-    if (twips > 0) setColumnWidth(col, FlexGrid::Twips_Vers_Pixels(twips));
+    if (twips > 0) Appliquer_Largeurs();
     else if (currentIndex().column() == col) Suivre_Selection();
+}
+
+void FlexGridView::Largeurs_Minimales(const QHash<int, int>& pixels, int colonne_souple) {
+    largeurs_minimales_ = pixels;
+    colonne_souple_ = colonne_souple;
+    Appliquer_Largeurs();
+}
+
+void FlexGridView::Appliquer_Largeurs() {
+    int pris = 0;
+    for (int c = 0; c < grille_.Cols(); ++c) {
+        const int twips = grille_.ColWidth(c);
+        if (twips <= 0 || c == colonne_souple_) continue;
+        const int prevue = FlexGrid::Twips_Vers_Pixels(twips);
+        const int largeur = std::max(prevue, largeurs_minimales_.value(c));
+        pris += largeur - prevue;
+        setColumnWidth(c, largeur);
+    }
+    if (colonne_souple_ >= 0 && colonne_souple_ < grille_.Cols() && grille_.ColWidth(colonne_souple_) > 0) {
+        const int prevue = FlexGrid::Twips_Vers_Pixels(grille_.ColWidth(colonne_souple_));
+        setColumnWidth(colonne_souple_, std::max(prevue - pris, largeurs_minimales_.value(colonne_souple_)));
+    }
+}
+
+int FlexGridView::Marge_Texte() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
+
+bool FlexGridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    auto* aide = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(aide->pos());
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    const QRect cellule = visualRect(index);
+    if (index.isValid() && fontMetrics().horizontalAdvance(texte) + 2 * Marge_Texte() > cellule.width())
+        QToolTip::showText(aide->globalPos(), texte, viewport(), cellule);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void FlexGridView::Sur_Clic(const QModelIndex& index) {

@@ -6,6 +6,8 @@
 // then emits Click() (on the button's release). Changes made by code raise neither.
 // KeyDown, MouseDown, MouseMove and MouseUp are the grid's other events, each emitted
 // before the view handles the event.
+// A cell whose text the column cuts shows it whole in its tooltip.
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QTableView>
 
@@ -26,6 +28,14 @@ public:
     explicit FlexGridView(FlexGrid& grille, QWidget* parent = nullptr);
     FlexGrid& Grille() const { return grille_; }
 
+    // Shown widths: a column whose twips give fewer pixels than its texts need with this
+    // system's font is shown `pixels` wide; what it takes comes out of the column
+    // `colonne_souple` (a title column, cut texts being shown whole in the tooltip), so that
+    // the grid keeps its designed total width. The grid's ColWidth stays as designed.
+    void Largeurs_Minimales(const QHash<int, int>& pixels, int colonne_souple);
+    // The margin the view leaves on each side of a cell's text.
+    int Marge_Texte() const;
+
 Q_SIGNALS:
     void Click();
     void SelChange();
@@ -40,11 +50,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Suivre_Selection();
     void Suivre_TopRow(int top_row);
     void Suivre_Largeur(int col, int twips);
+    void Appliquer_Largeurs();
     void Sur_Clic(const QModelIndex& index);
 
     FlexGrid& grille_;
@@ -53,4 +65,6 @@ private:
     // True while the view handles a key or a mouse button of the user: only then does a
     // change of the view's current cell move the grid's.
     bool entree_utilisateur_ = false;
+    QHash<int, int> largeurs_minimales_;
+    int colonne_souple_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "main_window/startup.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include "main_window/deleting.h"
 #include "main_window/details.h"
 #include "main_window/filters.h"
+#include "main_window/folder_choice.h"
 #include "resources/image_lists.h"
 #include "main_window/picture_button.h"
 #include "main_window/refresh.h"
@@ -116,9 +116,9 @@ void Brancher_Fenetre_Principale(Application& f) {
             fenetre.activateWindow();
         }
     };
-    ::Application::Selecteur_Dossier = [](const QString& titre) {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titre, QString(),
-                                                 QFileDialog::ShowDirsOnly);
+    // The folder dialog's "title" is the instructions the user reads inside it.
+    ::Application::Selecteur_Dossier = [](const QString& consignes) {
+        return Choisir_Dossier_Dialogue(consignes, QApplication::activeWindow());
     };
 }
 
@@ -272,9 +272,6 @@ void Form_Load() {
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();
-    // The empty detail panels blank the countdown box of an empty list; with the automatic
-    // refresh off it still tells so.
-    if (Periode_Rafraichissement == -1) f.T_Temps_Avant_Rafraichir->setText(General(14));
     if (MAJ_Disponible) Form_MAJ_Disponible::Instance().show();
 }
 

@@ -1,6 +1,10 @@
 // Bid orders: reading typed amounts, the checks against the auction's prices, the
 // buy-it-now questions, recording and cancelling.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "foundations/texts.h"
@@ -147,6 +151,33 @@ TEST_F(Ordre_Enchere, BuyItNowQuestions) {
     ui::Photo_Valider_Click();
     EXPECT_EQ(Stocke(), "60/4/1/0");
     EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "60");
+}
+
+// The question as the user sees it: the system's question box, in French.
+TEST_F(Ordre_Enchere, TheBuyItNowQuestionBoxSpeaksFrench) {
+    Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Montant_Achat_Immediat = 50"));
+    Charger_En_Cours();
+    ui::Definir_Question_Achat_Immediat({});
+    QString titre, question;
+    QStringList boutons;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        titre = boite->windowTitle();
+        question = boite->text();
+        icone = boite->icon();
+        for (QAbstractButton* b : boite->buttons()) boutons << b->text().remove(QLatin1Char('&'));
+        boite->button(QMessageBox::No)->click();
+    });
+    Saisir(QStringLiteral("50"));
+    ui::Photo_Valider_Click();
+    EXPECT_EQ(titre, "Pivex");
+    EXPECT_EQ(question, Texte(72));
+    EXPECT_EQ(icone, QMessageBox::Question);
+    boutons.sort();
+    EXPECT_EQ(boutons, QStringList({"Non", "Oui"}));
+    EXPECT_EQ(Stocke(), "0/-1/0/0");  // No: nothing recorded
 }
 
 TEST_F(Ordre_Enchere, TheOrderGoesToTheAuctionAskedAbout) {

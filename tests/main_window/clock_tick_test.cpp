@@ -173,6 +173,8 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
     EXPECT_EQ(Application::Grille_1().Rows(), 2);
     EXPECT_TRUE(fenetre_->T_Numero_Objet->text().isEmpty());  // panels cleared
+    // The automatic refresh is off: the countdown box still says so.
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
     fenetre_->T_Date_Heure_Ebay->setText(QStringLiteral("gardé"));
     Tick();
     EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("gardé"));

@@ -83,6 +83,9 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "");
     EXPECT_FALSE(Fenetre().Photo_Supprimer->isEnabled());
     EXPECT_FALSE(base_.Diagnostic_Existe(QStringLiteral("Debug6.err")));
+    // The automatic refresh is off (the fresh settings): the countdown box still says so.
+    EXPECT_EQ(Periode_Rafraichissement, -1);
+    EXPECT_EQ(Fenetre().T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
 }
 
 TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {

@@ -252,6 +252,7 @@ TEST_F(Details, TheRowAlreadyShownIsNotRedone) {
 }
 
 TEST_F(Details, EmptyListClearsThePanels) {
+    Periode_Rafraichissement = 600;  // the automatic refresh on: the countdown box empties
     Inserer(QStringLiteral("401"), QStringLiteral("Enchere_En_Cours = 10, Pays_Site_Ebay = 2, Power_Seller = 1"));
     Charger();
     Montrer(1);
@@ -284,6 +285,37 @@ TEST_F(Details, EmptyListClearsThePanels) {
     ui::Timer_Progression_Barre_Timer();
     EXPECT_FALSE(f->Timer_Progression_Barre->isActive());
     EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), 0.0F);
+}
+
+// With the automatic refresh off the countdown box reads "Désactivé" whatever the list
+// holds: emptied (the last auction deleted or ended), then filled again by an addition.
+TEST_F(Details, CountdownBoxKeepsTellingTheRefreshIsOff) {
+    const struct {
+        qint32 periode;
+        const char* liste_vide;
+    } cas[] = {{-1, "Désactivé"}, {600, ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.periode);
+        Periode_Rafraichissement = c.periode;
+        base_.Executer(QStringLiteral("DELETE FROM Enchere"));
+        Inserer(QStringLiteral("401"), QStringLiteral("Enchere_En_Cours = 10"));
+        Charger();
+        Montrer(1);
+        if (c.periode == -1) f->T_Temps_Avant_Rafraichir->setText(QStringLiteral("Désactivé"));
+
+        base_.Executer(QStringLiteral("DELETE FROM Enchere"));
+        Charger();
+        Montrer(1);
+        EXPECT_EQ(f->T_Temps_Avant_Rafraichir->text(), QString::fromUtf8(c.liste_vide));
+
+        // An auction added to the empty list.
+        Inserer(QStringLiteral("402"), QStringLiteral("Enchere_En_Cours = 10"));
+        Charger();
+        Montrer(1);
+        EXPECT_EQ(f->T_Numero_Objet->text(), QStringLiteral("402"));
+        EXPECT_EQ(f->T_Temps_Avant_Rafraichir->text(), QString::fromUtf8(c.liste_vide));
+    }
+    Periode_Rafraichissement = -1;
 }
 
 TEST_F(Details, KeyboardAndMouseOnTheGrids) {
