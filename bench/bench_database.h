@@ -7,6 +7,10 @@
 
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
+#include "foundations/store/dao.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 // Copies the fresh database into the folder and makes it the program's folder; with
 // ouvrir, also opens it as the program's connection. Any failure ends the benchmark.
@@ -16,4 +20,30 @@ inline void Preparer_Base_Banc(const QString& dossier, bool ouvrir = true) {
     QFile(copie).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Definir_Dossier_Application(dossier);
     if (ouvrir && !Gestion_BDD::Ouvrir_Base_De_Donnees()) qFatal("cannot open the copy");
+}
+
+// The reference the loaders are measured against: every column of every row of a
+// statement read through the engine as it stores them (numbers as numbers, texts as their
+// bytes), nothing converted or kept. Returns the number of rows.
+inline int Lecture_Brute(const char* sql) {
+    sqlite3* db = Gestion_BDD::Base().Handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) qFatal("cannot prepare %s", sql);
+    int lignes = 0;
+    qint64 somme = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        ++lignes;
+        const int n = sqlite3_column_count(stmt);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: somme += sqlite3_column_int64(stmt, i); break;
+            case SQLITE_FLOAT: somme += static_cast<qint64>(sqlite3_column_double(stmt, i)); break;
+            case SQLITE_NULL: break;
+            default: somme += sqlite3_column_bytes(stmt, i) + (sqlite3_column_text(stmt, i) ? 1 : 0); break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(somme);
+    return lignes;
 }

@@ -8,6 +8,7 @@
 
 #include "bench_main.h"
 #include "auction_pages/code_page.h"
+#include "item_page_300k.h"
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
 #include "foundations/sites.h"
@@ -26,23 +27,8 @@ const Page_Groupe Pages[] = {{"110000000101", "www.ebay.fr"}, {"220000000201", "
                              {"330000000301", "www.ebay.co.uk"}, {"440000000401", "www.ebay.nl"},
                              {"550000000501", "www.ebay.es"}, {"660000000601", "www.ebay.it"}};
 
-// The fixture page grown to about 300 KB with a long description before the seller's box,
-// as received (one character per byte).
-QString Page_Brute_300_Ko(const QString& numero) {
-    const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
-    QFile f(dossier.filePath(dossier.entryList({QStringLiteral("*") + numero + QStringLiteral("*.html")}).value(0)));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QByteArray page = f.readAll();
-    const QByteArray bloc =
-        "<tr><td class=\"desc\"><p>Très bel objet, état d'origine, quelques traces d'usage. "
-        "Livraison soignée — emballage renforcé. <b>Größe</b>: 30 × 20 cm.</p>"
-        "<img src=\"http://i.pivex-images.test/desc/photo.jpg\" width=\"400\" /></td></tr>\n";
-    QByteArray description;
-    while (description.size() < 300 * 1024) description += bloc;
-    const qsizetype ou = page.indexOf("<div class=\"vi-seller\"");
-    page.insert(ou < 0 ? page.size() / 2 : ou, description);
-    return Page_De_Codes::Depuis_Octets(page);
-}
+// The 300 KB page as received (one character per byte).
+QString Page_Brute_300_Ko(const QString& numero) { return Page_De_Codes::Depuis_Octets(Page_Annonce_300_Ko(numero)); }
 
 QString Page_300_Ko(const QString& numero) {
     return Gestion_Application::Corriger_Caracteres_UTF8(Page_Brute_300_Ko(numero));

@@ -1,58 +1,27 @@
-// The two list loaders on a temporary copy of the delivered database:
-// 1,000 running auctions, and 10,000 finished auctions under each filter.
+// The two list loaders on a temporary copy of the delivered database: 1,000 running
+// auctions, and 10,000 finished auctions under each filter; then the real path, each grid
+// shown in the main window and painted, beside the reference: a plain read of every column
+// of the same rows through the engine.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "bench_main.h"
-#include "bench_database.h"
-#include "foundations/globals.h"
-#include "foundations/store/auction_lists.h"
-#include "foundations/store/database.h"
-#include "foundations/store/grids.h"
-#include "main_window/flex_grid_view.h"
+#include "bench_window.h"
+#include "main_window/tab_strip.h"
 
 namespace {
 
-const Date kMaintenant = Dates::De(2026, 3, 31, 14, 30, 0);
-
-// A fresh copy of the built database, open, holding the auctions of the benchmarks.
 class Base_Banc {
 public:
     Base_Banc() {
         Preparer_Base_Banc(dossier_.path());
-        Dao::Database& base = Gestion_BDD::Base();
-        base.Execute(QStringLiteral("BEGIN"));
-        for (int i = 0; i < 1000; ++i) {
-            // Ends spread from one hour ago to about 40 days ahead, a few failed statuses.
-            const Date fin = Dates::Ajouter_Secondes(kMaintenant, -3600 + i * 3500);
-            base.Execute(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Statut_Enchere, "
-                                        "Pays_Site_Ebay, Nombre_Encheres, Enchere_En_Cours, Prix_Max, Pseudo_Vendeur) "
-                                        "VALUES ('%1', 'Objet n#$1$#%1 en tr\u00e8s bon \u00e9tat', CDate('%2'), %3, %4, "
-                                        "%5, %6, 0, 'vendeur%1')")
-                             .arg(QString::number(110000000000LL + i), Dates::Vers_Texte_SQL(fin))
-                             .arg(i % 17 == 0 ? 3 : i % 3)
-                             .arg(1 + i % 15)
-                             .arg(i % 40)
-                             .arg(12.5 + i));
-        }
-        for (int i = 0; i < 10000; ++i) {
-            // Ends spread over the last 14 months, every status.
-            const Date fin = Dates::Ajouter_Secondes(kMaintenant, -static_cast<qint64>(i) * 3700);
-            base.Execute(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
-                                        "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 'Objet termin\u00e9 %1', "
-                                        "%3, %4)")
-                             .arg(QString::number(220000000000LL + i), Dates::Vers_Texte_SQL(fin))
-                             .arg(i % 17)
-                             .arg(1 + i % 15));
-        }
-        base.Execute(QStringLiteral("COMMIT"));
-        Heure_Ebay_Courante = kMaintenant;
-        Dates::Definir_Maintenant([] { return kMaintenant; });
+        // Ends spread from one hour ago to about 40 days ahead.
+        Banc::Ajouter_Encheres_En_Cours(1000, -3600, 3500);
+        Banc::Ajouter_Encheres_Terminees(10000);
+        Heure_Ebay_Courante = Banc::kMaintenant;
+        Dates::Definir_Maintenant([] { return Banc::kMaintenant; });
     }
 
 private:
@@ -90,24 +59,33 @@ BENCHMARK(BM_Charger_Encheres_Terminees)
     ->Args({1, 5})
     ->Unit(benchmark::kMillisecond);
 
-// The same loads with both grids shown in their views, as in the main window.
-void BM_Avec_Vues(benchmark::State& state) {
+// The reference: every column of the loader's rows, read through the engine.
+void BM_Lecture_Brute(benchmark::State& state) {
     Base();
-    FlexGridView vue_1(Application::Grille_1());
-    FlexGridView vue_2(Application::Grille_2());
-    vue_1.resize(800, 400);
-    vue_2.resize(800, 400);
-    vue_1.show();
-    vue_2.show();
+    const char* sql = state.range(0) == 0 ? "SELECT * FROM Enchere ORDER BY Fin_Enchere, rowid"
+                                          : "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere, rowid";
+    int lignes = 0;
+    for (auto _ : state) lignes = Lecture_Brute(sql);
+    state.counters["rows"] = lignes;
+}
+BENCHMARK(BM_Lecture_Brute)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The real path: the main window shown on the list's tab, the loader, then every event
+// it left (the view following the grid, the paint).
+void BM_Charger_Dans_La_Fenetre(benchmark::State& state) {
+    Base();
+    const bool terminees = state.range(0) == 1;
+    Banc::Fenetre_Chargee(terminees ? 1 : 0);
     for (auto _ : state) {
         qint16 ligne = 0;
-        bool ok = state.range(0) == 0 ? Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)
-                                      : Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
+        const bool ok = terminees ? Gestion_BDD::Charger_Encheres_Terminees(-1, -1)
+                                  : Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
         if (!ok) state.SkipWithError("load failed");
-        QCoreApplication::processEvents();
+        Banc::Traiter_Evenements();
     }
+    state.counters["rows"] = (terminees ? Application::Grille_2() : Application::Grille_1()).Rows() - 1;
 }
-BENCHMARK(BM_Avec_Vues)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Charger_Dans_La_Fenetre)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "foundations/clock.h"
 
+#include <charconv>
 #include <limits>
 
 #include "foundations/globals.h"
@@ -12,7 +13,9 @@ namespace {
 void Ajouter_Unite(QString& texte, qint64 valeur, const char* unite) {
     if (valeur != 0) {
         if (valeur <= 9) texte += QLatin1Char('0');
-        texte += QString::number(valeur);
+        char chiffres[24];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur).ptr;
+        texte += QLatin1StringView(chiffres, fin - chiffres);
         texte += QLatin1String(unite);
     } else if (!texte.isEmpty()) {
         texte += QLatin1String("00");
@@ -56,6 +59,7 @@ QString Formater_Temps_Restant(qint32 secondes) {
     }
     if (jours <= 0 && heures <= 0 && minutes <= 0 && x <= 0) return QStringLiteral("      Terminée");
     QString texte;
+    texte.reserve(16);  // "01j 02h 03m 04s": one allocation for every row of every tick
     Ajouter_Unite(texte, jours, "j ");
     Ajouter_Unite(texte, heures, "h ");
     Ajouter_Unite(texte, minutes, "m ");

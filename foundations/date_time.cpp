@@ -50,11 +50,8 @@ bool Construire(int annee, int mois, int jour, int heure, int minute, int second
 Parties Decomposer(Date d) {
     const qint64 jours = Floor_Div(d.Secondes, kSecondesParJour);
     const qint64 reste = d.Secondes - jours * kSecondesParJour;
-    const QDate q = QDate::fromJulianDay(jours + kJourJulienOrigine);
     Parties p;
-    p.Annee = q.year();
-    p.Mois = q.month();
-    p.Jour = q.day();
+    QDate::fromJulianDay(jours + kJourJulienOrigine).getDate(&p.Annee, &p.Mois, &p.Jour);
     p.Heure = static_cast<int>(reste / 3600);
     p.Minute = static_cast<int>((reste % 3600) / 60);
     p.Seconde = static_cast<int>(reste % 60);
@@ -89,8 +86,10 @@ Date Maintenant() {
 
 void Definir_Maintenant(std::function<Date()> source) { Source_Maintenant() = std::move(source); }
 
-QString Formater(Date d, const QString& format) {
-    const Parties p = Decomposer(d);
+namespace {
+
+// Any year, by texts: a year outside 0 to 9999 keeps its sign and all its digits.
+QString Formater_Par_Textes(const Parties& p, const QString& format) {
     QString out;
     out.reserve(format.size() + 4);
     const auto deux = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
@@ -104,6 +103,41 @@ QString Formater(Date d, const QString& format) {
         else if (reste.startsWith(u"nn")) { out += deux(p.Minute); i += 2; }
         else if (reste.startsWith(u"ss")) { out += deux(p.Seconde); i += 2; }
         else { out += format[i]; ++i; }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString Formater(Date d, const QString& format) {
+    const Parties p = Decomposer(d);
+    if (p.Annee < 0 || p.Annee > 9999) return Formater_Par_Textes(p, format);
+    // Every token then gives as many digits as it has letters: the text is written in
+    // place, one allocation (the lists format a date on every row).
+    QString out(format.size(), Qt::Uninitialized);
+    char16_t* const debut = reinterpret_cast<char16_t*>(out.data());
+    char16_t* o = debut;
+    const auto chiffres = [&o](int v, int n) {
+        for (int k = n - 1; k >= 0; --k, v /= 10) o[k] = static_cast<char16_t>(u'0' + v % 10);
+        o += n;
+    };
+    const char16_t* const f = reinterpret_cast<const char16_t*>(format.constData());
+    const qsizetype n = format.size();
+    const auto jeton = [f, n](qsizetype i, char16_t lettre, qsizetype longueur) {
+        if (i + longueur > n) return false;
+        for (qsizetype k = 0; k < longueur; ++k)
+            if (f[i + k] != lettre) return false;
+        return true;
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (jeton(i, u'y', 4)) { chiffres(p.Annee, 4); i += 4; }
+        else if (jeton(i, u'y', 2)) { chiffres(p.Annee % 100, 2); i += 2; }
+        else if (jeton(i, u'd', 2)) { chiffres(p.Jour, 2); i += 2; }
+        else if (jeton(i, u'm', 2)) { chiffres(p.Mois, 2); i += 2; }
+        else if (jeton(i, u'h', 2)) { chiffres(p.Heure, 2); i += 2; }
+        else if (jeton(i, u'n', 2)) { chiffres(p.Minute, 2); i += 2; }
+        else if (jeton(i, u's', 2)) { chiffres(p.Seconde, 2); i += 2; }
+        else { *o++ = f[i]; ++i; }
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace Gestion_Langues {
 
@@ -287,7 +288,14 @@ QString Lire(std::span<const char16_t* const> table, int langue, int ligne) {
 QString Texte_Statut(std::span<const int> lignes, int code) {
     if (code < 0 || code >= static_cast<int>(lignes.size())) return {};
     const int ligne = lignes[static_cast<std::size_t>(code)];
-    return ligne == 0 ? QString() : Get_Texte_Enchere(Langue_Francais, ligne);
+    if (ligne < 1 || ligne >= static_cast<int>(Textes_Enchere.size())) return {};
+    // The grids show one of these texts on every row: the rows share one copy of each.
+    static const std::vector<QString> textes = [] {
+        std::vector<QString> t(Textes_Enchere.size());
+        for (std::size_t i = 1; i < t.size(); ++i) t[i] = QString::fromUtf16(Textes_Enchere[i]);
+        return t;
+    }();
+    return textes[static_cast<std::size_t>(ligne)];
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <QTimer>
 
 #include "foundations/sites.h"
@@ -10,6 +12,7 @@
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
 #include "foundations/store/finished_records.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
@@ -57,35 +60,60 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
     if (auto* f = Fenetre(); f && f->T_Temps_Avant_Rafraichir) f->T_Temps_Avant_Rafraichir->setText(texte);
 }
 
-// Moves the ended auction of row `ligne` to the history and reloads both lists.
-void Terminer_Enchere(int ligne) {
-    const QString numero = Tab_Numero_Objet.value(ligne);
-    // The history row and the deletion of the running row go together: a failure of either
-    // leaves the auction where it is rather than lost or in both lists.
-    const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
-        numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
-        Tab_Pays_Site_Ebay.value(ligne));
+// Moves the ended auctions of the given rows (in row order) to the history, then reloads
+// both lists once. The lists end as the move of each auction followed by its own two
+// reloads would leave them: the history rows are written in the same order, and the
+// running list keeps the row that those successive reloads would have kept current.
+void Terminer_Encheres(const QList<int>& lignes) {
+    FlexGrid& grille = ::Application::Grille_1();
+    int retirees = 0;
+    QStringList numeros;
+    {
+    // The moves of the tick reach the disk in one commit.
+    const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
+    for (const int ligne : lignes) {
+        const QString numero = Tab_Numero_Objet.value(ligne);
+        numeros << numero;
+        // The history row and the deletion of the running row go together: a failure of
+        // either leaves the auction where it is rather than lost or in both lists.
+        const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
+            numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
+            Tab_Pays_Site_Ebay.value(ligne));
+        if (deplacee) ++retirees;
+        else g_encheres_bloquees.insert(numero);
+    }
+    }
     Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
-    if (!deplacee) g_encheres_bloquees.insert(numero);
+
+    // Each reload keeps the current row, or takes the one above when the row removed was
+    // the last: the row the reloads before the last one would have left current.
+    int ligne_courante = grille.Row() == 0 ? 1 : grille.Row();
+    int rangees = grille.Rows();
+    for (int i = 0; i + 1 < retirees; ++i) {
+        rangees = std::max(2, rangees - 1);
+        ligne_courante = Gestion_Grilles::Ligne_Apres_Chargement(rangees, ligne_courante);
+    }
+    if (ligne_courante != grille.Row()) grille.Row(ligne_courante);
     qint16 ligne_trouvee = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne_trouvee);
     // Still listed after the reload (the row came back, or the reload failed and left the
     // grid as it was): moving it again would repeat the move and the notice forever.
-    FlexGrid& grille = ::Application::Grille_1();
+    const QSet<QString> attendus(numeros.cbegin(), numeros.cend());
     for (int r = 1; r < grille.Rows(); ++r)
-        if (grille.TextMatrix(r, 0) == numero) g_encheres_bloquees.insert(numero);
-    if (::Application::Grille_1().Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide())
-        ui::Effacer_Informations_Enchere();
+        if (attendus.contains(grille.TextMatrix(r, 0))) g_encheres_bloquees.insert(grille.TextMatrix(r, 0));
+    if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide()) ui::Effacer_Informations_Enchere();
     Ligne_Selectionnee = 0;
     ui::Grille_1_Click();
     ui::Grille_2_Click();
 }
 
-// Recolours and counts down every running row; ended auctions leave the list one at a time.
+// Recolours and counts down every running row; the auctions that have ended leave the
+// list together, after which the rows are gone through again.
 void Passe_Lignes() {
     bool recommencer = true;
     while (recommencer && !Gestion_Grilles::Verifier_Grille_1_Vide()) {
         recommencer = false;
+        QList<int> terminees;
         const int derniere = ::Application::Grille_1().Rows() - 1;
         for (int i = 1; i <= derniere; ++i) {
             Gestion_Grilles::Colorer_Ligne_Grille_1(static_cast<qint16>(i));
@@ -97,11 +125,14 @@ void Passe_Lignes() {
                                            Tab_Titre_Enchere.value(i));
             }
             if (secondes < 1 && !bloquee) {
-                Terminer_Enchere(i);
-                recommencer = true;
-                break;
+                terminees << i;
+                continue;
             }
             ::Application::Grille_1().TextMatrix(i, 2, Gestion_Date_Heure::Formater_Temps_Restant(secondes));
+        }
+        if (!terminees.isEmpty()) {
+            Terminer_Encheres(terminees);
+            recommencer = true;
         }
     }
 }

@@ -233,8 +233,14 @@ void Recordset::Lire_Ligne() {
             break;
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-            const QString texte = QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+            const int octets = sqlite3_column_bytes(stmt_, i);
             Date d;
+            // The stored form of a date column is read straight from the engine's bytes.
+            if (colonnes_date_[i] && Lire_Date_Stockee(p, octets, d)) {
+                ligne_.emplace_back(Valeur::Contenu(d));
+                break;
+            }
+            const QString texte = QString::fromUtf8(p, octets);
             if (colonnes_date_[i] && Lire_Date(texte, d)) ligne_.emplace_back(Valeur::Contenu(d));
             else ligne_.emplace_back(Valeur::Contenu(texte));
             break;
@@ -243,14 +249,17 @@ void Recordset::Lire_Ligne() {
     }
 }
 
-Valeur Recordset::Fields(const QString& nom) const {
-    for (size_t i = 0; i < noms_.size(); ++i) {
-        if (noms_[i].compare(nom, Qt::CaseInsensitive) == 0) {
-            if (eof_ || i >= ligne_.size()) throw Erreur(kAucunEnregistrement);
-            return ligne_[i];
-        }
-    }
+Valeur Recordset::Fields(const QString& nom) const { return Champ(Position(nom)); }
+
+int Recordset::Position(const QString& nom) const {
+    for (size_t i = 0; i < noms_.size(); ++i)
+        if (noms_[i].compare(nom, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     throw Erreur(QStringLiteral("Élément non trouvé dans cette collection."));
+}
+
+const Valeur& Recordset::Champ(int position) const {
+    if (eof_ || position < 0 || static_cast<size_t>(position) >= ligne_.size()) throw Erreur(kAucunEnregistrement);
+    return ligne_[static_cast<size_t>(position)];
 }
 
 // ---- Database ----------------------------------------------------------------------
@@ -265,7 +274,8 @@ void Database::Close() {
 std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer) {
     if (creer && QFileInfo::exists(fichier)) throw Erreur(QStringLiteral("Le fichier existe déjà : ") + fichier);
     sqlite3* db = nullptr;
-    const int drapeaux = SQLITE_OPEN_READWRITE | (creer ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: the engine need not lock it around every call.
+    const int drapeaux = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (creer ? SQLITE_OPEN_CREATE : 0);
     const QByteArray chemin = QFile::encodeName(fichier);
     if (sqlite3_open_v2(chemin.constData(), &db, drapeaux, nullptr) != SQLITE_OK) {
         const QString message = Message_Moteur(db);
@@ -286,7 +296,40 @@ std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString
     }
     Enregistrer_Fonctions(db);
     sqlite3_busy_timeout(db, 2000);
+    sqlite3_update_hook(db, &Database::Sur_Changement, base.get());
+    sqlite3_rollback_hook(db, &Database::Sur_Annulation, base.get());
+    sqlite3_set_authorizer(db, &Database::Sur_Autorisation, base.get());
     return base;
+}
+
+void Database::Suivre_Table(const QString& table) {
+    suivi_.actif = true;
+    suivi_.complet = true;
+    suivi_.table = table.toUtf8();
+    suivi_.inserees.clear();
+}
+
+void Database::Sur_Changement(void* p, int operation, const char*, const char* table, long long rowid) {
+    Suivi& suivi = static_cast<Database*>(p)->suivi_;
+    if (!suivi.actif || !suivi.complet || sqlite3_stricmp(table, suivi.table.constData()) != 0) return;
+    if (operation == SQLITE_INSERT) {
+        suivi.inserees.push_back(rowid);
+        return;
+    }
+    // A row inserted since may be completed (the date triggers rewrite its end).
+    const bool inseree = std::find(suivi.inserees.begin(), suivi.inserees.end(), rowid) != suivi.inserees.end();
+    if (operation != SQLITE_UPDATE || !inseree) suivi.complet = false;
+}
+
+void Database::Sur_Annulation(void* p) { static_cast<Database*>(p)->suivi_.complet = false; }
+
+int Database::Sur_Autorisation(void* p, int action, const char* a, const char*, const char*, const char*) {
+    // Called as a statement is prepared. A deletion of every row may skip the per-row
+    // notice: the statement itself breaks the follow-up.
+    Suivi& suivi = static_cast<Database*>(p)->suivi_;
+    if (action == SQLITE_DELETE && suivi.actif && a && sqlite3_stricmp(a, suivi.table.constData()) == 0)
+        suivi.complet = false;
+    return SQLITE_OK;
 }
 
 std::unique_ptr<Database> Database::OpenDatabase(const QString& fichier, const QString& mot_de_passe) {
@@ -345,13 +388,15 @@ std::vector<std::pair<qsizetype, qsizetype>> Grands_Litteraux(const QByteArray& 
 // every text literal of kGrandLitteral bytes or more is given to the engine as a bound text
 // of the same content in place of the literal (the same value, without the engine's copies
 // of the statement text); lies then keeps those texts until the statement is finalised.
-sqlite3_stmt* Database::Preparer(QString sql, std::vector<QByteArray>* lies) {
+// Without noter, Derniere_Instruction is left as it was (the store's own look-ups).
+sqlite3_stmt* Database::Preparer(QString sql, std::vector<QByteArray>* lies, bool noter) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
-    derniere_instruction_ = sql.toUtf8();
     QByteArray texte;
     {
+        const QByteArray utf8 = sql.toUtf8();
+        if (noter) derniere_instruction_ = utf8;
         const QString traduit = Traduire_SQL(sql);
-        texte = traduit.constData() == sql.constData() ? derniere_instruction_ : traduit.toUtf8();
+        texte = traduit.constData() == sql.constData() ? utf8 : traduit.toUtf8();
     }
     sql = QString();
     std::vector<std::pair<qsizetype, qsizetype>> litteraux;
@@ -418,6 +463,14 @@ void Database::ExecuteScript(const QString& sql) {
         sqlite3_free(message);
         throw Erreur(texte);
     }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset_Interne(const QString& sql) {
+    sqlite3_stmt* stmt = Preparer(sql, nullptr, false);
+    if (!stmt) throw Erreur(QStringLiteral("Instruction SQL vide"));
+    std::unique_ptr<Recordset> rs(new Recordset(db_, stmt));
+    rs->Avancer();
+    return rs;
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(QString sql) {
@@ -498,7 +551,46 @@ QString Traduire_SQL(const QString& sql) {
 
 QString Texte_Date_Stockee(Date d) { return Dates::Formater(d, QStringLiteral("yyyy-mm-dd hh:nn:ss")); }
 
+namespace {
+
+// The digits of texte[debut, debut + n) as a number; false when one of them is no digit.
+bool Chiffres(const char* texte, int debut, int n, int& valeur) {
+    valeur = 0;
+    for (int i = debut; i < debut + n; ++i) {
+        const char c = texte[i];
+        if (c < '0' || c > '9') return false;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Lire_Date_Stockee(const char* texte, int longueur, Date& resultat) {
+    if (!texte || (longueur != 10 && longueur != 19)) return false;
+    int annee = 0, mois = 0, jour = 0, heure = 0, minute = 0, seconde = 0;
+    if (!Chiffres(texte, 0, 4, annee) || texte[4] != '-' || !Chiffres(texte, 5, 2, mois) || texte[7] != '-' ||
+        !Chiffres(texte, 8, 2, jour))
+        return false;
+    if (longueur == 19 && ((texte[10] != ' ' && texte[10] != 'T') || !Chiffres(texte, 11, 2, heure) ||
+                           texte[13] != ':' || !Chiffres(texte, 14, 2, minute) || texte[16] != ':' ||
+                           !Chiffres(texte, 17, 2, seconde)))
+        return false;
+    return Dates::Construire(annee, mois, jour, heure, minute, seconde, resultat);
+}
+
 bool Lire_Date(const QString& texte, Date& resultat) {
+    // The stored form, the common case, without the pattern.
+    if (texte.size() == 10 || texte.size() == 19) {
+        char octets[19];
+        bool ascii = true;
+        for (qsizetype i = 0; i < texte.size() && ascii; ++i) {
+            const char16_t c = texte[i].unicode();
+            ascii = c < 0x80;
+            octets[i] = static_cast<char>(c);
+        }
+        if (ascii && Lire_Date_Stockee(octets, static_cast<int>(texte.size()), resultat)) return true;
+    }
     static const QRegularExpression iso(QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2}))?\s*$)"));
     const auto m = iso.match(texte);
     if (m.hasMatch())

@@ -70,6 +70,12 @@ public:
     bool Eof() const { return eof_; }
     void MoveNext();                          // throws at EOF or on an engine error
     Valeur Fields(const QString& nom) const;  // column by name, any letter case; throws on an unknown name or at EOF
+    // The position of a column by name, any letter case, for reading many rows with
+    // Champ; throws on an unknown name, as Fields does.
+    int Position(const QString& nom) const;
+    // The value at a column position of the current row; throws at EOF (or for a position
+    // the statement does not have).
+    const Valeur& Champ(int position) const;
     void Close();
 
 private:
@@ -101,6 +107,8 @@ public:
     // Runs a script of several statements as they stand (schema files); throws Erreur on failure.
     void ExecuteScript(const QString& sql);
     std::unique_ptr<Recordset> OpenRecordset(QString sql);
+    // The same for the store's own look-ups, which leave Derniere_Instruction alone.
+    std::unique_ptr<Recordset> OpenRecordset_Interne(const QString& sql);
     // Transactions: the statements run between BeginTrans and CommitTrans take effect
     // together or not at all (a process that dies before the commit leaves none of them).
     // BeginTrans takes the write lock at once; it throws Erreur when a transaction is already
@@ -116,12 +124,30 @@ public:
     QString Derniere_Instruction() const;
     sqlite3* Handle() const { return db_; }
 
+    // Follows the writes into one table from now on (one table at a time; calling again
+    // starts afresh): the row ids inserted into it, and whether anything else may have
+    // happened to it (a row deleted, or changed other than a row inserted since, a statement
+    // that deletes from it, a rollback), after which Suivi_Complet() answers false.
+    void Suivre_Table(const QString& table);
+    bool Suivi_Complet() const { return suivi_.actif && suivi_.complet; }
+    const std::vector<qint64>& Lignes_Inserees() const { return suivi_.inserees; }
+
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
-    sqlite3_stmt* Preparer(QString sql, std::vector<QByteArray>* lies = nullptr);
+    sqlite3_stmt* Preparer(QString sql, std::vector<QByteArray>* lies = nullptr, bool noter = true);
     sqlite3* db_ = nullptr;
     QByteArray derniere_instruction_;  // UTF-8
+    struct Suivi {
+        bool actif = false;
+        bool complet = false;
+        QByteArray table;
+        std::vector<qint64> inserees;
+    };
+    Suivi suivi_;
+    static void Sur_Changement(void* base, int operation, const char* schema, const char* table, long long rowid);
+    static void Sur_Annulation(void* base);
+    static int Sur_Autorisation(void* base, int action, const char* a, const char* b, const char* c, const char* d);
 };
 
 // A transaction for the life of a scope: begun by the constructor, rolled back by the
@@ -149,5 +175,8 @@ QString Traduire_SQL(const QString& sql);
 QString Texte_Date_Stockee(Date d);
 // Reads the stored form or a day-first date ("d/m/yyyy[ h:n[:s]]"); false when it is neither.
 bool Lire_Date(const QString& texte, Date& resultat);
+// Reads exactly the stored form, "yyyy-mm-dd hh:mm:ss" or "yyyy-mm-dd" (a "T" may stand for
+// the blank), from UTF-8 bytes; false for any other text (Lire_Date reads the others).
+bool Lire_Date_Stockee(const char* texte, int longueur, Date& resultat);
 
 }  // namespace Dao

@@ -196,6 +196,7 @@ QString Preparer_Texte_Pour_BDD(QString texte) {
 }
 
 QString Restaurer_Texte_De_BDD(QString texte) {
+    if (!texte.contains(u"#$1$#")) return texte;  // most texts: no copy, no search table
     texte.replace(QStringLiteral("#$1$#"), QStringLiteral("'"));
     return texte;
 }

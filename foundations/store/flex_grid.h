@@ -27,7 +27,7 @@ public:
     explicit FlexGrid(int cols, QObject* parent = nullptr);
 
     // Row count, header included (at least 2).
-    int Rows() const { return static_cast<int>(lignes_.size()); }
+    int Rows() const { return lignes_; }
     bool Rows(int n);
     int Cols() const { return cols_; }
     bool Cols(int n);
@@ -81,6 +81,29 @@ public:
     // Restores the standard colours of every cell of a data row.
     void Couleurs_Par_Defaut(int r);
 
+    // Rewriting a whole list: between Debut_Mise_A_Jour and Fin_Mise_A_Jour the grid changes
+    // without a signal, then bound views are reset once and follow the current cell, the
+    // selection and the top row as they stand at the end. The calls nest; only the
+    // outermost pair counts. A view must not be asked to paint in between (the rewrite
+    // does not yield to the event loop).
+    void Debut_Mise_A_Jour();
+    void Fin_Mise_A_Jour();
+    bool Mise_A_Jour_En_Cours() const { return lot_ > 0; }
+    // Counts the changes of the grid's rows, texts and colours (not of its selection): two
+    // equal readings mean that nothing of its content changed in between.
+    quint64 Modifications() const { return modifications_; }
+    // Debut_Mise_A_Jour for the life of the object.
+    class Mise_A_Jour {
+    public:
+        explicit Mise_A_Jour(FlexGrid& grille) : grille_(grille) { grille_.Debut_Mise_A_Jour(); }
+        ~Mise_A_Jour() { grille_.Fin_Mise_A_Jour(); }
+        Mise_A_Jour(const Mise_A_Jour&) = delete;
+        Mise_A_Jour& operator=(const Mise_A_Jour&) = delete;
+
+    private:
+        FlexGrid& grille_;
+    };
+
     static constexpr qint32 RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
     static constexpr int Rouge(qint32 couleur) { return couleur & 0xFF; }
     static constexpr int Vert(qint32 couleur) { return (couleur >> 8) & 0xFF; }
@@ -111,11 +134,24 @@ private:
     };
     bool Ligne_Valide(int r) const { return r >= 0 && r < Rows(); }
     bool Colonne_Valide(int c) const { return c >= 0 && c < cols_; }
-    void Signaler_Cellule(int r, int c, const QList<int>& roles);
+    Cellule& Cell(int r, int c) { return cellules_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
+    const Cellule& Cell(int r, int c) const {
+        return cellules_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+    }
+    void Signaler_Cellule(int r, int c, int role);
+    void Signaler_Selection();
+    void Signaler_TopRow();
     void Borner_Apres_Reduction();
+    void Redimensionner(int lignes);
+    void Liberer_Reserve();
 
     int cols_;
-    std::vector<std::vector<Cellule>> lignes_;
+    // The cells row after row, cols_ to a row, header row first. During an update the rows
+    // removed keep their cells beyond the first lignes_ rows, and the rows added next take
+    // them over: the texts of a reloaded list are freed one by one as the new ones come
+    // (cheap for the allocator) rather than all at once before.
+    int lignes_ = 2;
+    std::vector<Cellule> cellules_;
     std::vector<int> largeurs_;
     int row_ = 1;
     int col_ = 0;
@@ -123,4 +159,9 @@ private:
     int col_sel_ = 0;
     int top_row_ = 1;
     bool redraw_ = true;
+    // Depth of Debut_Mise_A_Jour, and what the end of the update has to tell.
+    int lot_ = 0;
+    quint64 modifications_ = 0;
+    bool top_row_a_signaler_ = false;
+    bool largeurs_a_signaler_ = false;
 };

@@ -5,6 +5,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -328,4 +329,40 @@ TEST_F(Horloge, UpdatePictureBlinksAndTheClockFollowsTheComputer) {
     maintenant_ = Dates::Ajouter_Secondes(kSysteme, -5);  // the computer's clock put back
     ui::Timer_Gestion_Heure_Timer();
     EXPECT_EQ(Heure_Ebay_Courante, Dates::Ajouter_Secondes(Heure_Ebay_Synchro, -5));
+}
+
+// Auctions ending in the same tick leave together: each list is reloaded once, and the
+// lists, the history, the notices and the selection end as one move after the other leaves
+// them (the selected last row stays on the last row; history rows and notices in row order,
+// a site whose clock is behind ending later in the list but in the same tick).
+TEST_F(Horloge, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
+    Inserer("201", -5, 1);
+    Inserer("202", -3600 * 6 - 2, 1, 7);  // Canada (-6 h): ended two seconds ago, listed first
+    Inserer("203", 0, -1);
+    Inserer("204", 100, 1);
+    Inserer("205", 200, 1);
+    Inserer("206", 300, 1);
+    Charger();
+    Message_Affiche = true;
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(6);
+    Gestion_Grilles::Selectionner_Ligne_Grille_2(1);
+
+    QSignalSpy remises_1(&Application::Grille_1(), &QAbstractItemModel::modelReset);
+    QSignalSpy remises_2(&Application::Grille_2(), &QAbstractItemModel::modelReset);
+    Tick();
+    EXPECT_EQ(remises_1.count(), 1);
+    EXPECT_EQ(remises_2.count(), 1);
+    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"204", "205", "206"}));
+    EXPECT_EQ(Application::Grille_1().Row(), 3);
+    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"202", "201", "203"}));
+    EXPECT_EQ(Application::Grille_2().Row(), 1);
+    auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(
+        QStringLiteral("SELECT Numero_Objet FROM Enchere_Terminee ORDER BY rowid"));
+    QStringList historique;
+    for (; !rs->Eof(); rs->MoveNext()) historique << rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte();
+    EXPECT_EQ(historique, (QStringList{"202", "201", "203"}));
+    ASSERT_EQ(Nombre_Messages_En_Attente, 2);
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente[0], QStringLiteral("202"));
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente[1], QStringLiteral("201"));
+    EXPECT_EQ(Colonne(Application::Grille_1(), 2), (QStringList{"01m 40s", "03m 20s", "05m 00s"}));
 }
