@@ -282,12 +282,21 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
             Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, Ligne_Telechargement_Image), false);
         Gestion_Application::Telecharger_Image_Enchere(r.Adresse_Image, r.Numero_Objet);
     }
-    Gestion_BDD::Ajouter_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
-                                     r.Fin_Enchere, r.Montant_Achat_Immediat, r.Pays_Site_Ebay, r.Statut_Enchere,
-                                     r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives, r.Power_Seller,
-                                     r.Devise_Enchere, r.Montant_Devise_Enchere_En_Cours,
-                                     r.Montant_Devise_Achat_Immediat, -1, false, false, true, r.Enchere_Minimum,
-                                     r.Enchere_Ebay_Motors, r.Frais_Livraison);
+    // A new auction starts with the warnings of the settings window.
+    if (!Gestion_BDD::Ajouter_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
+                                          r.Fin_Enchere, r.Montant_Achat_Immediat, r.Pays_Site_Ebay, r.Statut_Enchere,
+                                          r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
+                                          r.Power_Seller, r.Devise_Enchere, r.Montant_Devise_Enchere_En_Cours,
+                                          r.Montant_Devise_Achat_Immediat, Option_Avertir_Secondes_Avant_Fin, false,
+                                          Option_Avertir_A_Chaque_Nouvelle_Enchere, Option_Avertir_Fin_Enchere,
+                                          r.Enchere_Minimum, r.Enchere_Ebay_Motors, r.Frais_Livraison)) {
+        // The store refused the row: nothing is watched, so nothing may look added. The
+        // address stays in its box for another try once the cause is mended.
+        Progression::Afficher_Message(Gestion_Langues::Get_Texte_Enregistrement(
+                                          Gestion_Langues::Langue_Francais, Gestion_Langues::Ligne_Annonce_Non_Enregistree),
+                                      true);
+        return;
+    }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
     r.Titre_Enchere = QString();
     Application::Timer_Gestion_Heure().stop();

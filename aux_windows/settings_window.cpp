@@ -177,8 +177,16 @@ Configuration::Configuration()
         C_Heures_Avant_Rafraichir->setEnabled(false);
         C_Minutes_Avant_Rafraichir->setEnabled(false);
     }
-    // The end-notice box shows the stored setting, so that validating without touching it
-    // keeps that setting.
+    // The warnings frame shows the warnings new auctions get, so that validating without
+    // touching it keeps them.
+    if (Option_Avertir_Secondes_Avant_Fin > 0) {
+        Check_Temps_Avant_Fin_Enchere->setChecked(true);
+        qint32 heures = 0, minutes = 0;
+        Gestion_Application::Convertir_Secondes_En_Heures_Minutes(Option_Avertir_Secondes_Avant_Fin, heures, minutes);
+        if (heures < C_Heures_Avant_Fin->count()) C_Heures_Avant_Fin->setCurrentIndex(heures);
+        if (minutes < C_Minutes_Avant_Fin->count()) C_Minutes_Avant_Fin->setCurrentIndex(minutes);
+    }
+    Check_A_Chaque_Nouvelle_Enchere->setChecked(Option_Avertir_A_Chaque_Nouvelle_Enchere);
     Check_Fin_Enchere->setChecked(Option_Avertir_Fin_Enchere);
 }
 
@@ -285,7 +293,16 @@ void Configuration::B_Valider_Click() {
     }
     if (Application::Charge()) Application::Instance().T_Temps_Avant_Rafraichir->setText(compte_a_rebours);
     Option_Avertir_Fin_Enchere = Check_Fin_Enchere->isChecked();
-    Gestion_BDD::Enregistrer_Configuration();
+    Option_Avertir_Secondes_Avant_Fin =
+        Check_Temps_Avant_Fin_Enchere->isChecked()
+            ? Gestion_Application::Convertir_Heures_Minutes_En_Secondes(C_Heures_Avant_Fin->currentText(),
+                                                                        C_Minutes_Avant_Fin->currentText())
+            : -1;
+    Option_Avertir_A_Chaque_Nouvelle_Enchere = Check_A_Chaque_Nouvelle_Enchere->isChecked();
+    // The settings hold for this run either way; a refused write is told, not passed over.
+    if (!Gestion_BDD::Enregistrer_Configuration() && Message_Validation)
+        Message_Validation(Gestion_Langues::Get_Texte_Enregistrement(
+            Gestion_Langues::Langue_Francais, Gestion_Langues::Ligne_Configuration_Non_Enregistree));
     Decharger();
 }
 

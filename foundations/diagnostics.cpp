@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "foundations/globals.h"
+#include "foundations/texts.h"
 #include "foundations/window_state.h"
 
 namespace Gestion_Erreurs {
@@ -43,6 +44,10 @@ void Ecrire_Message_Etat(const QString& message, bool alerte) {
     default:
         break;
     }
+}
+
+void Signaler_Refus_Enregistrement(int ligne) {
+    Ecrire_Message_Etat(Gestion_Langues::Get_Texte_Enregistrement(Gestion_Langues::Langue_Francais, ligne), true);
 }
 
 }  // namespace Gestion_Application

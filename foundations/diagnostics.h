@@ -21,4 +21,8 @@ namespace Gestion_Application {
 // 0 the main window's log box, 1 the start-up window, 2 the busy window (alert = red).
 void Ecrire_Message_Etat(const QString& message, bool alerte);
 
+// Tells, as an alert status line, that the store refused to write one of the user's changes
+// (a row of Get_Texte_Enregistrement).
+void Signaler_Refus_Enregistrement(int ligne);
+
 }  // namespace Gestion_Application

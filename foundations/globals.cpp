@@ -21,8 +21,10 @@ qint32 Periode_Rafraichissement = -1;
 qint32 Secondes_Avant_Rafraichissement = -1;
 bool Option_Rafraichir_Au_Demarrage = false;
 bool Option_Telechargement_Images = false;
-bool Option_Avertir_Fin_Enchere = false;
+bool Option_Avertir_Fin_Enchere = true;
 bool Option_Confirmer_Reduire = false;
+qint32 Option_Avertir_Secondes_Avant_Fin = -1;
+bool Option_Avertir_A_Chaque_Nouvelle_Enchere = false;
 
 QString Compte_Ebay_Utilisateur;
 

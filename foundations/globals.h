@@ -22,6 +22,10 @@ extern bool Option_Rafraichir_Au_Demarrage;
 extern bool Option_Telechargement_Images;
 extern bool Option_Avertir_Fin_Enchere;
 extern bool Option_Confirmer_Reduire;
+// The warnings a new auction starts with, besides the end notice (Option_Avertir_Fin_Enchere):
+// the warning this many seconds before the end (-1: none) and the notice of each new bid.
+extern qint32 Option_Avertir_Secondes_Avant_Fin;
+extern bool Option_Avertir_A_Chaque_Nouvelle_Enchere;
 
 // ---- User profile (Gestion_BDD) ---------------------------------------------
 extern QString Compte_Ebay_Utilisateur;

@@ -104,6 +104,16 @@ constexpr std::array<const char16_t*, 89> Textes_General = {
     /* 88 */ u"Impossible de rafraîchir cette annonce !",
 };
 
+// Get_Texte_Enregistrement, language 1: rows 1 to 5 (element 0 is never a row).
+constexpr std::array<const char16_t*, 6> Textes_Enregistrement = {
+    u"",
+    /*  1 */ u"Impossible d'enregistrer l'annonce dans la base de données",
+    /*  2 */ u"Impossible d'enregistrer le commentaire dans la base de données",
+    /*  3 */ u"Impossible d'enregistrer l'enchère programmée dans la base de données",
+    /*  4 */ u"Impossible d'enregistrer les avertissements dans la base de données",
+    /*  5 */ u"Impossible d'enregistrer la configuration dans la base de données",
+};
+
 // Get_Texte_Configuration, language 1: rows 1 to 7 (element 0 is never a row).
 constexpr std::array<const char16_t*, 8> Textes_Configuration = {
     u"",
@@ -305,6 +315,7 @@ QString Get_Texte_Enchere(int langue, int ligne) { return Lire(Textes_Enchere, l
 QString Get_Texte_Onglet(int langue, int ligne) { return Lire(Textes_Onglet, langue, ligne); }
 QString Get_Texte_Echec_Enchere(int langue, int ligne) { return Lire(Textes_Echec_Enchere, langue, ligne); }
 QString Get_Texte_Site_Ebay(int langue, int ligne) { return Lire(Textes_Site_Ebay, langue, ligne); }
+QString Get_Texte_Enregistrement(int langue, int ligne) { return Lire(Textes_Enregistrement, langue, ligne); }
 
 QString Get_Texte_Entete_Grille(int langue, int ligne) {
     if (langue != Langue_Francais || ligne < 1 || ligne >= static_cast<int>(Entetes_Grille.size())) return {};

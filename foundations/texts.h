@@ -43,6 +43,13 @@ QString Get_Texte_Onglet(int langue, int ligne);
 QString Get_Texte_Entete_Grille(int langue, int ligne);
 QString Get_Texte_Echec_Enchere(int langue, int ligne);
 QString Get_Texte_Site_Ebay(int langue, int ligne);
+// What the user is told when the store refuses to write one of their changes.
+QString Get_Texte_Enregistrement(int langue, int ligne);
+inline constexpr int Ligne_Annonce_Non_Enregistree = 1;
+inline constexpr int Ligne_Commentaire_Non_Enregistre = 2;
+inline constexpr int Ligne_Ordre_Non_Enregistre = 3;
+inline constexpr int Ligne_Avertissements_Non_Enregistres = 4;
+inline constexpr int Ligne_Configuration_Non_Enregistree = 5;
 
 // Display text of a running auction's status (codes 0 to 15).
 QString Get_Texte_Statut_Enchere(int code);

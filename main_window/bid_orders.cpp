@@ -135,8 +135,9 @@ void Photo_Valider_Click() {
         if (r == 0) return;
     }
 
-    Gestion_BDD::Enregistrer_Parametres_Enchere(numero_objet, prix_max, static_cast<qint16>(choix_secondes),
-                                                Statuts_Enchere::Enchere_Programmee, 0);
+    if (!Gestion_BDD::Enregistrer_Parametres_Enchere(numero_objet, prix_max, static_cast<qint16>(choix_secondes),
+                                                     Statuts_Enchere::Enchere_Programmee, 0))
+        return Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Ordre_Non_Enregistre);
     Tab_Prix_Max[r] = prix_max;
     Tab_Choix_Nombre_Secondes[r] = static_cast<qint16>(choix_secondes);
     Tab_Statut_Enchere[r] = Statuts_Enchere::Enchere_Programmee;
@@ -154,7 +155,8 @@ void Photo_Annuler_Click() {
     if (r == 0 || !(Tab_Prix_Max[r] > 0)) return;
     Application& fenetre = Application::Instance();
 
-    Gestion_BDD::Enregistrer_Parametres_Enchere(Tab_Numero_Objet[r], 0, -1, Statuts_Enchere::Suivie, 0);
+    if (!Gestion_BDD::Enregistrer_Parametres_Enchere(Tab_Numero_Objet[r], 0, -1, Statuts_Enchere::Suivie, 0))
+        return Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Ordre_Non_Enregistre);
     Tab_Prix_Max[r] = 0;
     Tab_Choix_Nombre_Secondes[r] = -1;
     Tab_Statut_Enchere[r] = Statuts_Enchere::Suivie;

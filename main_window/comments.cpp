@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "foundations/diagnostics.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
@@ -53,7 +54,12 @@ void Photo_Ajouter_Commentaire_Click() {
     if (commentaire.isEmpty() || commentaire == Texte_General(83)) return;
     const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
-    Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], commentaire);
+    if (!Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], commentaire)) {
+        // The text stays in the box, marked as not saved, for another try.
+        Definir_Titre(86);
+        Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Commentaire_Non_Enregistre);
+        return;
+    }
     Tab_Commentaire_Enchere[r] = commentaire;
     Definir_Titre(85);
     Activer_Photo_Supprimer_Commentaire();
@@ -62,13 +68,17 @@ void Photo_Ajouter_Commentaire_Click() {
 void Photo_Supprimer_Commentaire_Click() {
     const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
+    if (!Tab_Commentaire_Enchere[r].isEmpty()) {
+        // A stored comment the store will not clear stays shown: it is still there.
+        if (!Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], QString())) {
+            Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Commentaire_Non_Enregistre);
+            return;
+        }
+        Tab_Commentaire_Enchere[r].clear();
+    }
     Definir_Texte_Commentaire(Texte_General(83));
     Definir_Titre(84);
     Desactiver_Photo_Supprimer_Commentaire();
-    if (!Tab_Commentaire_Enchere[r].isEmpty()) {
-        Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], QString());
-        Tab_Commentaire_Enchere[r].clear();
-    }
 }
 
 void Brancher_Commentaires(Application& fenetre) {

@@ -77,8 +77,9 @@ void Photo_Valider_Avertir_Click() {
     const qint16 nouvelle_enchere = Drapeau(fenetre.Check_A_Chaque_Nouvelle_Enchere);
     const qint16 fin = Drapeau(fenetre.Check_Fin_Enchere);
 
-    Gestion_BDD::Enregistrer_Avertissements_Enchere(Tab_Numero_Objet[r], secondes, montant, prix_max, nouvelle_enchere,
-                                                    fin);
+    if (!Gestion_BDD::Enregistrer_Avertissements_Enchere(Tab_Numero_Objet[r], secondes, montant, prix_max,
+                                                         nouvelle_enchere, fin))
+        return Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Avertissements_Non_Enregistres);
     Tab_Avertir_Secondes_Avant_Fin_Enchere[r] = secondes;
     Tab_Avertir_Si_Enchere_Depasse_Montant[r] = montant;
     Tab_Avertir_Si_Prix_Max_Depasse[r] = prix_max;

@@ -6,6 +6,7 @@
 
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
+#include "foundations/store/schema_growth.h"
 
 namespace Gestion_BDD {
 
@@ -59,7 +60,12 @@ QString Drapeau_SQL(bool valeur) { return Nombre_SQL(valeur ? 1 : -1); }
 
 bool Ouvrir_Base_De_Donnees() {
     try {
-        Base_Encheres = Dao::Database::OpenDatabase(Fichier_Base_De_Donnees(), Mot_De_Passe_Base);
+        auto base = Dao::Database::OpenDatabase(Fichier_Base_De_Donnees(), Mot_De_Passe_Base);
+        // A database that cannot be written would lose every save of the run without a word:
+        // refuse it here, where the start-up can say so. Then bring an older schema up to date.
+        Verifier_Ecriture(*base);
+        Mettre_A_Niveau_Schema(*base);
+        Base_Encheres = std::move(base);
         return true;
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug100.err"));
@@ -114,6 +120,11 @@ bool Charger_Configuration() {
             Option_Telechargement_Images = rs->Fields(QStringLiteral("Telechargement_Images_Encheres")).Egale_Un();
             Option_Avertir_Fin_Enchere = rs->Fields(QStringLiteral("Avertir_Fin_Enchere")).Egale_Un();
             Option_Confirmer_Reduire = rs->Fields(QStringLiteral("Confirmer_Reduire_Pivex")).Egale_Un();
+            const Dao::Valeur secondes = rs->Fields(QStringLiteral("Avertir_Secondes_Avant_Fin_Enchere"));
+            Option_Avertir_Secondes_Avant_Fin = secondes.Est_Null() ? -1 : secondes.Vers_Long();
+            if (Option_Avertir_Secondes_Avant_Fin <= 0) Option_Avertir_Secondes_Avant_Fin = -1;
+            Option_Avertir_A_Chaque_Nouvelle_Enchere =
+                rs->Fields(QStringLiteral("Avertir_A_Chaque_Nouvelle_Enchere")).Vers_Booleen_Oui();
             rs->MoveNext();
         }
         rs->Close();
@@ -144,7 +155,10 @@ bool Enregistrer_Configuration() {
         Base().Execute(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = ") + Nombre_SQL(Periode_Rafraichissement) +
                        QStringLiteral(" , Rafraichir_Encheres_Au_Demarrage = ") + rafraichir +
                        QStringLiteral(" , Telechargement_Images_Encheres = ") + images +
-                       QStringLiteral(" , Avertir_Fin_Enchere = ") + avertir + QStringLiteral(" where id=1"));
+                       QStringLiteral(" , Avertir_Fin_Enchere = ") + avertir +
+                       QStringLiteral(" , Avertir_Secondes_Avant_Fin_Enchere = ") + Nombre_SQL(Option_Avertir_Secondes_Avant_Fin) +
+                       QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
+                       Drapeau_SQL(Option_Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" where id=1"));
         return true;
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug17.err"));

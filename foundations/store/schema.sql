@@ -1,4 +1,6 @@
 -- The auction database delivered with the program (Pivex.pvx), built from this file.
+-- A user's database is never built again: a column added here must also be listed in
+-- schema_growth.cpp, which adds it in place to a database of an earlier schema.
 -- Date columns are declared DATETIME and hold "yyyy-mm-dd hh:mm:ss"; the triggers pass every
 -- value written into them through CDate (registered by the program's DAO layer), so a quoted
 -- day-first date such as '25/12/2006 14:05:09' is stored as a date-time and a value that is
@@ -12,7 +14,11 @@ CREATE TABLE Config (
     Rafraichir_Encheres_Au_Demarrage INTEGER,
     Telechargement_Images_Encheres INTEGER,
     Avertir_Fin_Enchere INTEGER,
-    Confirmer_Reduire_Pivex INTEGER
+    Confirmer_Reduire_Pivex INTEGER,
+    -- The warnings every new auction starts with (the settings window), besides the end
+    -- notice above: seconds before the end (-1: none) and the notice of each new bid (1/-1).
+    Avertir_Secondes_Avant_Fin_Enchere INTEGER DEFAULT -1,
+    Avertir_A_Chaque_Nouvelle_Enchere INTEGER DEFAULT -1
 );
 
 CREATE TABLE Enchere (

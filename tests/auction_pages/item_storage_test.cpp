@@ -150,6 +150,43 @@ TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
     EXPECT_EQ(Nombre_Lignes(), 15);
 }
 
+// A new auction gets the warnings of the settings window (its lead time, the notice of each
+// new bid, the end notice) in their stored form; the other warnings start off.
+TEST_F(Stockage_Annonces, ANewAuctionStartsWithTheWarningsOfTheSettings) {
+    struct Cas {
+        const char* numero;
+        qint32 secondes;
+        bool nouvelle_enchere;
+        bool fin;
+        const char* stocke;  // lead time / amount / maximum passed / each new bid / end
+    };
+    const Cas cas[] = {
+        {"900000000001", -1, false, true, "-1/-1/-1/-1/1"},  // a fresh database's settings
+        {"900000000002", 5400, true, false, "5400/-1/-1/1/-1"},
+        {"900000000003", 60, true, true, "60/-1/-1/1/1"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.numero);
+        Option_Avertir_Secondes_Avant_Fin = c.secondes;
+        Option_Avertir_A_Chaque_Nouvelle_Enchere = c.nouvelle_enchere;
+        Option_Avertir_Fin_Enchere = c.fin;
+        Servir("110000000101", c.numero);
+        Demander("www.ebay.fr", Adresse("www.ebay.fr", c.numero), false);
+        auto rs = Ligne(c.numero);
+        ASSERT_FALSE(rs->Eof()) << Progression::Label_Progression.toStdString();
+        QStringList valeurs;
+        for (const char* col : {"Avertir_Secondes_Avant_Fin_Enchere", "Avertir_Si_Enchere_Depasse_Montant",
+                                "Avertir_Si_Prix_Max_Depasse", "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere"})
+            valeurs << rs->Fields(QString::fromLatin1(col)).Vers_Texte();
+        EXPECT_EQ(valeurs.join(QLatin1Char('/')), QString::fromLatin1(c.stocke));
+        const int ligne = int(Tab_Numero_Objet.indexOf(QString::fromLatin1(c.numero)));
+        EXPECT_EQ(Tab_Avertir_Secondes_Avant_Fin_Enchere.value(ligne), c.secondes);
+        EXPECT_EQ(Tab_Avertir_A_Chaque_Nouvelle_Enchere.value(ligne), c.nouvelle_enchere ? 1 : -1);
+        EXPECT_EQ(Tab_Avertir_Fin_Enchere.value(ligne), c.fin ? 1 : -1);
+        Application::Timer_Gestion_Heure().stop();
+    }
+}
+
 TEST_F(Stockage_Annonces, AStoredItemIsRefusedWithoutDownload) {
     Servir("110000000101", "110000000101");
     Demander("www.ebay.fr", Adresse("www.ebay.fr", "110000000101"), false);

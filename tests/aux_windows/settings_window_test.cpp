@@ -25,6 +25,8 @@ protected:
         Option_Rafraichir_Au_Demarrage = false;
         Option_Telechargement_Images = false;
         Option_Avertir_Fin_Enchere = true;
+        Option_Avertir_Secondes_Avant_Fin = -1;
+        Option_Avertir_A_Chaque_Nouvelle_Enchere = false;
         ui::Configuration::Message_Validation = [this](const QString& t) { messages.push_back(t); };
     }
     void TearDown() override {
@@ -194,6 +196,75 @@ TEST_F(Fenetre_Configuration, Valider_stores_the_settings_and_restarts_the_count
     ASSERT_TRUE(Gestion_BDD::Charger_Configuration());
     EXPECT_FALSE(Option_Rafraichir_Au_Demarrage);
     EXPECT_TRUE(Option_Telechargement_Images);
+}
+
+// The frame of warnings for new auctions keeps its three choices: validated, they become the
+// settings new auctions get, are stored in the Config row and shown at the next opening.
+TEST_F(Fenetre_Configuration, The_warnings_for_new_auctions_are_kept_and_shown_again) {
+    const auto stocke = [this] {
+        return QStringLiteral("%1/%2/%3")
+            .arg(Config("Avertir_Secondes_Avant_Fin_Enchere"))
+            .arg(Config("Avertir_A_Chaque_Nouvelle_Enchere"))
+            .arg(Config("Avertir_Fin_Enchere"));
+    };
+    auto& f = Ouvrir();
+    EXPECT_FALSE(f.Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_FALSE(f.C_Heures_Avant_Fin->isEnabled());
+    EXPECT_EQ(f.C_Heures_Avant_Fin->currentText(), Texte(1));
+    EXPECT_FALSE(f.Check_A_Chaque_Nouvelle_Enchere->isChecked());
+    EXPECT_TRUE(f.Check_Fin_Enchere->isChecked());
+    f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
+    f.C_Heures_Avant_Fin->setCurrentIndex(1);
+    f.C_Minutes_Avant_Fin->setCurrentIndex(30);
+    f.Check_A_Chaque_Nouvelle_Enchere->setChecked(true);
+    f.Check_Fin_Enchere->setChecked(false);
+    f.B_Valider_Click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, 5400);
+    EXPECT_TRUE(Option_Avertir_A_Chaque_Nouvelle_Enchere);
+    EXPECT_FALSE(Option_Avertir_Fin_Enchere);
+    EXPECT_EQ(stocke(), "5400/1/-1");
+
+    // Shown again; validating without a change keeps them.
+    auto& g = Ouvrir();
+    EXPECT_TRUE(g.Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_TRUE(g.C_Heures_Avant_Fin->isEnabled());
+    EXPECT_TRUE(g.C_Minutes_Avant_Fin->isEnabled());
+    EXPECT_EQ(g.C_Heures_Avant_Fin->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(g.C_Minutes_Avant_Fin->currentText(), QStringLiteral("30"));
+    EXPECT_TRUE(g.Check_A_Chaque_Nouvelle_Enchere->isChecked());
+    EXPECT_FALSE(g.Check_Fin_Enchere->isChecked());
+    g.B_Valider_Click();
+    EXPECT_EQ(stocke(), "5400/1/-1");
+    ASSERT_TRUE(Gestion_BDD::Charger_Configuration());
+    EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, 5400);
+
+    // Unticked, the lead time is no more.
+    auto& h = Ouvrir();
+    h.Check_Temps_Avant_Fin_Enchere->setChecked(false);
+    h.Check_A_Chaque_Nouvelle_Enchere->setChecked(false);
+    h.Check_Fin_Enchere->setChecked(true);
+    h.B_Valider_Click();
+    EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, -1);
+    EXPECT_EQ(stocke(), "-1/-1/1");
+    auto& k = Ouvrir();
+    EXPECT_FALSE(k.Check_Temps_Avant_Fin_Enchere->isChecked());
+    EXPECT_EQ(k.C_Heures_Avant_Fin->currentText(), Texte(1));
+    EXPECT_EQ(k.C_Minutes_Avant_Fin->currentText(), Texte(2));
+}
+
+// A save the store refuses is told; the settings hold for this run and the row is unchanged.
+TEST_F(Fenetre_Configuration, A_save_the_store_refuses_is_told) {
+    base_.Refuser_Ecritures(QStringLiteral("Config"), QStringLiteral("UPDATE"));
+    auto& f = Ouvrir();
+    f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+    f.C_Heures_Avant_Rafraichir->setCurrentIndex(1);
+    f.C_Minutes_Avant_Rafraichir->setCurrentIndex(0);
+    f.B_Valider_Click();
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Impossible d'enregistrer la configuration dans la base de données")});
+    EXPECT_EQ(Periode_Rafraichissement, 3600);
+    EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), -1);  // as delivered
+    EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug17.err")));
 }
 
 TEST_F(Fenetre_Configuration, Annuler_and_the_close_box_keep_every_setting) {

@@ -1,16 +1,19 @@
 // Adding an auction from its address, against the fake eBay site.
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
 #include "foundations/sites.h"
 #include "foundations/store/auction_records.h"
+#include "foundations/store/database.h"
 #include "support/action_window.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "support/disk_refusal.h"
 #include "support/temp_database.h"
 #include "support/http_test_base.h"
 
@@ -163,6 +166,63 @@ TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
     EXPECT_FALSE(::Application::Enabled);
     EXPECT_EQ(Fenetre().T_Adresse->text(), "");
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+}
+
+// A row the store refuses (a full disk, a store that will not write) is told in red and
+// nothing looks added: the address stays in its box for another try, the list is unchanged.
+TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
+    base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("INSERT"));
+    const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Progression::Label_Progression, "Impossible d'enregistrer l'annonce dans la base de données");
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_TRUE(Progression::Charge);
+    EXPECT_TRUE(Progression::Autoriser_Fermeture);
+    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), adresse);
+    EXPECT_FALSE(Telechargement_Interactif_En_Cours);
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    EXPECT_EQ(Colonne_0(), QStringList({""}));
+    EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug3.err")));
+    // Closing the busy window gives back the main window, ready to add the address again.
+    Progression::Unload();
+    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
+
+    // Once the store writes again, the same address adds the auction.
+    base_.Executer(QStringLiteral("DROP TRIGGER Refus_Enchere_INSERT"));
+    ui::Photo_Ajouter_Click();
+    EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    EXPECT_EQ(Fenetre().T_Adresse->text(), "");
+    EXPECT_FALSE(Progression::Charge);
+}
+
+// The same on a real disk with no room left: the database opened, then the disk filled up.
+TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath(QStringLiteral("disque"));
+    Petit_Disque disque(programme, 512 * 1024);
+    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), programme + QStringLiteral("/Pivex.pvx")));
+    Definir_Dossier_Application(programme);
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    disque.Remplir();
+
+    const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Progression::Label_Progression, "Impossible d'enregistrer l'annonce dans la base de données");
+    EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
+    EXPECT_EQ(Fenetre().T_Adresse->text(), adresse);
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    EXPECT_EQ(Colonne_0(), QStringList({""}));
+    Progression::Unload();
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    Definir_Dossier_Application(base_.Dossier());
 }
 
 TEST_F(Ajout, ConnectionFailureIsAnAlert) {

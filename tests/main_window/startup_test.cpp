@@ -21,6 +21,7 @@
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
+#include "support/disk_refusal.h"
 #include "support/fake_ebay.h"
 #include "support/qstring_print.h"
 #include "support/temp_database.h"
@@ -87,6 +88,7 @@ public:
     Faux_Ebay::Serveur site_;
     QList<int> fins_;
     QStringList boites_;
+    std::unique_ptr<Limite_Taille_Fichiers> limite_;
 };
 
 TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEbay) {
@@ -215,6 +217,11 @@ TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
          },
          QStringLiteral("Connexion à la base de données  OK\r\nChargement des paramètres de la configuration\r\n"
                         "Impossible de charger les paramètres\r\n")},
+        // A database that opens but cannot be written (its journal cannot grow) is refused
+        // like one that cannot be opened.
+        {"base qui refuse l'écriture",
+         [](Demarrage_Programme& t) { t.limite_ = std::make_unique<Limite_Taille_Fichiers>(1024); },
+         QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
         {"base absente", [](Demarrage_Programme& t) { QFile::remove(t.base_.Fichier()); },
          QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
     };
@@ -222,6 +229,7 @@ TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
         SCOPED_TRACE(c.nom);
         c.preparer(*this);
         ui::Form_Load();
+        limite_.reset();
         EXPECT_EQ(::Demarrage::T_Message, c.journal);
         ASSERT_TRUE(ui::Demarrage::Charge());
         EXPECT_TRUE(ui::Demarrage::Instance().Mode_Fermeture);

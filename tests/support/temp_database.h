@@ -20,6 +20,9 @@ public:
     QString Fichier() const;
     // Runs a statement straight on the open connection (test set-up, bypassing the procedures).
     void Executer(const QString& sql) const;
+    // Makes the store refuse every `operation` ("INSERT", "UPDATE" or "DELETE") on `table` with
+    // the engine's own message for a full disk, as a store that cannot write would.
+    void Refuser_Ecritures(const QString& table, const QString& operation) const;
     // The text of a diagnostic file of the program's folder; a null QString when there is none.
     QString Diagnostic(const QString& nom_fichier) const;
     bool Diagnostic_Existe(const QString& nom_fichier) const;

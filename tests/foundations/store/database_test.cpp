@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
+#include "support/disk_refusal.h"
 #include "support/temp_database.h"
 
 using namespace Gestion_BDD;
@@ -42,15 +44,56 @@ TEST(Base_De_Donnees, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
     Fermer_Base_De_Donnees();
 }
 
+// Opening proves that the store can write: a database whose journal cannot be written is
+// refused at start-up like one that cannot be opened, instead of losing the run's saves.
+TEST(Base_De_Donnees, OpeningRefusesADatabaseThatCannotBeWritten) {
+    Base_Temporaire base(false);
+    {
+        // Files may not grow past 1 KiB: the diagnostic still fits, the journal does not.
+        Limite_Taille_Fichiers limite(1024);
+        EXPECT_FALSE(Ouvrir_Base_De_Donnees());
+    }
+    EXPECT_EQ(Base_Encheres, nullptr);
+    EXPECT_TRUE(base.Diagnostic("Debug100.err").startsWith("1.11.35 \r\n")) << base.Diagnostic("Debug100.err").toStdString();
+    EXPECT_GT(base.Diagnostic("Debug100.err").size(), 12);
+    EXPECT_FALSE(QFile::exists(base.Fichier() + "-journal"));
+    EXPECT_TRUE(Ouvrir_Base_De_Donnees());
+}
+
+TEST(Base_De_Donnees, OpeningRefusesADatabaseOnAFullDisk) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath("disque");
+    Petit_Disque disque(programme, 512 * 1024);
+    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
+    Definir_Dossier_Application(programme);
+    disque.Remplir();
+    EXPECT_FALSE(Ouvrir_Base_De_Donnees());
+    EXPECT_EQ(Base_Encheres, nullptr);
+    // The same file opens once there is room for its journal.
+    disque.Vider();
+    EXPECT_TRUE(Ouvrir_Base_De_Donnees());
+    Fermer_Base_De_Donnees();
+    Definir_Dossier_Application(QString());
+    Texte_Erreurs.clear();
+}
+
 TEST(Base_De_Donnees, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
     Base_Temporaire base;
     Regler_Options(false);
+    Option_Avertir_Secondes_Avant_Fin = 600;
+    Option_Avertir_A_Chaque_Nouvelle_Enchere = true;
     Heure_Ebay_Courante = Date(5);
     ASSERT_TRUE(Charger_Configuration());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(1900, 1, 1, 1, 1, 1));
     EXPECT_EQ(Periode_Rafraichissement, -1);
     EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
     EXPECT_TRUE(Option_Confirmer_Reduire);
+    // New auctions start with the end notice only.
+    EXPECT_TRUE(Option_Avertir_Fin_Enchere);
+    EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, -1);
+    EXPECT_FALSE(Option_Avertir_A_Chaque_Nouvelle_Enchere);
     EXPECT_FALSE(base.Diagnostic_Existe("Debug42.err"));
 }
 
@@ -100,6 +143,47 @@ TEST_F(Configuration, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
 
     Desactiver_Confirmation_Reduire();
     EXPECT_EQ(Lire("SELECT * FROM Config", "Confirmer_Reduire_Pivex").Vers_Entier(), 0);
+}
+
+// The warnings new auctions get live in the Config row beside the other settings.
+TEST_F(Configuration, NewAuctionWarningsRoundTrip) {
+    struct Cas { qint32 secondes; bool nouvelle_enchere; bool fin; const char* stocke; };
+    const Cas cas[] = {
+        {5400, true, false, "5400/1/-1"},
+        {60, false, true, "60/-1/1"},
+        {-1, true, true, "-1/1/1"},
+        {86340, false, false, "86340/-1/-1"},
+    };
+    for (const Cas& c : cas) {
+        Option_Avertir_Secondes_Avant_Fin = c.secondes;
+        Option_Avertir_A_Chaque_Nouvelle_Enchere = c.nouvelle_enchere;
+        Option_Avertir_Fin_Enchere = c.fin;
+        ASSERT_TRUE(Enregistrer_Configuration());
+        auto rs = Base().OpenRecordset("SELECT * FROM Config where id=1");
+        EXPECT_EQ(QStringLiteral("%1/%2/%3")
+                      .arg(rs->Fields("Avertir_Secondes_Avant_Fin_Enchere").Vers_Entier())
+                      .arg(rs->Fields("Avertir_A_Chaque_Nouvelle_Enchere").Vers_Entier())
+                      .arg(rs->Fields("Avertir_Fin_Enchere").Vers_Entier()),
+                  QString::fromLatin1(c.stocke));
+        rs.reset();
+        Option_Avertir_Secondes_Avant_Fin = 1;
+        Option_Avertir_A_Chaque_Nouvelle_Enchere = !c.nouvelle_enchere;
+        Option_Avertir_Fin_Enchere = !c.fin;
+        ASSERT_TRUE(Charger_Configuration());
+        EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, c.secondes);
+        EXPECT_EQ(Option_Avertir_A_Chaque_Nouvelle_Enchere, c.nouvelle_enchere);
+        EXPECT_EQ(Option_Avertir_Fin_Enchere, c.fin);
+    }
+    // A lead time of nothing, or a value no warning can have, reads as no warning.
+    for (const char* v : {"0", "-5", "NULL"}) {
+        base_.Executer(QStringLiteral("UPDATE Config SET Avertir_Secondes_Avant_Fin_Enchere = %1, "
+                                      "Avertir_A_Chaque_Nouvelle_Enchere = NULL").arg(v));
+        Option_Avertir_Secondes_Avant_Fin = 1;
+        Option_Avertir_A_Chaque_Nouvelle_Enchere = true;
+        ASSERT_TRUE(Charger_Configuration()) << v;
+        EXPECT_EQ(Option_Avertir_Secondes_Avant_Fin, -1) << v;
+        EXPECT_FALSE(Option_Avertir_A_Chaque_Nouvelle_Enchere) << v;
+    }
 }
 
 TEST_F(Configuration, ClockPairRoundTripsToTheSecond) {
