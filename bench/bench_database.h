@@ -47,3 +47,27 @@ inline int Lecture_Brute(const char* sql) {
     benchmark::DoNotOptimize(somme);
     return lignes;
 }
+
+// The second reference: the same rows read through the program's own database layer, each
+// column as the value the store procedures get (texts as Qt strings, dates as dates),
+// nothing shown. Returns the number of rows.
+inline int Lecture_Par_La_Couche(const char* sql) {
+    auto rs = Gestion_BDD::Base().OpenRecordset(QString::fromLatin1(sql));
+    int colonnes = -1;
+    int lignes = 0;
+    qint64 somme = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++lignes;
+        if (colonnes < 0) {
+            colonnes = 0;
+            try {
+                for (;; ++colonnes) rs->Champ(colonnes);
+            } catch (const Dao::Erreur&) {
+            }
+        }
+        for (int i = 0; i < colonnes; ++i) somme += rs->Champ(i).Est_Null() ? 0 : 1;
+    }
+    rs->Close();
+    benchmark::DoNotOptimize(somme);
+    return lignes;
+}

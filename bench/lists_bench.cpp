@@ -70,6 +70,17 @@ void BM_Lecture_Brute(benchmark::State& state) {
 }
 BENCHMARK(BM_Lecture_Brute)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same rows through the program's database layer, every column as a value.
+void BM_Lecture_Par_La_Couche(benchmark::State& state) {
+    Base();
+    const char* sql = state.range(0) == 0 ? "SELECT * FROM Enchere ORDER BY Fin_Enchere, rowid"
+                                          : "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere, rowid";
+    int lignes = 0;
+    for (auto _ : state) lignes = Lecture_Par_La_Couche(sql);
+    state.counters["rows"] = lignes;
+}
+BENCHMARK(BM_Lecture_Par_La_Couche)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The real path: the main window shown on the list's tab, the loader, then every event
 // it left (the view following the grid, the paint).
 void BM_Charger_Dans_La_Fenetre(benchmark::State& state) {
