@@ -59,27 +59,19 @@ BENCHMARK(BM_Charger_Encheres_Terminees)
     ->Args({1, 5})
     ->Unit(benchmark::kMillisecond);
 
-// The reference: every column of the loader's rows, read through the engine.
-void BM_Lecture_Brute(benchmark::State& state) {
+// The references: every column of the loader's rows, read raw through the engine, then
+// through the program's database layer (every column as a value).
+template <int (*Lire)(const char*)>
+void BM_Lecture(benchmark::State& state) {
     Base();
     const char* sql = state.range(0) == 0 ? "SELECT * FROM Enchere ORDER BY Fin_Enchere, rowid"
                                           : "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere, rowid";
     int lignes = 0;
-    for (auto _ : state) lignes = Lecture_Brute(sql);
+    for (auto _ : state) lignes = Lire(sql);
     state.counters["rows"] = lignes;
 }
-BENCHMARK(BM_Lecture_Brute)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The same rows through the program's database layer, every column as a value.
-void BM_Lecture_Par_La_Couche(benchmark::State& state) {
-    Base();
-    const char* sql = state.range(0) == 0 ? "SELECT * FROM Enchere ORDER BY Fin_Enchere, rowid"
-                                          : "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere, rowid";
-    int lignes = 0;
-    for (auto _ : state) lignes = Lecture_Par_La_Couche(sql);
-    state.counters["rows"] = lignes;
-}
-BENCHMARK(BM_Lecture_Par_La_Couche)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lecture<Lecture_Brute>)->Name("BM_Lecture_Brute")->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lecture<Lecture_Par_La_Couche>)->Name("BM_Lecture_Par_La_Couche")->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The real path: the main window shown on the list's tab, the loader, then every event
 // it left (the view following the grid, the paint).
