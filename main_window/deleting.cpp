@@ -8,12 +8,13 @@
 #include <QTimer>
 
 #include "auction_pages/hosts.h"
-#include "foundations/sites.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
 #include "foundations/store/finished_records.h"
 #include "foundations/store/finished_table.h"
 #include "foundations/store/grids.h"
@@ -31,13 +32,6 @@ namespace ui {
 namespace {
 
 QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
-
-bool Tout_Chiffres(const QString& texte) {
-    if (texte.isEmpty()) return false;
-    for (const QChar c : texte)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
 
 void Donner_Focus_Fenetre_Principale() {
     Application& fenetre = Application::Instance();
@@ -65,7 +59,7 @@ QString Fichier_Photo_Enchere(const QString& numero_objet) {
 }
 
 QImage Lire_Photo_Enchere(const QString& numero_objet) {
-    if (!Tout_Chiffres(numero_objet)) return {};
+    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return {};
     const QString fichier = Fichier_Photo_Enchere(numero_objet);
     if (!QFileInfo(fichier).isFile()) return {};
     // Read past any picture cache: a file written again keeps its name, and may keep its
@@ -76,7 +70,7 @@ QImage Lire_Photo_Enchere(const QString& numero_objet) {
 }
 
 void Supprimer_Photo_Enchere(const QString& numero_objet) {
-    if (!Tout_Chiffres(numero_objet)) return;
+    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return;
     const QString fichier = Fichier_Photo_Enchere(numero_objet);
     if (QFile::exists(fichier)) QFile::remove(fichier);
 }
