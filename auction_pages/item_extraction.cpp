@@ -4,11 +4,11 @@
 
 #include "auction_pages/downloads.h"
 #include "auction_pages/item_page_tables.h"
-#include "foundations/sites.h"
 #include "foundations/diagnostics.h"
 #include "foundations/ebay_dates.h"
 #include "foundations/globals.h"
 #include "foundations/reg_exp.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/grids.h"

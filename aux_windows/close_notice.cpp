@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "aux_windows/window_placement.h"
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
-#include "aux_windows/window_placement.h"
 #include "resources/image_lists.h"
 
 namespace ui {

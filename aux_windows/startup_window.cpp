@@ -13,8 +13,8 @@
 #include "foundations/globals.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
-#include "resources/image_lists.h"
 #include "main_window/shutdown.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

@@ -11,9 +11,9 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
-#include "resources/image_lists.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 
-#include "bench_main.h"
 #include "auction_pages/code_page.h"
-#include "item_page_300k.h"
 #include "auction_pages/item_extraction.h"
 #include "auction_pages/item_page_tables.h"
+#include "bench_main.h"
 #include "foundations/sites.h"
 #include "foundations/text_repair.h"
+#include "item_page_300k.h"
 #include "reference_memmem.h"
 
 namespace {

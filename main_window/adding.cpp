@@ -5,10 +5,10 @@
 
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
-#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/extraction.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"

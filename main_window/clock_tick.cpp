@@ -3,12 +3,15 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QStringList>
-#include <algorithm>
 #include <QTimer>
 
-#include "foundations/sites.h"
+#include <algorithm>
+
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
@@ -22,8 +25,6 @@
 #include "main_window/details.h"
 #include "main_window/refresh.h"
 #include "main_window/selection.h"
-#include "aux_windows/notification.h"
-#include "aux_windows/sound.h"
 
 bool Clignotement_MAJ = false;
 
@@ -71,19 +72,19 @@ void Terminer_Encheres(const QList<int>& lignes) {
     int retirees = 0;
     QStringList numeros;
     {
-    // The moves of the tick reach the disk in one commit.
-    const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
-    for (const int ligne : lignes) {
-        const QString numero = Tab_Numero_Objet.value(ligne);
-        numeros << numero;
-        // The history row and the deletion of the running row go together: a failure of
-        // either leaves the auction where it is rather than lost or in both lists.
-        const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
-            numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
-            Tab_Pays_Site_Ebay.value(ligne));
-        if (deplacee) ++retirees;
-        else g_encheres_bloquees.insert(numero);
-    }
+        // The moves of the tick reach the disk in one commit.
+        const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
+        for (const int ligne : lignes) {
+            const QString numero = Tab_Numero_Objet.value(ligne);
+            numeros << numero;
+            // The history row and the deletion of the running row go together: a failure of
+            // either leaves the auction where it is rather than lost or in both lists.
+            const bool deplacee = Gestion_BDD::Deplacer_Enchere_Terminee_BDD(
+                numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
+                Tab_Pays_Site_Ebay.value(ligne));
+            if (deplacee) ++retirees;
+            else g_encheres_bloquees.insert(numero);
+        }
     }
     Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
 

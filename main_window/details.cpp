@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
@@ -26,8 +26,8 @@
 #include "main_window/application_window.h"
 #include "main_window/deleting.h"
 #include "main_window/flex_grid_view.h"
-#include "resources/image_lists.h"
 #include "main_window/picture_button.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 namespace {

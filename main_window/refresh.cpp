@@ -5,11 +5,11 @@
 
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
-#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"

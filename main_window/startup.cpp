@@ -31,11 +31,11 @@
 #include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/folder_choice.h"
-#include "resources/image_lists.h"
 #include "main_window/picture_button.h"
 #include "main_window/refresh.h"
 #include "main_window/shutdown.h"
 #include "main_window/warnings.h"
+#include "resources/image_lists.h"
 
 bool Instance_Verifiee = false;
 bool Connexion_Internet_OK = false;

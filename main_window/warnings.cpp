@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"

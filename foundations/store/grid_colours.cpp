@@ -1,7 +1,7 @@
 // The colour rules of a running-auction row (Gestion_Grilles::Colorer_Ligne_Grille_1).
-#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 
-#include "foundations/sites.h"
 #include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "auction_pages/http_client.h"
-#include "foundations/sites.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
+#include "foundations/sites.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"

@@ -6,16 +6,16 @@
 #include <QTest>
 
 #include "foundations/sites.h"
-#include "foundations/store/auction_records.h"
-#include "foundations/store/database.h"
-#include "support/action_window.h"
 #include "foundations/store/auction_lists.h"
+#include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "support/action_window.h"
 #include "support/disk_refusal.h"
-#include "support/temp_database.h"
 #include "support/http_test_base.h"
+#include "support/temp_database.h"
 
 using namespace Fenetre_Actions;
 

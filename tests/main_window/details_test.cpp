@@ -13,13 +13,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "aux_windows/yes_no.h"
 #include "foundations/date_time.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
-#include "aux_windows/yes_no.h"
 #include "main_window/application_window.h"
 #include "main_window/filters.h"
 #include "resources/image_lists.h"
