@@ -16,6 +16,7 @@
 #include "main_window/application_window.h"
 #include "main_window/filters.h"
 #include "main_window/picture_button.h"
+#include "main_window/selection.h"
 
 namespace ui {
 
@@ -33,19 +34,6 @@ bool Demander_Achat_Immediat(const QString& question) {
                       &Application::Instance());
     return boite.exec() == QMessageBox::Yes;
 }
-
-// The row of Grille_1 that holds the item now (the list may have been reloaded while a
-// question was open); 0 when the auction is no longer listed.
-int Ligne_De_L_Enchere(const QString& numero_objet, int ligne_notee) {
-    const FlexGrid& grille = ::Application::Grille_1();
-    if (ligne_notee < grille.Rows() && grille.TextMatrix(ligne_notee, 0) == numero_objet &&
-        ligne_notee < Tab_Numero_Objet.size() && Tab_Numero_Objet[ligne_notee] == numero_objet)
-        return ligne_notee;
-    for (int r = 1; r < grille.Rows() && r < Tab_Numero_Objet.size(); ++r)
-        if (Tab_Numero_Objet[r] == numero_objet && grille.TextMatrix(r, 0) == numero_objet) return r;
-    return 0;
-}
-
 
 }  // namespace
 
@@ -131,7 +119,7 @@ void Photo_Valider_Click() {
             continuer = Demander_Achat_Immediat(Texte_General(73));
         if (!continuer) return;
         // The question let every other event run: find the auction again by its number.
-        r = Ligne_De_L_Enchere(numero_objet, r);
+        r = Ligne_Numero_Objet(numero_objet);
         if (r == 0) return;
     }
 

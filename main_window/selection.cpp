@@ -82,10 +82,10 @@ void Rendre_Saisies(const Selection_Gardee& s) {
 
 int Ligne_Numero_Objet(const QString& numero_objet) {
     if (numero_objet.isEmpty() || Gestion_Grilles::Verifier_Grille_1_Vide()) return 0;
-    const int derniere =
-        std::min(::Application::Grille_1().Rows() - 1, Gestion_Application::Borne_Superieure_Table_Encheres());
+    const FlexGrid& grille = ::Application::Grille_1();
+    const int derniere = std::min(grille.Rows() - 1, Gestion_Application::Borne_Superieure_Table_Encheres());
     for (int r = 1; r <= derniere; ++r)
-        if (Tab_Numero_Objet.value(r) == numero_objet) return r;
+        if (Tab_Numero_Objet.value(r) == numero_objet && grille.TextMatrix(r, 0) == numero_objet) return r;
     return 0;
 }
 

@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// The data row of Grille_1 that lists this item number now; 0 when the list does not hold it.
+// The data row of Grille_1 that lists this item number now (the list may have been reloaded
+// meanwhile, behind a question or a tick); 0 when the list does not hold it.
 int Ligne_Numero_Objet(const QString& numero_objet);
 
 // What the main window showed of the selected auction before a reload.
