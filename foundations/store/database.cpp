@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <cmath>
-#include <sqlcipher/sqlite3.h>
 
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
@@ -74,9 +73,9 @@ bool Ouvrir_Base_De_Donnees() {
 }
 
 Lot_Ecritures::Lot_Ecritures(const QString& fichier_diagnostic) : fichier_diagnostic_(fichier_diagnostic) {
-    if (!Base_Encheres || !Base_Encheres->Est_Ouverte() || !sqlite3_get_autocommit(Base_Encheres->Handle())) return;
+    if (!Base_Encheres || !Base_Encheres->Est_Ouverte() || Base_Encheres->En_Transaction()) return;
     try {
-        Base_Encheres->Execute(QStringLiteral("BEGIN"));
+        Base_Encheres->BeginTrans();
         base_ = Base_Encheres.get();
     } catch (const Dao::Erreur&) {
         // Without a lot each write commits on its own, as usual.
@@ -86,15 +85,12 @@ Lot_Ecritures::Lot_Ecritures(const QString& fichier_diagnostic) : fichier_diagno
 Lot_Ecritures::~Lot_Ecritures() {
     // Closed (or replaced) meanwhile: the engine has rolled the lot back.
     if (!base_ || Base_Encheres.get() != base_ || !Base_Encheres->Est_Ouverte()) return;
-    if (sqlite3_get_autocommit(Base_Encheres->Handle())) return;  // the engine ended it after a failure
+    if (!Base_Encheres->En_Transaction()) return;  // the engine ended it after a failure
     try {
-        Base_Encheres->Execute(QStringLiteral("COMMIT"));
+        Base_Encheres->CommitTrans();
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), fichier_diagnostic_);
-        try {
-            Base_Encheres->Execute(QStringLiteral("ROLLBACK"));
-        } catch (const Dao::Erreur&) {
-        }
+        Base_Encheres->Rollback();
     }
 }
 

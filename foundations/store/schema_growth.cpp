@@ -19,17 +19,9 @@ bool Colonne_Existe(Dao::Database& base, const QString& table, const QString& co
 // Runs `corps` in a write transaction, then keeps what it did (garder) or undoes it. On a
 // failure everything is undone and the failure goes on up.
 void En_Transaction(Dao::Database& base, const std::function<void()>& corps, bool garder) {
-    base.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        corps();
-        base.Execute(garder ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-    } catch (const Dao::Erreur&) {
-        try {
-            base.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const Dao::Erreur&) {
-        }
-        throw;
-    }
+    Dao::Transaction transaction(base);
+    corps();
+    if (garder) transaction.Valider();
 }
 
 }  // namespace
