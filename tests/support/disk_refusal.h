@@ -34,6 +34,8 @@ public:
     // Fills the free space with a filler file, to the last byte; Vider() removes it.
     void Remplir();
     void Vider();
+    // Mounts it again read-only: nobody, not even the superuser, writes there any more.
+    bool Lecture_Seule();
 
 private:
     QString dossier_;
