@@ -77,7 +77,7 @@ void Load() {
     Autoriser_Fermeture = false;
     Label_Progression.clear();
     Label_Progression_Couleur = -1;
-    Fenetre_Attente_Active = 2;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Progression;
     Appeler(Sur_Changement);
 }
 
@@ -96,7 +96,7 @@ void Hide() {
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Application::Definir_Enabled(true);
     // Not over a question that waits: the main window would cover it.
     if (Application::Questions_Ouvertes == 0) Appeler(Application::Apres_Reactivation);
@@ -145,14 +145,14 @@ void Load() {
         ++T_Message_Remplacements;
     }
     Charge = true;
-    Fenetre_Attente_Active = 1;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Demarrage;
     Appeler(Sur_Changement);
 }
 
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Appeler(Sur_Changement);
 }
 
