@@ -19,7 +19,7 @@ void Appeler(const std::function<void()>& f) {
 }
 }  // namespace
 
-namespace Application {
+namespace Etat_Application {
 
 QString T_Adresse;
 std::function<void()> T_Adresse_Change;
@@ -54,7 +54,7 @@ QTimer& Timer_Compteur_Milisecondes() { static QTimer* t = nullptr; return Creer
 QTimer& Timer_Gestion_Heure() { static QTimer* t = nullptr; return Creer_Timer(t, 1000); }
 QTimer& Timer_Telechargement_MAJ() { static QTimer* t = nullptr; return Creer_Timer(t, 100); }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Progression {
 
@@ -97,9 +97,9 @@ void Unload() {
     if (!Charge) return;
     Charge = false;
     Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
-    Application::Definir_Enabled(true);
+    Etat_Application::Definir_Enabled(true);
     // Not over a question that waits: the main window would cover it.
-    if (Application::Questions_Ouvertes == 0) Appeler(Application::Apres_Reactivation);
+    if (Etat_Application::Questions_Ouvertes == 0) Appeler(Etat_Application::Apres_Reactivation);
     Progression_Affichee = false;
     Visible = false;
     Caption.clear();  // the next load shows the layout's title
