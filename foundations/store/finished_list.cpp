@@ -34,8 +34,6 @@ namespace {
 const QString kDepassement = QStringLiteral("Dépassement de capacité");
 const QString kArgumentIncorrect = QStringLiteral("Argument ou appel de procédure incorrect");
 
-QString N(int valeur) { return Gestion_BDD::Nombre_SQL(valeur); }
-
 Gestion_BDD::Filtres_Encheres_Terminees g_filtres_affiches;
 
 }  // namespace
@@ -79,10 +77,16 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
     auto depuis = [&sql](Date borne) {
         sql += QStringLiteral(" Fin_Enchere >= CDate('") + Dates::Vers_Texte_SQL(borne) + QStringLiteral("')");
     };
+    // A calendar day or year is the range of its first to its last second (ends are whole
+    // seconds), compared on the column itself so that the engine finds the rows through the
+    // index on the end instead of working out the year, month and day of every row.
+    auto entre = [&sql, &depuis](Date premiere, Date derniere) {
+        depuis(premiere);
+        sql += QStringLiteral(" and Fin_Enchere <= CDate('") + Dates::Vers_Texte_SQL(derniere) + QStringLiteral("')");
+    };
     switch (periode) {
     case 0:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee) + QStringLiteral(" and month(Fin_Enchere) = ") +
-               N(p.Mois) + QStringLiteral(" and day(Fin_Enchere)= ") + N(p.Jour);
+        entre(Dates::De(p.Annee, p.Mois, p.Jour, 0, 0, 0), Dates::De(p.Annee, p.Mois, p.Jour, 23, 59, 59));
         break;
     case 1:
         depuis(Dates::Ajouter_Jours(maintenant, -6));
@@ -100,7 +104,7 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
         depuis(Dates::Ajouter_Mois(maintenant, -6));
         break;
     case 6:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee);
+        entre(Dates::De(p.Annee, 1, 1, 0, 0, 0), Dates::De(p.Annee, 12, 31, 23, 59, 59));
         break;
     default:
         break;

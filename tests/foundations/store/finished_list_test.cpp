@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
@@ -100,14 +101,61 @@ TEST_F(ListeTerminees, StatementTexts) {
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 0, -1) + " ORDER BY Fin_Enchere",
               debut + " where Statut_Enchere = 0  ORDER BY Fin_Enchere");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, -1, 0),
-              debut + " where year(Fin_Enchere) =  2026 and month(Fin_Enchere) =  3 and day(Fin_Enchere)=  31");
+              debut + " where Fin_Enchere >= CDate('31/03/2026 00:00:00') and Fin_Enchere <= CDate('31/03/2026 23:59:59')");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), 1, 1),
               "delete * from Enchere_Terminee where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and "
               "Statut_Enchere <= 7) or Statut_Enchere = 9 or Statut_Enchere = 10) and Fin_Enchere >= "
               "CDate('25/03/2026 14:30:00')");
-    EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 3, 6), debut + " where Statut_Enchere = 8  and year(Fin_Enchere) =  2026");
+    EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 3, 6),
+              debut + " where Statut_Enchere = 8  and Fin_Enchere >= CDate('01/01/2026 00:00:00') and Fin_Enchere <= "
+                      "CDate('31/12/2026 23:59:59')");
     EXPECT_THROW(Clause_Filtre_Encheres_Terminees(debut, 4, -1), Dao::Erreur);
     EXPECT_THROW(Clause_Filtre_Encheres_Terminees(debut, -1, 7), Dao::Erreur);
+}
+
+// "Today" and "this year" are calendar ranges found through the index on the end: the same
+// rows as the year, month and day of each end worked out by the engine, at the edges of the
+// day and of the year, without reading the whole table.
+TEST_F(ListeTerminees, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
+    using Dates::De;
+    const Date fins[] = {De(2026, 3, 31, 0, 0, 0),    De(2026, 3, 31, 23, 59, 59), De(2026, 3, 30, 23, 59, 59),
+                         De(2026, 4, 1, 0, 0, 0),     De(2025, 3, 31, 14, 30, 0),  De(2026, 1, 1, 0, 0, 0),
+                         De(2025, 12, 31, 23, 59, 59), De(2026, 12, 31, 23, 59, 59), De(2027, 1, 1, 0, 0, 0),
+                         De(2026, 2, 28, 12, 0, 0)};
+    int numero = 0;
+    for (const Date fin : fins) Inserer(QString::number(++numero), fin, numero % 3);
+    base_.Executer("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Statut_Enchere) VALUES ('99', NULL, 0)");
+
+    const auto numeros = [](const QString& sql) {
+        QStringList l;
+        auto rs = Gestion_BDD::Base().OpenRecordset(sql);
+        for (; !rs->Eof(); rs->MoveNext()) l << rs->Fields("Numero_Objet").Vers_Texte();
+        return l;
+    };
+    const QString debut = QStringLiteral("SELECT * FROM Enchere_Terminee");
+    const struct {
+        qint16 type, periode;
+        const char* calendrier;
+    } cas[] = {
+        {-1, 0, " where year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
+        {-1, 6, " where year(Fin_Enchere) = 2026"},
+        {1, 0, " where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7) or Statut_Enchere = 9 or "
+               "Statut_Enchere = 10) and year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
+        {0, 6, " where Statut_Enchere = 0 and year(Fin_Enchere) = 2026"},
+    };
+    for (const auto& c : cas) {
+        const QString filtre = Clause_Filtre_Encheres_Terminees(debut, c.type, c.periode) + " ORDER BY Fin_Enchere";
+        const QStringList attendus = numeros(debut + QLatin1String(c.calendrier) + " ORDER BY Fin_Enchere");
+        EXPECT_FALSE(attendus.isEmpty()) << c.calendrier;
+        EXPECT_EQ(numeros(filtre), attendus) << filtre.toStdString();
+
+        QStringList plan;
+        auto rs = Gestion_BDD::Base().OpenRecordset("EXPLAIN QUERY PLAN " + filtre);
+        for (; !rs->Eof(); rs->MoveNext()) plan << rs->Fields("detail").Vers_Texte();
+        EXPECT_TRUE(plan.join('\n').contains(QRegularExpression("SEARCH .*Enchere_Terminee_Par_Fin \\(Fin_Enchere>\\? AND "
+                                                                "Fin_Enchere<\\?\\)")))
+            << (filtre + "\n" + plan.join('\n')).toStdString();
+    }
 }
 
 TEST_F(ListeTerminees, CellsArraysAndCaption) {
