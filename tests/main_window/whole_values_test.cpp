@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "aux_windows/notification.h"
+#include "aux_windows/window_placement.h"
 #include "foundations/clock.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
@@ -62,13 +63,14 @@ bool Dernier_Peint(QWidget* w, const QRect& zone, const std::function<void(const
     return Caractere_Peint(w, zone, ecrire, texte, texte.size() - 1, police);
 }
 
-// The tooltip a widget shows at `point` (its coordinates); empty when none comes.
+// The tooltip a widget shows at `point` (its coordinates); empty when none comes. A tooltip
+// being hidden stays up a moment: a marker put up first tells a new one from it.
 QString Bulle(QWidget* w, QPoint point) {
-    QToolTip::hideText();
-    Traiter_Evenements();
+    const QString marque = QStringLiteral("(none)");
+    QToolTip::showText(w->mapToGlobal(point), marque, w);
     QHelpEvent aide(QEvent::ToolTip, point, w->mapToGlobal(point));
     QApplication::sendEvent(w, &aide);
-    const QString texte = QToolTip::isVisible() ? QToolTip::text() : QString();
+    const QString texte = QToolTip::isVisible() && QToolTip::text() != marque ? QToolTip::text() : QString();
     QToolTip::hideText();
     return texte;
 }
@@ -160,4 +162,36 @@ TEST_F(Valeurs_Entieres, EveryColumnOfTheFinishedListShowsItsWidestValueWhole) {
     Traiter_Evenements();
     const QStringList coupes = Coupes(f->Grille_2, Colonnes_Grille_2());
     EXPECT_TRUE(coupes.isEmpty()) << coupes.join(QLatin1Char('\n')).toStdString();
+}
+
+// A cell that cuts its text tells it whole in its tooltip, a cell that paints it whole has
+// none: the two agree to the pixel, whatever the column's width around the text's.
+TEST_F(Valeurs_Entieres, TooltipComesExactlyWhenTheCellCutsItsText) {
+    FlexGridView* vue = f->Grille_1;
+    const QString texte = Gestion_Date_Heure::Formater_Temps_Restant(86400 + 3600 + 58 * 60 + 33);
+    const auto ecrire = [](const QString& t) { ::Application::Grille_1().TextMatrix(1, 2, t); };
+    const int largeur = static_cast<int>(QFontMetricsF(vue->font()).horizontalAdvance(texte));
+    for (int w = largeur; w <= largeur + 12; ++w) {
+        SCOPED_TRACE(w);
+        vue->setColumnWidth(2, w);
+        Traiter_Evenements();
+        const QRect cellule = vue->visualRect(vue->model()->index(0, 2));
+        const bool peint = Dernier_Peint(vue->viewport(), cellule, ecrire, texte, vue->font());
+        EXPECT_EQ(Bulle(vue->viewport(), cellule.center()), peint ? QString() : texte);
+    }
+}
+
+// The main window stands centred on the part of the screen the panels leave free; when it
+// is taller or wider than that part its frame's top-left corner, title bar included, stays
+// on it.
+TEST_F(Valeurs_Entieres, MainWindowCentredWithItsFrameOnTheFreeArea) {
+    ui::Centrer_Sur_Ecran(*f);
+    Traiter_Evenements();
+    const QRect libre = f->screen()->availableGeometry();
+    const QRect cadre = f->frameGeometry();
+    SCOPED_TRACE(QStringLiteral("free area %1x%2, frame %3x%4 at %5,%6")
+                     .arg(libre.width()).arg(libre.height()).arg(cadre.width()).arg(cadre.height())
+                     .arg(cadre.x()).arg(cadre.y()).toStdString());
+    EXPECT_EQ(cadre.left() - libre.left(), std::max(0, (libre.width() - cadre.width()) / 2));
+    EXPECT_EQ(cadre.top() - libre.top(), std::max(0, (libre.height() - cadre.height()) / 2));
 }
