@@ -114,8 +114,8 @@ protected:
         Gestion_Grilles::Initialisation_Grille_2();
         Gestion_Grilles::Vider_Grille_1();
         Gestion_Grilles::Vider_Grille_2();
-        ::Application::Grille_1().TextMatrix(1, 0, QStringLiteral("123456789012"));
-        ::Application::Grille_2().TextMatrix(1, 0, QStringLiteral("123456789012"));
+        Etat_Application::Grille_1().TextMatrix(1, 0, QStringLiteral("123456789012"));
+        Etat_Application::Grille_2().TextMatrix(1, 0, QStringLiteral("123456789012"));
         f->show();
         Traiter_Evenements();
     }
@@ -169,7 +169,7 @@ TEST_F(Valeurs_Entieres, EveryColumnOfTheFinishedListShowsItsWidestValueWhole) {
 TEST_F(Valeurs_Entieres, TooltipComesExactlyWhenTheCellCutsItsText) {
     FlexGridView* vue = f->Grille_1;
     const QString texte = Gestion_Date_Heure::Formater_Temps_Restant(86400 + 3600 + 58 * 60 + 33);
-    const auto ecrire = [](const QString& t) { ::Application::Grille_1().TextMatrix(1, 2, t); };
+    const auto ecrire = [](const QString& t) { Etat_Application::Grille_1().TextMatrix(1, 2, t); };
     const int largeur = static_cast<int>(QFontMetricsF(vue->font()).horizontalAdvance(texte));
     for (int w = largeur; w <= largeur + 12; ++w) {
         SCOPED_TRACE(w);
