@@ -14,6 +14,7 @@
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
 #include "foundations/globals.h"
+#include "foundations/store/database.h"
 
 namespace {
 
@@ -278,9 +279,7 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
 namespace Gestion_Application {
 
 bool Telecharger_Image_Enchere(const QString& adresse, const QString& numero_objet) {
-    if (numero_objet.isEmpty()) return false;
-    for (const QChar c : numero_objet)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return false;
     const QString dossier = QDir(Dossier_Application()).filePath(QStringLiteral("Pictures"));
     if (!QFileInfo(dossier).isDir()) QDir().mkpath(dossier);
     const QString fichier = QDir(dossier).filePath(numero_objet + QStringLiteral(".jpg"));

@@ -80,7 +80,7 @@ void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) 
     Winsock& s = Application::Winsock1();
     if (s.State() != Winsock::Connecte) return;
     const QString texte = Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
-    if (Type_Requete_Courante == 2) Demarrer_Compteur_Milisecondes();
+    if (Type_Requete_Courante == Types_Requete_HTTP::Heure_Ebay) Demarrer_Compteur_Milisecondes();
     s.SendData(texte);
 }
 
@@ -98,7 +98,7 @@ void Page_Inaccessible(int ligne) {
 
 void Traiter_Reponse(bool echec) {
     switch (Type_Requete_Courante) {
-    case 1: {
+    case Types_Requete_HTTP::Page_Objet: {
         const QString statut = Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP);
         if (echec) {
             // The connection failed before the page was complete (reset, no progress, too
@@ -118,38 +118,41 @@ void Traiter_Reponse(bool echec) {
         }
         // A new auction's outcome has been shown to the user already; a refresh tells its
         // caller whether the stored auction was really rewritten.
-        Etat_Requete_Courante = (Mode_Rafraichissement && !Rafraichissement_Reussi) ? 2 : 1;
+        Etat_Requete_Courante = (Mode_Rafraichissement && !Rafraichissement_Reussi) ? Etats_Telechargement::Echoue
+                                                                                    : Etats_Telechargement::Termine;
         break;
     }
-    case 2: {
+    case Types_Requete_HTTP::Heure_Ebay: {
         QTimer& horloge = Application::Timer_Gestion_Heure();
         const bool horloge_active = horloge.isActive();
         if (horloge_active) horloge.stop();
         if (echec) {
             Arreter_Compteur_Milisecondes();
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         } else if (!Gestion_Application::Analyser_Page_Heure_Ebay()) {
             Arreter_Compteur_Milisecondes();
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         } else {
             Arreter_Compteur_Milisecondes();
             Gestion_Date_Heure::Avancer_Heure_Ebay();
-            Etat_Requete_Courante = 1;
+            Etat_Requete_Courante = Etats_Telechargement::Termine;
         }
         if (horloge_active) horloge.start();
         break;
     }
-    case 3:
+    case Types_Requete_HTTP::Verification_MAJ:
         if (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) {
-            Etat_Requete_Courante = 1;
+            Etat_Requete_Courante = Etats_Telechargement::Termine;
             Gestion_Application::Traiter_Reponse_MAJ(Reponse_HTTP);
         } else {
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         }
         break;
-    case 4:
+    case Types_Requete_HTTP::Test_Connexion:
         Etat_Requete_Courante =
-            (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) ? 1 : 2;
+            (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200"))
+                ? Etats_Telechargement::Termine
+                : Etats_Telechargement::Echoue;
         break;
     default:
         break;
@@ -182,7 +185,7 @@ void Connection_Ebay() {
     // Once the program is quitting nothing more goes out: an operation cut short by the quit
     // (a refresh that goes on to ask for the official time) finds its wait over at once.
     if (Application_En_Fermeture) {
-        Etat_Requete_Courante = 0;
+        Etat_Requete_Courante = Etats_Telechargement::En_Attente;
         return;
     }
     Brancher_Client_HTTP();
@@ -197,7 +200,7 @@ void Connection_Ebay() {
     s.RemoteHost = Serveur_Requete;
     s.RemotePort = Port_Requete;
     s.Protocol = 0;
-    Etat_Requete_Courante = 0;
+    Etat_Requete_Courante = Etats_Telechargement::En_Attente;
     s.Connect();
 }
 
@@ -222,7 +225,7 @@ void Winsock1_Error(int, const QString&) {
     // Once "</html>" has arrived the reply is complete: a reset or a limit reached after
     // it changes nothing, and the watchdog hands the page over as usual.
     if (Fin_Page_Recue) return;
-    Etat_Requete_Courante = 2;
+    Etat_Requete_Courante = Etats_Telechargement::Echoue;
     g_erreur_echange = true;
 }
 
@@ -238,19 +241,21 @@ void Timer_Gestion_Connexion_Timer() {
     // well): its UTF-8 text, read one byte per character, is repaired before any reading.
     if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(std::move(Reponse_HTTP));
     Traiter_Reponse(g_erreur_echange);
-    Type_Requete_Courante = 0;
+    Type_Requete_Courante = Types_Requete_HTTP::Aucune;
 }
 
 bool Verifier_Connexion_Internet(const QString& VS_Serveur, const QString& VS_Adresse) {
     Serveur_Requete = VS_Serveur;
     Adresse_Requete = VS_Adresse;
-    Type_Requete_Courante = 4;
+    Type_Requete_Courante = Types_Requete_HTTP::Test_Connexion;
     Reponse_HTTP.clear();
     Port_Requete = 80;
     Connection_Ebay();
-    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return false;
+    if (!Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+        return false;
     Telechargement_Interactif_En_Cours = false;
-    return Etat_Requete_Courante == 1;
+    return Etat_Requete_Courante == Etats_Telechargement::Termine;
 }
 
 bool Tester_Connexion_Internet() {

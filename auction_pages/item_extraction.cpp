@@ -11,6 +11,7 @@
 #include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
+#include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/text_repair.h"
 #include "foundations/texts.h"
@@ -73,13 +74,6 @@ QString Numero_Objet_Demande(const QString& adresse) {
     qsizetype fin = p + 5;
     while (fin < adresse.size() && adresse.at(fin) >= u'0' && adresse.at(fin) <= u'9') ++fin;
     return adresse.mid(p + 5, fin - p - 5);
-}
-
-bool Est_Numero_Objet_Valide(const QString& numero) {
-    if (numero.isEmpty()) return false;
-    for (QChar c : numero)
-        if (c < u'0' || c > u'9') return false;
-    return true;
 }
 
 Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& serveur, const QString& adresse,
@@ -240,7 +234,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     r.Enchere_Ebay_Motors = Gestion_Application::Minuscules_Recherche(adresse).contains(QLatin1String("/ebaymotors/"));
 
     // The item number reaches SQL text and a file name: digits only.
-    if (!Est_Numero_Objet_Valide(r.Numero_Objet)) return Refus(r, Ligne_Extraction_Impossible);
+    if (!Gestion_BDD::Numero_Objet_Valide(r.Numero_Objet)) return Refus(r, Ligne_Extraction_Impossible);
     return r;
 }
 

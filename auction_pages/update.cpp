@@ -30,11 +30,13 @@ QString Adresse_Requete_MAJ() {
 void Verifier_MAJ_Application() {
     Serveur_Requete = Hotes::Hote_Service_MAJ;
     Adresse_Requete = Adresse_Requete_MAJ();
-    Type_Requete_Courante = 3;
+    Type_Requete_Courante = Types_Requete_HTTP::Verification_MAJ;
     Reponse_HTTP.clear();
     Port_Requete = 80;
     Connection_Ebay();
-    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
+    if (!Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+        return;
     Telechargement_Interactif_En_Cours = false;
 }
 

@@ -36,6 +36,8 @@ namespace Gestion_Langues {
 inline constexpr int Langue_Francais = 1;
 
 QString Get_Texte_General(int langue, int ligne);
+// The French general text of that row.
+inline QString Texte_General(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
 QString Get_Texte_Configuration(int langue, int ligne);
 QString Get_Texte_Demarrage(int langue, int ligne);
 QString Get_Texte_Enchere(int langue, int ligne);

@@ -75,7 +75,7 @@ void Load() {
     Autoriser_Fermeture = false;
     Label_Progression.clear();
     Label_Progression_Couleur = -1;
-    Fenetre_Attente_Active = 2;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Progression;
     Appeler(Sur_Changement);
 }
 
@@ -94,7 +94,7 @@ void Hide() {
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Application::Definir_Enabled(true);
     Appeler(Application::Apres_Reactivation);
     Progression_Affichee = false;
@@ -142,14 +142,14 @@ void Load() {
         ++T_Message_Remplacements;
     }
     Charge = true;
-    Fenetre_Attente_Active = 1;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Demarrage;
     Appeler(Sur_Changement);
 }
 
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Appeler(Sur_Changement);
 }
 

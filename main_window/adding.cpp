@@ -19,7 +19,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 void Rendre_Fenetre_Principale() {
     ::Application::Definir_Enabled(true);
@@ -65,7 +65,7 @@ void Photo_Ajouter_Click() {
         ::Application::Definir_Enabled(false);
         ::Progression::Show();
 
-        Type_Requete_Courante = 1;
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Port_Requete = 80;
         Mode_Rafraichissement = false;
@@ -83,8 +83,10 @@ void Photo_Ajouter_Click() {
 
         ::Progression::Afficher_Message(Texte_General(26), false);
         ::Application::Connection_Ebay();
-        if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
-        if (Etat_Requete_Courante == 2) return echec(27);
+        if (!Gestion_Application::Attendre_Avec_DoEvents(
+                [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+            return;
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) return echec(27);
     }
 
     Telechargement_Interactif_En_Cours = false;

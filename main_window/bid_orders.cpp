@@ -24,7 +24,7 @@ namespace {
 
 std::function<bool(const QString&)> question_achat_immediat;
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 bool Est_Chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 

@@ -31,7 +31,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 void Donner_Focus_Fenetre_Principale() {
     Application& fenetre = Application::Instance();

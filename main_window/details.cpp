@@ -44,7 +44,7 @@ const QColor kNoir(0, 0, 0);  // the warnings-tab label while an auction is show
 // The fill width of the gauge in twips.
 float g_largeur_barre = 0.0F;
 
-QString G(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 // An amount as the panels write it: a point as decimal mark, no thousands separator.
 QString N(double valeur) { return Gestion_Application::Formater_Nombre(valeur); }
@@ -231,14 +231,14 @@ void Grille_1_Click() {
             Actif(f.T_Prix_Max, true);
             Texte(f.T_Prix_Max, Texte_Saisie(Tab_Prix_Max.value(r)));
             Actif(f.Label_Prix_Max, true);
-            Texte(f.Label_Prix_Max, G(19) + QStringLiteral(" (") + D + QStringLiteral(")"));
+            Texte(f.Label_Prix_Max, Texte_General(19) + QStringLiteral(" (") + D + QStringLiteral(")"));
             Activer_Photo_Valider();
             Activer_Photo_Annuler();
             Couleur(f.Label_Encherir, Vert_Onglet);
             const double minimum = Tab_Enchere_Minimum.value(r);
             if (minimum > 0)
-                Texte(f.Label_Prix_Minimum, G(74) + QLatin1Char(' ') + Gestion_BDD::Nombre_SQL(minimum).trimmed() +
-                                                QLatin1Char(' ') + D + QLatin1Char(' ') + G(75));
+                Texte(f.Label_Prix_Minimum, Texte_General(74) + QLatin1Char(' ') + Gestion_BDD::Nombre_SQL(minimum).trimmed() +
+                                                QLatin1Char(' ') + D + QLatin1Char(' ') + Texte_General(75));
         } else {
             Couleur(f.Label_Encherir, Rouge_Onglet);
         }
@@ -296,11 +296,11 @@ void Grille_1_Click() {
     // Comment.
     const QString commentaire = Tab_Commentaire_Enchere.value(r);
     if (commentaire.isEmpty()) {
-        Texte(f.T_Commentaire, G(83));
-        Texte(f.Frame_Commentaire, G(84));
+        Texte(f.T_Commentaire, Texte_General(83));
+        Texte(f.Frame_Commentaire, Texte_General(84));
     } else {
         Texte(f.T_Commentaire, commentaire);
-        Texte(f.Frame_Commentaire, G(85));
+        Texte(f.Frame_Commentaire, Texte_General(85));
         Activer_Photo_Supprimer_Commentaire();
     }
 
@@ -405,8 +405,8 @@ void Effacer_Informations_Enchere() {
                                static_cast<QWidget*>(f.Label_Prix_Max), static_cast<QWidget*>(f.Label_Evaluations_Vendeur),
                                static_cast<QWidget*>(f.Label_Enchere), static_cast<QWidget*>(f.Label_Frais_Port)})
         Actif(etiquette, false);
-    Texte(f.Label_Prix_Max, G(19));
-    Texte(f.Check_Si_Enchere_Depasse_Montant, G(41));
+    Texte(f.Label_Prix_Max, Texte_General(19));
+    Texte(f.Check_Si_Enchere_Depasse_Montant, Texte_General(41));
     Couleur(f.Label_Avertir, Gris_Onglet);
     Couleur(f.Label_Encherir, Gris_Onglet);
 
@@ -419,9 +419,9 @@ void Effacer_Informations_Enchere() {
           static_cast<QWidget*>(f.Check_Si_Prix_Max_Depasse), static_cast<QWidget*>(f.Check_A_Chaque_Nouvelle_Enchere),
           static_cast<QWidget*>(f.Check_Fin_Enchere)})
         Actif(case_a_cocher, false);
-    Texte_Indicatif(f.C_Heures_Avant_Fin, G(1));
+    Texte_Indicatif(f.C_Heures_Avant_Fin, Texte_General(1));
     Actif(f.C_Heures_Avant_Fin, false);
-    Texte_Indicatif(f.C_Minutes_Avant_Fin, G(2));
+    Texte_Indicatif(f.C_Minutes_Avant_Fin, Texte_General(2));
     Actif(f.C_Minutes_Avant_Fin, false);
     Actif(f.T_Montant_A_Depasser, false);
     Texte(f.T_Montant_A_Depasser, QString());
@@ -436,7 +436,7 @@ void Effacer_Informations_Enchere() {
         Desactiver_Photo_Raffraichir_Tout();
         // Nothing to count down on an empty list; with the automatic refresh off the box
         // keeps telling so.
-        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? G(14) : QString());
+        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? Texte_General(14) : QString());
     }
 }
 

@@ -22,10 +22,7 @@
 namespace {
 
 using Gestion_Application::Ecrire_Message_Etat;
-using Gestion_Langues::Get_Texte_General;
-using Gestion_Langues::Langue_Francais;
-
-QString Texte(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 // Shows the busy window (not modal) with its title.
 void Montrer_Progression(const QString& titre) {
@@ -76,7 +73,7 @@ void Preparer_Requete_Rafraichissement(const Enchere_A_Rafraichir& enchere) {
     Adresse_Requete = QStringLiteral("http://") + hote + chemin;
     Serveur_Requete = hote;
     Mode_Rafraichissement = true;
-    Type_Requete_Courante = 1;
+    Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
     Reponse_HTTP.clear();
     Port_Requete = 80;
 }
@@ -92,7 +89,8 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
     Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
     ::Application::Connection_Ebay();
-    Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+    Gestion_Application::Attendre_Avec_DoEvents(
+        [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
 }
 
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
@@ -100,7 +98,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     if (!V_Demarrage) {
         ::Application::Definir_Enabled(false);
         if (Fenetre_Principale_Affichee) {
-            Montrer_Progression(Texte(87));
+            Montrer_Progression(Texte_General(87));
         } else {
             ::Progression::Load();
         }
@@ -115,13 +113,13 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
         const Gestion_Application::Enchere_A_Rafraichir& enchere = encheres.at(i - 1);
         // One that has left the list since (ended, deleted) has nothing left to refresh.
         if (Ligne_Numero_Objet(enchere.Numero_Objet) == 0) continue;
-        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') + enchere.Numero_Objet,
+        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte_General(37) + QLatin1Char(' ') + enchere.Numero_Objet,
                             false);
         Raffraichir_Enchere(enchere);
-        if (Etat_Requete_Courante == 2) Ecrire_Message_Etat(Texte(88), false);
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) Ecrire_Message_Etat(Texte_General(88), false);
     }
     if (!V_Demarrage) {
-        Ecrire_Message_Etat(Texte(77), false);
+        Ecrire_Message_Etat(Texte_General(77), false);
         ::Application::Recuperer_Heure_Ebay();
         // Unloading enables the main window again and gives it the focus.
         ::Progression::Unload();
@@ -135,15 +133,15 @@ void Photo_Raffraichir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Telechargement_Interactif_En_Cours = true;
     ::Application::Definir_Enabled(false);
-    Montrer_Progression(Texte(37));
-    Ecrire_Message_Etat(Texte(64), false);
+    Montrer_Progression(Texte_General(37));
+    Ecrire_Message_Etat(Texte_General(64), false);
     Raffraichir_Enchere(static_cast<qint16>(::Application::Grille_1().Row()));
-    if (Etat_Requete_Courante == 2) {
+    if (Etat_Requete_Courante == Etats_Telechargement::Echoue) {
         Telechargement_Interactif_En_Cours = false;
-        Ecrire_Message_Etat(Texte(88), true);
+        Ecrire_Message_Etat(Texte_General(88), true);
         return;
     }
-    Ecrire_Message_Etat(Texte(77), false);
+    Ecrire_Message_Etat(Texte_General(77), false);
     ::Application::Recuperer_Heure_Ebay();
     ::Progression::Unload();
     ::Application::Definir_Enabled(true);
@@ -154,12 +152,12 @@ void Photo_Raffraichir_Click() {
 void Photo_Raffraichir_Tout_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Secondes_Avant_Rafraichissement = 1;
-    Ecrire_Temps_Avant_Rafraichir(Texte(67));
+    Ecrire_Temps_Avant_Rafraichir(Texte_General(67));
     Telechargement_Interactif_En_Cours = true;
     Raffraichir_Tous_Les_Encheres(false);
     Telechargement_Interactif_En_Cours = false;
     Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte(14));
+    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte_General(14));
 }
 
 }  // namespace ui

@@ -21,7 +21,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 qint16 Drapeau(const QCheckBox* boite) { return boite->isChecked() ? 1 : -1; }
 

@@ -245,7 +245,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         return true;
     }
     g_liste_complete.valide = false;
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug2.err"), [&] {
         const Date maintenant = Dates::Maintenant();
         const QString sql = Clause_Filtre_Encheres_Terminees(QStringLiteral("SELECT * FROM Enchere_Terminee"), type,
                                                              periode, maintenant) +
@@ -282,11 +282,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         Finir_Chargement(grille, n, ligne_memorisee);
         mise_a_jour.reset();
         if (liste_complete) Retenir_Liste_Complete(grille, std::move(fins));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug2.err"));
-        return false;
-    }
+    });
 }
 
 }  // namespace Gestion_BDD

@@ -108,7 +108,7 @@ namespace Gestion_BDD {
 
 bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne) {
     FlexGrid& grille = Application::Grille_1();
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug1.err"), [&] {
         std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere ORDER BY Fin_Enchere"));
         const Colonnes_Enchere colonnes(*rs);
 
@@ -157,11 +157,7 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
         Application::Label_Encheres_En_Cours = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) +
                                                QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
         Application::Signaler_Changement();
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug1.err"));
-        return false;
-    }
+    });
 }
 
 }  // namespace Gestion_BDD
