@@ -7,7 +7,7 @@
 #include "foundations/extraction.h"
 #include "foundations/globals.h"
 
-namespace Application {
+namespace Etat_Application {
 
 bool Recuperer_Heure_Ebay() {
     // The latency added to the page's time is this request's own. Ticks left by an earlier
@@ -27,7 +27,7 @@ bool Recuperer_Heure_Ebay() {
     return Etat_Requete_Courante == Etats_Telechargement::Termine;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

@@ -21,9 +21,9 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-namespace Application {
+namespace Etat_Application {
 std::function<void(qint16)> Traiter_Page_Annonce = Gestion_Sites_Ebay::Analyser_Page_Annonce;
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace {
 
@@ -60,26 +60,26 @@ const QString Fin_De_Page = QStringLiteral("</html>");
 
 }  // namespace
 
-void Application::Brancher_Client_HTTP() {
+void Etat_Application::Brancher_Client_HTTP() {
     static bool fait = false;
     if (fait) return;
     fait = true;
-    Winsock& s = Application::Winsock1();
-    QObject::connect(&s, &Winsock::Connect_Event, &s, &Application::Winsock1_Connect);
-    QObject::connect(&s, &Winsock::DataArrival, &s, &Application::Winsock1_DataArrival);
-    QObject::connect(&s, &Winsock::Error, &s, &Application::Winsock1_Error);
-    QObject::connect(&Application::Timer_Gestion_Connexion(), &QTimer::timeout, &s,
-                     &Application::Timer_Gestion_Connexion_Timer);
-    QObject::connect(&Application::Timer_Telechargement_MAJ(), &QTimer::timeout, &s,
-                     &Application::Timer_Telechargement_MAJ_Timer);
+    Winsock& s = Etat_Application::Winsock1();
+    QObject::connect(&s, &Winsock::Connect_Event, &s, &Etat_Application::Winsock1_Connect);
+    QObject::connect(&s, &Winsock::DataArrival, &s, &Etat_Application::Winsock1_DataArrival);
+    QObject::connect(&s, &Winsock::Error, &s, &Etat_Application::Winsock1_Error);
+    QObject::connect(&Etat_Application::Timer_Gestion_Connexion(), &QTimer::timeout, &s,
+                     &Etat_Application::Timer_Gestion_Connexion_Timer);
+    QObject::connect(&Etat_Application::Timer_Telechargement_MAJ(), &QTimer::timeout, &s,
+                     &Etat_Application::Timer_Telechargement_MAJ_Timer);
 }
 
 namespace {
 
 void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) {
-    Winsock& s = Application::Winsock1();
+    Winsock& s = Etat_Application::Winsock1();
     if (s.State() != Winsock::Connecte) return;
-    const QString texte = Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
+    const QString texte = Etat_Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
     if (Type_Requete_Courante == Types_Requete_HTTP::Heure_Ebay) Demarrer_Compteur_Milisecondes();
     s.SendData(texte);
 }
@@ -92,7 +92,7 @@ void Page_Inaccessible(int ligne) {
         Gestion_Application::Ecrire_Message_Etat(message, true);
         return;
     }
-    Application::Definir_T_Adresse(QString());
+    Etat_Application::Definir_T_Adresse(QString());
     Progression::Afficher_Message(message, true);
 }
 
@@ -112,7 +112,7 @@ void Traiter_Reponse(bool echec) {
         } else if (statut == QLatin1String("200")) {
             const int site = Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt();
             const qint16 langue = Gestion_Sites_Ebay::Get_Langue_Site_Ebay(site);
-            if (Application::Traiter_Page_Annonce) Application::Traiter_Page_Annonce(langue);
+            if (Etat_Application::Traiter_Page_Annonce) Etat_Application::Traiter_Page_Annonce(langue);
         } else {
             Page_Inaccessible(43);
         }
@@ -123,7 +123,7 @@ void Traiter_Reponse(bool echec) {
         break;
     }
     case Types_Requete_HTTP::Heure_Ebay: {
-        QTimer& horloge = Application::Timer_Gestion_Heure();
+        QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         const bool horloge_active = horloge.isActive();
         if (horloge_active) horloge.stop();
         if (echec) {
@@ -161,7 +161,7 @@ void Traiter_Reponse(bool echec) {
 
 }  // namespace
 
-namespace Application {
+namespace Etat_Application {
 
 void Definir_Horloge_Latence(std::function<qint64()> horloge) { g_horloge_latence = std::move(horloge); }
 
@@ -266,7 +266,7 @@ bool Tester_Connexion_Internet() {
     return false;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

@@ -19,7 +19,7 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace Application {
+namespace Etat_Application {
 
 // Connects Winsock1's events, the watchdog and the update download timer to their
 // handlers (once; every request does it, the main window may do it at start-up).
@@ -50,7 +50,7 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
 // empty function brings back the real one.
 void Definir_Horloge_Latence(std::function<qint64()> horloge);
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 // The HTTP status code of a reply ("200", "404", ...) or "" (see the .cpp).

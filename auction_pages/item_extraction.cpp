@@ -246,8 +246,8 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
             Gestion_Application::Ecrire_Message_Etat(message, true);
             return;
         }
-        Application::Definir_T_Adresse(QString());
-        if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+        Etat_Application::Definir_T_Adresse(QString());
+        if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
         Progression::Afficher_Message(message, true);
     };
     if (r.Refusee) {
@@ -293,15 +293,15 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
     r.Titre_Enchere = QString();
-    Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
     Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
     Ligne_Selectionnee = 0;
-    if (Application::Grille_1_Click) Application::Grille_1_Click();
-    Application::Timer_Gestion_Heure().start();
-    Application::Definir_T_Adresse(QString());
-    if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+    if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
+    Etat_Application::Timer_Gestion_Heure().start();
+    Etat_Application::Definir_T_Adresse(QString());
+    if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
     Progression::Unload();
 }
 

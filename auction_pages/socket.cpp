@@ -220,9 +220,9 @@ void Winsock::Echouer(int numero, const QString& description) {
     Q_EMIT Error(numero, description);
 }
 
-namespace Application {
+namespace Etat_Application {
 Winsock& Winsock1() {
     static Winsock* socket = new Winsock();
     return *socket;
 }
-}  // namespace Application
+}  // namespace Etat_Application

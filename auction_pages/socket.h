@@ -94,7 +94,7 @@ private:
     qint16 etat_ = Ferme;
 };
 
-namespace Application {
+namespace Etat_Application {
 // The main window's socket, created on first use.
 Winsock& Winsock1();
-}  // namespace Application
+}  // namespace Etat_Application

@@ -15,7 +15,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-namespace Application {
+namespace Etat_Application {
 
 bool Phase_Telechargement_MAJ = false;
 std::function<QString(const QString&)> Selecteur_Dossier;
@@ -97,7 +97,7 @@ bool Telecharger_MAJ(const QString& dossier) {
     return Telechargement::Telecharger_Fichier(Adresse_MAJ, cible).Reussi;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

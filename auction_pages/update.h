@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace Application {
+namespace Etat_Application {
 
 // The download timer has done its first step.
 extern bool Phase_Telechargement_MAJ;
@@ -38,7 +38,7 @@ bool Telecharger_MAJ(const QString& dossier);
 // The file name that Telecharger_MAJ would use, or "" when refused.
 QString Nom_Fichier_MAJ(const QString& adresse);
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 // Reads the update service's answer: "MAJ820311" (exact letters) announces an update

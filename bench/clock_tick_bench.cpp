@@ -93,7 +93,7 @@ void BM_Tick_Sans_Fin(benchmark::State& state) {
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
 }
 BENCHMARK(BM_Tick_Sans_Fin)->ArgName("running")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -110,12 +110,12 @@ void BM_Tick_Avec_Fins(benchmark::State& state) {
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
-    if (Application::Grille_1().Rows() - 1 != en_cours) state.SkipWithError("the ended auctions were not all moved");
+    if (Etat_Application::Grille_1().Rows() - 1 != en_cours) state.SkipWithError("the ended auctions were not all moved");
     if (!Message_Affiche || !ui::Message::Charge() || !ui::Message::Instance().isVisible())
         state.SkipWithError("the end notice did not pop up");
     Fermer_Notice();
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
-    state.counters["history"] = Application::Grille_2().Rows() - 1;
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
+    state.counters["history"] = Etat_Application::Grille_2().Rows() - 1;
 }
 BENCHMARK(BM_Tick_Avec_Fins)
     ->ArgNames({"running", "ending"})

@@ -31,9 +31,9 @@ namespace Gestion_Application {
 void Ecrire_Message_Etat(const QString& message, bool alerte) {
     switch (Fenetre_Attente_Active) {
     case Types_Fenetre_Attente::Fenetre_Principale:
-        Application::T_Statut = Application::T_Statut + message + QStringLiteral("\r\n");
-        Application::T_Statut_SelStart = static_cast<int>(Application::T_Statut.size());
-        Application::Signaler_Changement();
+        Etat_Application::T_Statut = Etat_Application::T_Statut + message + QStringLiteral("\r\n");
+        Etat_Application::T_Statut_SelStart = static_cast<int>(Etat_Application::T_Statut.size());
+        Etat_Application::Signaler_Changement();
         break;
     case Types_Fenetre_Attente::Fenetre_Demarrage:
         Demarrage::Afficher_Message(message);

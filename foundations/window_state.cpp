@@ -19,7 +19,7 @@ void Appeler(const std::function<void()>& f) {
 }
 }  // namespace
 
-namespace Application {
+namespace Etat_Application {
 
 QString T_Adresse;
 std::function<void()> T_Adresse_Change;
@@ -52,7 +52,7 @@ QTimer& Timer_Compteur_Milisecondes() { static QTimer* t = nullptr; return Creer
 QTimer& Timer_Gestion_Heure() { static QTimer* t = nullptr; return Creer_Timer(t, 1000); }
 QTimer& Timer_Telechargement_MAJ() { static QTimer* t = nullptr; return Creer_Timer(t, 100); }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Progression {
 
@@ -95,8 +95,8 @@ void Unload() {
     if (!Charge) return;
     Charge = false;
     Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
-    Application::Definir_Enabled(true);
-    Appeler(Application::Apres_Reactivation);
+    Etat_Application::Definir_Enabled(true);
+    Appeler(Etat_Application::Apres_Reactivation);
     Progression_Affichee = false;
     Visible = false;
     Caption.clear();  // the next load shows the layout's title

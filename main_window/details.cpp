@@ -200,7 +200,7 @@ int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : 0; }
 void Grille_1_Click() {
     if (!Application::Charge()) return;
     Application& f = Application::Instance();
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
 
     grille.RowSel(grille.Row());
     if (grille.Row() == Ligne_Selectionnee) return;
@@ -323,12 +323,12 @@ void Grille_1_Click() {
 }
 
 void Grille_1_SelChange() {
-    if (::Application::Grille_1().Row() != Ligne_Selectionnee) Grille_1_Click();
+    if (Etat_Application::Grille_1().Row() != Ligne_Selectionnee) Grille_1_Click();
 }
 
 void Grille_2_Click() {
     if (!Application::Charge()) return;
-    FlexGrid& grille = ::Application::Grille_2();
+    FlexGrid& grille = Etat_Application::Grille_2();
     grille.RowSel(grille.Row());
     if (Gestion_Grilles::Verifier_Grille_2_Vide()) {
         Desactiver_Photo_Supprimer_2();
@@ -349,14 +349,14 @@ void Grille_2_KeyDown(int KeyCode, int /*Shift*/) {
     if (KeyCode == 46) Photo_Supprimer_2_Click();
 }
 
-void Grille_1_MouseDown() { ::Application::Grille_1().Redraw(false); }
-void Grille_1_MouseUp() { ::Application::Grille_1().Redraw(true); }
-void Grille_2_MouseDown() { ::Application::Grille_2().Redraw(false); }
-void Grille_2_MouseUp() { ::Application::Grille_2().Redraw(true); }
+void Grille_1_MouseDown() { Etat_Application::Grille_1().Redraw(false); }
+void Grille_1_MouseUp() { Etat_Application::Grille_1().Redraw(true); }
+void Grille_2_MouseDown() { Etat_Application::Grille_2().Redraw(false); }
+void Grille_2_MouseUp() { Etat_Application::Grille_2().Redraw(true); }
 
 void Bouton_Souris_Relache() {
-    if (!::Application::Grille_1().Redraw()) Grille_1_MouseUp();
-    if (!::Application::Grille_2().Redraw()) Grille_2_MouseUp();
+    if (!Etat_Application::Grille_1().Redraw()) Grille_1_MouseUp();
+    if (!Etat_Application::Grille_2().Redraw()) Grille_2_MouseUp();
 }
 
 void Effacer_Informations_Enchere() {
@@ -496,7 +496,7 @@ void Timer_Progression_Barre_Timer() {
         if (f.Timer_Progression_Barre) f.Timer_Progression_Barre->stop();
         return;
     }
-    const double p = Tab_Evaluations_Positives.value(::Application::Grille_1().Row());
+    const double p = Tab_Evaluations_Positives.value(Etat_Application::Grille_1().Row());
     float W = g_largeur_barre;
     QString texte;
     if (static_cast<float>(p * kTwipsParPoint) > W) {
@@ -566,7 +566,7 @@ void Afficher_Photo_Enchere(qint16 ligne) {
 // ---- Wiring --------------------------------------------------------------------------------
 
 void Brancher_Details(Application& f) {
-    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+    Etat_Application::Grille_1_Click = [] { Grille_1_Click(); };
 
     if (FlexGridView* vue = f.Grille_1) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_1_Click(); });

@@ -36,12 +36,12 @@ void Montrer_Progression(const QString& titre) {
 // already and the clock must stay off.
 void Recharger_Liste_En_Cours() {
     if (Application_En_Fermeture) return;
-    ::Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
     const ui::Selection_Gardee selection = ui::Noter_Selection();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
     ui::Retablir_Selection(selection);
-    ::Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().start();
 }
 
 void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
@@ -88,7 +88,7 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
 
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
     Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
-    ::Application::Connection_Ebay();
+    Etat_Application::Connection_Ebay();
     Gestion_Application::Attendre_Avec_DoEvents(
         [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
 }
@@ -96,7 +96,7 @@ void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& encher
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     Rafraichissement_Global_En_Cours = true;
     if (!V_Demarrage) {
-        ::Application::Definir_Enabled(false);
+        Etat_Application::Definir_Enabled(false);
         if (Fenetre_Principale_Affichee) {
             Montrer_Progression(Texte_General(87));
         } else {
@@ -106,7 +106,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     // The auctions are taken as the list shows them when the loop starts: while a page is
     // awaited the clock may move an ended auction to the history, or another reload may
     // shift the rows, and a row number would then name another auction or none.
-    const int n = ::Application::Grille_1().Rows() - 1;
+    const int n = Etat_Application::Grille_1().Rows() - 1;
     QList<Gestion_Application::Enchere_A_Rafraichir> encheres;
     for (int i = 1; i <= n; ++i) encheres.append(Gestion_Application::Enchere_De_La_Ligne(i));
     for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
@@ -120,10 +120,10 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     }
     if (!V_Demarrage) {
         Ecrire_Message_Etat(Texte_General(77), false);
-        ::Application::Recuperer_Heure_Ebay();
+        Etat_Application::Recuperer_Heure_Ebay();
         // Unloading enables the main window again and gives it the focus.
         ::Progression::Unload();
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;
@@ -132,19 +132,19 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
 void Photo_Raffraichir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Telechargement_Interactif_En_Cours = true;
-    ::Application::Definir_Enabled(false);
+    Etat_Application::Definir_Enabled(false);
     Montrer_Progression(Texte_General(37));
     Ecrire_Message_Etat(Texte_General(64), false);
-    Raffraichir_Enchere(static_cast<qint16>(::Application::Grille_1().Row()));
+    Raffraichir_Enchere(static_cast<qint16>(Etat_Application::Grille_1().Row()));
     if (Etat_Requete_Courante == Etats_Telechargement::Echoue) {
         Telechargement_Interactif_En_Cours = false;
         Ecrire_Message_Etat(Texte_General(88), true);
         return;
     }
     Ecrire_Message_Etat(Texte_General(77), false);
-    ::Application::Recuperer_Heure_Ebay();
+    Etat_Application::Recuperer_Heure_Ebay();
     ::Progression::Unload();
-    ::Application::Definir_Enabled(true);
+    Etat_Application::Definir_Enabled(true);
     Recharger_Liste_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }

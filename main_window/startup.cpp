@@ -91,7 +91,7 @@ void Heure_Ebay_De_Secours() {
 }
 
 void Brancher_Fenetre_Principale(Application& f) {
-    ::Application::Brancher_Client_HTTP();
+    Etat_Application::Brancher_Client_HTTP();
     Brancher_Fenetres_Attente();
     Brancher_Fermeture(f);
     Brancher_Horloge(f);
@@ -103,12 +103,12 @@ void Brancher_Fenetre_Principale(Application& f) {
     Brancher_Commentaires(f);
     Quitter_Application_Principale = [] { Quitter_Application(); };
 
-    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+    Etat_Application::T_Adresse_Change = [] { T_Adresse_Change(); };
     Brancher_Details(f);
-    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+    Etat_Application::Grille_1_Click = [] { Grille_1_Click(); };
 
-    ::Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
-    ::Application::Apres_Reactivation = [] {
+    Etat_Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
+    Etat_Application::Apres_Reactivation = [] {
         if (!Application::Charge()) return;
         Application& fenetre = Application::Instance();
         if (fenetre.isVisible()) {
@@ -117,7 +117,7 @@ void Brancher_Fenetre_Principale(Application& f) {
         }
     };
     // The folder dialog's "title" is the instructions the user reads inside it.
-    ::Application::Selecteur_Dossier = [](const QString& consignes) {
+    Etat_Application::Selecteur_Dossier = [](const QString& consignes) {
         return Choisir_Dossier_Dialogue(consignes, QApplication::activeWindow());
     };
 }
@@ -182,9 +182,9 @@ void Form_Load() {
     f.Onglets_Appli->Tab(0);
     Gras(f.Label_Encheres_En_Cours, true);
     Gras(f.Label_Encheres_Terminees, false);
-    ::Application::Label_Encheres_En_Cours = Texte_General(12) + QStringLiteral(" (0)");
-    ::Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
-    ::Application::Signaler_Changement();
+    Etat_Application::Label_Encheres_En_Cours = Texte_General(12) + QStringLiteral(" (0)");
+    Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+    Etat_Application::Signaler_Changement();
 
     f.Appliquer_Couleurs();
 
@@ -192,7 +192,7 @@ void Form_Load() {
 
     // Internet.
     Ecrire_Sur_La_Ligne(Texte_General(4));
-    Connexion_Internet_OK = ::Application::Tester_Connexion_Internet();
+    Connexion_Internet_OK = Etat_Application::Tester_Connexion_Internet();
     // Each wait ends at once when the program quits (the start-up window's close picture):
     // the start-up is over then, nothing more is written or loaded.
     if (Application_En_Fermeture) return;
@@ -207,7 +207,7 @@ void Form_Load() {
     // Profile and update.
     Gestion_BDD::Charger_Infos_Utilisateur();
     Ecrire(Texte_General(15));
-    ::Application::Verifier_MAJ_Application();
+    Etat_Application::Verifier_MAJ_Application();
     if (Application_En_Fermeture) return;
     if (Arret_Demarrage_Demande) {
         Quitter_Application();
@@ -221,7 +221,7 @@ void Form_Load() {
 
     // eBay clock.
     Ecrire_Sur_La_Ligne(Enchere(45));
-    if (::Application::Recuperer_Heure_Ebay()) {
+    if (Etat_Application::Recuperer_Heure_Ebay()) {
         Ecrire(Texte_General(51));
     } else {
         if (Application_En_Fermeture) return;
@@ -268,7 +268,7 @@ void Form_Load() {
     f.Appliquer_Couleurs();
     f.show();
     Centrer_Sur_Ecran(f);
-    ::Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().start();
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();

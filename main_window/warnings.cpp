@@ -38,7 +38,7 @@ void Remettre_Indication(QComboBox* boite, const QString& texte) {
 
 void Photo_Valider_Avertir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
-    const int r = ::Application::Grille_1().Row();
+    const int r = Etat_Application::Grille_1().Row();
     if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return;
     Application& fenetre = Application::Instance();
     const auto refuser = [](int ligne) { Gestion_Application::Ecrire_Message_Etat(Texte_General(ligne), false); };

@@ -152,9 +152,9 @@ void Ecrire_Ligne(FlexGrid& grille, int r, const Ligne_Terminee& l) {
 
 // Writes the count into the tab caption, then selects the row that a load keeps.
 void Finir_Chargement(FlexGrid& grille, int n, int ligne_memorisee) {
-    Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
+    Etat_Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
                                             QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
-    Application::Signaler_Changement();
+    Etat_Application::Signaler_Changement();
     Gestion_Grilles::Selectionner_Ligne_Grille_2(Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee));
 }
 
@@ -238,7 +238,7 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
 }  // namespace
 
 bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
-    FlexGrid& grille = Application::Grille_2();
+    FlexGrid& grille = Etat_Application::Grille_2();
     const bool liste_complete = type == -1 && periode == -1;
     if (liste_complete && Placer_Lignes_Ajoutees(grille)) {
         g_filtres_affiches = Filtres_Encheres_Terminees{type, periode, Dates::Maintenant()};

@@ -32,7 +32,7 @@ TEST_F(Ajout_Enchere, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
     Adresse_Requete = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     Port_Requete = 80;
     Mode_Rafraichissement = false;
-    Application::Connection_Ebay();
+    Etat_Application::Connection_Ebay();
     ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
     EXPECT_EQ(Etat_Requete_Courante, 1);
     EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))

@@ -15,12 +15,12 @@ protected:
         MAJ_Disponible = false;
         Adresse_MAJ.clear();
         Dossier_MAJ.clear();
-        Application::Phase_Telechargement_MAJ = false;
-        Application::Definir_Enabled(true);
+        Etat_Application::Phase_Telechargement_MAJ = false;
+        Etat_Application::Definir_Enabled(true);
     }
     void TearDown() override {
-        Application::Selecteur_Dossier = nullptr;
-        Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::Selecteur_Dossier = nullptr;
+        Etat_Application::Timer_Telechargement_MAJ().stop();
         Test_Reseau::TearDown();
     }
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
@@ -45,11 +45,11 @@ TEST_F(Mise_A_Jour, AnswerReader) {
     for (const Cas& c : cas) {
         MAJ_Disponible = false;
         Adresse_MAJ.clear();
-        Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Gestion_Application::Traiter_Reponse_MAJ(QString::fromLatin1(c.reponse));
         EXPECT_EQ(MAJ_Disponible, c.disponible) << c.reponse;
         EXPECT_EQ(Adresse_MAJ, QString::fromLatin1(c.adresse)) << c.reponse;
-        EXPECT_EQ(Application::T_Statut,
+        EXPECT_EQ(Etat_Application::T_Statut,
                   c.disponible ? QString() : QStringLiteral("Aucune mise à jour n'est disponible\r\n"))
             << c.reponse;
     }
@@ -58,7 +58,7 @@ TEST_F(Mise_A_Jour, AnswerReader) {
 TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     site.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex_1_11_36.zip");
     Telechargement_Interactif_En_Cours = true;
-    Application::Verifier_MAJ_Application();
+    Etat_Application::Verifier_MAJ_Application();
     EXPECT_TRUE(MAJ_Disponible);
     EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip"));
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
@@ -70,10 +70,10 @@ TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     site.Definir(QString::fromLatin1(site.Chemins[0]), Faux_Ebay::Reponse::Page("MAJ820311 VAR1http://x/yVAR1", 500));
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
-    Application::Verifier_MAJ_Application();
+    Etat_Application::Verifier_MAJ_Application();
     EXPECT_EQ(Etat_Requete_Courante, 2);
     EXPECT_FALSE(MAJ_Disponible);
-    EXPECT_TRUE(Application::T_Statut.isEmpty());
+    EXPECT_TRUE(Etat_Application::T_Statut.isEmpty());
 }
 
 TEST_F(Mise_A_Jour, FileNameMustBePlain) {
@@ -105,7 +105,7 @@ TEST_F(Mise_A_Jour, FileNameMustBePlain) {
         {"http://maj.pivex.example/Pivex.zip\r\nHost: evil", ""},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
+        EXPECT_EQ(Etat_Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
 }
 
 // An update address that the answer could carry: none of them asks anything of any host,
@@ -119,7 +119,7 @@ TEST_F(Mise_A_Jour, AnAddressOffTheServiceTouchesNoFile) {
     for (const char* adresse : {"http://evil.test/?pivex.example/.bashrc", "http://maj.pivex.example/.bashrc",
                                 "http://evil.test/maj.pivex.example/.bashrc"}) {
         Adresse_MAJ = QString::fromLatin1(adresse);
-        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse;
+        EXPECT_FALSE(Etat_Application::Telecharger_MAJ(dossier.path())) << adresse;
         EXPECT_EQ(Fichiers(), QStringList{QStringLiteral(".bashrc")}) << adresse;
     }
     EXPECT_TRUE(site.Requetes.isEmpty());
@@ -131,7 +131,7 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     MAJ_Disponible = true;
     Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip");
     QString titre;
-    Application::Selecteur_Dossier = [&](const QString& t) {
+    Etat_Application::Selecteur_Dossier = [&](const QString& t) {
         titre = t;
         return dossier.path();
     };
@@ -140,27 +140,27 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     ancien.write("ancien");
     ancien.close();
 
-    Application::Demander_Dossier_MAJ();
+    Etat_Application::Demander_Dossier_MAJ();
     EXPECT_TRUE(titre.startsWith(QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\nAprès")));
     EXPECT_EQ(Dossier_MAJ, dossier.path());
-    EXPECT_TRUE(Application::Timer_Telechargement_MAJ().isActive());
-    Application::Timer_Telechargement_MAJ().stop();  // the ticks are driven by hand below
+    EXPECT_TRUE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+    Etat_Application::Timer_Telechargement_MAJ().stop();  // the ticks are driven by hand below
 
     int reactivations = 0;
-    Application::Apres_Reactivation = [&reactivations] { ++reactivations; };
-    Application::Timer_Telechargement_MAJ().start();
-    Application::Timer_Telechargement_MAJ_Timer();
+    Etat_Application::Apres_Reactivation = [&reactivations] { ++reactivations; };
+    Etat_Application::Timer_Telechargement_MAJ().start();
+    Etat_Application::Timer_Telechargement_MAJ_Timer();
     EXPECT_TRUE(site.Requetes.isEmpty());
-    EXPECT_FALSE(Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
     EXPECT_TRUE(Progression::Progression_Affichee);
     EXPECT_EQ(Progression::Caption, QStringLiteral("Téléchargement de la mise à jour"));
     EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Téléchargement en cours ..."));
 
-    Application::Timer_Telechargement_MAJ_Timer();
-    Application::Apres_Reactivation = nullptr;
-    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
-    EXPECT_FALSE(Application::Phase_Telechargement_MAJ);
-    EXPECT_TRUE(Application::Enabled);
+    Etat_Application::Timer_Telechargement_MAJ_Timer();
+    Etat_Application::Apres_Reactivation = nullptr;
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(Etat_Application::Phase_Telechargement_MAJ);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_FALSE(Progression::Charge);
     EXPECT_GE(reactivations, 1);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Pivex_1_11_36.zip")});
@@ -187,7 +187,7 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
     };
     for (const QString& adresse : adresses) {
         Adresse_MAJ = adresse;
-        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse.toStdString();
+        EXPECT_FALSE(Etat_Application::Telecharger_MAJ(dossier.path())) << adresse.toStdString();
         EXPECT_TRUE(Fichiers().isEmpty()) << adresse.toStdString();
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -195,7 +195,7 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
 
     // A cancelled folder choice starts nothing.
     MAJ_Disponible = true;
-    Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
-    Application::Demander_Dossier_MAJ();
-    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
+    Etat_Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
+    Etat_Application::Demander_Dossier_MAJ();
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
 }

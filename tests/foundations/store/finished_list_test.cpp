@@ -22,10 +22,10 @@ class ListeTerminees : public Test_Base {
 protected:
     void SetUp() override {
         Dates::Definir_Maintenant([] { return kMaintenant; });
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
         Tab_Numero_Objet_Terminee.clear();
         Tab_Pays_Site_Ebay_Terminee.clear();
-        Application::Label_Encheres_Terminees = QStringLiteral("avant");
+        Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     }
     void TearDown() override { Dates::Definir_Maintenant({}); }
 
@@ -40,7 +40,7 @@ protected:
 
     static QStringList Numeros() {
         QStringList l;
-        const FlexGrid& g = Application::Grille_2();
+        const FlexGrid& g = Etat_Application::Grille_2();
         for (int r = 1; r < g.Rows(); ++r)
             if (!g.TextMatrix(r, 0).isEmpty()) l << g.TextMatrix(r, 0);
         return l;
@@ -89,7 +89,7 @@ TEST_F(ListeTerminees, FiltersAgainstToday) {
     for (const auto& c : cas) {
         ASSERT_TRUE(Charger_Encheres_Terminees(c.type, c.periode)) << c.type << " " << c.periode;
         EXPECT_EQ(Numeros(), c.attendus) << c.type << " " << c.periode;
-        EXPECT_EQ(Application::Label_Encheres_Terminees,
+        EXPECT_EQ(Etat_Application::Label_Encheres_Terminees,
                   QStringLiteral("Annonces terminées (%1)").arg(c.attendus.size()))
             << c.type << " " << c.periode;
     }
@@ -162,7 +162,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     Inserer("555", Dates::De(2026, 3, 2, 9, 5, 7), 16, QStringLiteral("L#$1$#objet"), 13);
     Inserer("444", Dates::De(2026, 3, 1, 23, 0, 0), 0, QStringLiteral("a"), 9);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    const FlexGrid& g = Application::Grille_2();
+    const FlexGrid& g = Etat_Application::Grille_2();
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(QStringList({g.TextMatrix(2, 0), g.TextMatrix(2, 1), g.TextMatrix(2, 2), g.TextMatrix(2, 3),
                            g.TextMatrix(2, 4)}),
@@ -171,7 +171,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     EXPECT_FALSE(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(16).isEmpty());
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "444", "555"}));
     EXPECT_EQ(Tab_Pays_Site_Ebay_Terminee, QList<qint16>({0, 9, 13}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "Annonces terminées (2)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (2)");
 
     // One record fills row 1 without appending; an empty list keeps the arrays.
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '444'");
@@ -182,7 +182,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "555"}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
 TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
@@ -192,17 +192,17 @@ TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
     Gestion_Grilles::Selectionner_Ligne_Grille_2(4);
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '4'");
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Application::Grille_2().Row(), 3);
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 3);
     // A row above the selected one goes: the same row number, now the next auction.
     Gestion_Grilles::Selectionner_Ligne_Grille_2(2);
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '1'");
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Application::Grille_2().Row(), 2);
-    EXPECT_EQ(Application::Grille_2().TextMatrix(2, 0), "3");
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 2);
+    EXPECT_EQ(Etat_Application::Grille_2().TextMatrix(2, 0), "3");
     // A filter that leaves fewer rows than the selected one: row 1.
     Gestion_Grilles::Selectionner_Ligne_Grille_2(2);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, 0));
-    EXPECT_EQ(Application::Grille_2().Row(), 1);
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 1);
 }
 
 TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
@@ -218,12 +218,12 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
     // A Null in the second record: the first stays, the second is in neither grid nor arrays.
     Inserer("3", Dates::De(2026, 3, 3), 0);
     base_.Executer("UPDATE Enchere_Terminee SET Statut_Enchere = NULL WHERE Numero_Objet = '2'");
-    Application::Label_Encheres_Terminees = QStringLiteral("avant");
+    Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(base_.Diagnostic("Debug2.err"), "1.11.35 \r\nUtilisation incorrecte de Null");
     EXPECT_EQ(Numeros(), QStringList({"1"}));
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "1"}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }
 
 TEST_F(ListeTerminees, RowNumbersStopAt32767) {
@@ -233,7 +233,7 @@ TEST_F(ListeTerminees, RowNumbersStopAt32767) {
         "SELECT i, '2026-01-01 00:00:00', 't', 0, 1 FROM n");
     EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(base_.Diagnostic("Debug2.err"), QString::fromUtf8("1.11.35 \r\nDépassement de capacité"));
-    EXPECT_EQ(Application::Grille_2().Rows(), 32768);
+    EXPECT_EQ(Etat_Application::Grille_2().Rows(), 32768);
     EXPECT_EQ(Tab_Numero_Objet_Terminee.size(), 32768);
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }
