@@ -4,7 +4,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <limits>
+#include <optional>
 
+#include "auction_pages/chunked.h"
+#include "auction_pages/code_page.h"
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
@@ -57,6 +60,53 @@ void Arreter_Compteur_Milisecondes() {
 }
 
 const QString Fin_De_Page = QStringLiteral("</html>");
+
+// How the body of the reply under way arrives. A server may answer an HTTP/1.1 request
+// in chunks: their size lines are taken out as the bytes come, so that the reply buffer
+// holds the head as received and the body joined, as if it had been sent plainly.
+struct Lecture_Reponse {
+    bool entete_lue = false;                      // the empty line after the head has come
+    QByteArray entete;                            // the head so far, while it is incomplete
+    std::optional<Fragments::Lecteur> fragments;  // a chunked body
+    bool terminee = false;                        // the last chunk has come: nothing more will
+};
+Lecture_Reponse g_lecture;
+
+// A head that runs on this long without its empty line is not one: the reply is then
+// taken as the text it is.
+constexpr qsizetype Taille_Maximale_Entete = 64 * 1024;
+
+// The text that the received bytes add to the reply buffer.
+QByteArray Texte_Recu(const QByteArray& recu) {
+    Lecture_Reponse& l = g_lecture;
+    if (l.fragments) {
+        QByteArray corps;
+        l.fragments->Lire(recu, corps);
+        return corps;
+    }
+    if (l.entete_lue) return recu;
+    const qsizetype deja = l.entete.size();
+    l.entete += recu;
+    const qsizetype fin = l.entete.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
+    if (fin < 0) {
+        if (l.entete.size() > Taille_Maximale_Entete) {
+            l.entete_lue = true;
+            l.entete.clear();
+        }
+        return recu;
+    }
+    l.entete_lue = true;
+    const qsizetype fin_dans_recu = fin + 4 - deja;
+    QByteArray texte = recu.left(fin_dans_recu);
+    if (Fragments::Corps_Fragmente(QByteArrayView(l.entete).first(fin))) {
+        l.fragments.emplace();
+        l.fragments->Lire(QByteArrayView(recu).sliced(fin_dans_recu), texte);
+    } else {
+        texte += recu.mid(fin_dans_recu);
+    }
+    l.entete.clear();
+    return texte;
+}
 
 }  // namespace
 
@@ -195,6 +245,7 @@ void Connection_Ebay() {
     Timer_Gestion_Connexion().stop();
     Fin_Page_Recue = false;
     g_erreur_echange = false;
+    g_lecture = Lecture_Reponse();
     g_latence_en_cours = false;
     s.LocalPort = 0;
     s.RemoteHost = Serveur_Requete;
@@ -210,15 +261,31 @@ void Winsock1_Connect() {
 }
 
 void Winsock1_DataArrival(qint64) {
-    QString recu;
+    QByteArray recu;
     Winsock1().GetData(recu);
+    if (g_lecture.terminee) return;
     // Only the new text (and the few characters before it) can complete the marker.
     const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
-    Reponse_HTTP += recu;
+    Reponse_HTTP += Page_De_Codes::Depuis_Octets(Texte_Recu(recu));
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far.
     if (Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page)) Fin_Page_Recue = true;
+    if (!g_lecture.fragments) return;
+    switch (g_lecture.fragments->Etat_Lecture()) {
+    case Fragments::Lecteur::Complet:
+        // The whole body is in; a server that keeps the connection open sends nothing more.
+        g_lecture.terminee = true;
+        break;
+    case Fragments::Lecteur::Illisible:
+        // Not chunks after all: the page cannot be put together, and a page cut at the
+        // fault would be read wrong. A page whose end marker came first is whole.
+        g_lecture.terminee = true;
+        Winsock1_Error(Winsock::Erreur_Autre, QStringLiteral("Réponse illisible"));
+        break;
+    case Fragments::Lecteur::En_Cours:
+        break;
+    }
 }
 
 void Winsock1_Error(int, const QString&) {
@@ -232,7 +299,8 @@ void Winsock1_Error(int, const QString&) {
 void Timer_Gestion_Connexion_Timer() {
     Winsock& s = Winsock1();
     const qint16 etat = s.State();
-    const bool termine = (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue;
+    const bool termine =
+        (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
     if (!termine) return;
     Fin_Page_Recue = false;
     s.Close();

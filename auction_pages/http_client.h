@@ -15,6 +15,10 @@
 // caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
 // has ended and before it is dispatched, also when the peer ended it by closing without
 // "</html>".
+//
+// A reply in chunked transfer coding is put together as it arrives: the reply buffer
+// holds its head as received and its body joined, and the last chunk ends the exchange
+// as a peer that closes does (a server that keeps the connection open sends no more).
 #include <QString>
 #include <QtGlobal>
 #include <functional>

@@ -118,6 +118,11 @@ void Winsock::GetData(QString& texte) {
     tampon_.clear();
 }
 
+void Winsock::GetData(QByteArray& octets) {
+    octets = tampon_;
+    tampon_.clear();
+}
+
 void Winsock::Sur_Connecte() {
     if (etat_ != Connexion || !socket_) return;
     // QTcpSocket reads a reset as an orderly close, and a reply cut by a reset would pass

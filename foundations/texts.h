@@ -52,6 +52,9 @@ inline constexpr int Ligne_Commentaire_Non_Enregistre = 2;
 inline constexpr int Ligne_Ordre_Non_Enregistre = 3;
 inline constexpr int Ligne_Avertissements_Non_Enregistres = 4;
 inline constexpr int Ligne_Configuration_Non_Enregistree = 5;
+// What the user is told when a download fails.
+QString Get_Texte_Telechargement(int langue, int ligne);
+inline constexpr int Ligne_MAJ_Non_Telechargee = 1;
 
 // Display text of a running auction's status (codes 0 to 15).
 QString Get_Texte_Statut_Enchere(int code);

@@ -64,6 +64,18 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
     EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug12.err")));  // the pair was stored
 }
 
+// The page in chunks of 1 to 100 bytes, the connection kept open: read as if sent plainly.
+TEST_F(Heure_Officielle, AChunkedPageSetsTheClock) {
+    Faux_Ebay::Reponse fragmentee = Faux_Ebay::Reponse::Page(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET"));
+    fragmentee.Fragmente = true;
+    fragmentee.Tailles_Fragments = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100};
+    fragmentee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), fragmentee);
+    Latence(0);
+    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
+}
+
 TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
     Page("<html><body>Service indisponible</body></html>");
     Latence(700);

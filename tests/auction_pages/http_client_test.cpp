@@ -142,7 +142,7 @@ TEST_F(Client_HTTP, EndOfReply) {
         {"marker split across packets, connection held", coupee, true},
         {"peer closes without the marker", sans_fin, true},
         {"peer holds without the marker", gardee, false},
-        {"chunked reply taken as raw text", fragmentee, true},
+        {"chunked reply", fragmentee, true},
         {"reset after the head: a failure", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
         {"reset after the end marker: complete", reinitialisee_complete, true},
@@ -344,4 +344,43 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
     }
     EXPECT_TRUE(langues.isEmpty());
     EXPECT_FALSE(MAJ_Disponible);
+}
+
+// A server may answer the HTTP/1.1 request in chunks and keep the connection open: the
+// chunks are joined before anything reads the page, whatever their sizes and however
+// the packets cut the size lines, and the last chunk ends the exchange.
+TEST_F(Client_HTTP, ChunkedRepliesArePutTogether) {
+    auto Fragmentee = [](const QByteArray& corps) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(corps);
+        r.Fragmente = true;
+        r.Tailles_Fragments = {1, 100, 7, 2, 33, 64, 3, 99, 5, 1, 1, 48};
+        r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        for (int coupure = 17; coupure < 900; coupure += 23) r.Coupures.append(coupure);
+        r.Pause_Ms = 3;
+        return r;
+    };
+    const QByteArray page = "<html><head><title>Lampe \xC3\xA9tonnante</title></head><body>" + QByteArray(300, 'x') +
+                            "<p>prix 12,50 EUR</p></body></HTML>";
+    site.Definir(QStringLiteral("/itm/1"), Fragmentee(page));
+    ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    const qsizetype corps = page_vue.indexOf(QLatin1String("\r\n\r\n"));
+    ASSERT_GE(corps, 0);
+    EXPECT_TRUE(page_vue.startsWith(QLatin1String("HTTP/1.1 200 OK\r\n"))) << page_vue.toStdString();
+    EXPECT_EQ(page_vue.mid(corps + 4), QString::fromUtf8(page));
+
+    // A body without "</html>" ends with its last chunk, the connection still open.
+    site.Definir(QStringLiteral("/sans-fin"), Fragmentee("<html><body>pas de fin"));
+    EXPECT_TRUE(Sonder(QStringLiteral("/sans-fin")));
+    Attendre_Traitement();
+    EXPECT_TRUE(Reponse_HTTP.endsWith(QLatin1String("\r\n\r\n<html><body>pas de fin"))) << Reponse_HTTP.toStdString();
+
+    // What is not chunked coding after all is a failed exchange, not a page.
+    Faux_Ebay::Reponse illisible;
+    illisible.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n<html></html>\r\n0\r\n\r\n";
+    illisible.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/illisible"), illisible);
+    EXPECT_FALSE(Sonder(QStringLiteral("/illisible")));
+    Attendre_Traitement();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "auction_pages/http_client.h"
@@ -164,6 +165,7 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     EXPECT_FALSE(Progression::Charge);
     EXPECT_GE(reactivations, 1);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Pivex_1_11_36.zip")});
+    EXPECT_FALSE(Application::T_Statut.contains(QStringLiteral("Impossible")));
     QFile nouveau(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip")));
     ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
     EXPECT_TRUE(nouveau.readAll().startsWith("PK"));
@@ -198,4 +200,88 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
     Etat_Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
     Etat_Application::Demander_Dossier_MAJ();
     EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+}
+
+// A download that fails leaves the file of that name as it was, and the user is told in a
+// status line, the folder dialog having told them to unpack the file.
+TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Faux_Ebay::Reponse coupee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
+    coupee.Couper_Apres = 300;  // closes before the announced length
+    Faux_Ebay::Reponse figee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
+    figee.Coupures = {200};
+    figee.Pause_Ms = 5000;  // the rest never comes in time
+    site.Definir(QStringLiteral("/Pivex.zip"), Faux_Ebay::Reponse::Page("<html>introuvable</html>", 404));
+    site.Definir(QStringLiteral("/Pivex_coupe.zip"), coupee);
+    site.Definir(QStringLiteral("/Pivex_fige.zip"), figee);
+    Dossier_MAJ = dossier.path();
+    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip"}) {
+        SCOPED_TRACE(nom);
+        const QString fichier = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
+        QFile ancien(fichier);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+        ancien.close();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(nom);
+        Application::T_Statut.clear();
+        Application::Timer_Telechargement_MAJ_Timer();
+        Application::Timer_Telechargement_MAJ_Timer();
+        Application::Timer_Telechargement_MAJ().stop();
+        EXPECT_FALSE(Progression::Charge);
+        EXPECT_TRUE(Application::Enabled);
+        EXPECT_EQ(Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
+        EXPECT_EQ(Fichiers(), QStringList{QString::fromLatin1(nom)});
+        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ancien.readAll(), QByteArray("ancien"));
+        ancien.close();
+        ancien.remove();
+    }
+}
+
+// The update file may take longer than the exchange deadline on a slow line: as long as
+// it keeps coming, it is let finish.
+TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
+    Winsock::Definir_Delai_Echange(200);
+    Winsock::Definir_Delai_Sans_Progres(1500);
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("PK" + QByteArray(40, 'z'));
+    lente.Goutte_Ms = 10;  // whole after some 2 times the deadline
+    site.Definir(QStringLiteral("/Pivex.zip"), lente);
+    Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex.zip");
+    EXPECT_TRUE(Application::Telecharger_MAJ(dossier.path()));
+    QFile f(QDir(dossier.path()).filePath(QStringLiteral("Pivex.zip")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "PK" + QByteArray(40, 'z'));
+}
+
+// A redirection may move the file on the update service, never to another host.
+TEST_F(Mise_A_Jour, RedirectionsStayOnTheService) {
+    auto Redirection = [](const QByteArray& lieu) {
+        Faux_Ebay::Reponse r;
+        r.Brut = "HTTP/1.1 302 Found\r\nLocation: " + lieu + "\r\nContent-Length: 0\r\n\r\n";
+        return r;
+    };
+    site.Definir(QStringLiteral("/Pivex.zip"), Redirection("/telechargements/Pivex.zip"));
+    site.Definir(QStringLiteral("/Autre.zip"), Redirection("http://ailleurs.example/Autre.zip"));
+    site.Definir(QStringLiteral("/Port.zip"), Redirection("http://maj.pivex.example:8080/Port.zip"));
+    site.Definir(QStringLiteral("/Absolue.zip"), Redirection("http://MAJ.pivex.example/telechargements/Absolue.zip"));
+    const struct {
+        const char* nom;
+        bool reussi;
+        QList<QByteArray> chemins;
+    } cas[] = {
+        {"Pivex.zip", true, {"/Pivex.zip", "/telechargements/Pivex.zip"}},
+        {"Absolue.zip", true, {"/Absolue.zip", "/telechargements/Absolue.zip"}},
+        {"Autre.zip", false, {"/Autre.zip"}},
+        {"Port.zip", false, {"/Port.zip"}},
+    };
+    for (const auto& c : cas) {
+        site.Chemins.clear();
+        site.Requetes.clear();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(c.nom);
+        EXPECT_EQ(Application::Telecharger_MAJ(dossier.path()), c.reussi) << c.nom;
+        EXPECT_EQ(site.Chemins, c.chemins) << c.nom;
+        for (const QByteArray& requete : site.Requetes)
+            EXPECT_TRUE(requete.toLower().contains("\r\nhost: maj.pivex.example\r\n")) << c.nom;
+        EXPECT_EQ(QFileInfo::exists(QDir(dossier.path()).filePath(QLatin1String(c.nom))), c.reussi) << c.nom;
+    }
 }
