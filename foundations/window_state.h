@@ -8,7 +8,9 @@
 
 class QTimer;
 
-namespace Application {
+// The state of the main window (the form Application, whose widgets are the class
+// ui::Application): what the core reads and writes of it.
+namespace Etat_Application {
 
 // The address box. Setting it runs the change handler (which disables the add button).
 extern QString T_Adresse;
@@ -21,7 +23,11 @@ extern int T_Statut_SelStart;
 
 // The window's Enabled property.
 extern bool Enabled;
+// Enabling leaves the window disabled while a yes/no question is open: the question keeps
+// it disabled until it is answered, whatever ended meanwhile (an automatic refresh, say).
 void Definir_Enabled(bool actif);
+// The yes/no questions waiting for their answer (each counts itself while it waits).
+extern int Questions_Ouvertes;
 // The method the window runs when it is enabled again after a long operation.
 extern std::function<void()> Apres_Reactivation;
 
@@ -42,7 +48,7 @@ QTimer& Timer_Compteur_Milisecondes();  // 1 ms, latency counter of the official
 QTimer& Timer_Gestion_Heure();          // 1000 ms, clock tick
 QTimer& Timer_Telechargement_MAJ();     // 100 ms, update download
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Progression {
 
@@ -65,7 +71,7 @@ void Load();  // loads hidden if not loaded; Fenetre_Attente_Active := 2
 void Show();  // loads if needed and shows, not modal
 void Hide();  // stays loaded, hidden (the main window went to the tray)
 // Fenetre_Attente_Active := 0, the main window enabled again and given the focus
-// (Application::Apres_Reactivation); the bound window stops its animation and goes.
+// (Etat_Application::Apres_Reactivation); the bound window stops its animation and goes.
 void Unload();
 void Afficher_Message(const QString& S_Message, bool B_Alerte);
 

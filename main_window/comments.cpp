@@ -18,7 +18,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 QString Texte(const QPlainTextEdit* boite) { return boite->toPlainText(); }
 void Definir_Texte(QPlainTextEdit* boite, const QString& texte) { boite->setPlainText(texte); }

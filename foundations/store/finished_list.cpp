@@ -1,7 +1,6 @@
 // The finished-auction list: its filters, its loader and its arrays.
 #include <QStringBuilder>
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,7 @@ QList<qint16> Tab_Pays_Site_Ebay_Terminee;
 
 namespace Gestion_Application {
 
-void Ajouter_Enchere_Terminee_En_Memoire(qint16 index, const QString& numero_objet, qint16 pays_site_ebay) {
+void Ajouter_Enchere_Terminee_En_Memoire(int index, const QString& numero_objet, qint16 pays_site_ebay) {
     if (index < 0) return;
     Tab_Numero_Objet_Terminee.resize(qsizetype(index) + 1);
     Tab_Pays_Site_Ebay_Terminee.resize(qsizetype(index) + 1);
@@ -31,10 +30,7 @@ void Ajouter_Enchere_Terminee_En_Memoire(qint16 index, const QString& numero_obj
 
 namespace {
 
-const QString kDepassement = QStringLiteral("Dépassement de capacité");
 const QString kArgumentIncorrect = QStringLiteral("Argument ou appel de procédure incorrect");
-
-QString N(int valeur) { return Gestion_BDD::Nombre_SQL(valeur); }
 
 Gestion_BDD::Filtres_Encheres_Terminees g_filtres_affiches;
 
@@ -79,10 +75,16 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
     auto depuis = [&sql](Date borne) {
         sql += QStringLiteral(" Fin_Enchere >= CDate('") + Dates::Vers_Texte_SQL(borne) + QStringLiteral("')");
     };
+    // A calendar day or year is the range of its first to its last second (ends are whole
+    // seconds), compared on the column itself so that the engine finds the rows through the
+    // index on the end instead of working out the year, month and day of every row.
+    auto entre = [&sql, &depuis](Date premiere, Date derniere) {
+        depuis(premiere);
+        sql += QStringLiteral(" and Fin_Enchere <= CDate('") + Dates::Vers_Texte_SQL(derniere) + QStringLiteral("')");
+    };
     switch (periode) {
     case 0:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee) + QStringLiteral(" and month(Fin_Enchere) = ") +
-               N(p.Mois) + QStringLiteral(" and day(Fin_Enchere)= ") + N(p.Jour);
+        entre(Dates::De(p.Annee, p.Mois, p.Jour, 0, 0, 0), Dates::De(p.Annee, p.Mois, p.Jour, 23, 59, 59));
         break;
     case 1:
         depuis(Dates::Ajouter_Jours(maintenant, -6));
@@ -100,7 +102,7 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
         depuis(Dates::Ajouter_Mois(maintenant, -6));
         break;
     case 6:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee);
+        entre(Dates::De(p.Annee, 1, 1, 0, 0, 0), Dates::De(p.Annee, 12, 31, 23, 59, 59));
         break;
     default:
         break;
@@ -148,9 +150,9 @@ void Ecrire_Ligne(FlexGrid& grille, int r, const Ligne_Terminee& l) {
 
 // Writes the count into the tab caption, then selects the row that a load keeps.
 void Finir_Chargement(FlexGrid& grille, int n, int ligne_memorisee) {
-    Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
+    Etat_Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
                                             QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
-    Application::Signaler_Changement();
+    Etat_Application::Signaler_Changement();
     Gestion_Grilles::Selectionner_Ligne_Grille_2(Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee));
 }
 
@@ -193,7 +195,6 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
         grille.Modifications() != liste.modifications || grille.Rows() != static_cast<int>(liste.fins.size()) + 1 ||
         Tab_Numero_Objet_Terminee.size() != grille.Rows() || Tab_Pays_Site_Ebay_Terminee.size() != grille.Rows())
         return false;
-    if (liste.fins.size() + ajoutees.size() > static_cast<size_t>(std::numeric_limits<qint16>::max())) return false;
     QStringList ids;
     qint64 rowid_max = liste.rowid_max;
     for (const qint64 id : ajoutees) {
@@ -234,14 +235,14 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
 }  // namespace
 
 bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
-    FlexGrid& grille = Application::Grille_2();
+    FlexGrid& grille = Etat_Application::Grille_2();
     const bool liste_complete = type == -1 && periode == -1;
     if (liste_complete && Placer_Lignes_Ajoutees(grille)) {
         g_filtres_affiches = Filtres_Encheres_Terminees{type, periode, Dates::Maintenant()};
         return true;
     }
     g_liste_complete.valide = false;
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug2.err"), [&] {
         const Date maintenant = Dates::Maintenant();
         const QString sql = Clause_Filtre_Encheres_Terminees(QStringLiteral("SELECT * FROM Enchere_Terminee"), type,
                                                              periode, maintenant) +
@@ -257,19 +258,20 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         std::optional<FlexGrid::Mise_A_Jour> mise_a_jour(std::in_place, grille);
         Gestion_Grilles::Vider_Grille_2();
 
-        qint16 n = 0;
+        // The history grows by every auction that ends, for years: its rows are counted
+        // without the 16-bit limit of the running list.
+        int n = 0;
         std::vector<Date> fins;
         while (!rs->Eof()) {
             // The whole record is read before anything is written, so that a value that
             // does not convert leaves no half-written row behind.
             const Ligne_Terminee l = Lire_Ligne_Terminee(*rs, colonnes);
-            if (n == std::numeric_limits<qint16>::max()) throw Dao::Erreur(kDepassement);
 
             if (!(grille.Rows() == 2 && n == 0)) grille.AddItem(QString(), grille.Rows());
             ++n;
             const int r = grille.Rows() - 1;
             Ecrire_Ligne(grille, r, l);
-            Gestion_Application::Ajouter_Enchere_Terminee_En_Memoire(static_cast<qint16>(r), l.numero_objet, l.site);
+            Gestion_Application::Ajouter_Enchere_Terminee_En_Memoire(r, l.numero_objet, l.site);
             if (liste_complete) fins.push_back(l.fin_enchere);
             rs->MoveNext();
         }
@@ -278,11 +280,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         Finir_Chargement(grille, n, ligne_memorisee);
         mise_a_jour.reset();
         if (liste_complete) Retenir_Liste_Complete(grille, std::move(fins));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug2.err"));
-        return false;
-    }
+    });
 }
 
 }  // namespace Gestion_BDD

@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 #include "foundations/sites.h"
+#include "foundations/store/database.h"
 #include "foundations/store/finished_table.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
@@ -23,7 +26,7 @@ protected:
         QDir(base_.Dossier()).mkpath(QStringLiteral("Pictures"));
         ui::Definir_Navigateur([this](const QString& adresse) { ouvertes_ << adresse; });
         Application_En_Fermeture = false;
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
     void TearDown() override {
         Form_Message::Oublier_Prochaines_Reponses();
@@ -44,8 +47,8 @@ protected:
 
     static void Charger_Terminees() { ui::Recharger_Encheres_Terminees(); }
     static void Selectionner_Terminee(const QString& numero) {
-        for (int r = 1; r < Application::Grille_2().Rows(); ++r)
-            if (Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
+        for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r)
+            if (Etat_Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
     }
 
     QStringList ouvertes_;
@@ -65,14 +68,14 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "<absent>");
     EXPECT_FALSE(Photo_Existe("101"));
     EXPECT_TRUE(Photo_Existe("102"));
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList{"102"});
-    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"102"});
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 1);
     EXPECT_EQ(Tab_Numero_Objet[1], "102");
     // The detail panels show the row now current.
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "102");
-    EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Enabled);
 
     // The last one, whose picture was never downloaded.
     Form_Message::Definir_Prochaine_Reponse(1);
@@ -97,8 +100,8 @@ TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
     ui::Photo_Supprimer_Click();
     EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "101");
     EXPECT_TRUE(Photo_Existe("101"));
-    EXPECT_TRUE(::Application::Enabled);
-    EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
 
     Application_En_Fermeture = true;
     ui::Photo_Supprimer_Click();
@@ -108,7 +111,7 @@ TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
     Application_En_Fermeture = false;
     Form_Message::Definir_Prochaine_Reponse(2);
     ui::Photo_Supprimer_Tout_2_Click();
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
@@ -127,7 +130,7 @@ TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
     });
     ui::Photo_Supprimer_Click();
     EXPECT_EQ(Valeur("Enchere", "102", "Numero_Objet"), "<absent>");
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList({"100", "101"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList({"100", "101"}));
 }
 
 TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
@@ -145,8 +148,8 @@ TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
     EXPECT_EQ(Valeur("Enchere_Terminee", "201", "Numero_Objet"), "<absent>");
     EXPECT_FALSE(Photo_Existe("201"));
     EXPECT_TRUE(Photo_Existe("202"));
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"202"});
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (1)");
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"202"});
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (1)");
     EXPECT_TRUE(Fenetre().Photo_Supprimer_2->isEnabled());
 
     ui::Photo_Supprimer_2_Click();
@@ -158,7 +161,7 @@ TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
 
     // On an empty list the button does nothing.
     ui::Photo_Supprimer_2_Click();
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
 TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
@@ -168,7 +171,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
     for (const char* n : {"301", "302", "303"}) Creer_Photo(n);
     Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(1);  // followed
     Charger_Terminees();
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"301", "303"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"301", "303"}));
     ui::Activer_Photo_Supprimer_2();
 
     Form_Message::Definir_Prochaine_Reponse(1);
@@ -180,9 +183,9 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
     EXPECT_FALSE(Photo_Existe("303"));
     EXPECT_TRUE(Photo_Existe("302"));
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
     EXPECT_FALSE(Fenetre().Photo_Supprimer_2->isEnabled());
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 // What the list shows is what its last load selected: the period bound of that load (the
@@ -194,7 +197,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     Creer_Photo("501");
     Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(2);  // since 1 week
     Charger_Terminees();
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"501"});
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"501"});
     Dates::Definir_Maintenant([] { return Dates::De(2026, 5, 15, 12, 0, 5); });
     Form_Message::Definir_Prochaine_Reponse(1);
     ui::Photo_Supprimer_Tout_2_Click();
@@ -206,7 +209,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(3);  // sales
     Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(0);
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));  // as the clock tick reloads it
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"502", "503"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"502", "503"}));
     Form_Message::Definir_Prochaine_Reponse(1);
     ui::Photo_Supprimer_Tout_2_Click();
     EXPECT_EQ(Valeur("Enchere_Terminee", "502", "Numero_Objet"), "<absent>");
@@ -229,6 +232,99 @@ TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
     EXPECT_EQ(Valeur("Enchere_Terminee", "401", "Numero_Objet"), "401");
 }
 
+// The program stops while the rows leave the store (here the process dies inside the
+// deletion): the rows are still there, so their pictures must be too.
+TEST_F(Suppression, AStopWhileRowsAreDeletedKeepsTheirPictures) {
+    struct Cas {
+        const char* nom;
+        const char* table;
+        void (*supprimer)();
+    };
+    const Cas cas[] = {
+        {"running", "Enchere", [] { ui::Photo_Supprimer_Click(); }},
+        {"finished", "Enchere_Terminee", [] { ui::Photo_Supprimer_2_Click(); }},
+        {"every finished shown", "Enchere_Terminee", [] { ui::Photo_Supprimer_Tout_2_Click(); }},
+    };
+    Inserer("601", 3600);
+    Inserer_Terminee("602", Dates::De(2026, 5, 1), 0);
+    Creer_Photo("601");
+    Creer_Photo("602");
+    Charger_En_Cours(1);
+    Charger_Terminees();
+    for (const Cas& c : cas) {
+        base_.Executer(QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON %1 BEGIN SELECT mourir(); END").arg(c.table));
+        EXPECT_EXIT(
+            {
+                sqlite3_create_function_v2(
+                    Gestion_BDD::Base().Handle(), "mourir", 0, SQLITE_UTF8, nullptr,
+                    [](sqlite3_context*, int, sqlite3_value**) { _exit(7); }, nullptr, nullptr, nullptr);
+                Form_Message::Definir_Prochaine_Reponse(1);
+                c.supprimer();
+                _exit(0);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << c.nom;
+        base_.Executer(QStringLiteral("DROP TRIGGER Mort"));
+        EXPECT_EQ(Valeur("Enchere", "601", "Numero_Objet"), "601") << c.nom;
+        EXPECT_EQ(Valeur("Enchere_Terminee", "602", "Numero_Objet"), "602") << c.nom;
+        EXPECT_TRUE(Photo_Existe("601")) << c.nom;
+        EXPECT_TRUE(Photo_Existe("602")) << c.nom;
+    }
+}
+
+// The store refuses the deletion: the rows stay listed with their pictures, and the
+// finished list does not claim to be empty.
+TEST_F(Suppression, ARefusedDeletionKeepsRowsPicturesAndList) {
+    Inserer("611", 3600);
+    Inserer_Terminee("612", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("613", Dates::De(2026, 5, 2), 0);
+    for (const char* n : {"611", "612", "613"}) Creer_Photo(n);
+    Charger_En_Cours(1);
+    Charger_Terminees();
+    base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("DELETE"));
+    base_.Refuser_Ecritures(QStringLiteral("Enchere_Terminee"), QStringLiteral("DELETE"));
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    Selectionner_Terminee("612");
+    ui::Photo_Supprimer_2_Click();
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    for (const char* n : {"611", "612", "613"}) EXPECT_TRUE(Photo_Existe(n)) << n;
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"611"});
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"612", "613"}));
+    EXPECT_EQ(::Etat_Application::Label_Encheres_Terminees, "Annonces terminées (2)");
+    EXPECT_TRUE(Fenetre().Photo_Supprimer_Tout_2->isEnabled());
+}
+
+// A picture belongs to its item number: it goes with the item's last row, not before.
+TEST_F(Suppression, APictureStaysWhileAnotherRowNamesItsItem) {
+    Inserer("621", 3600);                                 // added again after an earlier end
+    Inserer_Terminee("621", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("622", Dates::De(2026, 5, 2), 0);  // ended twice: followed, then a sale
+    Inserer_Terminee("622", Dates::De(2026, 5, 3), 2);
+    Creer_Photo("621");
+    Creer_Photo("622");
+    Charger_En_Cours(1);
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(1);  // followed
+    Charger_Terminees();
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"621", "622"}));
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "621", "Numero_Objet"), "<absent>");
+    EXPECT_TRUE(Photo_Existe("621"));  // still running
+    EXPECT_TRUE(Photo_Existe("622"));  // the sale is still in the history
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    EXPECT_FALSE(Photo_Existe("621"));
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(0);
+    Charger_Terminees();
+    ui::Photo_Supprimer_2_Click();
+    EXPECT_FALSE(Photo_Existe("622"));
+}
+
 TEST_F(Suppression, ItemPagesOpenInTheBrowser) {
     // A motors item of the American site opens at the ordinary item path.
     Inserer("501", 3600, QStringLiteral("Pays_Site_Ebay = 9, Enchere_Ebay_Motors = 1"));
@@ -249,8 +345,8 @@ TEST_F(Suppression, ItemPagesOpenInTheBrowser) {
 
     // Empty lists open nothing.
     ouvertes_.clear();
-    Application::Grille_1().Reinitialiser();
-    Application::Grille_2().Reinitialiser();
+    Etat_Application::Grille_1().Reinitialiser();
+    Etat_Application::Grille_2().Reinitialiser();
     ui::Photo_Voir_Page_Ebay_Click();
     ui::Photo_Voir_Page_Ebay_2_Click();
     EXPECT_TRUE(ouvertes_.isEmpty());

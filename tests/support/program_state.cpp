@@ -106,20 +106,21 @@ void Retenir() {
     Noter(Tab_Pays_Site_Ebay_Terminee);
 
     // What the core keeps of its windows, and the windows' hooks.
-    Noter(Application::T_Adresse);
-    Noter(Application::T_Adresse_Change);
-    Noter(Application::T_Statut);
-    Noter(Application::T_Statut_SelStart);
-    Noter(Application::Enabled);
-    Noter(Application::Apres_Reactivation);
-    Noter(Application::Label_Encheres_En_Cours);
-    Noter(Application::Label_Encheres_Terminees);
-    Noter(Application::Grille_1_Click);
-    Noter(Application::Desactiver_Photo_Ajouter);
-    Noter(Application::Sur_Changement);
-    Noter(Application::Traiter_Page_Annonce);
-    Noter(Application::Phase_Telechargement_MAJ);
-    Noter(Application::Selecteur_Dossier);
+    Noter(Etat_Application::T_Adresse);
+    Noter(Etat_Application::T_Adresse_Change);
+    Noter(Etat_Application::T_Statut);
+    Noter(Etat_Application::T_Statut_SelStart);
+    Noter(Etat_Application::Enabled);
+    Noter(Etat_Application::Questions_Ouvertes);
+    Noter(Etat_Application::Apres_Reactivation);
+    Noter(Etat_Application::Label_Encheres_En_Cours);
+    Noter(Etat_Application::Label_Encheres_Terminees);
+    Noter(Etat_Application::Grille_1_Click);
+    Noter(Etat_Application::Desactiver_Photo_Ajouter);
+    Noter(Etat_Application::Sur_Changement);
+    Noter(Etat_Application::Traiter_Page_Annonce);
+    Noter(Etat_Application::Phase_Telechargement_MAJ);
+    Noter(Etat_Application::Selecteur_Dossier);
     Noter(Progression::Charge);
     Noter(Progression::Progression_Affichee);
     Noter(Progression::Visible);
@@ -173,7 +174,7 @@ void Remettre() {
     // The hooks first: a window closed below must not call back into a finished test.
     Remettre_Valeurs();
     Dates::Definir_Maintenant({});
-    Application::Definir_Horloge_Latence({});
+    Etat_Application::Definir_Horloge_Latence({});
     ui::Definir_Navigateur({});
     ui::Definir_Question_Achat_Immediat({});
     ui::Definir_Terminer_Programme({});
@@ -187,18 +188,18 @@ void Remettre() {
                             &ui::Demarrage::Decharger})
         (*decharger)();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QTimer* t : {&Application::Timer_Gestion_Connexion(), &Application::Timer_Compteur_Milisecondes(),
-                      &Application::Timer_Gestion_Heure(), &Application::Timer_Telechargement_MAJ()})
+    for (QTimer* t : {&Etat_Application::Timer_Gestion_Connexion(), &Etat_Application::Timer_Compteur_Milisecondes(),
+                      &Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Telechargement_MAJ()})
         t->stop();
-    Application::Winsock1().Close();
+    Etat_Application::Winsock1().Close();
     Gestion_BDD::Fermer_Base_De_Donnees();
     if (Gestion_Mutex::Handle_Mutex != 0) Gestion_Mutex::Liberer_Mutex_Application();
 
     // Everything as it was, now that nothing changes it any more.
     Remettre_Valeurs();
     Gestion_Application::Vider_Table_Encheres();
-    Application::Grille_1().Reinitialiser();
-    Application::Grille_2().Reinitialiser();
+    Etat_Application::Grille_1().Reinitialiser();
+    Etat_Application::Grille_2().Reinitialiser();
     ui::Oublier_Encheres_Terminees_Bloquees();
     Hotes::Oublier_Correspondances();
     Class_Mutex::Definir_Dossier_Verrous(QString());
