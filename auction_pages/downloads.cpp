@@ -5,15 +5,20 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <limits>
 #include <optional>
 
+#include <cstdio>
+#include <unistd.h>
+
+#include "auction_pages/chunked.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
 #include "foundations/globals.h"
+#include "foundations/store/database.h"
 
 namespace {
 
@@ -23,9 +28,30 @@ struct Adresse {
     QString Chemin;
 };
 
+// Sends the path as it stands: it is already escaped where it has to be (a "%2e" stays
+// "%2e"). Only characters that a request line cannot carry as such (beyond ASCII) go out
+// escaped, as their UTF-8 bytes.
+QString Chemin_Requete(const QString& chemin) {
+    static const char chiffres[] = "0123456789ABCDEF";
+    QByteArray octets;
+    for (const char octet : chemin.toUtf8()) {
+        const auto u = static_cast<unsigned char>(octet);
+        if (u < 0x80) {
+            octets += octet;
+        } else {
+            octets += '%';
+            octets += chiffres[u >> 4];
+            octets += chiffres[u & 0x0F];
+        }
+    }
+    return QString::fromLatin1(octets);
+}
+
 std::optional<Adresse> Lire_Adresse(const QString& texte) {
     const QString prefixe = QStringLiteral("http://");
     if (!texte.startsWith(prefixe, Qt::CaseInsensitive)) return std::nullopt;
+    // The same rule as for an item's address: nothing in it may break the request's lines.
+    if (!Hotes::Adresse_Simple(texte)) return std::nullopt;
     const QString reste = texte.mid(prefixe.size());
     qsizetype fin_hote = reste.size();
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
@@ -48,8 +74,7 @@ std::optional<Adresse> Lire_Adresse(const QString& texte) {
     }
     if (hote.isEmpty() || hote.contains(QLatin1Char('@'))) return std::nullopt;
     a.Hote = hote;
-    // The request line carries bytes: anything outside printable ASCII is escaped.
-    a.Chemin = QString::fromLatin1(a.Chemin.toUtf8().toPercentEncoding("/?&=:;,+$-_.!~*'()%@[]"));
+    a.Chemin = Chemin_Requete(a.Chemin);
     return a;
 }
 
@@ -144,7 +169,16 @@ private:
             tampon_.remove(0, fin + 4);
             entetes_lus_ = true;
         }
-        if (fragmente_) return Lire_Fragments();
+        if (fragments_) {
+            const Fragments::Lecteur::Etat etat = fragments_->Lire(tampon_, Corps);
+            tampon_.clear();
+            if (etat == Fragments::Lecteur::Complet) complet_ = true;
+            if (etat == Fragments::Lecteur::Illisible) {
+                refuse_ = true;
+                Resultat.Erreur = QStringLiteral("réponse illisible");
+            }
+            return etat == Fragments::Lecteur::En_Cours;
+        }
         if (longueur_ >= 0) {
             Corps += tampon_;
             tampon_.clear();
@@ -162,7 +196,7 @@ private:
 
     void Fin_De_Connexion() {
         // Without a length or chunks, the body runs to the end of the connection.
-        if (entetes_lus_ && !fragmente_ && longueur_ < 0 && !refuse_) complet_ = true;
+        if (entetes_lus_ && !fragments_ && longueur_ < 0 && !refuse_) complet_ = true;
     }
 
     bool Lire_Entetes(const QByteArray& tete) {
@@ -181,71 +215,66 @@ private:
             if (nom == "content-length") {
                 longueur_ = valeur.toLongLong(&ok);
                 if (!ok || longueur_ < 0) return false;
-            } else if (nom == "transfer-encoding" && valeur.toLower().contains("chunked")) {
-                fragmente_ = true;
             } else if (nom == "location") {
                 Redirection = valeur;
             }
         }
-        if (fragmente_) longueur_ = -1;
+        if (Fragments::Corps_Fragmente(tete)) {
+            fragments_.emplace();
+            longueur_ = -1;
+        }
         if (Resultat.Statut == 204 || Resultat.Statut == 304) longueur_ = 0;
         return true;
-    }
-
-    bool Lire_Fragments() {
-        for (;;) {
-            if (reste_fragment_ > 0) {
-                const qsizetype n = std::min<qsizetype>(reste_fragment_, tampon_.size());
-                Corps += tampon_.left(n);
-                tampon_.remove(0, n);
-                reste_fragment_ -= n;
-                if (reste_fragment_ > 0) return true;
-                attendre_fin_ligne_ = true;
-            }
-            if (attendre_fin_ligne_) {
-                if (tampon_.size() < 2) return true;
-                if (!tampon_.startsWith("\r\n")) { refuse_ = true; Resultat.Erreur = QStringLiteral("réponse illisible"); return false; }
-                tampon_.remove(0, 2);
-                attendre_fin_ligne_ = false;
-            }
-            const qsizetype fin = tampon_.indexOf("\r\n");
-            if (fin < 0) return true;
-            bool ok = false;
-            const qint64 taille = tampon_.left(fin).split(';').value(0).trimmed().toLongLong(&ok, 16);
-            if (!ok || taille < 0) { refuse_ = true; Resultat.Erreur = QStringLiteral("réponse illisible"); return false; }
-            tampon_.remove(0, fin + 2);
-            if (taille == 0) {
-                complet_ = true;  // trailers, if any, are not needed
-                return false;
-            }
-            reste_fragment_ = taille;
-        }
     }
 
     QByteArray tampon_;
     qint64 recu_ = 0;
     qint64 longueur_ = -1;
-    qint64 reste_fragment_ = 0;
-    bool attendre_fin_ligne_ = false;
+    std::optional<Fragments::Lecteur> fragments_;  // a chunked body
     bool entetes_lus_ = false;
-    bool fragmente_ = false;
     bool complet_ = false;
     bool refuse_ = false;
     bool termine_ = false;
 };
 
+// Puts the file in place only once it is whole: it is written beside its final name and
+// then renamed over it, so that a file of that name stays as it was until then. The new
+// file takes the place of a link of that name, never of the file the link points to.
+bool Ecrire_Fichier(const QString& fichier, const QByteArray& contenu) {
+    const QFileInfo cible(fichier);
+    if (cible.exists() && !cible.isFile() && !cible.isSymLink()) return false;
+    QTemporaryFile temporaire(QDir(cible.absolutePath()).filePath(QStringLiteral(".") + cible.fileName() +
+                                                                    QStringLiteral(".XXXXXX")));
+    if (!temporaire.open()) return false;
+    // The rights of the file replaced, or those of a new file of the user's.
+    const QFile::Permissions droits =
+        cible.isFile() && !cible.isSymLink()
+            ? QFile::permissions(fichier)
+            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
+                  QFile::ReadOther;
+    if (temporaire.write(contenu) != contenu.size() || !temporaire.flush() || ::fsync(temporaire.handle()) != 0 ||
+        !temporaire.setPermissions(droits))
+        return false;
+    temporaire.close();
+    if (::rename(QFile::encodeName(temporaire.fileName()).constData(), QFile::encodeName(fichier).constData()) != 0)
+        return false;
+    temporaire.setAutoRemove(false);  // its name is gone
+    return true;
+}
+
 }  // namespace
 
 namespace Telechargement {
 
-Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
+Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, const Reglages& reglages) {
     // One deadline for the whole download, redirections included.
-    const QDeadlineTimer echeance =
-        Winsock::Delai_Echange() > 0 ? QDeadlineTimer(Winsock::Delai_Echange()) : QDeadlineTimer(QDeadlineTimer::Forever);
-    QString courante = adresse.trimmed();
+    const QDeadlineTimer echeance = reglages.Echeance && Winsock::Delai_Echange() > 0
+                                        ? QDeadlineTimer(Winsock::Delai_Echange())
+                                        : QDeadlineTimer(QDeadlineTimer::Forever);
+    const std::optional<Adresse> depart = Lire_Adresse(adresse.trimmed());
+    if (!depart) return Resultat{false, 0, QStringLiteral("adresse non prise en charge")};
+    std::optional<Adresse> a = depart;
     for (int essai = 0; essai <= 5; ++essai) {
-        const std::optional<Adresse> a = Lire_Adresse(courante);
-        if (!a) return Resultat{false, 0, QStringLiteral("adresse non prise en charge")};
         Echange echange;
         echange.Executer(*a, echeance);
         const int statut = echange.Resultat.Statut;
@@ -255,7 +284,11 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
                 suivante = QStringLiteral("http://") + a->Hote +
                            (a->Port != 80 ? QStringLiteral(":%1").arg(a->Port) : QString()) + suivante;
             }
-            courante = suivante;
+            a = Lire_Adresse(suivante);
+            if (!a) return Resultat{false, statut, QStringLiteral("adresse non prise en charge")};
+            if (reglages.Meme_Hote &&
+                (a->Hote.compare(depart->Hote, Qt::CaseInsensitive) != 0 || a->Port != depart->Port))
+                return Resultat{false, statut, QStringLiteral("redirection vers un autre hôte")};
             continue;
         }
         if (!echange.Resultat.Reussi) {
@@ -263,11 +296,7 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
                 echange.Resultat.Erreur = QStringLiteral("statut HTTP %1").arg(statut);
             return echange.Resultat;
         }
-        QSaveFile sortie(fichier);
-        if (!sortie.open(QIODevice::WriteOnly) || sortie.write(echange.Corps) != echange.Corps.size() ||
-            !sortie.commit()) {
-            return Resultat{false, statut, QStringLiteral("écriture impossible")};
-        }
+        if (!Ecrire_Fichier(fichier, echange.Corps)) return Resultat{false, statut, QStringLiteral("écriture impossible")};
         return echange.Resultat;
     }
     return Resultat{false, 0, QStringLiteral("trop de redirections")};
@@ -278,13 +307,11 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier) {
 namespace Gestion_Application {
 
 bool Telecharger_Image_Enchere(const QString& adresse, const QString& numero_objet) {
-    if (numero_objet.isEmpty()) return false;
-    for (const QChar c : numero_objet)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return false;
     const QString dossier = QDir(Dossier_Application()).filePath(QStringLiteral("Pictures"));
     if (!QFileInfo(dossier).isDir()) QDir().mkpath(dossier);
+    // An earlier picture of the item is replaced only by one that arrived whole.
     const QString fichier = QDir(dossier).filePath(numero_objet + QStringLiteral(".jpg"));
-    if (QFileInfo(fichier).isFile() || QFileInfo(fichier).isSymLink()) QFile::remove(fichier);
     return Telechargement::Telecharger_Fichier(adresse, fichier).Reussi;
 }
 

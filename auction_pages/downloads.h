@@ -4,8 +4,11 @@
 // ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
 // (after at most 5 redirections to http addresses); it fails after Winsock's delay
 // without progress, when it is not over by Winsock's exchange deadline (redirections
-// included: user input is never held back longer) and above its size bound. The file is
-// written whole under a temporary name and then renamed: a failed download leaves no file.
+// included: user input is never held back longer; see Reglages) and above its size bound.
+// Every address, redirections too, must be plain (Hotes::Adresse_Simple); its path is
+// sent as it stands. The file is written whole under a temporary name beside it and then
+// renamed over the file of that name: a failed download leaves that file as it was, and
+// no file when there was none.
 #include <QString>
 
 namespace Telechargement {
@@ -16,14 +19,23 @@ struct Resultat {
     QString Erreur;   // why it failed
 };
 
-Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier);
+struct Reglages {
+    // Off for a large file on a slow line: a download that keeps moving may then take as
+    // long as it needs (the delay without progress and the size bound still hold).
+    bool Echeance = true;
+    // Redirections must stay on the host and port of the first address.
+    bool Meme_Hote = false;
+};
+
+Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, const Reglages& reglages = {});
 
 }  // namespace Telechargement
 
 namespace Gestion_Application {
 // The item's picture into <program folder>/Pictures/<item number>.jpg, whatever its
-// format; the folder is created when missing and an earlier file of the item is deleted
-// first. An item number that is not all digits is refused (nothing is touched).
+// format; the folder is created when missing and an earlier file of the item is replaced
+// only by a picture that arrived whole. An item number that is not all digits is refused
+// (nothing is touched).
 // Reports nothing; true when the file was written.
 bool Telecharger_Image_Enchere(const QString& adresse, const QString& numero_objet);
 }  // namespace Gestion_Application

@@ -7,7 +7,7 @@
 #include "foundations/extraction.h"
 #include "foundations/globals.h"
 
-namespace Application {
+namespace Etat_Application {
 
 bool Recuperer_Heure_Ebay() {
     // The latency added to the page's time is this request's own. Ticks left by an earlier
@@ -15,17 +15,19 @@ bool Recuperer_Heure_Ebay() {
     // without a time) measured nothing that this reading needs, and would put the clock
     // ahead by the whole wait.
     Compteur_Milisecondes = 0;
-    Type_Requete_Courante = 2;
+    Type_Requete_Courante = Types_Requete_HTTP::Heure_Ebay;
     Reponse_HTTP.clear();
     Serveur_Requete = Hotes::Hote_Heure_Officielle;
     Port_Requete = 80;
     Adresse_Requete = QStringLiteral("http://") + Hotes::Hote_Heure_Officielle + Hotes::Chemin_Heure_Officielle;
     Connection_Ebay();
-    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return false;
-    return Etat_Requete_Courante == 1;
+    if (!Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+        return false;
+    return Etat_Requete_Courante == Etats_Telechargement::Termine;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

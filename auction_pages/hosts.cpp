@@ -49,10 +49,19 @@ Destination Resoudre(const QString& hote, quint16 port) {
 }
 
 bool Adresse_Simple(const QString& adresse) {
-    for (const QChar c : adresse) {
-        const char16_t u = c.unicode();
-        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || c.isSpace()) return false;
-        const QChar::Category categorie = c.category();
+    // Whole characters: an invisible format character beyond the first 65536 (a tag
+    // character such as U+E0020) comes as two halves that say nothing on their own, and
+    // a half without its other half is no character.
+    for (qsizetype i = 0; i < adresse.size(); ++i) {
+        char32_t u = adresse[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < adresse.size() && adresse[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(adresse[i], adresse[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            return false;
+        }
+        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || QChar::isSpace(u)) return false;
+        const QChar::Category categorie = QChar::category(u);
         if (categorie == QChar::Other_Format || categorie == QChar::Separator_Line ||
             categorie == QChar::Separator_Paragraph)
             return false;

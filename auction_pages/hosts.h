@@ -28,7 +28,8 @@ inline const QStringList Hotes_Test_Connexion = {
     QStringLiteral("www.wikipedia.org"), QStringLiteral("www.ebay.fr")};
 
 // An address that can stand as it is in a request line: no control character (CR, LF,
-// tab...) and no blank of any kind anywhere in it. A pasted or received address that is
+// tab...), no blank of any kind and no invisible format character anywhere in it, read
+// as whole characters (also beyond U+FFFF); half a character is refused too. A pasted or received address that is
 // not plain would let its rest pass for header lines of the request.
 bool Adresse_Simple(const QString& adresse);
 

@@ -4,7 +4,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <limits>
+#include <optional>
 
+#include "auction_pages/chunked.h"
+#include "auction_pages/code_page.h"
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
@@ -21,9 +24,9 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-namespace Application {
+namespace Etat_Application {
 std::function<void(qint16)> Traiter_Page_Annonce = Gestion_Sites_Ebay::Analyser_Page_Annonce;
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace {
 
@@ -58,29 +61,76 @@ void Arreter_Compteur_Milisecondes() {
 
 const QString Fin_De_Page = QStringLiteral("</html>");
 
+// How the body of the reply under way arrives. A server may answer an HTTP/1.1 request
+// in chunks: their size lines are taken out as the bytes come, so that the reply buffer
+// holds the head as received and the body joined, as if it had been sent plainly.
+struct Lecture_Reponse {
+    bool entete_lue = false;                      // the empty line after the head has come
+    QByteArray entete;                            // the head so far, while it is incomplete
+    std::optional<Fragments::Lecteur> fragments;  // a chunked body
+    bool terminee = false;                        // the last chunk has come: nothing more will
+};
+Lecture_Reponse g_lecture;
+
+// A head that runs on this long without its empty line is not one: the reply is then
+// taken as the text it is.
+constexpr qsizetype Taille_Maximale_Entete = 64 * 1024;
+
+// The text that the received bytes add to the reply buffer.
+QByteArray Texte_Recu(const QByteArray& recu) {
+    Lecture_Reponse& l = g_lecture;
+    if (l.fragments) {
+        QByteArray corps;
+        l.fragments->Lire(recu, corps);
+        return corps;
+    }
+    if (l.entete_lue) return recu;
+    const qsizetype deja = l.entete.size();
+    l.entete += recu;
+    const qsizetype fin = l.entete.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
+    if (fin < 0) {
+        if (l.entete.size() > Taille_Maximale_Entete) {
+            l.entete_lue = true;
+            l.entete.clear();
+        }
+        return recu;
+    }
+    l.entete_lue = true;
+    const qsizetype fin_dans_recu = fin + 4 - deja;
+    QByteArray texte = recu.left(fin_dans_recu);
+    if (Fragments::Corps_Fragmente(QByteArrayView(l.entete).first(fin))) {
+        l.fragments.emplace();
+        l.fragments->Lire(QByteArrayView(recu).sliced(fin_dans_recu), texte);
+    } else {
+        texte += recu.mid(fin_dans_recu);
+    }
+    l.entete.clear();
+    return texte;
+}
+
 }  // namespace
 
-void Application::Brancher_Client_HTTP() {
+void Etat_Application::Brancher_Client_HTTP() {
     static bool fait = false;
     if (fait) return;
     fait = true;
-    Winsock& s = Application::Winsock1();
-    QObject::connect(&s, &Winsock::Connect_Event, &s, &Application::Winsock1_Connect);
-    QObject::connect(&s, &Winsock::DataArrival, &s, &Application::Winsock1_DataArrival);
-    QObject::connect(&s, &Winsock::Error, &s, &Application::Winsock1_Error);
-    QObject::connect(&Application::Timer_Gestion_Connexion(), &QTimer::timeout, &s,
-                     &Application::Timer_Gestion_Connexion_Timer);
-    QObject::connect(&Application::Timer_Telechargement_MAJ(), &QTimer::timeout, &s,
-                     &Application::Timer_Telechargement_MAJ_Timer);
+    Winsock& s = Etat_Application::Winsock1();
+    QObject::connect(&s, &Winsock::Connect_Event, &s, &Etat_Application::Winsock1_Connect);
+    QObject::connect(&s, &Winsock::DataArrival, &s, &Etat_Application::Winsock1_DataArrival);
+    QObject::connect(&s, &Winsock::Error, &s, &Etat_Application::Winsock1_Error);
+    QObject::connect(&Etat_Application::Timer_Gestion_Connexion(), &QTimer::timeout, &s,
+                     &Etat_Application::Timer_Gestion_Connexion_Timer);
+    QObject::connect(&Etat_Application::Timer_Telechargement_MAJ(), &QTimer::timeout, &s,
+                     &Etat_Application::Timer_Telechargement_MAJ_Timer);
 }
 
 namespace {
 
 void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) {
-    Winsock& s = Application::Winsock1();
+    Winsock& s = Etat_Application::Winsock1();
     if (s.State() != Winsock::Connecte) return;
-    const QString texte = Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
-    if (Type_Requete_Courante == 2) Demarrer_Compteur_Milisecondes();
+    const QString texte = Etat_Application::Texte_Requete_HTTP(VS_Adresse, VS_Serveur);
+    if (Type_Requete_Courante == Types_Requete_HTTP::Heure_Ebay) Demarrer_Compteur_Milisecondes();
     s.SendData(texte);
 }
 
@@ -92,13 +142,13 @@ void Page_Inaccessible(int ligne) {
         Gestion_Application::Ecrire_Message_Etat(message, true);
         return;
     }
-    Application::Definir_T_Adresse(QString());
+    Etat_Application::Definir_T_Adresse(QString());
     Progression::Afficher_Message(message, true);
 }
 
 void Traiter_Reponse(bool echec) {
     switch (Type_Requete_Courante) {
-    case 1: {
+    case Types_Requete_HTTP::Page_Objet: {
         const QString statut = Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP);
         if (echec) {
             // The connection failed before the page was complete (reset, no progress, too
@@ -112,44 +162,47 @@ void Traiter_Reponse(bool echec) {
         } else if (statut == QLatin1String("200")) {
             const int site = Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt();
             const qint16 langue = Gestion_Sites_Ebay::Get_Langue_Site_Ebay(site);
-            if (Application::Traiter_Page_Annonce) Application::Traiter_Page_Annonce(langue);
+            if (Etat_Application::Traiter_Page_Annonce) Etat_Application::Traiter_Page_Annonce(langue);
         } else {
             Page_Inaccessible(43);
         }
         // A new auction's outcome has been shown to the user already; a refresh tells its
         // caller whether the stored auction was really rewritten.
-        Etat_Requete_Courante = (Mode_Rafraichissement && !Rafraichissement_Reussi) ? 2 : 1;
+        Etat_Requete_Courante = (Mode_Rafraichissement && !Rafraichissement_Reussi) ? Etats_Telechargement::Echoue
+                                                                                    : Etats_Telechargement::Termine;
         break;
     }
-    case 2: {
-        QTimer& horloge = Application::Timer_Gestion_Heure();
+    case Types_Requete_HTTP::Heure_Ebay: {
+        QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         const bool horloge_active = horloge.isActive();
         if (horloge_active) horloge.stop();
         if (echec) {
             Arreter_Compteur_Milisecondes();
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         } else if (!Gestion_Application::Analyser_Page_Heure_Ebay()) {
             Arreter_Compteur_Milisecondes();
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         } else {
             Arreter_Compteur_Milisecondes();
             Gestion_Date_Heure::Avancer_Heure_Ebay();
-            Etat_Requete_Courante = 1;
+            Etat_Requete_Courante = Etats_Telechargement::Termine;
         }
         if (horloge_active) horloge.start();
         break;
     }
-    case 3:
+    case Types_Requete_HTTP::Verification_MAJ:
         if (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) {
-            Etat_Requete_Courante = 1;
+            Etat_Requete_Courante = Etats_Telechargement::Termine;
             Gestion_Application::Traiter_Reponse_MAJ(Reponse_HTTP);
         } else {
-            Etat_Requete_Courante = 2;
+            Etat_Requete_Courante = Etats_Telechargement::Echoue;
         }
         break;
-    case 4:
+    case Types_Requete_HTTP::Test_Connexion:
         Etat_Requete_Courante =
-            (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200")) ? 1 : 2;
+            (!echec && Gestion_Application::Extraire_Code_Statut_HTTP(Reponse_HTTP) == QLatin1String("200"))
+                ? Etats_Telechargement::Termine
+                : Etats_Telechargement::Echoue;
         break;
     default:
         break;
@@ -158,7 +211,7 @@ void Traiter_Reponse(bool echec) {
 
 }  // namespace
 
-namespace Application {
+namespace Etat_Application {
 
 void Definir_Horloge_Latence(std::function<qint64()> horloge) { g_horloge_latence = std::move(horloge); }
 
@@ -182,7 +235,7 @@ void Connection_Ebay() {
     // Once the program is quitting nothing more goes out: an operation cut short by the quit
     // (a refresh that goes on to ask for the official time) finds its wait over at once.
     if (Application_En_Fermeture) {
-        Etat_Requete_Courante = 0;
+        Etat_Requete_Courante = Etats_Telechargement::En_Attente;
         return;
     }
     Brancher_Client_HTTP();
@@ -192,12 +245,13 @@ void Connection_Ebay() {
     Timer_Gestion_Connexion().stop();
     Fin_Page_Recue = false;
     g_erreur_echange = false;
+    g_lecture = Lecture_Reponse();
     g_latence_en_cours = false;
     s.LocalPort = 0;
     s.RemoteHost = Serveur_Requete;
     s.RemotePort = Port_Requete;
     s.Protocol = 0;
-    Etat_Requete_Courante = 0;
+    Etat_Requete_Courante = Etats_Telechargement::En_Attente;
     s.Connect();
 }
 
@@ -207,29 +261,46 @@ void Winsock1_Connect() {
 }
 
 void Winsock1_DataArrival(qint64) {
-    QString recu;
+    QByteArray recu;
     Winsock1().GetData(recu);
+    if (g_lecture.terminee) return;
     // Only the new text (and the few characters before it) can complete the marker.
     const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
-    Reponse_HTTP += recu;
+    Reponse_HTTP += Page_De_Codes::Depuis_Octets(Texte_Recu(recu));
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far.
     if (QStringView(Reponse_HTTP).mid(debut).contains(Fin_De_Page, Qt::CaseInsensitive)) Fin_Page_Recue = true;
+    if (!g_lecture.fragments) return;
+    switch (g_lecture.fragments->Etat_Lecture()) {
+    case Fragments::Lecteur::Complet:
+        // The whole body is in; a server that keeps the connection open sends nothing more.
+        g_lecture.terminee = true;
+        break;
+    case Fragments::Lecteur::Illisible:
+        // Not chunks after all: the page cannot be put together, and a page cut at the
+        // fault would be read wrong. A page whose end marker came first is whole.
+        g_lecture.terminee = true;
+        Winsock1_Error(Winsock::Erreur_Autre, QStringLiteral("Réponse illisible"));
+        break;
+    case Fragments::Lecteur::En_Cours:
+        break;
+    }
 }
 
 void Winsock1_Error(int, const QString&) {
     // Once "</html>" has arrived the reply is complete: a reset or a limit reached after
     // it changes nothing, and the watchdog hands the page over as usual.
     if (Fin_Page_Recue) return;
-    Etat_Requete_Courante = 2;
+    Etat_Requete_Courante = Etats_Telechargement::Echoue;
     g_erreur_echange = true;
 }
 
 void Timer_Gestion_Connexion_Timer() {
     Winsock& s = Winsock1();
     const qint16 etat = s.State();
-    const bool termine = (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue;
+    const bool termine =
+        (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
     if (!termine) return;
     Fin_Page_Recue = false;
     s.Close();
@@ -238,19 +309,21 @@ void Timer_Gestion_Connexion_Timer() {
     // well): its UTF-8 text, read one byte per character, is repaired before any reading.
     if (!g_erreur_echange) Reponse_HTTP = Gestion_Application::Corriger_Caracteres_UTF8(std::move(Reponse_HTTP));
     Traiter_Reponse(g_erreur_echange);
-    Type_Requete_Courante = 0;
+    Type_Requete_Courante = Types_Requete_HTTP::Aucune;
 }
 
 bool Verifier_Connexion_Internet(const QString& VS_Serveur, const QString& VS_Adresse) {
     Serveur_Requete = VS_Serveur;
     Adresse_Requete = VS_Adresse;
-    Type_Requete_Courante = 4;
+    Type_Requete_Courante = Types_Requete_HTTP::Test_Connexion;
     Reponse_HTTP.clear();
     Port_Requete = 80;
     Connection_Ebay();
-    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return false;
+    if (!Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+        return false;
     Telechargement_Interactif_En_Cours = false;
-    return Etat_Requete_Courante == 1;
+    return Etat_Requete_Courante == Etats_Telechargement::Termine;
 }
 
 bool Tester_Connexion_Internet() {
@@ -261,7 +334,7 @@ bool Tester_Connexion_Internet() {
     return false;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

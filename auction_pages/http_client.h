@@ -15,11 +15,15 @@
 // caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
 // has ended and before it is dispatched, also when the peer ended it by closing without
 // "</html>".
+//
+// A reply in chunked transfer coding is put together as it arrives: the reply buffer
+// holds its head as received and its body joined, and the last chunk ends the exchange
+// as a peer that closes does (a server that keeps the connection open sends no more).
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-namespace Application {
+namespace Etat_Application {
 
 // Connects Winsock1's events, the watchdog and the update download timer to their
 // handlers (once; every request does it, the main window may do it at start-up).
@@ -50,7 +54,7 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
 // empty function brings back the real one.
 void Definir_Horloge_Latence(std::function<qint64()> horloge);
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 // The HTTP status code of a reply ("200", "404", ...) or "" (see the .cpp).

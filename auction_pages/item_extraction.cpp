@@ -11,6 +11,7 @@
 #include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
+#include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/text_repair.h"
 #include "foundations/texts.h"
@@ -73,13 +74,6 @@ QString Numero_Objet_Demande(const QString& adresse) {
     qsizetype fin = p + 5;
     while (fin < adresse.size() && adresse.at(fin) >= u'0' && adresse.at(fin) <= u'9') ++fin;
     return adresse.mid(p + 5, fin - p - 5);
-}
-
-bool Est_Numero_Objet_Valide(const QString& numero) {
-    if (numero.isEmpty()) return false;
-    for (QChar c : numero)
-        if (c < u'0' || c > u'9') return false;
-    return true;
 }
 
 Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& serveur, const QString& adresse,
@@ -240,7 +234,7 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     r.Enchere_Ebay_Motors = Gestion_Application::Minuscules_Recherche(adresse).contains(QLatin1String("/ebaymotors/"));
 
     // The item number reaches SQL text and a file name: digits only.
-    if (!Est_Numero_Objet_Valide(r.Numero_Objet)) return Refus(r, Ligne_Extraction_Impossible);
+    if (!Gestion_BDD::Numero_Objet_Valide(r.Numero_Objet)) return Refus(r, Ligne_Extraction_Impossible);
     return r;
 }
 
@@ -252,8 +246,8 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
             Gestion_Application::Ecrire_Message_Etat(message, true);
             return;
         }
-        Application::Definir_T_Adresse(QString());
-        if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+        Etat_Application::Definir_T_Adresse(QString());
+        if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
         Progression::Afficher_Message(message, true);
     };
     if (r.Refusee) {
@@ -299,15 +293,15 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
     r.Titre_Enchere = QString();
-    Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
     Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
     Ligne_Selectionnee = 0;
-    if (Application::Grille_1_Click) Application::Grille_1_Click();
-    Application::Timer_Gestion_Heure().start();
-    Application::Definir_T_Adresse(QString());
-    if (Application::Desactiver_Photo_Ajouter) Application::Desactiver_Photo_Ajouter();
+    if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
+    Etat_Application::Timer_Gestion_Heure().start();
+    Etat_Application::Definir_T_Adresse(QString());
+    if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
     Progression::Unload();
 }
 

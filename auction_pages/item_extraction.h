@@ -55,9 +55,6 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
 // The item number an address asks for: the digits after its last "item=" ("" if none).
 QString Numero_Objet_Demande(const QString& adresse);
 
-// True for a non-empty text of ASCII digits only.
-bool Est_Numero_Objet_Valide(const QString& numero);
-
 // Stores what Lire_Infos_Enchere gave, by mode, or runs the refusal path. Values handed
 // over (a temporary) are released as soon as they are stored.
 void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites infos, bool mode_rafraichissement);

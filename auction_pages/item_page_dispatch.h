@@ -7,6 +7,6 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace Application {
+namespace Etat_Application {
 extern std::function<void(qint16 langue)> Traiter_Page_Annonce;
-}  // namespace Application
+}  // namespace Etat_Application

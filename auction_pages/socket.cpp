@@ -118,6 +118,11 @@ void Winsock::GetData(QString& texte) {
     tampon_.clear();
 }
 
+void Winsock::GetData(QByteArray& octets) {
+    octets = tampon_;
+    tampon_.clear();
+}
+
 void Winsock::Sur_Connecte() {
     if (etat_ != Connexion || !socket_) return;
     // QTcpSocket reads a reset as an orderly close, and a reply cut by a reset would pass
@@ -220,9 +225,9 @@ void Winsock::Echouer(int numero, const QString& description) {
     Q_EMIT Error(numero, description);
 }
 
-namespace Application {
+namespace Etat_Application {
 Winsock& Winsock1() {
     static Winsock* socket = new Winsock();
     return *socket;
 }
-}  // namespace Application
+}  // namespace Etat_Application

@@ -53,6 +53,8 @@ public:
     void SendData(const QString& texte);
     // Every byte waiting, one character per byte (Windows-1252); the buffer is emptied.
     void GetData(QString& texte);
+    // The same bytes as they came.
+    void GetData(QByteArray& octets);
     qint64 BytesReceived() const { return tampon_.size(); }
 
     // Limits of every connection, also of the file downloads (tests shorten the delays).
@@ -94,7 +96,7 @@ private:
     qint16 etat_ = Ferme;
 };
 
-namespace Application {
+namespace Etat_Application {
 // The main window's socket, created on first use.
 Winsock& Winsock1();
-}  // namespace Application
+}  // namespace Etat_Application

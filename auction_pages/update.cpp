@@ -1,7 +1,6 @@
 #include "auction_pages/update.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -15,7 +14,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-namespace Application {
+namespace Etat_Application {
 
 bool Phase_Telechargement_MAJ = false;
 std::function<QString(const QString&)> Selecteur_Dossier;
@@ -30,11 +29,13 @@ QString Adresse_Requete_MAJ() {
 void Verifier_MAJ_Application() {
     Serveur_Requete = Hotes::Hote_Service_MAJ;
     Adresse_Requete = Adresse_Requete_MAJ();
-    Type_Requete_Courante = 3;
+    Type_Requete_Courante = Types_Requete_HTTP::Verification_MAJ;
     Reponse_HTTP.clear();
     Port_Requete = 80;
     Connection_Ebay();
-    if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
+    if (!Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+        return;
     Telechargement_Interactif_En_Cours = false;
 }
 
@@ -66,9 +67,15 @@ void Timer_Telechargement_MAJ_Timer() {
     }
     Timer_Telechargement_MAJ().stop();
     Phase_Telechargement_MAJ = false;
-    Telecharger_MAJ(Dossier_MAJ);
+    const bool telecharge = Telecharger_MAJ(Dossier_MAJ);
     Progression::Unload();
     Definir_Enabled(true);
+    // The folder dialog told the user to unpack the file: a failure must not pass for done.
+    if (!telecharge)
+        Gestion_Application::Ecrire_Message_Etat(
+            Gestion_Langues::Get_Texte_Telechargement(Gestion_Langues::Langue_Francais,
+                                                      Gestion_Langues::Ligne_MAJ_Non_Telechargee),
+            true);
     if (Apres_Reactivation) Apres_Reactivation();
 }
 
@@ -90,12 +97,17 @@ bool Telecharger_MAJ(const QString& dossier) {
     if (nom.isEmpty() || dossier.trimmed().isEmpty() || !QFileInfo(dossier).isDir()) return false;
     const QString cible = QDir(dossier).filePath(nom);
     const QFileInfo existant(cible);
-    if (existant.isSymLink() || existant.isFile()) QFile::remove(cible);
-    else if (existant.exists()) return false;  // a folder of that name stays
-    return Telechargement::Telecharger_Fichier(Adresse_MAJ, cible).Reussi;
+    if (existant.exists() && !existant.isFile() && !existant.isSymLink()) return false;  // a folder of that name stays
+    // A file of that name is replaced only once the new one has arrived whole. The file
+    // may be large and the line slow: a download that keeps moving is let finish. It
+    // comes from the update service only, redirections included.
+    Telechargement::Reglages reglages;
+    reglages.Echeance = false;
+    reglages.Meme_Hote = true;
+    return Telechargement::Telecharger_Fichier(Adresse_MAJ, cible, reglages).Reussi;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace Application {
+namespace Etat_Application {
 
 // The download timer has done its first step.
 extern bool Phase_Telechargement_MAJ;
@@ -26,19 +26,22 @@ extern std::function<QString(const QString& titre)> Selecteur_Dossier;
 void Demander_Dossier_MAJ();
 
 // The tick of Timer_Telechargement_MAJ: the first shows the busy window, the second
-// downloads the file and closes it.
+// downloads the file and closes it; a failed download is told in a status line.
 void Timer_Telechargement_MAJ_Timer();
 
 // Downloads Adresse_MAJ into the folder under the name that follows the update service's
 // host and "/". Only an address of that host ("http://" + host + "/" + name, the host in
 // any letter case) with a plain file name is accepted: another host, an address holding
 // a blank or a control character, or a name that is empty, starts with a dot or holds
-// "/", "\", "?" or "#" writes nothing and asks for nothing. True when the file was written.
+// "/", "\", "?" or "#" writes nothing and asks for nothing. A file of that name in the
+// folder is replaced only by one that arrived whole; redirections must stay on the
+// service's host; the download has no overall deadline (the delay without progress
+// holds). True when the file was written.
 bool Telecharger_MAJ(const QString& dossier);
 // The file name that Telecharger_MAJ would use, or "" when refused.
 QString Nom_Fichier_MAJ(const QString& adresse);
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Application {
 // Reads the update service's answer: "MAJ820311" (exact letters) announces an update

@@ -87,7 +87,7 @@ void Form_MAJ_Disponible::Form_Load() {
 
 void Form_MAJ_Disponible::B_OUI_Click() {
     // The folder question, then the download timer when a folder was chosen.
-    ::Application::Demander_Dossier_MAJ();
+    Etat_Application::Demander_Dossier_MAJ();
     Decharger();
 }
 

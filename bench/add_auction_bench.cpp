@@ -39,7 +39,7 @@ void Ajouter_Une_Fois() {
     Adresse_Requete = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=") + kNumero;
     Port_Requete = 80;
     Mode_Rafraichissement = false;
-    Application::Connection_Ebay();
+    Etat_Application::Connection_Ebay();
     Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
 }
 
@@ -59,7 +59,7 @@ void BM_Ajouter_Enchere(benchmark::State& state) {
         state.ResumeTiming();
         Ajouter_Une_Fois();
         state.PauseTiming();
-        if (Etat_Requete_Courante != 1 || Application::Grille_1().TextMatrix(Application::Grille_1().Row(), 0) != kNumero)
+        if (Etat_Requete_Courante != 1 || Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero)
             state.SkipWithError("the auction was not added and selected");
         state.ResumeTiming();
     }
@@ -110,25 +110,25 @@ void BM_Ajouter_Dans_La_Fenetre(benchmark::State& state) {
         Gestion_BDD::Supprimer_Enchere_BDD(kNumero);
         qint16 ligne = 0;
         Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
         f.T_Adresse->setText(adresse);
         Banc::Traiter_Evenements();
         state.ResumeTiming();
         QTest::keyClick(f.T_Adresse, Qt::Key_Return);
         Banc::Traiter_Evenements();
         state.PauseTiming();
-        ::Application::Timer_Gestion_Heure().stop();
-        if (Etat_Requete_Courante != 1 || Application::Grille_1().TextMatrix(Application::Grille_1().Row(), 0) != kNumero)
+        Etat_Application::Timer_Gestion_Heure().stop();
+        if (Etat_Requete_Courante != 1 || Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero)
         {
             state.SkipWithError("the auction was not added and selected");
-            qWarning("state %d, row %d: %s; %s", Etat_Requete_Courante, Application::Grille_1().Row(),
-                     qPrintable(Application::Grille_1().TextMatrix(Application::Grille_1().Row(), 0)),
-                     qPrintable(::Application::T_Statut.right(300)));
+            qWarning("state %d, row %d: %s; %s", Etat_Requete_Courante, Etat_Application::Grille_1().Row(),
+                     qPrintable(Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0)),
+                     qPrintable(Etat_Application::T_Statut.right(300)));
             break;
         }
         state.ResumeTiming();
     }
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
 }
 BENCHMARK(BM_Ajouter_Dans_La_Fenetre)->ArgName("running")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

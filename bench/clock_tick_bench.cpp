@@ -76,7 +76,7 @@ void BM_Tick_Sans_Fin(benchmark::State& state) {
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
 }
 BENCHMARK(BM_Tick_Sans_Fin)->ArgName("running")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,9 +92,9 @@ void BM_Tick_Avec_Fins(benchmark::State& state) {
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
-    if (Application::Grille_1().Rows() - 1 != en_cours) state.SkipWithError("the ended auctions were not all moved");
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
-    state.counters["history"] = Application::Grille_2().Rows() - 1;
+    if (Etat_Application::Grille_1().Rows() - 1 != en_cours) state.SkipWithError("the ended auctions were not all moved");
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
+    state.counters["history"] = Etat_Application::Grille_2().Rows() - 1;
 }
 BENCHMARK(BM_Tick_Avec_Fins)
     ->ArgNames({"running", "ending"})

@@ -39,7 +39,7 @@ void BM_Charger_Encheres_En_Cours(benchmark::State& state) {
         qint16 ligne = 0;
         if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) state.SkipWithError("load failed");
     }
-    state.counters["rows"] = Application::Grille_1().Rows() - 1;
+    state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
 }
 BENCHMARK(BM_Charger_Encheres_En_Cours)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +50,7 @@ void BM_Charger_Encheres_Terminees(benchmark::State& state) {
     for (auto _ : state) {
         if (!Gestion_BDD::Charger_Encheres_Terminees(type, periode)) state.SkipWithError("load failed");
     }
-    state.counters["rows"] = Gestion_Grilles::Verifier_Grille_2_Vide() ? 0 : Application::Grille_2().Rows() - 1;
+    state.counters["rows"] = Gestion_Grilles::Verifier_Grille_2_Vide() ? 0 : Etat_Application::Grille_2().Rows() - 1;
 }
 BENCHMARK(BM_Charger_Encheres_Terminees)
     ->ArgNames({"type", "period"})
@@ -86,7 +86,7 @@ void BM_Charger_Dans_La_Fenetre(benchmark::State& state) {
         if (!ok) state.SkipWithError("load failed");
         Banc::Traiter_Evenements();
     }
-    state.counters["rows"] = (terminees ? Application::Grille_2() : Application::Grille_1()).Rows() - 1;
+    state.counters["rows"] = (terminees ? Etat_Application::Grille_2() : Etat_Application::Grille_1()).Rows() - 1;
 }
 BENCHMARK(BM_Charger_Dans_La_Fenetre)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -95,8 +95,8 @@ void BM_Ajout_Page_16_Mio(benchmark::State& state) {
         Adresse_Requete = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=") + kNumero;
         Mode_Rafraichissement = false;
         Fin_Page_Recue = true;
-        Mesurer(state, octets.size(), [] { Application::Timer_Gestion_Connexion_Timer(); });
-        if (Etat_Requete_Courante != 1 || Application::Grille_1().TextMatrix(1, 0) != kNumero)
+        Mesurer(state, octets.size(), [] { Etat_Application::Timer_Gestion_Connexion_Timer(); });
+        if (Etat_Requete_Courante != 1 || Etat_Application::Grille_1().TextMatrix(1, 0) != kNumero)
             state.SkipWithError("the auction was not added");
         Reponse_HTTP.clear();
     }

@@ -79,7 +79,7 @@ public:
         ui::Application::Instance();
         Gestion_Grilles::Initialisation_Grille_1();
         qint16 ligne = 0;
-        if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne) || Application::Grille_1().Rows() - 1 != n)
+        if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne) || Etat_Application::Grille_1().Rows() - 1 != n)
             qFatal("cannot list the auctions");
     }
     ~Scene() {
@@ -115,7 +115,7 @@ public:
         QElapsedTimer t;
         for (int i = 0; i < n_; ++i) {
             t.start();
-            if (!Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"), Adresse(i)))
+            if (!Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"), Adresse(i)))
                 qFatal("a page did not come");
             durees.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         }

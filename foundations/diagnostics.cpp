@@ -30,15 +30,15 @@ namespace Gestion_Application {
 
 void Ecrire_Message_Etat(const QString& message, bool alerte) {
     switch (Fenetre_Attente_Active) {
-    case 0:
-        Application::T_Statut = Application::T_Statut + message + QStringLiteral("\r\n");
-        Application::T_Statut_SelStart = static_cast<int>(Application::T_Statut.size());
-        Application::Signaler_Changement();
+    case Types_Fenetre_Attente::Fenetre_Principale:
+        Etat_Application::T_Statut = Etat_Application::T_Statut + message + QStringLiteral("\r\n");
+        Etat_Application::T_Statut_SelStart = static_cast<int>(Etat_Application::T_Statut.size());
+        Etat_Application::Signaler_Changement();
         break;
-    case 1:
+    case Types_Fenetre_Attente::Fenetre_Demarrage:
         Demarrage::Afficher_Message(message);
         break;
-    case 2:
+    case Types_Fenetre_Attente::Fenetre_Progression:
         Progression::Afficher_Message(message, alerte);
         break;
     default:

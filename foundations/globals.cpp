@@ -17,6 +17,8 @@ QString Dossier_Application() {
 
 void Definir_Dossier_Application(const QString& dossier) { Dossier_Force() = dossier; }
 
+const QString Version_Application = QStringLiteral(PIVEX_VERSION);
+
 qint32 Periode_Rafraichissement = -1;
 qint32 Secondes_Avant_Rafraichissement = -1;
 bool Option_Rafraichir_Au_Demarrage = false;
@@ -29,19 +31,19 @@ bool Option_Avertir_A_Chaque_Nouvelle_Enchere = false;
 QString Compte_Ebay_Utilisateur;
 
 QString Texte_Erreurs;
-qint16 Fenetre_Attente_Active = 0;
+qint16 Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
 
 Date Heure_Ebay_Courante;
 Date Heure_Ebay_Synchro;
 Date Heure_Systeme_Synchro;
 qint32 Compteur_Milisecondes = 0;
 
-qint16 Type_Requete_Courante = 0;
+qint16 Type_Requete_Courante = Types_Requete_HTTP::Aucune;
 QString Serveur_Requete;
 QString Adresse_Requete;
 qint16 Port_Requete = 80;
 QString Reponse_HTTP;
-qint16 Etat_Requete_Courante = 0;
+qint16 Etat_Requete_Courante = Etats_Telechargement::En_Attente;
 bool Fin_Page_Recue = false;
 bool Mode_Rafraichissement = false;
 bool Rafraichissement_Reussi = false;

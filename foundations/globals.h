@@ -7,7 +7,8 @@
 #include "foundations/date_time.h"
 
 // ---- Program identity -------------------------------------------------------
-inline const QString Version_Application = QStringLiteral("1.11.35");
+// The version comes from the project() line of CMakeLists.txt.
+extern const QString Version_Application;
 inline constexpr int Numero_MAJ_Application = 12;
 
 // The program's folder (the executable's folder): the database, "Pictures", the ".err"
@@ -32,7 +33,14 @@ extern QString Compte_Ebay_Utilisateur;
 
 // ---- Diagnostics and status lines (Gestion_Erreurs, Gestion_Application) -----
 extern QString Texte_Erreurs;
-// Types_Fenetre_Attente: 0 main window, 1 start-up window, 2 busy window.
+// The window that shows the status lines: a Types_Fenetre_Attente value.
+namespace Types_Fenetre_Attente {
+enum : qint16 {
+    Fenetre_Principale = 0,   // the main window's status box
+    Fenetre_Demarrage = 1,    // the start-up window
+    Fenetre_Progression = 2,  // the busy window
+};
+}  // namespace Types_Fenetre_Attente
 extern qint16 Fenetre_Attente_Active;
 
 // ---- eBay clock (Gestion_Date_Heure) ------------------------------------------
@@ -42,13 +50,29 @@ extern Date Heure_Systeme_Synchro;
 extern qint32 Compteur_Milisecondes;
 
 // ---- The one HTTP request (main window's client) ------------------------------
-// Types_Requete_HTTP: 0 none, 1 item page, 2 eBay official time, 3 update check, 4 probe.
+// The kind of the request under way: a Types_Requete_HTTP value.
+namespace Types_Requete_HTTP {
+enum : qint16 {
+    Aucune = 0,            // none, or its reply already handled
+    Page_Objet = 1,        // an item page of an eBay site
+    Heure_Ebay = 2,        // the eBay official time
+    Verification_MAJ = 3,  // the update check
+    Test_Connexion = 4,    // the Internet probe
+};
+}  // namespace Types_Requete_HTTP
 extern qint16 Type_Requete_Courante;
 extern QString Serveur_Requete;
 extern QString Adresse_Requete;
 extern qint16 Port_Requete;
 extern QString Reponse_HTTP;
-// Etats_Telechargement: 0 pending, 1 done, 2 failed.
+// The result of that request: an Etats_Telechargement value.
+namespace Etats_Telechargement {
+enum : qint16 {
+    En_Attente = 0,  // under way
+    Termine = 1,     // the reply was received and handled
+    Echoue = 2,      // failed
+};
+}  // namespace Etats_Telechargement
 extern qint16 Etat_Requete_Courante;
 extern bool Fin_Page_Recue;
 extern bool Mode_Rafraichissement;

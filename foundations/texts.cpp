@@ -114,6 +114,12 @@ constexpr std::array<const char16_t*, 6> Textes_Enregistrement = {
     /*  5 */ u"Impossible d'enregistrer la configuration dans la base de données",
 };
 
+// Get_Texte_Telechargement, language 1: rows 1 to 1 (element 0 is never a row).
+constexpr std::array<const char16_t*, 2> Textes_Telechargement = {
+    u"",
+    /*  1 */ u"Impossible de télécharger la mise à jour",
+};
+
 // Get_Texte_Configuration, language 1: rows 1 to 7 (element 0 is never a row).
 constexpr std::array<const char16_t*, 8> Textes_Configuration = {
     u"",
@@ -316,6 +322,7 @@ QString Get_Texte_Onglet(int langue, int ligne) { return Lire(Textes_Onglet, lan
 QString Get_Texte_Echec_Enchere(int langue, int ligne) { return Lire(Textes_Echec_Enchere, langue, ligne); }
 QString Get_Texte_Site_Ebay(int langue, int ligne) { return Lire(Textes_Site_Ebay, langue, ligne); }
 QString Get_Texte_Enregistrement(int langue, int ligne) { return Lire(Textes_Enregistrement, langue, ligne); }
+QString Get_Texte_Telechargement(int langue, int ligne) { return Lire(Textes_Telechargement, langue, ligne); }
 
 QString Get_Texte_Entete_Grille(int langue, int ligne) {
     if (langue != Langue_Francais || ligne < 1 || ligne >= static_cast<int>(Entetes_Grille.size())) return {};

@@ -36,6 +36,8 @@ namespace Gestion_Langues {
 inline constexpr int Langue_Francais = 1;
 
 QString Get_Texte_General(int langue, int ligne);
+// The French general text of that row.
+inline QString Texte_General(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
 QString Get_Texte_Configuration(int langue, int ligne);
 QString Get_Texte_Demarrage(int langue, int ligne);
 QString Get_Texte_Enchere(int langue, int ligne);
@@ -50,6 +52,9 @@ inline constexpr int Ligne_Commentaire_Non_Enregistre = 2;
 inline constexpr int Ligne_Ordre_Non_Enregistre = 3;
 inline constexpr int Ligne_Avertissements_Non_Enregistres = 4;
 inline constexpr int Ligne_Configuration_Non_Enregistree = 5;
+// What the user is told when a download fails.
+QString Get_Texte_Telechargement(int langue, int ligne);
+inline constexpr int Ligne_MAJ_Non_Telechargee = 1;
 
 // Display text of a running auction's status (codes 0 to 15).
 QString Get_Texte_Statut_Enchere(int code);

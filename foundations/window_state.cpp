@@ -19,7 +19,7 @@ void Appeler(const std::function<void()>& f) {
 }
 }  // namespace
 
-namespace Application {
+namespace Etat_Application {
 
 QString T_Adresse;
 std::function<void()> T_Adresse_Change;
@@ -52,7 +52,7 @@ QTimer& Timer_Compteur_Milisecondes() { static QTimer* t = nullptr; return Creer
 QTimer& Timer_Gestion_Heure() { static QTimer* t = nullptr; return Creer_Timer(t, 1000); }
 QTimer& Timer_Telechargement_MAJ() { static QTimer* t = nullptr; return Creer_Timer(t, 100); }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Progression {
 
@@ -75,7 +75,7 @@ void Load() {
     Autoriser_Fermeture = false;
     Label_Progression.clear();
     Label_Progression_Couleur = -1;
-    Fenetre_Attente_Active = 2;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Progression;
     Appeler(Sur_Changement);
 }
 
@@ -94,9 +94,9 @@ void Hide() {
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
-    Application::Definir_Enabled(true);
-    Appeler(Application::Apres_Reactivation);
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
+    Etat_Application::Definir_Enabled(true);
+    Appeler(Etat_Application::Apres_Reactivation);
     Progression_Affichee = false;
     Visible = false;
     Caption.clear();  // the next load shows the layout's title
@@ -142,14 +142,14 @@ void Load() {
         ++T_Message_Remplacements;
     }
     Charge = true;
-    Fenetre_Attente_Active = 1;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Demarrage;
     Appeler(Sur_Changement);
 }
 
 void Unload() {
     if (!Charge) return;
     Charge = false;
-    Fenetre_Attente_Active = 0;
+    Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Appeler(Sur_Changement);
 }
 

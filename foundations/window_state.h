@@ -8,7 +8,9 @@
 
 class QTimer;
 
-namespace Application {
+// The state of the main window (the form Application, whose widgets are the class
+// ui::Application): what the core reads and writes of it.
+namespace Etat_Application {
 
 // The address box. Setting it runs the change handler (which disables the add button).
 extern QString T_Adresse;
@@ -42,7 +44,7 @@ QTimer& Timer_Compteur_Milisecondes();  // 1 ms, latency counter of the official
 QTimer& Timer_Gestion_Heure();          // 1000 ms, clock tick
 QTimer& Timer_Telechargement_MAJ();     // 100 ms, update download
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Progression {
 
@@ -65,7 +67,7 @@ void Load();  // loads hidden if not loaded; Fenetre_Attente_Active := 2
 void Show();  // loads if needed and shows, not modal
 void Hide();  // stays loaded, hidden (the main window went to the tray)
 // Fenetre_Attente_Active := 0, the main window enabled again and given the focus
-// (Application::Apres_Reactivation); the bound window stops its animation and goes.
+// (Etat_Application::Apres_Reactivation); the bound window stops its animation and goes.
 void Unload();
 void Afficher_Message(const QString& S_Message, bool B_Alerte);
 

@@ -19,10 +19,10 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 void Rendre_Fenetre_Principale() {
-    ::Application::Definir_Enabled(true);
+    Etat_Application::Definir_Enabled(true);
     Application& fenetre = Application::Instance();
     fenetre.activateWindow();
     fenetre.setFocus();
@@ -33,25 +33,25 @@ void Rendre_Fenetre_Principale() {
 void T_Adresse_Change() {
     // The core may change the field while the window is unloaded: nothing to show then.
     if (!Application::Charge()) return;
-    if (!::Application::T_Adresse.isEmpty())
+    if (!Etat_Application::T_Adresse.isEmpty())
         Activer_Photo_Ajouter();
     else
         Desactiver_Photo_Ajouter();
 }
 
 void T_Adresse_Click() {
-    if (::Application::T_Adresse == Indication_Adresse()) Vider_T_Adresse();
+    if (Etat_Application::T_Adresse == Indication_Adresse()) Vider_T_Adresse();
 }
 
 void T_Adresse_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13 && Application::Instance().Photo_Ajouter->isEnabled()) Photo_Ajouter_Click();
 }
 
-void Vider_T_Adresse() { ::Application::Definir_T_Adresse(QString()); }
+void Vider_T_Adresse() { Etat_Application::Definir_T_Adresse(QString()); }
 
 void Photo_Ajouter_Click() {
     Telechargement_Interactif_En_Cours = true;
-    Adresse_Requete = ::Application::T_Adresse.trimmed();
+    Adresse_Requete = Etat_Application::T_Adresse.trimmed();
 
     const auto echec = [](int ligne) {
         Vider_T_Adresse();
@@ -62,10 +62,10 @@ void Photo_Ajouter_Click() {
     if (Adresse_Requete.isEmpty()) {
         Vider_T_Adresse();
     } else {
-        ::Application::Definir_Enabled(false);
+        Etat_Application::Definir_Enabled(false);
         ::Progression::Show();
 
-        Type_Requete_Courante = 1;
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Port_Requete = 80;
         Mode_Rafraichissement = false;
@@ -82,9 +82,11 @@ void Photo_Ajouter_Click() {
         if (Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt() == -1) return echec(28);
 
         ::Progression::Afficher_Message(Texte_General(26), false);
-        ::Application::Connection_Ebay();
-        if (!Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; })) return;
-        if (Etat_Requete_Courante == 2) return echec(27);
+        Etat_Application::Connection_Ebay();
+        if (!Gestion_Application::Attendre_Avec_DoEvents(
+                [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
+            return;
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) return echec(27);
     }
 
     Telechargement_Interactif_En_Cours = false;
@@ -92,8 +94,8 @@ void Photo_Ajouter_Click() {
 }
 
 void Brancher_Ajout(Application& fenetre) {
-    // The window hands every change of the box to the field ::Application::T_Adresse.
-    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+    // The window hands every change of the box to the field Etat_Application::T_Adresse.
+    Etat_Application::T_Adresse_Change = [] { T_Adresse_Change(); };
     Sur_Evenement(fenetre.T_Adresse, QEvent::MouseButtonPress, [](QEvent*) {
         T_Adresse_Click();
         return false;

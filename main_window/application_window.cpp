@@ -211,8 +211,8 @@ void Application::Decharger() {
 
 void Application::Detacher() {
     if (instance_ == this) instance_ = nullptr;
-    ::Application::Sur_Changement = nullptr;
-    ::Application::Desactiver_Photo_Ajouter = nullptr;
+    Etat_Application::Sur_Changement = nullptr;
+    Etat_Application::Desactiver_Photo_Ajouter = nullptr;
     Timer_Progression_Barre->stop();
     // The core's timers outlive the window: nothing of theirs reaches it any more.
     for (QTimer* t : {Timer_Gestion_Connexion, Timer_Compteur_Milisecondes, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
@@ -290,7 +290,7 @@ void Application::Creer_Controles() {
     T_Temps_Avant_Rafraichir = Zone_Texte(Frame2, 9900, 200, 1760, true, QString(), 315);
     T_Temps_Avant_Rafraichir->setAlignment(Qt::AlignCenter);
 
-    Grille_1 = Placer(new FlexGridView(::Application::Grille_1(), p0), 60, 820, 11780, 2330);
+    Grille_1 = Placer(new FlexGridView(Etat_Application::Grille_1(), p0), 60, 820, 11780, 2330);
 
     // ---- Site and item panel ----
     Frame1 = Cadre(p0, QString(), 60, 3210, 6700, 3330);
@@ -425,7 +425,7 @@ void Application::Creer_Controles() {
     Photo_Voir_Page_Ebay_2 = Bouton(Frame7, 510, 10400, 105, 17, 18, 25, QStringLiteral("Voir l'annonce sur le site eBay"));
     Photo_Supprimer_Tout_2 =
         Bouton(Frame7, 510, 10960, 105, 21, 22, 27, QStringLiteral("Supprimer tous les annonces de la liste"));
-    Grille_2 = Placer(new FlexGridView(::Application::Grille_2(), p1), 60, 820, 11780, 8060);
+    Grille_2 = Placer(new FlexGridView(Etat_Application::Grille_2(), p1), 60, 820, 11780, 8060);
     Ajuster_Largeurs_Grilles(Grille_1, Grille_2);
 
     // ---- Status log ----
@@ -433,10 +433,10 @@ void Application::Creer_Controles() {
     T_Statut->setReadOnly(true);
 
     // ---- Timers ----
-    Timer_Gestion_Connexion = &::Application::Timer_Gestion_Connexion();
-    Timer_Compteur_Milisecondes = &::Application::Timer_Compteur_Milisecondes();
-    Timer_Gestion_Heure = &::Application::Timer_Gestion_Heure();
-    Timer_Telechargement_MAJ = &::Application::Timer_Telechargement_MAJ();
+    Timer_Gestion_Connexion = &Etat_Application::Timer_Gestion_Connexion();
+    Timer_Compteur_Milisecondes = &Etat_Application::Timer_Compteur_Milisecondes();
+    Timer_Gestion_Heure = &Etat_Application::Timer_Gestion_Heure();
+    Timer_Telechargement_MAJ = &Etat_Application::Timer_Telechargement_MAJ();
     Timer_Progression_Barre = new QTimer(this);
     Timer_Progression_Barre->setInterval(16);
 
@@ -475,20 +475,20 @@ void Application::Appliquer_Couleurs() {
 
 void Application::Lier_Etat() {
     // The layout's text of the address box is the field's value again.
-    ::Application::T_Adresse = T_Adresse->text();
+    Etat_Application::T_Adresse = T_Adresse->text();
     connect(T_Adresse, &QLineEdit::textChanged, this, [this](const QString& texte) {
         if (actualisation_) return;
-        ::Application::Definir_T_Adresse(texte);
+        Etat_Application::Definir_T_Adresse(texte);
     });
-    ::Application::Sur_Changement = [this] { Actualiser(); };
-    ::Application::Desactiver_Photo_Ajouter = [] { ui::Desactiver_Photo_Ajouter(); };
+    Etat_Application::Sur_Changement = [this] { Actualiser(); };
+    Etat_Application::Desactiver_Photo_Ajouter = [] { ui::Desactiver_Photo_Ajouter(); };
     Actualiser();
 }
 
 void Application::Actualiser() {
     actualisation_ = true;
-    if (T_Adresse->text() != ::Application::T_Adresse) T_Adresse->setText(::Application::T_Adresse);
-    if (statut_affiche_ != ::Application::T_Statut) {
+    if (T_Adresse->text() != Etat_Application::T_Adresse) T_Adresse->setText(Etat_Application::T_Adresse);
+    if (statut_affiche_ != Etat_Application::T_Statut) {
         // The log's line breaks are CR LF; the box shows each as one line break.
         auto lignes = [](QString texte) {
             texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -496,29 +496,29 @@ void Application::Actualiser() {
             return texte;
         };
         if (!statut_affiche_.isEmpty() && !statut_affiche_.endsWith(QLatin1Char('\r')) &&
-            ::Application::T_Statut.startsWith(statut_affiche_)) {
+            Etat_Application::T_Statut.startsWith(statut_affiche_)) {
             // The usual case: lines added at the end of the log.
             QTextCursor fin(T_Statut->document());
             fin.movePosition(QTextCursor::End);
-            fin.insertText(lignes(::Application::T_Statut.mid(statut_affiche_.size())));
+            fin.insertText(lignes(Etat_Application::T_Statut.mid(statut_affiche_.size())));
         } else {
-            T_Statut->setPlainText(lignes(::Application::T_Statut));
+            T_Statut->setPlainText(lignes(Etat_Application::T_Statut));
         }
-        statut_affiche_ = ::Application::T_Statut;
-        const int debut = std::clamp(::Application::T_Statut_SelStart, 0, static_cast<int>(statut_affiche_.size()));
+        statut_affiche_ = Etat_Application::T_Statut;
+        const int debut = std::clamp(Etat_Application::T_Statut_SelStart, 0, static_cast<int>(statut_affiche_.size()));
         QTextCursor curseur = T_Statut->textCursor();
         curseur.setPosition(static_cast<int>(lignes(statut_affiche_.left(debut)).size()));
         T_Statut->setTextCursor(curseur);
         T_Statut->ensureCursorVisible();
     }
-    if (isEnabled() != ::Application::Enabled) setEnabled(::Application::Enabled);
-    if (Label_Encheres_En_Cours->text() != ::Application::Label_Encheres_En_Cours) {
-        Label_Encheres_En_Cours->setText(::Application::Label_Encheres_En_Cours);
-        Onglets_Appli->Titre(0, ::Application::Label_Encheres_En_Cours);
+    if (isEnabled() != Etat_Application::Enabled) setEnabled(Etat_Application::Enabled);
+    if (Label_Encheres_En_Cours->text() != Etat_Application::Label_Encheres_En_Cours) {
+        Label_Encheres_En_Cours->setText(Etat_Application::Label_Encheres_En_Cours);
+        Onglets_Appli->Titre(0, Etat_Application::Label_Encheres_En_Cours);
     }
-    if (Label_Encheres_Terminees->text() != ::Application::Label_Encheres_Terminees) {
-        Label_Encheres_Terminees->setText(::Application::Label_Encheres_Terminees);
-        Onglets_Appli->Titre(1, ::Application::Label_Encheres_Terminees);
+    if (Label_Encheres_Terminees->text() != Etat_Application::Label_Encheres_Terminees) {
+        Label_Encheres_Terminees->setText(Etat_Application::Label_Encheres_Terminees);
+        Onglets_Appli->Titre(1, Etat_Application::Label_Encheres_Terminees);
     }
     actualisation_ = false;
 }

@@ -24,7 +24,7 @@ namespace {
 
 std::function<bool(const QString&)> question_achat_immediat;
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 bool Est_Chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -130,7 +130,7 @@ void Photo_Valider_Click() {
     Tab_Choix_Nombre_Secondes[r] = static_cast<qint16>(choix_secondes);
     Tab_Statut_Enchere[r] = Statuts_Enchere::Enchere_Programmee;
 
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
     grille.TextMatrix(r, 5, Texte_Montant_Grille_1(prix_max));
     grille.TextMatrix(r, 6, Gestion_Langues::Get_Texte_Statut_Enchere(Statuts_Enchere::Enchere_Programmee));
 
@@ -150,7 +150,7 @@ void Photo_Annuler_Click() {
     Tab_Statut_Enchere[r] = Statuts_Enchere::Suivie;
     Tab_Declenchement_Enchere[r] = 0;
 
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
     grille.TextMatrix(r, 5, QStringLiteral("0"));
     grille.TextMatrix(r, 6, Gestion_Langues::Get_Texte_Statut_Enchere(Statuts_Enchere::Suivie));
 

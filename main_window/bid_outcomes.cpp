@@ -50,7 +50,7 @@ void Traiter_Resultats_Encheres() {
     // 1. Running auctions.
     bool encheres_modifiees = false;
     if (!Verifier_Grille_1_Vide()) {
-        const int derniere = Application::Grille_1().Rows() - 1;
+        const int derniere = Etat_Application::Grille_1().Rows() - 1;
         for (int i = 1; i <= derniere; ++i) {
             const QString numero = Tab_Numero_Objet.value(i);
             const auto it = Collection_Resultats_Encheres.constFind(numero);
@@ -73,7 +73,7 @@ void Traiter_Resultats_Encheres() {
     // 3. Finished auctions that the finished list shows.
     bool terminees_modifiees = false;
     if (!Collection_Resultats_Encheres.isEmpty() && !Verifier_Grille_2_Vide()) {
-        const int derniere = Application::Grille_2().Rows() - 1;
+        const int derniere = Etat_Application::Grille_2().Rows() - 1;
         for (int i = 1; i <= derniere; ++i) {
             const QString numero = Tab_Numero_Objet_Terminee.value(i);
             const auto it = Collection_Resultats_Encheres.constFind(numero);

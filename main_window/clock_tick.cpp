@@ -68,7 +68,7 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
 // running list keeps the row that those successive reloads would have kept current.
 void Terminer_Encheres(const QList<int>& lignes) {
     const ui::Selection_Gardee selection = ui::Noter_Selection();
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
     int retirees = 0;
     QStringList numeros;
     {
@@ -116,7 +116,7 @@ void Passe_Lignes() {
     while (recommencer && !Gestion_Grilles::Verifier_Grille_1_Vide()) {
         recommencer = false;
         QList<int> terminees;
-        const int derniere = ::Application::Grille_1().Rows() - 1;
+        const int derniere = Etat_Application::Grille_1().Rows() - 1;
         for (int i = 1; i <= derniere; ++i) {
             Gestion_Grilles::Colorer_Ligne_Grille_1(static_cast<qint16>(i));
             const qint32 secondes = Gestion_Application::Secondes_Restantes(i);
@@ -130,7 +130,7 @@ void Passe_Lignes() {
                 terminees << i;
                 continue;
             }
-            ::Application::Grille_1().TextMatrix(i, 2, Gestion_Date_Heure::Formater_Temps_Restant(secondes));
+            Etat_Application::Grille_1().TextMatrix(i, 2, Gestion_Date_Heure::Formater_Temps_Restant(secondes));
         }
         if (!terminees.isEmpty()) {
             Terminer_Encheres(terminees);
@@ -190,7 +190,7 @@ void Timer_Gestion_Heure_Timer() {
     // 2.
     if (!Gestion_Grilles::Verifier_Grille_1_Vide()) {
         if (auto* f = Fenetre(); f && f->T_Date_Heure_Ebay) {
-            const int ligne = ::Application::Grille_1().Row();
+            const int ligne = Etat_Application::Grille_1().Row();
             f->T_Date_Heure_Ebay->setText(
                 Gestion_Date_Heure::Formater_Date_Heure(Gestion_Application::Heure_Site(Tab_Pays_Site_Ebay.value(ligne))));
         }
@@ -219,8 +219,8 @@ void Timer_Gestion_Heure_Timer() {
 void Timer_Compteur_Milisecondes_Timer() { ++Compteur_Milisecondes; }
 
 void Brancher_Horloge(Application& fenetre) {
-    QObject::connect(&::Application::Timer_Gestion_Heure(), &QTimer::timeout, &fenetre, &Timer_Gestion_Heure_Timer);
-    QObject::connect(&::Application::Timer_Compteur_Milisecondes(), &QTimer::timeout, &fenetre,
+    QObject::connect(&Etat_Application::Timer_Gestion_Heure(), &QTimer::timeout, &fenetre, &Timer_Gestion_Heure_Timer);
+    QObject::connect(&Etat_Application::Timer_Compteur_Milisecondes(), &QTimer::timeout, &fenetre,
                      &Timer_Compteur_Milisecondes_Timer);
     if (fenetre.Photo_Raffraichir)
         QObject::connect(fenetre.Photo_Raffraichir, &QAbstractButton::clicked, &fenetre, &Photo_Raffraichir_Click);

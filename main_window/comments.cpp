@@ -19,7 +19,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 QString Texte(const QLineEdit* boite) { return boite->text(); }
 QString Texte(const QPlainTextEdit* boite) { return boite->toPlainText(); }

@@ -31,7 +31,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 void Donner_Focus_Fenetre_Principale() {
     Application& fenetre = Application::Instance();
@@ -79,27 +79,27 @@ void Photo_Adresse_Site_DblClick() { Ouvrir_Navigateur(QStringLiteral("http://")
 
 void Photo_Voir_Page_Ebay_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
-    const int r = ::Application::Grille_1().Row();
+    const int r = Etat_Application::Grille_1().Row();
     if (r < 1 || r >= Tab_Numero_Objet.size() || r >= Tab_Pays_Site_Ebay.size()) return;
     Ouvrir_Navigateur(Adresse_Page_Enchere(Tab_Pays_Site_Ebay[r], Tab_Numero_Objet[r]));
 }
 
 void Photo_Voir_Page_Ebay_2_Click() {
     if (Gestion_Grilles::Verifier_Grille_2_Vide()) return;
-    const int r = ::Application::Grille_2().Row();
+    const int r = Etat_Application::Grille_2().Row();
     if (r < 1 || r >= Tab_Numero_Objet_Terminee.size() || r >= Tab_Pays_Site_Ebay_Terminee.size()) return;
     Ouvrir_Navigateur(Adresse_Page_Enchere(Tab_Pays_Site_Ebay_Terminee[r], Tab_Numero_Objet_Terminee[r]));
 }
 
 void Photo_Supprimer_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
-    const int r = ::Application::Grille_1().Row();
+    const int r = Etat_Application::Grille_1().Row();
     if (r < 1 || r >= Tab_Numero_Objet.size()) return;
     // The auction asked about is the one deleted, even if the list is reloaded meanwhile.
     const QString numero_objet = Tab_Numero_Objet[r];
 
     if (Poser_Question(Texte_General(78)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
-        QTimer& horloge = ::Application::Timer_Gestion_Heure();
+        QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         horloge.stop();
         Gestion_BDD::Supprimer_Enchere_BDD(numero_objet);
         Supprimer_Photo_Enchere(numero_objet);
@@ -115,7 +115,7 @@ void Photo_Supprimer_Click() {
 
 void Photo_Supprimer_2_Click() {
     if (Gestion_Grilles::Verifier_Grille_2_Vide()) return;
-    const int r = ::Application::Grille_2().Row();
+    const int r = Etat_Application::Grille_2().Row();
     if (r < 1 || r >= Tab_Numero_Objet_Terminee.size()) return;
     const QString numero_objet = Tab_Numero_Objet_Terminee[r];
     Supprimer_Photo_Enchere(numero_objet);
@@ -126,7 +126,7 @@ void Photo_Supprimer_2_Click() {
 
 void Photo_Supprimer_Tout_2_Click() {
     if (Poser_Question(Texte_General(62)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
-        FlexGrid& grille = ::Application::Grille_2();
+        FlexGrid& grille = Etat_Application::Grille_2();
         // An empty list still has its one blank row, and the arrays keep the rows of an
         // earlier load: only the rows shown name pictures to delete.
         if (!Gestion_Grilles::Verifier_Grille_2_Vide()) {
@@ -142,8 +142,8 @@ void Photo_Supprimer_Tout_2_Click() {
         Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(affiches.Type, affiches.Periode, affiches.Moment);
         Gestion_Grilles::Vider_Grille_2();
         if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
-        ::Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
-        ::Application::Signaler_Changement();
+        Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+        Etat_Application::Signaler_Changement();
     }
     Donner_Focus_Fenetre_Principale();
 }

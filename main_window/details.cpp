@@ -44,7 +44,7 @@ const QColor kNoir(0, 0, 0);  // the warnings-tab label while an auction is show
 // The fill width of the gauge in twips.
 float g_largeur_barre = 0.0F;
 
-QString G(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 // An amount as the panels write it: a point as decimal mark, no thousands separator.
 QString N(double valeur) { return Gestion_Application::Formater_Nombre(valeur); }
@@ -200,7 +200,7 @@ int Code_Touche(int touche) { return touche == Qt::Key_Delete ? 46 : 0; }
 void Grille_1_Click() {
     if (!Application::Charge()) return;
     Application& f = Application::Instance();
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
 
     grille.RowSel(grille.Row());
     if (grille.Row() == Ligne_Selectionnee) return;
@@ -231,14 +231,14 @@ void Grille_1_Click() {
             Actif(f.T_Prix_Max, true);
             Texte(f.T_Prix_Max, Texte_Saisie(Tab_Prix_Max.value(r)));
             Actif(f.Label_Prix_Max, true);
-            Texte(f.Label_Prix_Max, G(19) + QStringLiteral(" (") + D + QStringLiteral(")"));
+            Texte(f.Label_Prix_Max, Texte_General(19) + QStringLiteral(" (") + D + QStringLiteral(")"));
             Activer_Photo_Valider();
             Activer_Photo_Annuler();
             Couleur(f.Label_Encherir, Vert_Onglet);
             const double minimum = Tab_Enchere_Minimum.value(r);
             if (minimum > 0)
-                Texte(f.Label_Prix_Minimum, G(74) + QLatin1Char(' ') + Gestion_BDD::Nombre_SQL(minimum).trimmed() +
-                                                QLatin1Char(' ') + D + QLatin1Char(' ') + G(75));
+                Texte(f.Label_Prix_Minimum, Texte_General(74) + QLatin1Char(' ') + Gestion_BDD::Nombre_SQL(minimum).trimmed() +
+                                                QLatin1Char(' ') + D + QLatin1Char(' ') + Texte_General(75));
         } else {
             Couleur(f.Label_Encherir, Rouge_Onglet);
         }
@@ -296,11 +296,11 @@ void Grille_1_Click() {
     // Comment.
     const QString commentaire = Tab_Commentaire_Enchere.value(r);
     if (commentaire.isEmpty()) {
-        Texte(f.T_Commentaire, G(83));
-        Texte(f.Frame_Commentaire, G(84));
+        Texte(f.T_Commentaire, Texte_General(83));
+        Texte(f.Frame_Commentaire, Texte_General(84));
     } else {
         Texte(f.T_Commentaire, commentaire);
-        Texte(f.Frame_Commentaire, G(85));
+        Texte(f.Frame_Commentaire, Texte_General(85));
         Activer_Photo_Supprimer_Commentaire();
     }
 
@@ -323,12 +323,12 @@ void Grille_1_Click() {
 }
 
 void Grille_1_SelChange() {
-    if (::Application::Grille_1().Row() != Ligne_Selectionnee) Grille_1_Click();
+    if (Etat_Application::Grille_1().Row() != Ligne_Selectionnee) Grille_1_Click();
 }
 
 void Grille_2_Click() {
     if (!Application::Charge()) return;
-    FlexGrid& grille = ::Application::Grille_2();
+    FlexGrid& grille = Etat_Application::Grille_2();
     grille.RowSel(grille.Row());
     if (Gestion_Grilles::Verifier_Grille_2_Vide()) {
         Desactiver_Photo_Supprimer_2();
@@ -349,14 +349,14 @@ void Grille_2_KeyDown(int KeyCode, int /*Shift*/) {
     if (KeyCode == 46) Photo_Supprimer_2_Click();
 }
 
-void Grille_1_MouseDown() { ::Application::Grille_1().Redraw(false); }
-void Grille_1_MouseUp() { ::Application::Grille_1().Redraw(true); }
-void Grille_2_MouseDown() { ::Application::Grille_2().Redraw(false); }
-void Grille_2_MouseUp() { ::Application::Grille_2().Redraw(true); }
+void Grille_1_MouseDown() { Etat_Application::Grille_1().Redraw(false); }
+void Grille_1_MouseUp() { Etat_Application::Grille_1().Redraw(true); }
+void Grille_2_MouseDown() { Etat_Application::Grille_2().Redraw(false); }
+void Grille_2_MouseUp() { Etat_Application::Grille_2().Redraw(true); }
 
 void Bouton_Souris_Relache() {
-    if (!::Application::Grille_1().Redraw()) Grille_1_MouseUp();
-    if (!::Application::Grille_2().Redraw()) Grille_2_MouseUp();
+    if (!Etat_Application::Grille_1().Redraw()) Grille_1_MouseUp();
+    if (!Etat_Application::Grille_2().Redraw()) Grille_2_MouseUp();
 }
 
 void Effacer_Informations_Enchere() {
@@ -405,8 +405,8 @@ void Effacer_Informations_Enchere() {
                                static_cast<QWidget*>(f.Label_Prix_Max), static_cast<QWidget*>(f.Label_Evaluations_Vendeur),
                                static_cast<QWidget*>(f.Label_Enchere), static_cast<QWidget*>(f.Label_Frais_Port)})
         Actif(etiquette, false);
-    Texte(f.Label_Prix_Max, G(19));
-    Texte(f.Check_Si_Enchere_Depasse_Montant, G(41));
+    Texte(f.Label_Prix_Max, Texte_General(19));
+    Texte(f.Check_Si_Enchere_Depasse_Montant, Texte_General(41));
     Couleur(f.Label_Avertir, Gris_Onglet);
     Couleur(f.Label_Encherir, Gris_Onglet);
 
@@ -419,9 +419,9 @@ void Effacer_Informations_Enchere() {
           static_cast<QWidget*>(f.Check_Si_Prix_Max_Depasse), static_cast<QWidget*>(f.Check_A_Chaque_Nouvelle_Enchere),
           static_cast<QWidget*>(f.Check_Fin_Enchere)})
         Actif(case_a_cocher, false);
-    Texte_Indicatif(f.C_Heures_Avant_Fin, G(1));
+    Texte_Indicatif(f.C_Heures_Avant_Fin, Texte_General(1));
     Actif(f.C_Heures_Avant_Fin, false);
-    Texte_Indicatif(f.C_Minutes_Avant_Fin, G(2));
+    Texte_Indicatif(f.C_Minutes_Avant_Fin, Texte_General(2));
     Actif(f.C_Minutes_Avant_Fin, false);
     Actif(f.T_Montant_A_Depasser, false);
     Texte(f.T_Montant_A_Depasser, QString());
@@ -436,7 +436,7 @@ void Effacer_Informations_Enchere() {
         Desactiver_Photo_Raffraichir_Tout();
         // Nothing to count down on an empty list; with the automatic refresh off the box
         // keeps telling so.
-        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? G(14) : QString());
+        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? Texte_General(14) : QString());
     }
 }
 
@@ -496,7 +496,7 @@ void Timer_Progression_Barre_Timer() {
         if (f.Timer_Progression_Barre) f.Timer_Progression_Barre->stop();
         return;
     }
-    const double p = Tab_Evaluations_Positives.value(::Application::Grille_1().Row());
+    const double p = Tab_Evaluations_Positives.value(Etat_Application::Grille_1().Row());
     float W = g_largeur_barre;
     QString texte;
     if (static_cast<float>(p * kTwipsParPoint) > W) {
@@ -566,7 +566,7 @@ void Afficher_Photo_Enchere(qint16 ligne) {
 // ---- Wiring --------------------------------------------------------------------------------
 
 void Brancher_Details(Application& f) {
-    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+    Etat_Application::Grille_1_Click = [] { Grille_1_Click(); };
 
     if (FlexGridView* vue = f.Grille_1) {
         QObject::connect(vue, &FlexGridView::Click, vue, [] { Grille_1_Click(); });

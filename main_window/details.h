@@ -61,7 +61,7 @@ void Afficher_Photo_Enchere(qint16 ligne);
 QRect Placer_Photo_Enchere(int PW, int PH, const QRect& cadre);
 
 // Connects the grids' events and the gauge timer to the handlers above, and hands
-// Grille_1_Click to the core (::Application::Grille_1_Click).
+// Grille_1_Click to the core (Etat_Application::Grille_1_Click).
 void Brancher_Details(Application& fenetre);
 
 }  // namespace ui

@@ -22,10 +22,7 @@
 namespace {
 
 using Gestion_Application::Ecrire_Message_Etat;
-using Gestion_Langues::Get_Texte_General;
-using Gestion_Langues::Langue_Francais;
-
-QString Texte(int ligne) { return Get_Texte_General(Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 // Shows the busy window (not modal) with its title.
 void Montrer_Progression(const QString& titre) {
@@ -39,12 +36,12 @@ void Montrer_Progression(const QString& titre) {
 // already and the clock must stay off.
 void Recharger_Liste_En_Cours() {
     if (Application_En_Fermeture) return;
-    ::Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
     const ui::Selection_Gardee selection = ui::Noter_Selection();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
     ui::Retablir_Selection(selection);
-    ::Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().start();
 }
 
 void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
@@ -76,7 +73,7 @@ void Preparer_Requete_Rafraichissement(const Enchere_A_Rafraichir& enchere) {
     Adresse_Requete = QStringLiteral("http://") + hote + chemin;
     Serveur_Requete = hote;
     Mode_Rafraichissement = true;
-    Type_Requete_Courante = 1;
+    Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
     Reponse_HTTP.clear();
     Port_Requete = 80;
 }
@@ -91,16 +88,17 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
 
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
     Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
-    ::Application::Connection_Ebay();
-    Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+    Etat_Application::Connection_Ebay();
+    Gestion_Application::Attendre_Avec_DoEvents(
+        [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
 }
 
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     Rafraichissement_Global_En_Cours = true;
     if (!V_Demarrage) {
-        ::Application::Definir_Enabled(false);
+        Etat_Application::Definir_Enabled(false);
         if (Fenetre_Principale_Affichee) {
-            Montrer_Progression(Texte(87));
+            Montrer_Progression(Texte_General(87));
         } else {
             ::Progression::Load();
         }
@@ -108,24 +106,24 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     // The auctions are taken as the list shows them when the loop starts: while a page is
     // awaited the clock may move an ended auction to the history, or another reload may
     // shift the rows, and a row number would then name another auction or none.
-    const int n = ::Application::Grille_1().Rows() - 1;
+    const int n = Etat_Application::Grille_1().Rows() - 1;
     QList<Gestion_Application::Enchere_A_Rafraichir> encheres;
     for (int i = 1; i <= n; ++i) encheres.append(Gestion_Application::Enchere_De_La_Ligne(i));
     for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
         const Gestion_Application::Enchere_A_Rafraichir& enchere = encheres.at(i - 1);
         // One that has left the list since (ended, deleted) has nothing left to refresh.
         if (Ligne_Numero_Objet(enchere.Numero_Objet) == 0) continue;
-        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte(37) + QLatin1Char(' ') + enchere.Numero_Objet,
+        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte_General(37) + QLatin1Char(' ') + enchere.Numero_Objet,
                             false);
         Raffraichir_Enchere(enchere);
-        if (Etat_Requete_Courante == 2) Ecrire_Message_Etat(Texte(88), false);
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) Ecrire_Message_Etat(Texte_General(88), false);
     }
     if (!V_Demarrage) {
-        Ecrire_Message_Etat(Texte(77), false);
-        ::Application::Recuperer_Heure_Ebay();
+        Ecrire_Message_Etat(Texte_General(77), false);
+        Etat_Application::Recuperer_Heure_Ebay();
         // Unloading enables the main window again and gives it the focus.
         ::Progression::Unload();
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;
@@ -134,19 +132,19 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
 void Photo_Raffraichir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Telechargement_Interactif_En_Cours = true;
-    ::Application::Definir_Enabled(false);
-    Montrer_Progression(Texte(37));
-    Ecrire_Message_Etat(Texte(64), false);
-    Raffraichir_Enchere(static_cast<qint16>(::Application::Grille_1().Row()));
-    if (Etat_Requete_Courante == 2) {
+    Etat_Application::Definir_Enabled(false);
+    Montrer_Progression(Texte_General(37));
+    Ecrire_Message_Etat(Texte_General(64), false);
+    Raffraichir_Enchere(static_cast<qint16>(Etat_Application::Grille_1().Row()));
+    if (Etat_Requete_Courante == Etats_Telechargement::Echoue) {
         Telechargement_Interactif_En_Cours = false;
-        Ecrire_Message_Etat(Texte(88), true);
+        Ecrire_Message_Etat(Texte_General(88), true);
         return;
     }
-    Ecrire_Message_Etat(Texte(77), false);
-    ::Application::Recuperer_Heure_Ebay();
+    Ecrire_Message_Etat(Texte_General(77), false);
+    Etat_Application::Recuperer_Heure_Ebay();
     ::Progression::Unload();
-    ::Application::Definir_Enabled(true);
+    Etat_Application::Definir_Enabled(true);
     Recharger_Liste_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }
@@ -154,12 +152,12 @@ void Photo_Raffraichir_Click() {
 void Photo_Raffraichir_Tout_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Secondes_Avant_Rafraichissement = 1;
-    Ecrire_Temps_Avant_Rafraichir(Texte(67));
+    Ecrire_Temps_Avant_Rafraichir(Texte_General(67));
     Telechargement_Interactif_En_Cours = true;
     Raffraichir_Tous_Les_Encheres(false);
     Telechargement_Interactif_En_Cours = false;
     Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte(14));
+    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte_General(14));
 }
 
 }  // namespace ui

@@ -82,7 +82,7 @@ void Rendre_Saisies(const Selection_Gardee& s) {
 
 int Ligne_Numero_Objet(const QString& numero_objet) {
     if (numero_objet.isEmpty() || Gestion_Grilles::Verifier_Grille_1_Vide()) return 0;
-    const FlexGrid& grille = ::Application::Grille_1();
+    const FlexGrid& grille = Etat_Application::Grille_1();
     const int derniere = std::min(grille.Rows() - 1, Gestion_Application::Borne_Superieure_Table_Encheres());
     for (int r = 1; r <= derniere; ++r)
         if (Tab_Numero_Objet.value(r) == numero_objet && grille.TextMatrix(r, 0) == numero_objet) return r;
@@ -131,7 +131,7 @@ Selection_Gardee Noter_Selection() {
 
 void Retablir_Selection(const Selection_Gardee& selection) {
     const int r = Ligne_Numero_Objet(selection.Numero_Objet);
-    if (r > 0 && ::Application::Grille_1().Row() != r) Gestion_Grilles::Selectionner_Ligne_Grille_1(static_cast<qint16>(r));
+    if (r > 0 && Etat_Application::Grille_1().Row() != r) Gestion_Grilles::Selectionner_Ligne_Grille_1(static_cast<qint16>(r));
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     if (r > 0 && selection.Saisies && Application::Charge()) Rendre_Saisies(selection);

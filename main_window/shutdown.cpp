@@ -90,12 +90,12 @@ protected:
 
 void Quitter_Application() {
     Application_En_Fermeture = true;
-    ::Application::Timer_Gestion_Heure().stop();
-    ::Application::Timer_Gestion_Connexion().stop();
-    ::Application::Timer_Compteur_Milisecondes().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Connexion().stop();
+    Etat_Application::Timer_Compteur_Milisecondes().stop();
     if (Application::Charge()) Application::Instance().Timer_Progression_Barre->stop();
-    ::Application::Timer_Telechargement_MAJ().stop();
-    ::Application::Winsock1().Close();
+    Etat_Application::Timer_Telechargement_MAJ().stop();
+    Etat_Application::Winsock1().Close();
     Gestion_BDD::Fermer_Base_De_Donnees();
 
     // Nothing of the program shows any more; the windows go from the event loop.
@@ -140,7 +140,7 @@ void mPopQuitter_Click() { Quitter_Application(); }
 
 void Photo_Configuration_Click() { mPopConfiguration_Click(); }
 
-void Photo_MAJ_Click() { ::Application::Demander_Dossier_MAJ(); }
+void Photo_MAJ_Click() { Etat_Application::Demander_Dossier_MAJ(); }
 
 void Brancher_Fermeture(Application& f) {
     if (f.property("pivex_fermeture_branchee").toBool()) return;

@@ -44,7 +44,7 @@ namespace ui {
 
 namespace {
 
-QString General(int ligne) { return Gestion_Langues::Get_Texte_General(1, ligne); }
+using Gestion_Langues::Texte_General;
 QString Enchere(int ligne) { return Gestion_Langues::Get_Texte_Enchere(1, ligne); }
 
 // The start-up log.
@@ -91,7 +91,7 @@ void Heure_Ebay_De_Secours() {
 }
 
 void Brancher_Fenetre_Principale(Application& f) {
-    ::Application::Brancher_Client_HTTP();
+    Etat_Application::Brancher_Client_HTTP();
     Brancher_Fenetres_Attente();
     Brancher_Fermeture(f);
     Brancher_Horloge(f);
@@ -103,12 +103,12 @@ void Brancher_Fenetre_Principale(Application& f) {
     Brancher_Commentaires(f);
     Quitter_Application_Principale = [] { Quitter_Application(); };
 
-    ::Application::T_Adresse_Change = [] { T_Adresse_Change(); };
+    Etat_Application::T_Adresse_Change = [] { T_Adresse_Change(); };
     Brancher_Details(f);
-    ::Application::Grille_1_Click = [] { Grille_1_Click(); };
+    Etat_Application::Grille_1_Click = [] { Grille_1_Click(); };
 
-    ::Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
-    ::Application::Apres_Reactivation = [] {
+    Etat_Application::Desactiver_Photo_Ajouter = [] { Desactiver_Photo_Ajouter(); };
+    Etat_Application::Apres_Reactivation = [] {
         if (!Application::Charge()) return;
         Application& fenetre = Application::Instance();
         if (fenetre.isVisible()) {
@@ -117,7 +117,7 @@ void Brancher_Fenetre_Principale(Application& f) {
         }
     };
     // The folder dialog's "title" is the instructions the user reads inside it.
-    ::Application::Selecteur_Dossier = [](const QString& consignes) {
+    Etat_Application::Selecteur_Dossier = [](const QString& consignes) {
         return Choisir_Dossier_Dialogue(consignes, QApplication::activeWindow());
     };
 }
@@ -129,7 +129,7 @@ void Form_Load() {
     // Single instance.
     Instance_Verifiee = true;
     if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
-        Afficher_Boite_Critique(General(3));
+        Afficher_Boite_Critique(Texte_General(3));
         Quitter_Application();
         return;
     }
@@ -141,27 +141,27 @@ void Form_Load() {
     Demarrage::Instance();
 
     // Database and settings.
-    Ecrire_Sur_La_Ligne(General(5));
+    Ecrire_Sur_La_Ligne(Texte_General(5));
     if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) {
         Passer_La_Ligne();
-        Ecrire(General(6));
+        Ecrire(Texte_General(6));
         Arreter();
         return;
     }
-    Ecrire(General(51));
+    Ecrire(Texte_General(51));
 
-    Ecrire_Sur_La_Ligne(General(7));
+    Ecrire_Sur_La_Ligne(Texte_General(7));
     if (!Gestion_BDD::Charger_Configuration()) {
         Passer_La_Ligne();
-        Ecrire(General(8));
+        Ecrire(Texte_General(8));
         Arreter();
         return;
     }
-    Ecrire(General(51));
+    Ecrire(Texte_General(51));
 
     // The window's controls.
     f.setWindowTitle(QStringLiteral("Pivex ") + Version_Application);
-    f.Label_Version_Application->setText(General(10) + QStringLiteral(" ") + Version_Application);
+    f.Label_Version_Application->setText(Texte_General(10) + QStringLiteral(" ") + Version_Application);
 
     Desactiver_Photo_Ajouter();
     Ligne_Selectionnee = -1;
@@ -182,47 +182,47 @@ void Form_Load() {
     f.Onglets_Appli->Tab(0);
     Gras(f.Label_Encheres_En_Cours, true);
     Gras(f.Label_Encheres_Terminees, false);
-    ::Application::Label_Encheres_En_Cours = General(12) + QStringLiteral(" (0)");
-    ::Application::Label_Encheres_Terminees = General(13) + QStringLiteral(" (0)");
-    ::Application::Signaler_Changement();
+    Etat_Application::Label_Encheres_En_Cours = Texte_General(12) + QStringLiteral(" (0)");
+    Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+    Etat_Application::Signaler_Changement();
 
     f.Appliquer_Couleurs();
 
     Gestion_BDD::Desactiver_Declenchements_Encheres();
 
     // Internet.
-    Ecrire_Sur_La_Ligne(General(4));
-    Connexion_Internet_OK = ::Application::Tester_Connexion_Internet();
+    Ecrire_Sur_La_Ligne(Texte_General(4));
+    Connexion_Internet_OK = Etat_Application::Tester_Connexion_Internet();
     // Each wait ends at once when the program quits (the start-up window's close picture):
     // the start-up is over then, nothing more is written or loaded.
     if (Application_En_Fermeture) return;
     if (!Connexion_Internet_OK) {
         Passer_La_Ligne();
-        Ecrire(General(53));
+        Ecrire(Texte_General(53));
         Arreter();
         return;
     }
-    Ecrire(General(51));
+    Ecrire(Texte_General(51));
 
     // Profile and update.
     Gestion_BDD::Charger_Infos_Utilisateur();
-    Ecrire(General(15));
-    ::Application::Verifier_MAJ_Application();
+    Ecrire(Texte_General(15));
+    Etat_Application::Verifier_MAJ_Application();
     if (Application_En_Fermeture) return;
     if (Arret_Demarrage_Demande) {
         Quitter_Application();
         return;
     }
     if (MAJ_Disponible) {
-        Ecrire(General(79));
-        f.Photo_MAJ->setToolTip(General(17));
+        Ecrire(Texte_General(79));
+        f.Photo_MAJ->setToolTip(Texte_General(17));
         f.Photo_MAJ->Montrer_Image(42);
     }
 
     // eBay clock.
     Ecrire_Sur_La_Ligne(Enchere(45));
-    if (::Application::Recuperer_Heure_Ebay()) {
-        Ecrire(General(51));
+    if (Etat_Application::Recuperer_Heure_Ebay()) {
+        Ecrire(Texte_General(51));
     } else {
         if (Application_En_Fermeture) return;
         Passer_La_Ligne();
@@ -233,17 +233,17 @@ void Form_Load() {
     // The two lists.
     qint16 ligne = 0;
     if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) {
-        Ecrire(General(81));
+        Ecrire(Texte_General(81));
         Arreter();
         return;
     }
     if (Periode_Rafraichissement == -1)
-        f.T_Temps_Avant_Rafraichir->setText(General(14));
+        f.T_Temps_Avant_Rafraichir->setText(Texte_General(14));
     else if (!Gestion_Grilles::Verifier_Grille_1_Vide())
         f.T_Temps_Avant_Rafraichir->setText(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
 
     if (!Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) {
-        Ecrire(General(82));
+        Ecrire(Texte_General(82));
         Arreter();
         return;
     }
@@ -268,7 +268,7 @@ void Form_Load() {
     f.Appliquer_Couleurs();
     f.show();
     Centrer_Sur_Ecran(f);
-    ::Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().start();
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();

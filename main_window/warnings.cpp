@@ -21,7 +21,7 @@ namespace ui {
 
 namespace {
 
-QString Texte_General(int ligne) { return Gestion_Langues::Get_Texte_General(Gestion_Langues::Langue_Francais, ligne); }
+using Gestion_Langues::Texte_General;
 
 qint16 Drapeau(const QCheckBox* boite) { return boite->isChecked() ? 1 : -1; }
 
@@ -38,7 +38,7 @@ void Remettre_Indication(QComboBox* boite, const QString& texte) {
 
 void Photo_Valider_Avertir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
-    const int r = ::Application::Grille_1().Row();
+    const int r = Etat_Application::Grille_1().Row();
     if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return;
     Application& fenetre = Application::Instance();
     const auto refuser = [](int ligne) { Gestion_Application::Ecrire_Message_Etat(Texte_General(ligne), false); };

@@ -58,18 +58,14 @@ QString Nombre_SQL(double valeur) {
 QString Drapeau_SQL(bool valeur) { return Nombre_SQL(valeur ? 1 : -1); }
 
 bool Ouvrir_Base_De_Donnees() {
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug100.err"), [&] {
         auto base = Dao::Database::OpenDatabase(Fichier_Base_De_Donnees(), Mot_De_Passe_Base);
         // A database that cannot be written would lose every save of the run without a word:
         // refuse it here, where the start-up can say so. Then bring an older schema up to date.
         Verifier_Ecriture(*base);
         Mettre_A_Niveau_Schema(*base);
         Base_Encheres = std::move(base);
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug100.err"));
-        return false;
-    }
+    });
 }
 
 Lot_Ecritures::Lot_Ecritures(const QString& fichier_diagnostic) : fichier_diagnostic_(fichier_diagnostic) {
@@ -104,7 +100,7 @@ void Fermer_Base_De_Donnees() {
 
 bool Charger_Configuration() {
     bool resultat = false;
-    try {
+    const bool lue = Avec_Gestionnaire(QStringLiteral("Debug42.err"), [&] {
         auto rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
         while (!rs->Eof()) {
             resultat = true;
@@ -124,27 +120,20 @@ bool Charger_Configuration() {
             rs->MoveNext();
         }
         rs->Close();
-        return resultat;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug42.err"));
-        return false;
-    }
+    });
+    return lue && resultat;
 }
 
 bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme) {
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug12.err"), [&] {
         Base().Execute(QStringLiteral("UPDATE Config SET date_heure_ebay = Cdate('") + Dates::Vers_Texte_SQL(heure_ebay) +
                        QStringLiteral("'), date_heure_system = Cdate('") + Dates::Vers_Texte_SQL(heure_systeme) +
                        QStringLiteral("') where id=1"));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug12.err"));
-        return false;
-    }
+    });
 }
 
 bool Enregistrer_Configuration() {
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug17.err"), [&] {
         const QString rafraichir = Drapeau_SQL(Option_Rafraichir_Au_Demarrage);
         const QString images = Drapeau_SQL(Option_Telechargement_Images);
         const QString avertir = Drapeau_SQL(Option_Avertir_Fin_Enchere);
@@ -155,29 +144,19 @@ bool Enregistrer_Configuration() {
                        QStringLiteral(" , Avertir_Secondes_Avant_Fin_Enchere = ") + Nombre_SQL(Option_Avertir_Secondes_Avant_Fin) +
                        QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
                        Drapeau_SQL(Option_Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" where id=1"));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug17.err"));
-        return false;
-    }
+    });
 }
 
 bool Desactiver_Declenchements_Encheres() {
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug21.err"), [&] {
         Base().Execute(QStringLiteral("UPDATE Enchere SET Declenchement_Enchere = 0"));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug21.err"));
-        return false;
-    }
+    });
 }
 
 void Desactiver_Confirmation_Reduire() {
-    try {
+    Avec_Gestionnaire(QStringLiteral("Debug45.err"), [&] {
         Base().Execute(QStringLiteral("UPDATE Config SET Confirmer_Reduire_Pivex = 0"));
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug45.err"));
-    }
+    });
 }
 
 }  // namespace Gestion_BDD

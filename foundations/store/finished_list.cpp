@@ -34,8 +34,6 @@ namespace {
 const QString kDepassement = QStringLiteral("Dépassement de capacité");
 const QString kArgumentIncorrect = QStringLiteral("Argument ou appel de procédure incorrect");
 
-QString N(int valeur) { return Gestion_BDD::Nombre_SQL(valeur); }
-
 Gestion_BDD::Filtres_Encheres_Terminees g_filtres_affiches;
 
 }  // namespace
@@ -79,10 +77,16 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
     auto depuis = [&sql](Date borne) {
         sql += QStringLiteral(" Fin_Enchere >= CDate('") + Dates::Vers_Texte_SQL(borne) + QStringLiteral("')");
     };
+    // A calendar day or year is the range of its first to its last second (ends are whole
+    // seconds), compared on the column itself so that the engine finds the rows through the
+    // index on the end instead of working out the year, month and day of every row.
+    auto entre = [&sql, &depuis](Date premiere, Date derniere) {
+        depuis(premiere);
+        sql += QStringLiteral(" and Fin_Enchere <= CDate('") + Dates::Vers_Texte_SQL(derniere) + QStringLiteral("')");
+    };
     switch (periode) {
     case 0:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee) + QStringLiteral(" and month(Fin_Enchere) = ") +
-               N(p.Mois) + QStringLiteral(" and day(Fin_Enchere)= ") + N(p.Jour);
+        entre(Dates::De(p.Annee, p.Mois, p.Jour, 0, 0, 0), Dates::De(p.Annee, p.Mois, p.Jour, 23, 59, 59));
         break;
     case 1:
         depuis(Dates::Ajouter_Jours(maintenant, -6));
@@ -100,7 +104,7 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
         depuis(Dates::Ajouter_Mois(maintenant, -6));
         break;
     case 6:
-        sql += QStringLiteral(" year(Fin_Enchere) = ") + N(p.Annee);
+        entre(Dates::De(p.Annee, 1, 1, 0, 0, 0), Dates::De(p.Annee, 12, 31, 23, 59, 59));
         break;
     default:
         break;
@@ -148,9 +152,9 @@ void Ecrire_Ligne(FlexGrid& grille, int r, const Ligne_Terminee& l) {
 
 // Writes the count into the tab caption, then selects the row that a load keeps.
 void Finir_Chargement(FlexGrid& grille, int n, int ligne_memorisee) {
-    Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
+    Etat_Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
                                             QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
-    Application::Signaler_Changement();
+    Etat_Application::Signaler_Changement();
     Gestion_Grilles::Selectionner_Ligne_Grille_2(Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee));
 }
 
@@ -234,14 +238,14 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
 }  // namespace
 
 bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
-    FlexGrid& grille = Application::Grille_2();
+    FlexGrid& grille = Etat_Application::Grille_2();
     const bool liste_complete = type == -1 && periode == -1;
     if (liste_complete && Placer_Lignes_Ajoutees(grille)) {
         g_filtres_affiches = Filtres_Encheres_Terminees{type, periode, Dates::Maintenant()};
         return true;
     }
     g_liste_complete.valide = false;
-    try {
+    return Avec_Gestionnaire(QStringLiteral("Debug2.err"), [&] {
         const Date maintenant = Dates::Maintenant();
         const QString sql = Clause_Filtre_Encheres_Terminees(QStringLiteral("SELECT * FROM Enchere_Terminee"), type,
                                                              periode, maintenant) +
@@ -278,11 +282,7 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         Finir_Chargement(grille, n, ligne_memorisee);
         mise_a_jour.reset();
         if (liste_complete) Retenir_Liste_Complete(grille, std::move(fins));
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug2.err"));
-        return false;
-    }
+    });
 }
 
 }  // namespace Gestion_BDD

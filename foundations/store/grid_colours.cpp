@@ -38,7 +38,7 @@ void Colorer_Texte_Temps_Restant(FlexGrid& grille, int ligne, qint32 couleur) {
 namespace Gestion_Grilles {
 
 void Colorer_Ligne_Grille_1(const qint16& ligne) {
-    FlexGrid& grille = Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
     const qint16 ligne_courante = static_cast<qint16>(grille.Row());
     if (Verifier_Grille_1_Vide()) return;
     // A row that the table or the grid does not hold has nothing to colour.

@@ -5,7 +5,7 @@
 #include "foundations/store/auction_table.h"
 #include "foundations/texts.h"
 
-namespace Application {
+namespace Etat_Application {
 
 FlexGrid& Grille_1() {
     // Left alive to the end of the process, like the window's timers.
@@ -18,7 +18,7 @@ FlexGrid& Grille_2() {
     return *grille;
 }
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace {
 
@@ -62,14 +62,14 @@ void Selectionner(FlexGrid& grille, int ligne) {
 
 namespace Gestion_Grilles {
 
-void Initialisation_Grille_1() { Initialiser(Application::Grille_1(), 1, {0, 4860, 1260, 470, 980, 980, 2820}); }
-void Initialisation_Grille_2() { Initialiser(Application::Grille_2(), 7, {0, 1300, 5240, 1460, 3360}); }
+void Initialisation_Grille_1() { Initialiser(Etat_Application::Grille_1(), 1, {0, 4860, 1260, 470, 980, 980, 2820}); }
+void Initialisation_Grille_2() { Initialiser(Etat_Application::Grille_2(), 7, {0, 1300, 5240, 1460, 3360}); }
 
-void Vider_Grille_1() { Vider(Application::Grille_1()); }
-void Vider_Grille_2() { Vider(Application::Grille_2()); }
+void Vider_Grille_1() { Vider(Etat_Application::Grille_1()); }
+void Vider_Grille_2() { Vider(Etat_Application::Grille_2()); }
 
-void Selectionner_Ligne_Grille_1(const qint16& ligne) { Selectionner(Application::Grille_1(), ligne); }
-void Selectionner_Ligne_Grille_2(const qint16& ligne) { Selectionner(Application::Grille_2(), ligne); }
+void Selectionner_Ligne_Grille_1(const qint16& ligne) { Selectionner(Etat_Application::Grille_1(), ligne); }
+void Selectionner_Ligne_Grille_2(const qint16& ligne) { Selectionner(Etat_Application::Grille_2(), ligne); }
 
 qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee) {
     if (lignes == 2) return 1;
@@ -79,12 +79,12 @@ qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee) {
 
 int Ligne_Enchere_Courante() {
     if (Verifier_Grille_1_Vide()) return 0;
-    const int r = Application::Grille_1().Row();
+    const int r = Etat_Application::Grille_1().Row();
     if (r < 1 || r > Gestion_Application::Borne_Superieure_Table_Encheres()) return 0;
     return r;
 }
 
-bool Verifier_Grille_1_Vide() { return Application::Grille_1().TextMatrix(1, 0).isEmpty(); }
-bool Verifier_Grille_2_Vide() { return Application::Grille_2().TextMatrix(1, 0).isEmpty(); }
+bool Verifier_Grille_1_Vide() { return Etat_Application::Grille_1().TextMatrix(1, 0).isEmpty(); }
+bool Verifier_Grille_2_Vide() { return Etat_Application::Grille_2().TextMatrix(1, 0).isEmpty(); }
 
 }  // namespace Gestion_Grilles

@@ -14,13 +14,13 @@
 
 #include "foundations/store/flex_grid.h"
 
-namespace Application {
+namespace Etat_Application {
 
 // Created on first use, with their columns and two rows; they live for the whole run.
 FlexGrid& Grille_1();
 FlexGrid& Grille_2();
 
-}  // namespace Application
+}  // namespace Etat_Application
 
 namespace Gestion_Grilles {
 

@@ -107,8 +107,8 @@ Enchere_En_Memoire Lire_Enchere(const Dao::Recordset& rs, const Colonnes_Enchere
 namespace Gestion_BDD {
 
 bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne) {
-    FlexGrid& grille = Application::Grille_1();
-    try {
+    FlexGrid& grille = Etat_Application::Grille_1();
+    return Avec_Gestionnaire(QStringLiteral("Debug1.err"), [&] {
         std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere ORDER BY Fin_Enchere"));
         const Colonnes_Enchere colonnes(*rs);
 
@@ -154,14 +154,10 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
         mise_a_jour.reset();
         rs->Close();
 
-        Application::Label_Encheres_En_Cours = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) +
+        Etat_Application::Label_Encheres_En_Cours = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) +
                                                QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
-        Application::Signaler_Changement();
-        return true;
-    } catch (const Dao::Erreur& e) {
-        Gestion_Erreurs::Signaler_Echec(e.Description(), QStringLiteral("Debug1.err"));
-        return false;
-    }
+        Etat_Application::Signaler_Changement();
+    });
 }
 
 }  // namespace Gestion_BDD

@@ -39,16 +39,21 @@ TEST_F(Images, FirstPictureCreatesTheFolderAndLaterOnesReplaceTheFile) {
                                                                QStringLiteral("123456789")));
     EXPECT_EQ(Lire(Image(QStringLiteral("123456789"))), Faux_Ebay::Image());  // a BMP kept under ".jpg"
 
-    Faux_Ebay::Reponse autre = Faux_Ebay::Reponse::Page("autre image");
+    // In chunks of 1 to 100 bytes, the connection kept open.
+    Faux_Ebay::Reponse autre = Faux_Ebay::Reponse::Page("autre image " + QByteArray(250, 'i'));
     autre.Fragmente = true;
+    autre.Tailles_Fragments = {1, 100, 2, 64, 3, 99};
+    autre.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    autre.Coupures = {60, 61, 62, 130, 200};
+    autre.Pause_Ms = 3;
     site.Definir(QStringLiteral("/deux.jpg"), autre);
     EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/deux.jpg"),
                                                                QStringLiteral("123456789")));
-    EXPECT_EQ(Lire(Image(QStringLiteral("123456789"))), QByteArray("autre image"));
+    EXPECT_EQ(Lire(Image(QStringLiteral("123456789"))), "autre image " + QByteArray(250, 'i'));
     EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("123456789.jpg")});
 }
 
-TEST_F(Images, FailedDownloadsLeaveNoFile) {
+TEST_F(Images, FailedDownloadsKeepTheEarlierPicture) {
     Winsock::Definir_Delai_Sans_Progres(300);
     Winsock::Definir_Taille_Maximale(10000);
     Faux_Ebay::Reponse courte = Faux_Ebay::Reponse::Page(QByteArray(500, 'x'));
@@ -72,7 +77,59 @@ TEST_F(Images, FailedDownloadsLeaveNoFile) {
         EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(
             QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), QStringLiteral("42")))
             << chemin;
-        EXPECT_TRUE(Contenu_Pictures().isEmpty()) << chemin;
+        EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("42.jpg")}) << chemin;
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), QByteArray("ancienne")) << chemin;
+    }
+    // Without an earlier picture, a failed download leaves no file at all.
+    QFile::remove(Image(QStringLiteral("42")));
+    EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/erreur.jpg"),
+                                                                QStringLiteral("42")));
+    EXPECT_TRUE(Contenu_Pictures().isEmpty());
+}
+
+// A picture file that is a link is replaced by the picture; what it pointed to stays.
+TEST_F(Images, ALinkIsReplacedNotFollowed) {
+    QTemporaryDir ailleurs;
+    const QString cible = QDir(ailleurs.path()).filePath(QStringLiteral("fichier_a_garder"));
+    QFile f(cible);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("garde");
+    f.close();
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    ASSERT_TRUE(QFile::link(cible, Image(QStringLiteral("42"))));
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),
+                                                               QStringLiteral("42")));
+    EXPECT_FALSE(QFileInfo(Image(QStringLiteral("42"))).isSymLink());
+    EXPECT_EQ(Lire(Image(QStringLiteral("42"))), Faux_Ebay::Image());
+    EXPECT_EQ(Lire(cible), QByteArray("garde"));
+}
+
+// The address is sent as it stands: its escapes are not escaped again. Only what a
+// request line cannot carry (beyond ASCII) goes out escaped; an address that is not plain
+// is not asked for at all.
+TEST_F(Images, AddressesAreSentAsTheyStand) {
+    struct Cas {
+        QString adresse;
+        QByteArray chemin;  // empty: refused, nothing asked
+    };
+    const Cas cas[] = {
+        {QStringLiteral("http://i.ebayimg.com/00/s/MTIw%2eNzY%3D/$_1.JPG?set_id=8800005007"),
+         "/00/s/MTIw%2eNzY%3D/$_1.JPG?set_id=8800005007"},
+        {QStringLiteral("http://i.ebayimg.com/a%20b%25.jpg"), "/a%20b%25.jpg"},
+        {QStringLiteral("http://i.ebayimg.com/lampe_\u00e9t\u00e9.jpg"), "/lampe_%C3%A9t%C3%A9.jpg"},
+        {QStringLiteral("http://i.ebayimg.com/a.jpg#ancre"), "/a.jpg"},
+        {QStringLiteral("http://i.ebayimg.com\u200b/a.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com/a\U000E0020.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com/a.jpg\r\nX-Autre: 1"), ""},
+        {QStringLiteral("http://i.ebayimg.com/a b.jpg"), ""},
+    };
+    site.Definir(QStringLiteral("*"), Faux_Ebay::Reponse::Page(Faux_Ebay::Image()));
+    for (const Cas& c : cas) {
+        site.Chemins.clear();
+        EXPECT_EQ(Gestion_Application::Telecharger_Image_Enchere(c.adresse, QStringLiteral("7")), !c.chemin.isEmpty())
+            << c.adresse.toStdString();
+        EXPECT_EQ(site.Chemins, c.chemin.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{c.chemin})
+            << c.adresse.toStdString();
     }
 }
 

@@ -20,15 +20,15 @@ protected:
         site.Heure_Officielle = "12 dec 2026 14:00:00 CET";
     }
     void TearDown() override {
-        Application::Definir_Horloge_Latence(nullptr);
+        Etat_Application::Definir_Horloge_Latence(nullptr);
         Dates::Definir_Maintenant(nullptr);
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
         Test_Reseau::TearDown();
     }
     // The request appears to take this long, from the send to the handling of the reply.
     void Latence(qint64 ms) {
         appels = 0;
-        Application::Definir_Horloge_Latence([this, ms] { return 1000000 + (appels++ == 0 ? 0 : ms); });
+        Etat_Application::Definir_Horloge_Latence([this, ms] { return 1000000 + (appels++ == 0 ? 0 : ms); });
     }
     void Page(const QByteArray& corps) {
         site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), Faux_Ebay::Reponse::Page(corps));
@@ -52,7 +52,7 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
     for (const Cas c : {Cas{1500, 1}, Cas{300, 0}, Cas{1000, 0}, Cas{2999, 2}}) {
         Latence(c.latence_ms);
         Heure_Ebay_Courante = Dates::De(2000, 1, 1);
-        ASSERT_TRUE(Application::Recuperer_Heure_Ebay()) << c.latence_ms;
+        ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay()) << c.latence_ms;
         EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, c.secondes_ajoutees)) << c.latence_ms;
         EXPECT_EQ(Heure_Ebay_Synchro, Heure_Ebay_Courante);
         EXPECT_EQ(Heure_Systeme_Synchro, Dates::De(2026, 12, 12, 15, 0, 0));
@@ -64,17 +64,29 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
     EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug12.err")));  // the pair was stored
 }
 
+// The page in chunks of 1 to 100 bytes, the connection kept open: read as if sent plainly.
+TEST_F(Heure_Officielle, AChunkedPageSetsTheClock) {
+    Faux_Ebay::Reponse fragmentee = Faux_Ebay::Reponse::Page(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET"));
+    fragmentee.Fragmente = true;
+    fragmentee.Tailles_Fragments = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100};
+    fragmentee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), fragmentee);
+    Latence(0);
+    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
+}
+
 TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
     Page("<html><body>Service indisponible</body></html>");
     Latence(700);
-    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
     EXPECT_EQ(Heure_Ebay_Synchro, Date());
 
     // The next good reading adds its own 600 ticks only: no whole second.
     site.Effacer_Scripts();
     Latence(600);
-    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
     EXPECT_EQ(Compteur_Milisecondes, 0);
 }
@@ -84,7 +96,7 @@ TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
 TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
     Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(1500);
-    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
     // The program goes on meanwhile: the failed exchange is wound up.
     QTest::qWait(100);
@@ -92,7 +104,7 @@ TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
     site.Effacer_Scripts();
     QElapsedTimer aller_retour;
     aller_retour.start();
-    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay());
     const qint64 secondes_au_plus = aller_retour.elapsed() / 1000;
     const Date page = Dates::De(2026, 12, 12, 14, 0, 0);
     EXPECT_GE(Heure_Ebay_Courante, page);
@@ -103,24 +115,24 @@ TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
 TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
     Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(200);
-    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
 
     QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
     Winsock::Definir_Delai_Sans_Progres(5000);
-    EXPECT_FALSE(Application::Recuperer_Heure_Ebay());
+    EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
 }
 
 TEST_F(Heure_Officielle, TheClockTickIsHeldOffAndRestarted) {
-    QTimer& horloge = Application::Timer_Gestion_Heure();
+    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
     horloge.start();
     bool vue_active = true;
-    Application::Definir_Horloge_Latence([&] {
+    Etat_Application::Definir_Horloge_Latence([&] {
         vue_active = vue_active && horloge.isActive();
         return qint64(0);
     });
-    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_TRUE(horloge.isActive());
     // The dispatcher's reading of the latency happens with the tick stopped.
     EXPECT_FALSE(vue_active);

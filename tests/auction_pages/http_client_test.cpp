@@ -30,14 +30,14 @@ protected:
     void SetUp() override {
         Test_Reseau::SetUp();
         langues.clear();
-        analyse_reelle = Application::Traiter_Page_Annonce;
-        Application::Traiter_Page_Annonce = [this](qint16 langue) {
+        analyse_reelle = Etat_Application::Traiter_Page_Annonce;
+        Etat_Application::Traiter_Page_Annonce = [this](qint16 langue) {
             langues.append(langue);
             page_vue = Reponse_HTTP;
         };
     }
     void TearDown() override {
-        Application::Traiter_Page_Annonce = analyse_reelle;
+        Etat_Application::Traiter_Page_Annonce = analyse_reelle;
         Test_Reseau::TearDown();
     }
     // The request protocol for an item page (kind 1); true when the wait ended on a result.
@@ -48,7 +48,7 @@ protected:
         Adresse_Requete = adresse;
         Port_Requete = 80;
         Mode_Rafraichissement = false;
-        Application::Connection_Ebay();
+        Etat_Application::Connection_Ebay();
         return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
     }
     // Waits until the dispatcher has handled the reply (the kind goes back to 0).
@@ -59,7 +59,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     bool Sonder(const QString& chemin) {
-        return Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
+        return Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
                                                         QStringLiteral("http://www.ebay.fr") + chemin);
     }
     QList<qint16> langues;
@@ -82,7 +82,7 @@ TEST_F(Client_HTTP, RequestIsSentByteForByte) {
     };
     for (const Cas& c : cas) {
         site.Requetes.clear();
-        Application::Verifier_Connexion_Internet(c.serveur, c.adresse);
+        Etat_Application::Verifier_Connexion_Internet(c.serveur, c.adresse);
         ASSERT_EQ(site.Requetes.size(), 1) << c.adresse.toStdString();
         EXPECT_EQ(site.Requetes[0], c.ligne + "\r\nHost: " + c.serveur.toLatin1() + "\r\n" + Lignes_Fixes);
     }
@@ -100,7 +100,7 @@ TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
     EXPECT_FALSE(Sonder(QStringLiteral("/sans-serveur")));
     // Four hosts in turn: the first answers.
     site.Requetes.clear();
-    EXPECT_TRUE(Application::Tester_Connexion_Internet());
+    EXPECT_TRUE(Etat_Application::Tester_Connexion_Internet());
     EXPECT_EQ(site.Requetes.size(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
     EXPECT_FALSE(Sonder(QStringLiteral("/")));
     EXPECT_EQ(Etat_Requete_Courante, 2);
     EXPECT_EQ(Type_Requete_Courante, 4);
-    EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive());
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive());
 }
 
 TEST_F(Client_HTTP, EndOfReply) {
@@ -142,7 +142,7 @@ TEST_F(Client_HTTP, EndOfReply) {
         {"marker split across packets, connection held", coupee, true},
         {"peer closes without the marker", sans_fin, true},
         {"peer holds without the marker", gardee, false},
-        {"chunked reply taken as raw text", fragmentee, true},
+        {"chunked reply", fragmentee, true},
         {"reset after the head: a failure", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
         {"reset after the end marker: complete", reinitialisee_complete, true},
@@ -152,7 +152,7 @@ TEST_F(Client_HTTP, EndOfReply) {
         EXPECT_EQ(Sonder(QStringLiteral("/p")), c.attendu) << c.nom;
         Attendre_Traitement();
         EXPECT_EQ(Type_Requete_Courante, 0) << c.nom;
-        EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive()) << c.nom;
+        EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive()) << c.nom;
         if (c.reponse.Coupures == QList<int>{-4})
             EXPECT_TRUE(Reponse_HTTP.endsWith(QStringLiteral("un été</HTML>"))) << Reponse_HTTP.toStdString();
     }
@@ -223,7 +223,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
     for (const Cas& c : cas) {
         langues.clear();
         Progression::Unload();
-        Application::T_Adresse = QStringLiteral("http://www.ebay.fr/x");
+        Etat_Application::T_Adresse = QStringLiteral("http://www.ebay.fr/x");
         ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
         Attendre_Traitement();
         EXPECT_EQ(Etat_Requete_Courante, c.etat) << c.chemin;
@@ -234,7 +234,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
         }
         EXPECT_EQ(Progression::Label_Progression, QString::fromUtf8(c.message)) << c.chemin;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.chemin;
-        EXPECT_TRUE(Application::T_Adresse.isEmpty()) << c.chemin;
+        EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty()) << c.chemin;
     }
 }
 
@@ -281,12 +281,12 @@ TEST_F(Client_HTTP, ThePageIsRepairedOnceWhenItIsComplete) {
     site.Definir(QStringLiteral("/tot"), tot);
     site.Definir(QStringLiteral("/sans-fin"), sans_fin);
 
-    Application::Brancher_Client_HTTP();
+    Etat_Application::Brancher_Client_HTTP();
     // The watchdog is held until the whole page is in.
     const QMetaObject::Connection retenue =
-        QObject::connect(&Application::Winsock1(), &Winsock::DataArrival, [](qint64) {
-            if (Reponse_HTTP.endsWith(QLatin1String("</p>"))) Application::Timer_Gestion_Connexion().start();
-            else Application::Timer_Gestion_Connexion().stop();
+        QObject::connect(&Etat_Application::Winsock1(), &Winsock::DataArrival, [](qint64) {
+            if (Reponse_HTTP.endsWith(QLatin1String("</p>"))) Etat_Application::Timer_Gestion_Connexion().start();
+            else Etat_Application::Timer_Gestion_Connexion().stop();
         });
     const struct {
         const char* chemin;
@@ -312,7 +312,7 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
         r.Goutte_Ms = 20;
         return r;
     };
-    const QString chemin_maj = Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
+    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
                                                                        Hotes::Hote_Service_MAJ.size());
     site.Definir(QStringLiteral("/"), Goutte("<html><body>Bienvenue</body></html>"));
     site.Definir(Hotes::Chemin_Heure_Officielle, Goutte(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
@@ -323,10 +323,10 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
         std::function<bool()> echange;
     } cas[] = {
         {"probe", [this] { return Sonder(QStringLiteral("/")); }},
-        {"official time", [] { return Application::Recuperer_Heure_Ebay(); }},
+        {"official time", [] { return Etat_Application::Recuperer_Heure_Ebay(); }},
         {"update check",
          [] {
-             Application::Verifier_MAJ_Application();
+             Etat_Application::Verifier_MAJ_Application();
              return MAJ_Disponible;
          }},
         {"item page", [this] { return Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")) &&
@@ -340,8 +340,47 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
         EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
         Attendre_Traitement();
         EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
-        EXPECT_FALSE(Application::Timer_Gestion_Connexion().isActive()) << c.nom;
+        EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive()) << c.nom;
     }
     EXPECT_TRUE(langues.isEmpty());
     EXPECT_FALSE(MAJ_Disponible);
+}
+
+// A server may answer the HTTP/1.1 request in chunks and keep the connection open: the
+// chunks are joined before anything reads the page, whatever their sizes and however
+// the packets cut the size lines, and the last chunk ends the exchange.
+TEST_F(Client_HTTP, ChunkedRepliesArePutTogether) {
+    auto Fragmentee = [](const QByteArray& corps) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(corps);
+        r.Fragmente = true;
+        r.Tailles_Fragments = {1, 100, 7, 2, 33, 64, 3, 99, 5, 1, 1, 48};
+        r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        for (int coupure = 17; coupure < 900; coupure += 23) r.Coupures.append(coupure);
+        r.Pause_Ms = 3;
+        return r;
+    };
+    const QByteArray page = "<html><head><title>Lampe \xC3\xA9tonnante</title></head><body>" + QByteArray(300, 'x') +
+                            "<p>prix 12,50 EUR</p></body></HTML>";
+    site.Definir(QStringLiteral("/itm/1"), Fragmentee(page));
+    ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    const qsizetype corps = page_vue.indexOf(QLatin1String("\r\n\r\n"));
+    ASSERT_GE(corps, 0);
+    EXPECT_TRUE(page_vue.startsWith(QLatin1String("HTTP/1.1 200 OK\r\n"))) << page_vue.toStdString();
+    EXPECT_EQ(page_vue.mid(corps + 4), QString::fromUtf8(page));
+
+    // A body without "</html>" ends with its last chunk, the connection still open.
+    site.Definir(QStringLiteral("/sans-fin"), Fragmentee("<html><body>pas de fin"));
+    EXPECT_TRUE(Sonder(QStringLiteral("/sans-fin")));
+    Attendre_Traitement();
+    EXPECT_TRUE(Reponse_HTTP.endsWith(QLatin1String("\r\n\r\n<html><body>pas de fin"))) << Reponse_HTTP.toStdString();
+
+    // What is not chunked coding after all is a failed exchange, not a page.
+    Faux_Ebay::Reponse illisible;
+    illisible.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n<html></html>\r\n0\r\n\r\n";
+    illisible.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/illisible"), illisible);
+    EXPECT_FALSE(Sonder(QStringLiteral("/illisible")));
+    Attendre_Traitement();
+    EXPECT_EQ(Etat_Requete_Courante, 2);
 }

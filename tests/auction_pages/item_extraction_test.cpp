@@ -343,8 +343,3 @@ TEST_F(Pages_Simples, ARefreshMustGetTheItemItAskedFor) {
     EXPECT_EQ(Numero_Objet_Demande("http://x/?ViewItem&ITEM=42&y=1"), "42");
     EXPECT_EQ(Numero_Objet_Demande("http://x/itm/42"), "");
 }
-
-TEST(ItemExtraction, ItemNumberCheck) {
-    EXPECT_TRUE(Est_Numero_Objet_Valide("0123456789"));
-    for (const char* mauvais : {"", "12a", "12 ", "1'2", "-1", "１２"}) EXPECT_FALSE(Est_Numero_Objet_Valide(U(mauvais))) << mauvais;
-}

@@ -193,12 +193,12 @@ TEST(ItemPageTables, AnalysisOfAPageOfAnUnknownGroup) {
     Serveur_Requete = QStringLiteral("www.ebay.com.sg");
     Adresse_Requete = QStringLiteral("http://www.ebay.com.sg/itm/1");
     Mode_Rafraichissement = false;
-    Application::Definir_T_Adresse(Adresse_Requete);
+    Etat_Application::Definir_T_Adresse(Adresse_Requete);
     Progression::Unload();
     Analyser_Page_Annonce(0);
     EXPECT_EQ(Progression::Label_Progression, Gestion_Langues::Get_Texte_Site_Ebay(1, 22));
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
-    EXPECT_TRUE(Application::T_Adresse.isEmpty());
+    EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty());
     Progression::Unload();
     Reponse_HTTP.clear();
 }

@@ -45,18 +45,18 @@ protected:
         Compte_Ebay_Utilisateur = QStringLiteral("mon_compte");
         Ligne_Selectionnee = -1;
         clics_ = 0;
-        Application::Grille_1_Click = [this] {
+        Etat_Application::Grille_1_Click = [this] {
             ++clics_;
-            horloge_pendant_clic_ = Application::Timer_Gestion_Heure().isActive();
+            horloge_pendant_clic_ = Etat_Application::Timer_Gestion_Heure().isActive();
             // What the real handler compares: the grid's row, already the new one, and 0.
-            ligne_pendant_clic_ = Application::Grille_1().Row();
+            ligne_pendant_clic_ = Etat_Application::Grille_1().Row();
             selection_pendant_clic_ = Ligne_Selectionnee;
         };
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
     }
     void TearDown() override {
-        Application::Grille_1_Click = nullptr;
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Grille_1_Click = nullptr;
+        Etat_Application::Timer_Gestion_Heure().stop();
         Test_Reseau::TearDown();
     }
     // A fixture page served under another item number.
@@ -77,7 +77,7 @@ protected:
         Port_Requete = 80;
         Mode_Rafraichissement = rafraichir;
         Progression::Show();
-        Application::Connection_Ebay();
+        Etat_Application::Connection_Ebay();
         ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
         EXPECT_EQ(Etat_Requete_Courante, etat_attendu);
     }
@@ -121,7 +121,7 @@ TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
         Servir(modeles[langue], numero);
         SCOPED_TRACE(hote.toStdString());
         const int clics_avant = clics_;
-        Application::Definir_T_Adresse(Adresse(hote, numero));
+        Etat_Application::Definir_T_Adresse(Adresse(hote, numero));
 
         Demander(hote, Adresse(hote, numero), false);
 
@@ -134,18 +134,18 @@ TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
         EXPECT_EQ(rs->Fields("Avertir_Secondes_Avant_Fin_Enchere").Vers_Entier(), -1);
         EXPECT_TRUE(Tab_Numero_Objet.contains(numero));
         const int ligne = int(Tab_Numero_Objet.indexOf(numero));
-        EXPECT_EQ(Application::Grille_1().Row(), ligne);
+        EXPECT_EQ(Etat_Application::Grille_1().Row(), ligne);
         EXPECT_EQ(Tab_Pays_Site_Ebay.value(ligne), s);
         EXPECT_EQ(clics_, clics_avant + 1);
         EXPECT_FALSE(horloge_pendant_clic_);  // the clock is off while the row is selected
         EXPECT_EQ(ligne_pendant_clic_, ligne);    // selected before the click...
         EXPECT_EQ(selection_pendant_clic_, 0);    // ...which then always fills the panels
-        EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
+        EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
         EXPECT_EQ(Ligne_Selectionnee, 0);
-        EXPECT_TRUE(Application::T_Adresse.isEmpty());
+        EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty());
         EXPECT_FALSE(Progression::Charge);
         EXPECT_TRUE(QFile::exists(Image(numero)));
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
     }
     EXPECT_EQ(Nombre_Lignes(), 15);
 }
@@ -183,7 +183,7 @@ TEST_F(Stockage_Annonces, ANewAuctionStartsWithTheWarningsOfTheSettings) {
         EXPECT_EQ(Tab_Avertir_Secondes_Avant_Fin_Enchere.value(ligne), c.secondes);
         EXPECT_EQ(Tab_Avertir_A_Chaque_Nouvelle_Enchere.value(ligne), c.nouvelle_enchere ? 1 : -1);
         EXPECT_EQ(Tab_Avertir_Fin_Enchere.value(ligne), c.fin ? 1 : -1);
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
     }
 }
 
@@ -193,14 +193,14 @@ TEST_F(Stockage_Annonces, AStoredItemIsRefusedWithoutDownload) {
     ASSERT_EQ(Nombre_Lignes(), 1);
     const int images = Images_Demandees();
     QFile::remove(Image("110000000101"));
-    Application::Definir_T_Adresse(Adresse("www.ebay.fr", "110000000101"));
+    Etat_Application::Definir_T_Adresse(Adresse("www.ebay.fr", "110000000101"));
 
     Demander("www.ebay.fr", Adresse("www.ebay.fr", "110000000101"), false);
 
     EXPECT_EQ(Progression::Label_Progression, Message(24));
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_TRUE(Progression::Charge);
-    EXPECT_TRUE(Application::T_Adresse.isEmpty());
+    EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty());
     EXPECT_EQ(Images_Demandees(), images);
     EXPECT_FALSE(QFile::exists(Image("110000000101")));
     EXPECT_EQ(Nombre_Lignes(), 1);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "auction_pages/http_client.h"
@@ -15,12 +16,12 @@ protected:
         MAJ_Disponible = false;
         Adresse_MAJ.clear();
         Dossier_MAJ.clear();
-        Application::Phase_Telechargement_MAJ = false;
-        Application::Definir_Enabled(true);
+        Etat_Application::Phase_Telechargement_MAJ = false;
+        Etat_Application::Definir_Enabled(true);
     }
     void TearDown() override {
-        Application::Selecteur_Dossier = nullptr;
-        Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::Selecteur_Dossier = nullptr;
+        Etat_Application::Timer_Telechargement_MAJ().stop();
         Test_Reseau::TearDown();
     }
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
@@ -45,11 +46,11 @@ TEST_F(Mise_A_Jour, AnswerReader) {
     for (const Cas& c : cas) {
         MAJ_Disponible = false;
         Adresse_MAJ.clear();
-        Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Gestion_Application::Traiter_Reponse_MAJ(QString::fromLatin1(c.reponse));
         EXPECT_EQ(MAJ_Disponible, c.disponible) << c.reponse;
         EXPECT_EQ(Adresse_MAJ, QString::fromLatin1(c.adresse)) << c.reponse;
-        EXPECT_EQ(Application::T_Statut,
+        EXPECT_EQ(Etat_Application::T_Statut,
                   c.disponible ? QString() : QStringLiteral("Aucune mise à jour n'est disponible\r\n"))
             << c.reponse;
     }
@@ -58,7 +59,7 @@ TEST_F(Mise_A_Jour, AnswerReader) {
 TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     site.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex_1_11_36.zip");
     Telechargement_Interactif_En_Cours = true;
-    Application::Verifier_MAJ_Application();
+    Etat_Application::Verifier_MAJ_Application();
     EXPECT_TRUE(MAJ_Disponible);
     EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip"));
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
@@ -70,10 +71,10 @@ TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     site.Definir(QString::fromLatin1(site.Chemins[0]), Faux_Ebay::Reponse::Page("MAJ820311 VAR1http://x/yVAR1", 500));
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
-    Application::Verifier_MAJ_Application();
+    Etat_Application::Verifier_MAJ_Application();
     EXPECT_EQ(Etat_Requete_Courante, 2);
     EXPECT_FALSE(MAJ_Disponible);
-    EXPECT_TRUE(Application::T_Statut.isEmpty());
+    EXPECT_TRUE(Etat_Application::T_Statut.isEmpty());
 }
 
 TEST_F(Mise_A_Jour, FileNameMustBePlain) {
@@ -105,7 +106,7 @@ TEST_F(Mise_A_Jour, FileNameMustBePlain) {
         {"http://maj.pivex.example/Pivex.zip\r\nHost: evil", ""},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
+        EXPECT_EQ(Etat_Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
 }
 
 // An update address that the answer could carry: none of them asks anything of any host,
@@ -119,7 +120,7 @@ TEST_F(Mise_A_Jour, AnAddressOffTheServiceTouchesNoFile) {
     for (const char* adresse : {"http://evil.test/?pivex.example/.bashrc", "http://maj.pivex.example/.bashrc",
                                 "http://evil.test/maj.pivex.example/.bashrc"}) {
         Adresse_MAJ = QString::fromLatin1(adresse);
-        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse;
+        EXPECT_FALSE(Etat_Application::Telecharger_MAJ(dossier.path())) << adresse;
         EXPECT_EQ(Fichiers(), QStringList{QStringLiteral(".bashrc")}) << adresse;
     }
     EXPECT_TRUE(site.Requetes.isEmpty());
@@ -131,7 +132,7 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     MAJ_Disponible = true;
     Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip");
     QString titre;
-    Application::Selecteur_Dossier = [&](const QString& t) {
+    Etat_Application::Selecteur_Dossier = [&](const QString& t) {
         titre = t;
         return dossier.path();
     };
@@ -140,30 +141,31 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     ancien.write("ancien");
     ancien.close();
 
-    Application::Demander_Dossier_MAJ();
+    Etat_Application::Demander_Dossier_MAJ();
     EXPECT_TRUE(titre.startsWith(QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\nAprès")));
     EXPECT_EQ(Dossier_MAJ, dossier.path());
-    EXPECT_TRUE(Application::Timer_Telechargement_MAJ().isActive());
-    Application::Timer_Telechargement_MAJ().stop();  // the ticks are driven by hand below
+    EXPECT_TRUE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+    Etat_Application::Timer_Telechargement_MAJ().stop();  // the ticks are driven by hand below
 
     int reactivations = 0;
-    Application::Apres_Reactivation = [&reactivations] { ++reactivations; };
-    Application::Timer_Telechargement_MAJ().start();
-    Application::Timer_Telechargement_MAJ_Timer();
+    Etat_Application::Apres_Reactivation = [&reactivations] { ++reactivations; };
+    Etat_Application::Timer_Telechargement_MAJ().start();
+    Etat_Application::Timer_Telechargement_MAJ_Timer();
     EXPECT_TRUE(site.Requetes.isEmpty());
-    EXPECT_FALSE(Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
     EXPECT_TRUE(Progression::Progression_Affichee);
     EXPECT_EQ(Progression::Caption, QStringLiteral("Téléchargement de la mise à jour"));
     EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Téléchargement en cours ..."));
 
-    Application::Timer_Telechargement_MAJ_Timer();
-    Application::Apres_Reactivation = nullptr;
-    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
-    EXPECT_FALSE(Application::Phase_Telechargement_MAJ);
-    EXPECT_TRUE(Application::Enabled);
+    Etat_Application::Timer_Telechargement_MAJ_Timer();
+    Etat_Application::Apres_Reactivation = nullptr;
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(Etat_Application::Phase_Telechargement_MAJ);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_FALSE(Progression::Charge);
     EXPECT_GE(reactivations, 1);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Pivex_1_11_36.zip")});
+    EXPECT_FALSE(Application::T_Statut.contains(QStringLiteral("Impossible")));
     QFile nouveau(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip")));
     ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
     EXPECT_TRUE(nouveau.readAll().startsWith("PK"));
@@ -187,7 +189,7 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
     };
     for (const QString& adresse : adresses) {
         Adresse_MAJ = adresse;
-        EXPECT_FALSE(Application::Telecharger_MAJ(dossier.path())) << adresse.toStdString();
+        EXPECT_FALSE(Etat_Application::Telecharger_MAJ(dossier.path())) << adresse.toStdString();
         EXPECT_TRUE(Fichiers().isEmpty()) << adresse.toStdString();
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -195,7 +197,91 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
 
     // A cancelled folder choice starts nothing.
     MAJ_Disponible = true;
-    Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
-    Application::Demander_Dossier_MAJ();
-    EXPECT_FALSE(Application::Timer_Telechargement_MAJ().isActive());
+    Etat_Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("   "); };
+    Etat_Application::Demander_Dossier_MAJ();
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
+}
+
+// A download that fails leaves the file of that name as it was, and the user is told in a
+// status line, the folder dialog having told them to unpack the file.
+TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
+    Winsock::Definir_Delai_Sans_Progres(300);
+    Faux_Ebay::Reponse coupee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
+    coupee.Couper_Apres = 300;  // closes before the announced length
+    Faux_Ebay::Reponse figee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
+    figee.Coupures = {200};
+    figee.Pause_Ms = 5000;  // the rest never comes in time
+    site.Definir(QStringLiteral("/Pivex.zip"), Faux_Ebay::Reponse::Page("<html>introuvable</html>", 404));
+    site.Definir(QStringLiteral("/Pivex_coupe.zip"), coupee);
+    site.Definir(QStringLiteral("/Pivex_fige.zip"), figee);
+    Dossier_MAJ = dossier.path();
+    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip"}) {
+        SCOPED_TRACE(nom);
+        const QString fichier = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
+        QFile ancien(fichier);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+        ancien.close();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(nom);
+        Application::T_Statut.clear();
+        Application::Timer_Telechargement_MAJ_Timer();
+        Application::Timer_Telechargement_MAJ_Timer();
+        Application::Timer_Telechargement_MAJ().stop();
+        EXPECT_FALSE(Progression::Charge);
+        EXPECT_TRUE(Application::Enabled);
+        EXPECT_EQ(Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
+        EXPECT_EQ(Fichiers(), QStringList{QString::fromLatin1(nom)});
+        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ancien.readAll(), QByteArray("ancien"));
+        ancien.close();
+        ancien.remove();
+    }
+}
+
+// The update file may take longer than the exchange deadline on a slow line: as long as
+// it keeps coming, it is let finish.
+TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
+    Winsock::Definir_Delai_Echange(200);
+    Winsock::Definir_Delai_Sans_Progres(1500);
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("PK" + QByteArray(40, 'z'));
+    lente.Goutte_Ms = 10;  // whole after some 2 times the deadline
+    site.Definir(QStringLiteral("/Pivex.zip"), lente);
+    Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex.zip");
+    EXPECT_TRUE(Application::Telecharger_MAJ(dossier.path()));
+    QFile f(QDir(dossier.path()).filePath(QStringLiteral("Pivex.zip")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "PK" + QByteArray(40, 'z'));
+}
+
+// A redirection may move the file on the update service, never to another host.
+TEST_F(Mise_A_Jour, RedirectionsStayOnTheService) {
+    auto Redirection = [](const QByteArray& lieu) {
+        Faux_Ebay::Reponse r;
+        r.Brut = "HTTP/1.1 302 Found\r\nLocation: " + lieu + "\r\nContent-Length: 0\r\n\r\n";
+        return r;
+    };
+    site.Definir(QStringLiteral("/Pivex.zip"), Redirection("/telechargements/Pivex.zip"));
+    site.Definir(QStringLiteral("/Autre.zip"), Redirection("http://ailleurs.example/Autre.zip"));
+    site.Definir(QStringLiteral("/Port.zip"), Redirection("http://maj.pivex.example:8080/Port.zip"));
+    site.Definir(QStringLiteral("/Absolue.zip"), Redirection("http://MAJ.pivex.example/telechargements/Absolue.zip"));
+    const struct {
+        const char* nom;
+        bool reussi;
+        QList<QByteArray> chemins;
+    } cas[] = {
+        {"Pivex.zip", true, {"/Pivex.zip", "/telechargements/Pivex.zip"}},
+        {"Absolue.zip", true, {"/Absolue.zip", "/telechargements/Absolue.zip"}},
+        {"Autre.zip", false, {"/Autre.zip"}},
+        {"Port.zip", false, {"/Port.zip"}},
+    };
+    for (const auto& c : cas) {
+        site.Chemins.clear();
+        site.Requetes.clear();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(c.nom);
+        EXPECT_EQ(Application::Telecharger_MAJ(dossier.path()), c.reussi) << c.nom;
+        EXPECT_EQ(site.Chemins, c.chemins) << c.nom;
+        for (const QByteArray& requete : site.Requetes)
+            EXPECT_TRUE(requete.toLower().contains("\r\nhost: maj.pivex.example\r\n")) << c.nom;
+        EXPECT_EQ(QFileInfo::exists(QDir(dossier.path()).filePath(QLatin1String(c.nom))), c.reussi) << c.nom;
+    }
 }

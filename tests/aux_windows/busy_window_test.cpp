@@ -19,7 +19,7 @@ protected:
         Fenetre_Principale_Affichee = false;
         ui::Progression::Label_Vers_La_Gauche = false;
         ::Progression::Caption.clear();
-        Application::Definir_Enabled(false);  // as the caller of a long operation does
+        Etat_Application::Definir_Enabled(false);  // as the caller of a long operation does
     }
     void TearDown() override {
         ui::Progression::Decharger();
@@ -46,7 +46,7 @@ TEST_F(Fenetre_Progression, The_core_shows_and_unloads_the_window) {
     EXPECT_FALSE(ui::Progression::Charge());
     EXPECT_EQ(Fenetre_Attente_Active, 0);
     EXPECT_FALSE(::Progression::Progression_Affichee);
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 
     // The next load shows the layout's title again.
     ::Progression::Show();
@@ -74,13 +74,13 @@ TEST_F(Fenetre_Progression, User_close_is_refused_until_an_alert_then_gives_the_
     f->Afficher_Message(QStringLiteral("en cours"), false);
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(ui::Progression::Charge());
-    EXPECT_FALSE(Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
 
     f->Afficher_Message(QStringLiteral("échec"), true);
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(ui::Progression::Charge());
     EXPECT_FALSE(::Progression::Charge);
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_EQ(Fenetre_Attente_Active, 0);
 
     // The busy window of the next operation cannot be closed while that operation runs.

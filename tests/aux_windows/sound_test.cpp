@@ -8,10 +8,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
@@ -36,22 +44,16 @@ bool Attendre_Que(F condition, int ms) {
 }
 
 // A PulseAudio daemon of the test's own: a null sink in the sound's format, and a socket
-// in a private folder. It needs no session bus and runs as root as well.
+// in a private folder, the same through stops and starts. It needs no session bus and
+// runs as root as well.
 class Serveur_Pulse {
 public:
-    ~Serveur_Pulse() {
-        if (enregistreur_.state() != QProcess::NotRunning) {
-            enregistreur_.kill();
-            enregistreur_.waitForFinished(3000);
-        }
-        if (demon_.state() != QProcess::NotRunning) {
-            demon_.terminate();
-            if (!demon_.waitForFinished(3000)) {
-                demon_.kill();
-                demon_.waitForFinished(3000);
-            }
-        }
+    Serveur_Pulse() : dossier_(QStringLiteral("/tmp/pivex-son-XXXXXX")) {  // a socket path must stay short
+        socket_ = dossier_.path() + QStringLiteral("/native");
+        QObject::connect(&enregistreur_, &QProcess::readyReadStandardOutput, &enregistreur_,
+                         [this] { enregistrement_ += enregistreur_.readAllStandardOutput(); });
     }
+    ~Serveur_Pulse() { Arreter(); }
 
     // Empty when the daemon answers; otherwise why it could not start.
     QString Demarrer(const QAudioFormat& format) {
@@ -60,11 +62,8 @@ public:
         const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
         if (pulseaudio.isEmpty() || parec.isEmpty() || pactl.isEmpty())
             return QStringLiteral("pulseaudio, parec or pactl is not installed (packages pulseaudio, pulseaudio-utils)");
-        // A socket path must stay short.
-        dossier_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/pivex-son-XXXXXX"));
-        if (!dossier_->isValid()) return QStringLiteral("no temporary folder");
-        const QString d = dossier_->path();
-        socket_ = d + QStringLiteral("/native");
+        if (!dossier_.isValid()) return QStringLiteral("no temporary folder");
+        const QString d = dossier_.path();
         QFile script(d + QStringLiteral("/pivex.pa"));
         if (!script.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write the daemon's script");
         script.write(QStringLiteral("load-module module-null-sink sink_name=pivex_essai format=s16le rate=%1 channels=%2\n"
@@ -80,7 +79,7 @@ public:
         for (const char* nom : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
             environnement_.insert(QString::fromLatin1(nom), d);
         environnement_.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        environnement_.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket_);
+        environnement_.insert(QStringLiteral("PULSE_SERVER"), Adresse());
         demon_.setProcessEnvironment(environnement_);
         demon_.setWorkingDirectory(d);
         demon_.setProcessChannelMode(QProcess::MergedChannels);
@@ -100,9 +99,8 @@ public:
         if (!repond) return QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(demon_.readAll());
 
         // The sink's monitor, recorded as the sink plays it.
+        enregistrement_.clear();
         enregistreur_.setProcessEnvironment(environnement_);
-        QObject::connect(&enregistreur_, &QProcess::readyReadStandardOutput, &enregistreur_,
-                         [this] { enregistrement_ += enregistreur_.readAllStandardOutput(); });
         enregistreur_.start(parec, {QStringLiteral("--device=pivex_essai.monitor"), QStringLiteral("--raw"),
                                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.sampleRate()),
                                     QStringLiteral("--channels=%1").arg(format.channelCount()),
@@ -113,12 +111,30 @@ public:
         return {};
     }
 
+    // The daemon ends at once, as in a crash, leaving its socket file behind.
+    void Arreter() {
+        if (enregistreur_.state() != QProcess::NotRunning) {
+            enregistreur_.kill();
+            enregistreur_.waitForFinished(3000);
+        }
+        if (demon_.state() != QProcess::NotRunning) {
+            Reprendre();
+            demon_.kill();
+            demon_.waitForFinished(3000);
+        }
+    }
+    // The daemon stops answering, as when it hangs, until it is resumed.
+    void Geler() { ::kill(pid_t(demon_.processId()), SIGSTOP); }
+    void Reprendre() {
+        if (demon_.state() != QProcess::NotRunning) ::kill(pid_t(demon_.processId()), SIGCONT);
+    }
+
     QString Adresse() const { return QStringLiteral("unix:") + socket_; }
     // What the monitor gave so far.
     const QByteArray& Enregistrement() const { return enregistrement_; }
 
 private:
-    std::unique_ptr<QTemporaryDir> dossier_;
+    QTemporaryDir dossier_;
     QString socket_;
     QProcessEnvironment environnement_;
     QProcess demon_;
@@ -165,47 +181,150 @@ Ecoute Chercher(const QByteArray& enregistrement, qsizetype de, qsizetype a, con
     return e;
 }
 
-TEST(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier.path() + QStringLiteral("/Pivex.wav")));
-    QFile fichier(dossier.path() + QStringLiteral("/Pivex.wav"));
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const ui::Son_Pcm son = ui::Lire_Wav(fichier.readAll());
-    ASSERT_EQ(son.Format.sampleFormat(), QAudioFormat::Int16);
-    ASSERT_EQ(son.Format.channelCount(), 1);
-    const qsizetype n = son.Echantillons.size() / 2;
-    int crete_fichier = 0;
-    for (qsizetype i = 0; i < n; ++i) crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son.Echantillons, i))));
+// Everything the process writes on its error output meanwhile, by whatever means.
+class Erreurs_Captees {
+public:
+    Erreurs_Captees() {
+        std::fflush(stderr);
+        fichier_ = std::tmpfile();
+        if (!fichier_) return;
+        sauve_ = ::dup(2);
+        ::dup2(::fileno(fichier_), 2);
+    }
+    ~Erreurs_Captees() {
+        Rendre();
+        if (fichier_) std::fclose(fichier_);
+    }
+    QByteArray Texte() {
+        Rendre();
+        QByteArray texte;
+        if (!fichier_) return "(no temporary file)";
+        std::fseek(fichier_, 0, SEEK_SET);
+        char morceau[512];
+        for (size_t n; (n = std::fread(morceau, 1, sizeof morceau, fichier_)) > 0;) texte.append(morceau, qsizetype(n));
+        return texte;
+    }
 
-    Serveur_Pulse serveur;
-    const QString raison = serveur.Demarrer(son.Format);
-    if (!raison.isEmpty()) GTEST_SKIP() << "No PulseAudio daemon could be started here: " << raison.toStdString();
-    // Before the audio library first looks for a server.
-    qputenv("PULSE_SERVER", serveur.Adresse().toLocal8Bit());
-    Definir_Dossier_Application(dossier.path());
-    Attendre(300);
+private:
+    void Rendre() {
+        if (sauve_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(sauve_, 2);
+        ::close(sauve_);
+        sauve_ = -1;
+    }
+    std::FILE* fichier_ = nullptr;
+    int sauve_ = -1;
+};
+
+// The server hangs until Reprendre(); a keeper resumes it after a while whatever becomes
+// of the test, so that a play waiting on it cannot hold the test for ever.
+class Gel {
+public:
+    explicit Gel(Serveur_Pulse& serveur) {
+        serveur.Geler();
+        gardien_ = std::thread([this, &serveur] {
+            std::unique_lock<std::mutex> verrou(verrou_);
+            fin_.wait_for(verrou, std::chrono::seconds(20), [this] { return repris_; });
+            gele_ = false;
+            serveur.Reprendre();
+        });
+    }
+    ~Gel() { Reprendre(); }
+    void Reprendre() {
+        {
+            const std::lock_guard<std::mutex> verrou(verrou_);
+            repris_ = true;
+        }
+        fin_.notify_all();
+        if (gardien_.joinable()) gardien_.join();
+    }
+    bool Gele() const { return gele_; }
+
+private:
+    std::atomic<bool> gele_{true};
+    std::mutex verrou_;
+    std::condition_variable fin_;
+    bool repris_ = false;
+    std::thread gardien_;
+};
+
+// The program's folder holding the built sound, the sound's samples, and a sound server of
+// the test's own that the program's player is sent to.
+class Son_Serveur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + QStringLiteral("/Pivex.wav")));
+        QFile fichier(dossier_.path() + QStringLiteral("/Pivex.wav"));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        son_ = ui::Lire_Wav(fichier.readAll());
+        ASSERT_EQ(son_.Format.sampleFormat(), QAudioFormat::Int16);
+        ASSERT_EQ(son_.Format.channelCount(), 1);
+        n_ = son_.Echantillons.size() / 2;
+        serveur_precedent_ = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", serveur_.Adresse().toLocal8Bit());
+        Definir_Dossier_Application(dossier_.path());
+    }
+    void TearDown() override {
+        ui::Abandonner_Sons();
+        Definir_Dossier_Application(QString());
+        if (serveur_precedent_.isNull()) qunsetenv("PULSE_SERVER");
+        else qputenv("PULSE_SERVER", serveur_precedent_);
+    }
+
+    // Starts the server; the test is skipped where none can run.
+    void Demarrer() {
+        const QString raison = serveur_.Demarrer(son_.Format);
+        if (!raison.isEmpty()) GTEST_SKIP() << "No PulseAudio daemon could be started here: " << raison.toStdString();
+        Attendre(300);
+    }
+
+    static bool Attendre_Fin_Des_Sons() { return Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000); }
+
+    // One play, looked for in what the server played from the call on.
+    Ecoute Jouer_Et_Ecouter() {
+        QCoreApplication::processEvents();
+        const qsizetype de = serveur_.Enregistrement().size() / 2;
+        ui::Jouer_Son_Notification();
+        EXPECT_TRUE(Attendre_Fin_Des_Sons());
+        Attendre(300);
+        return Chercher(serveur_.Enregistrement(), de, serveur_.Enregistrement().size() / 2, son_.Echantillons);
+    }
+
+    QTemporaryDir dossier_;
+    ui::Son_Pcm son_;
+    qsizetype n_ = 0;
+    Serveur_Pulse serveur_;
+    QByteArray serveur_precedent_;
+};
+
+TEST_F(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
+    const qsizetype n = n_;
+    int crete_fichier = 0;
+    for (qsizetype i = 0; i < n; ++i) crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son_.Echantillons, i))));
+    Demarrer();
+    if (IsSkipped()) return;
 
     constexpr int Lectures = 7;
-    const double par_ms = son.Format.sampleRate() / 1000.0;
+    const double par_ms = son_.Format.sampleRate() / 1000.0;
     QList<qsizetype> appels;
     for (int k = 0; k < Lectures; ++k) {
         QCoreApplication::processEvents();
-        appels.append(serveur.Enregistrement().size() / 2);
+        appels.append(serveur_.Enregistrement().size() / 2);
         ui::Jouer_Son_Notification();
         Attendre(2000);
     }
-    EXPECT_TRUE(Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000));
+    EXPECT_TRUE(Attendre_Fin_Des_Sons());
     Attendre(300);
-    const QByteArray enregistrement = serveur.Enregistrement();
-    Definir_Dossier_Application(QString());
+    const QByteArray enregistrement = serveur_.Enregistrement();
 
     int entendues = 0;
     for (int k = 0; k < Lectures; ++k) {
         SCOPED_TRACE(k + 1);
         const qsizetype de = appels[k];
         const qsizetype a = k + 1 < Lectures ? appels[k + 1] : enregistrement.size() / 2;
-        const Ecoute e = Chercher(enregistrement, de, a, son.Echantillons);
+        const Ecoute e = Chercher(enregistrement, de, a, son_.Echantillons);
         const double delai = (e.debut - de) / par_ms;
         std::printf("play %d: %lld of %lld samples, peak %d of %d, start %s\n", k + 1, static_cast<long long>(e.justes),
                     static_cast<long long>(n), e.crete, crete_fichier,
@@ -217,7 +336,60 @@ TEST(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
         EXPECT_LE(delai, 100.0);
     }
     std::printf("plays heard whole: %d of %d\n", entendues, Lectures);
-    qunsetenv("PULSE_SERVER");
+}
+
+TEST_F(Son_Serveur, AHangingServerHoldsBackNeitherTheProgramNorALaterPlay) {
+    Demarrer();
+    if (IsSkipped()) return;
+    Erreurs_Captees erreurs;
+    EXPECT_EQ(Jouer_Et_Ecouter().justes, n_) << "the first play, before the server hangs";
+
+    Gel gel(serveur_);
+    int tops = 0;
+    QTimer horloge;
+    horloge.setInterval(10);
+    QObject::connect(&horloge, &QTimer::timeout, [&] {
+        if (gel.Gele()) ++tops;
+    });
+    horloge.start();
+    ui::Jouer_Son_Notification();
+    EXPECT_TRUE(gel.Gele()) << "the play returned only once the server answered again";
+    EXPECT_TRUE(Attendre_Que([&] { return tops >= 20; }, 5000)) << "a 10 ms timer ticked " << tops << " times";
+
+    // Quitting lets go of a play stuck on the server without waiting on the server.
+    ui::Abandonner_Sons();
+    EXPECT_TRUE(gel.Gele());
+    EXPECT_FALSE(ui::Son_En_Cours());
+
+    // A play the server never takes gives up by itself.
+    ui::Jouer_Son_Notification();
+    EXPECT_TRUE(Attendre_Fin_Des_Sons());
+    EXPECT_TRUE(gel.Gele());
+
+    // The server is back: the next play is heard whole.
+    gel.Reprendre();
+    horloge.stop();
+    Attendre(500);
+    EXPECT_EQ(Jouer_Et_Ecouter().justes, n_) << "the play after the server came back";
+    EXPECT_EQ(erreurs.Texte(), QByteArray());
+}
+
+TEST_F(Son_Serveur, AServerStartedLaterOrStartedAgainIsHeard) {
+    Erreurs_Captees erreurs;
+    // No server yet: nothing plays, and that is no error.
+    ui::Jouer_Son_Notification();
+    EXPECT_TRUE(Attendre_Fin_Des_Sons());
+    Demarrer();
+    if (IsSkipped()) return;
+    EXPECT_EQ(Jouer_Et_Ecouter().justes, n_) << "a server started after the program's first play";
+
+    serveur_.Arreter();
+    ui::Jouer_Son_Notification();
+    EXPECT_TRUE(Attendre_Fin_Des_Sons());
+    ASSERT_EQ(serveur_.Demarrer(son_.Format), QString());
+    Attendre(300);
+    EXPECT_EQ(Jouer_Et_Ecouter().justes, n_) << "a server that ended and was started again";
+    EXPECT_EQ(erreurs.Texte(), QByteArray());
 }
 
 // ---- WAV files ----

@@ -18,15 +18,15 @@ protected:
     void SetUp() override {
         MAJ_Disponible = true;
         Dossier_MAJ.clear();
-        ::Application::Timer_Telechargement_MAJ().stop();
-        ::Application::Selecteur_Dossier = [this](const QString& titre) {
+        Etat_Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::Selecteur_Dossier = [this](const QString& titre) {
             titres_.append(titre);
             return reponse_dossier_;
         };
     }
     void TearDown() override {
-        ::Application::Timer_Telechargement_MAJ().stop();
-        ::Application::Selecteur_Dossier = nullptr;
+        Etat_Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::Selecteur_Dossier = nullptr;
         MAJ_Disponible = false;
         Dossier_MAJ.clear();
         ui::Form_MAJ_Disponible::Decharger();
@@ -55,7 +55,7 @@ TEST_F(Question_MAJ, OuiAvecUnDossierLanceLeTelechargement) {
     QTest::mouseClick(ui::Form_MAJ_Disponible::Instance().B_OUI, Qt::LeftButton);
     EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
     EXPECT_EQ(Dossier_MAJ, QStringLiteral("/tmp/maj"));
-    EXPECT_TRUE(::Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_TRUE(Etat_Application::Timer_Telechargement_MAJ().isActive());
     ASSERT_EQ(titres_.size(), 1);
     EXPECT_EQ(titres_[0], QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\n"
                                          "Après le téléchargement, quittez Pivex, décompressez le fichier et "
@@ -99,7 +99,7 @@ TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
         q.show();
         QTest::mouseClick(c.oui ? q.B_OUI : q.B_NON, Qt::LeftButton);
         EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
-        EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+        EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
         EXPECT_TRUE(MAJ_Disponible);  // the update picture keeps offering it
     }
     EXPECT_EQ(titres_.size(), 2);  // "Non" asks for no folder
@@ -108,12 +108,12 @@ TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
 TEST_F(Question_MAJ, QuitterPendantLeChoixDuDossierNeLanceRien) {
     // "&Quitter" from the tray menu while the folder dialog is open: once the program
     // quits, no timer of the main window starts again.
-    ::Application::Selecteur_Dossier = [](const QString&) {
+    Etat_Application::Selecteur_Dossier = [](const QString&) {
         Application_En_Fermeture = true;
         return QStringLiteral("/tmp/maj");
     };
     ui::Form_MAJ_Disponible::Instance().B_OUI_Click();
-    EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
     EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
     Application_En_Fermeture = false;
 }

@@ -23,12 +23,12 @@ class Boite_Oui_Non : public ::testing::Test {
 protected:
     void SetUp() override {
         Application_En_Fermeture = false;
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
         ui::Form_Message::Oublier_Prochaines_Reponses();
-        ::Application::Sur_Changement = [this] { etats_.append(::Application::Enabled); };
+        Etat_Application::Sur_Changement = [this] { etats_.append(Etat_Application::Enabled); };
     }
     void TearDown() override {
-        ::Application::Sur_Changement = nullptr;
+        Etat_Application::Sur_Changement = nullptr;
         ui::Form_Message::Oublier_Prochaines_Reponses();
         Application_En_Fermeture = false;
         ui::Form_Message::Decharger();
@@ -102,7 +102,7 @@ TEST_F(Boite_Oui_Non, LaQuestionDesactiveLaFenetrePrincipalePuisLaReactive) {
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Premiere ?")), 2);
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Seconde ?")), 1);
     EXPECT_EQ(etats_, (QList<bool>{false, true, false, true}));
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_EQ(Boite_Affichee(), nullptr);  // each box is closed by its question
     EXPECT_FALSE(ui::Form_Message::Charge());  // the shared instance is not used
 }
@@ -113,19 +113,19 @@ TEST_F(Boite_Oui_Non, UnClicDeLUtilisateurPendantLAttenteDonneLaReponse) {
         ui::Form_Message* boite = Boite_Affichee();
         ASSERT_NE(boite, nullptr);
         question_vue = boite->T_Message->toPlainText();
-        EXPECT_FALSE(::Application::Enabled);
+        EXPECT_FALSE(Etat_Application::Enabled);
         QTest::mouseClick(boite->C_Oui, Qt::LeftButton);
     });
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?")), 1);
     EXPECT_EQ(question_vue, QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?"));
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 TEST_F(Boite_Oui_Non, QuitterPendantLaQuestionFinitLAttenteSansReponse) {
     QTimer::singleShot(20, [] { Application_En_Fermeture = true; });
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
     EXPECT_EQ(Boite_Affichee(), nullptr);
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 TEST_F(Boite_Oui_Non, LaBoiteEstCentreeSurLaFenetrePrincipaleMemeCachee) {

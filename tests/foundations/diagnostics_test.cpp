@@ -16,7 +16,7 @@ protected:
         Compte_Ebay_Utilisateur.clear();
         Texte_Erreurs.clear();
         Fenetre_Attente_Active = 0;
-        Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Demarrage::T_Message.clear();
     }
     void TearDown() override { Definir_Dossier_Application(QString()); }
@@ -49,8 +49,8 @@ TEST_F(Diagnostics, UnwritableFolderStillEmptiesTheText) {
 TEST_F(Diagnostics, StatusLinesFollowTheWaitingWindow) {
     Gestion_Application::Ecrire_Message_Etat(QStringLiteral("a"), true);
     Gestion_Application::Ecrire_Message_Etat(QStringLiteral("b"), false);
-    EXPECT_EQ(Application::T_Statut, QStringLiteral("a\r\nb\r\n"));
-    EXPECT_EQ(Application::T_Statut_SelStart, 6);
+    EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(Etat_Application::T_Statut_SelStart, 6);
 
     Demarrage::Load();
     Gestion_Application::Ecrire_Message_Etat(QStringLiteral("start 1"), false);
@@ -69,6 +69,6 @@ TEST_F(Diagnostics, StatusLinesFollowTheWaitingWindow) {
 
     Fenetre_Attente_Active = 7;
     Gestion_Application::Ecrire_Message_Etat(QStringLiteral("nowhere"), false);
-    EXPECT_EQ(Application::T_Statut, QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("a\r\nb\r\n"));
     Fenetre_Attente_Active = 0;
 }

@@ -28,19 +28,19 @@ protected:
         site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         Option_Telechargement_Images = false;
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
         Fenetre();
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
     void TearDown() override {
-        ::Application::Definir_T_Adresse(QString());
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Definir_T_Adresse(QString());
+        Etat_Application::Timer_Gestion_Heure().stop();
         Test_Reseau::TearDown();
     }
 
     static QStringList Colonne_0() {
         QStringList l;
-        for (int r = 1; r < Application::Grille_1().Rows(); ++r) l << Application::Grille_1().TextMatrix(r, 0);
+        for (int r = 1; r < Etat_Application::Grille_1().Rows(); ++r) l << Etat_Application::Grille_1().TextMatrix(r, 0);
         return l;
     }
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(Ajout, TheAddButtonFollowsTheAddressBox) {
     Saisir(QStringLiteral("   "));
     EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
-    EXPECT_EQ(::Application::T_Adresse, "   ");
+    EXPECT_EQ(Etat_Application::T_Adresse, "   ");
     Saisir(QString());
     EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
 
@@ -80,7 +80,7 @@ TEST_F(Ajout, EnterAddsOnlyWhileTheButtonIsEnabled) {
     EXPECT_EQ(Fenetre().T_Adresse->text(), "");
     EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
     EXPECT_FALSE(Progression::Charge);
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_TRUE(site.Chemins.isEmpty());
 }
@@ -114,12 +114,12 @@ TEST_F(Ajout, AddressesRefusedBeforeAnyRequest) {
         EXPECT_EQ(Progression::Label_Progression, attendu) << c.adresse;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.adresse;
         EXPECT_TRUE(Progression::Autoriser_Fermeture) << c.adresse;
-        EXPECT_FALSE(::Application::Enabled) << c.adresse;  // until the user closes the busy window
+        EXPECT_FALSE(Etat_Application::Enabled) << c.adresse;  // until the user closes the busy window
         EXPECT_EQ(Fenetre().T_Adresse->text(), "") << c.adresse;
         EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled()) << c.adresse;
         EXPECT_FALSE(Telechargement_Interactif_En_Cours) << c.adresse;
         Progression::Unload();
-        EXPECT_TRUE(::Application::Enabled);
+        EXPECT_TRUE(Etat_Application::Enabled);
     }
     EXPECT_TRUE(site.Chemins.isEmpty());
 }
@@ -142,14 +142,14 @@ TEST_F(Ajout, NewAuctionIsStoredListedAndSelected) {
     EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))
         << Progression::Label_Progression.toStdString();
 
-    const FlexGrid& g = Application::Grille_1();
+    const FlexGrid& g = Etat_Application::Grille_1();
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(Colonne_0(), QStringList({"110000000101", "999"}));
     EXPECT_EQ(g.TextMatrix(g.Row(), 0), "110000000101");
     EXPECT_EQ(Fenetre().T_Adresse->text(), "");
     EXPECT_FALSE(Fenetre().Photo_Ajouter->isEnabled());
     EXPECT_FALSE(Progression::Charge);
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_TRUE(Fenetre().isEnabled());
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
 }
@@ -163,7 +163,7 @@ TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
     EXPECT_EQ(Etat_Requete_Courante, 1);
     EXPECT_EQ(Progression::Label_Progression, "Cette annonce existe déjà dans la base de données");
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
-    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
     EXPECT_EQ(Fenetre().T_Adresse->text(), "");
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
 }
@@ -180,7 +180,7 @@ TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_TRUE(Progression::Charge);
     EXPECT_TRUE(Progression::Autoriser_Fermeture);
-    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
     EXPECT_EQ(Fenetre().T_Adresse->text(), adresse);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
@@ -188,7 +188,7 @@ TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug3.err")));
     // Closing the busy window gives back the main window, ready to add the address again.
     Progression::Unload();
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
 
     // Once the store writes again, the same address adds the auction.
@@ -294,5 +294,5 @@ TEST_F(Ajout, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
     Saisir(QStringLiteral("http://www.ebay.fr/itm/1"));
     ui::Photo_Ajouter_Click();
     EXPECT_EQ(Etat_Requete_Courante, 0);
-    EXPECT_FALSE(::Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
 }

@@ -249,8 +249,8 @@ protected:
         ui::Application& f = ui::Application::Instance();
         Gestion_Grilles::Initialisation_Grille_1();
         Gestion_Grilles::Initialisation_Grille_2();
-        FlexGrid& g1 = ::Application::Grille_1();
-        FlexGrid& g2 = ::Application::Grille_2();
+        FlexGrid& g1 = Etat_Application::Grille_1();
+        FlexGrid& g2 = Etat_Application::Grille_2();
         g1.Rows(18);
         g2.Rows(18);
         for (int r = 1; r < 18; ++r) {
@@ -269,9 +269,9 @@ protected:
             g2.TextMatrix(r, 4, Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(code));
         }
         f.T_Temps_Avant_Rafraichir->setText(QStringLiteral("08j 05h 40m 12s"));
-        ::Application::Label_Encheres_En_Cours =
+        Etat_Application::Label_Encheres_En_Cours =
             Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) + QStringLiteral(" (1234)");
-        ::Application::Label_Encheres_Terminees =
+        Etat_Application::Label_Encheres_Terminees =
             Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) + QStringLiteral(" (12345)");
         f.Actualiser();
         // The detail panels with the widest values they show.
@@ -435,7 +435,7 @@ TEST_F(Apparence, EveryTextShowsWhole) {
 // in its tooltip, a title they show whole has none.
 TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
     ui::Application& f = Fenetre_Remplie();
-    ::Application::Grille_1().TextMatrix(2, 1, QStringLiteral(" Montre"));
+    Etat_Application::Grille_1().TextMatrix(2, 1, QStringLiteral(" Montre"));
     Montrer(f);
     QWidget* vue = f.Grille_1->viewport();
     const auto bulle = [&](int ligne) {

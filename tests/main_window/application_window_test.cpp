@@ -30,16 +30,16 @@ class Fenetre_Principale : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::Application::Decharger();
-        ::Application::T_Statut.clear();
-        ::Application::T_Statut_SelStart = 0;
-        ::Application::Enabled = true;
-        ::Application::Label_Encheres_En_Cours.clear();
-        ::Application::Label_Encheres_Terminees.clear();
-        ::Application::T_Adresse_Change = nullptr;
+        Etat_Application::T_Statut.clear();
+        Etat_Application::T_Statut_SelStart = 0;
+        Etat_Application::Enabled = true;
+        Etat_Application::Label_Encheres_En_Cours.clear();
+        Etat_Application::Label_Encheres_Terminees.clear();
+        Etat_Application::T_Adresse_Change = nullptr;
     }
     void TearDown() override {
         ui::Application::Decharger();
-        ::Application::T_Adresse_Change = nullptr;
+        Etat_Application::T_Adresse_Change = nullptr;
     }
     ui::Application& F() { return ui::Application::Instance(); }
 };
@@ -54,11 +54,11 @@ TEST_F(Fenetre_Principale, LoadsOnceUnloadsAndReloads) {
     EXPECT_EQ(dechargement.count(), 1);
     EXPECT_FALSE(ui::Application::Charge());
     // The core's hooks no longer point at the unloaded window.
-    EXPECT_FALSE(::Application::Sur_Changement);
-    EXPECT_FALSE(::Application::Desactiver_Photo_Ajouter);
-    ::Application::Signaler_Changement();
+    EXPECT_FALSE(Etat_Application::Sur_Changement);
+    EXPECT_FALSE(Etat_Application::Desactiver_Photo_Ajouter);
+    Etat_Application::Signaler_Changement();
     // Reloading rebuilds the controls; the core's timers survive the unload.
-    EXPECT_EQ(F().Timer_Gestion_Heure, &::Application::Timer_Gestion_Heure());
+    EXPECT_EQ(F().Timer_Gestion_Heure, &Etat_Application::Timer_Gestion_Heure());
 }
 
 TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
@@ -72,7 +72,7 @@ TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
     ASSERT_FALSE(fenetre.isNull());  // still there while the event is handled
     EXPECT_FALSE(fenetre->isVisible());
     EXPECT_FALSE(fenetre->Timer_Progression_Barre->isActive());
-    QTimer& horloge = ::Application::Timer_Gestion_Heure();
+    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
     horloge.setInterval(1);
     horloge.start();
     QTest::qWait(30);
@@ -83,7 +83,7 @@ TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
     EXPECT_TRUE(fenetre.isNull());
     // A new window meanwhile is not disturbed by the old one's destruction.
     ui::Application& nouvelle = F();
-    EXPECT_TRUE(::Application::Sur_Changement);
+    EXPECT_TRUE(Etat_Application::Sur_Changement);
     EXPECT_EQ(&nouvelle, &F());
 }
 
@@ -127,8 +127,8 @@ TEST_F(Fenetre_Principale, EveryControlIsBuiltOnItsTab) {
         ASSERT_NE(places[i].first, nullptr);
         EXPECT_TRUE(places[i].second->isAncestorOf(places[i].first) || places[i].second == places[i].first->parentWidget());
     }
-    EXPECT_EQ(&f.Grille_1->Grille(), &::Application::Grille_1());
-    EXPECT_EQ(&f.Grille_2->Grille(), &::Application::Grille_2());
+    EXPECT_EQ(&f.Grille_1->Grille(), &Etat_Application::Grille_1());
+    EXPECT_EQ(&f.Grille_2->Grille(), &Etat_Application::Grille_2());
     EXPECT_EQ(f.Onglets_Appli->Nombre_Onglets(), 2);
     EXPECT_EQ(f.Onglets_Actions->Nombre_Onglets(), 2);
     ASSERT_NE(f.mPopupSys, nullptr);
@@ -138,10 +138,10 @@ TEST_F(Fenetre_Principale, EveryControlIsBuiltOnItsTab) {
 
 TEST_F(Fenetre_Principale, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
     ui::Application& f = F();
-    EXPECT_EQ(f.Timer_Gestion_Connexion, &::Application::Timer_Gestion_Connexion());
-    EXPECT_EQ(f.Timer_Compteur_Milisecondes, &::Application::Timer_Compteur_Milisecondes());
-    EXPECT_EQ(f.Timer_Gestion_Heure, &::Application::Timer_Gestion_Heure());
-    EXPECT_EQ(f.Timer_Telechargement_MAJ, &::Application::Timer_Telechargement_MAJ());
+    EXPECT_EQ(f.Timer_Gestion_Connexion, &Etat_Application::Timer_Gestion_Connexion());
+    EXPECT_EQ(f.Timer_Compteur_Milisecondes, &Etat_Application::Timer_Compteur_Milisecondes());
+    EXPECT_EQ(f.Timer_Gestion_Heure, &Etat_Application::Timer_Gestion_Heure());
+    EXPECT_EQ(f.Timer_Telechargement_MAJ, &Etat_Application::Timer_Telechargement_MAJ());
     EXPECT_EQ(f.Timer_Progression_Barre->parent(), &f);
     EXPECT_EQ(f.Timer_Progression_Barre->interval(), 16);
     EXPECT_FALSE(f.Timer_Progression_Barre->isActive());
@@ -175,7 +175,7 @@ TEST_F(Fenetre_Principale, CaptionsAndTooltipsOfTheLayout) {
     EXPECT_TRUE(f.Photo_Supprimer_Commentaire->toolTip().isEmpty());
     EXPECT_TRUE(f.T_Adresse->text().startsWith("Copiez (clique droit + copier) l'adresse ("));
     EXPECT_TRUE(f.T_Adresse->text().endsWith(" ..) d'une annonce eBay et collez la ici"));
-    EXPECT_EQ(::Application::T_Adresse, f.T_Adresse->text());
+    EXPECT_EQ(Etat_Application::T_Adresse, f.T_Adresse->text());
 }
 
 // ---- The core's fields of the window ----
@@ -183,43 +183,43 @@ TEST_F(Fenetre_Principale, CaptionsAndTooltipsOfTheLayout) {
 TEST_F(Fenetre_Principale, AddressBoxAndCoreFieldFollowEachOther) {
     ui::Application& f = F();
     int changements = 0;
-    ::Application::T_Adresse_Change = [&] { ++changements; };
+    Etat_Application::T_Adresse_Change = [&] { ++changements; };
     f.T_Adresse->clear();
     QTest::keyClicks(f.T_Adresse, "http://x");
-    EXPECT_EQ(::Application::T_Adresse, "http://x");
+    EXPECT_EQ(Etat_Application::T_Adresse, "http://x");
     EXPECT_EQ(changements, 9);  // the clearing, then each key
-    ::Application::Definir_T_Adresse(QString());
+    Etat_Application::Definir_T_Adresse(QString());
     EXPECT_EQ(f.T_Adresse->text(), "");
     EXPECT_EQ(changements, 10);  // the core's own change runs the hook once, not twice
 }
 
 TEST_F(Fenetre_Principale, StatusEnabledAndListCaptionsFollowTheCore) {
     ui::Application& f = F();
-    ::Application::T_Statut = "ligne 1\r\nligne 2\r\n";
-    ::Application::T_Statut_SelStart = ::Application::T_Statut.size();
-    ::Application::Label_Encheres_En_Cours = "Annonces en cours (3)";
-    ::Application::Label_Encheres_Terminees = "Annonces terminées (0)";
-    ::Application::Definir_Enabled(false);
+    Etat_Application::T_Statut = "ligne 1\r\nligne 2\r\n";
+    Etat_Application::T_Statut_SelStart = Etat_Application::T_Statut.size();
+    Etat_Application::Label_Encheres_En_Cours = "Annonces en cours (3)";
+    Etat_Application::Label_Encheres_Terminees = "Annonces terminées (0)";
+    Etat_Application::Definir_Enabled(false);
     EXPECT_EQ(f.T_Statut->toPlainText(), "ligne 1\nligne 2\n");
     EXPECT_EQ(f.T_Statut->textCursor().position(), f.T_Statut->toPlainText().size());
     EXPECT_FALSE(f.isEnabled());
     EXPECT_EQ(f.Label_Encheres_En_Cours->text(), "Annonces en cours (3)");
     EXPECT_EQ(f.Label_Encheres_Terminees->text(), "Annonces terminées (0)");
-    ::Application::Definir_Enabled(true);
+    Etat_Application::Definir_Enabled(true);
     EXPECT_TRUE(f.isEnabled());
     // Lines added to the log, then a log started afresh.
-    ::Application::T_Statut += "ligne 3\r\n";
-    ::Application::Signaler_Changement();
+    Etat_Application::T_Statut += "ligne 3\r\n";
+    Etat_Application::Signaler_Changement();
     EXPECT_EQ(f.T_Statut->toPlainText(), "ligne 1\nligne 2\nligne 3\n");
-    ::Application::T_Statut = "autre\r\n";
-    ::Application::Signaler_Changement();
+    Etat_Application::T_Statut = "autre\r\n";
+    Etat_Application::Signaler_Changement();
     EXPECT_EQ(f.T_Statut->toPlainText(), "autre\n");
 }
 
 TEST_F(Fenetre_Principale, CoreDisablesTheAddButtonThroughItsHook) {
     ui::Activer_Photo_Ajouter();
-    ASSERT_TRUE(::Application::Desactiver_Photo_Ajouter);
-    ::Application::Desactiver_Photo_Ajouter();
+    ASSERT_TRUE(Etat_Application::Desactiver_Photo_Ajouter);
+    Etat_Application::Desactiver_Photo_Ajouter();
     EXPECT_FALSE(F().Photo_Ajouter->isEnabled());
     EXPECT_EQ(F().Photo_Ajouter->Numero_Image(), 36);
 }

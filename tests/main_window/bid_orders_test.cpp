@@ -89,7 +89,7 @@ TEST_F(Ordre_Enchere, ChecksAgainstThePrices) {
         {"10,50", 4, 0, "10,50"},
     };
     for (const auto& c : cas) {
-        ::Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Saisir(QString::fromUtf8(c.prix), c.secondes);
         ui::Photo_Valider_Click();
         EXPECT_EQ(Fenetre().T_Prix_Max->text(), c.boite) << c.prix;
@@ -97,9 +97,9 @@ TEST_F(Ordre_Enchere, ChecksAgainstThePrices) {
             EXPECT_EQ(Derniere_Ligne_Etat(), Texte(c.ligne)) << c.prix;
             EXPECT_EQ(Stocke(), "0/-1/0/0") << c.prix;
             EXPECT_EQ(Tab_Prix_Max[1], 0) << c.prix;
-            EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "0") << c.prix;
+            EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "0") << c.prix;
         } else {
-            EXPECT_EQ(::Application::T_Statut, "") << c.prix;
+            EXPECT_EQ(Etat_Application::T_Statut, "") << c.prix;
             EXPECT_EQ(Stocke(), "10.5/4/1/0");
         }
     }
@@ -119,8 +119,8 @@ TEST_F(Ordre_Enchere, RecordingSetsStatusOneEverywhere) {
     EXPECT_EQ(Tab_Prix_Max[1], 12.5);
     EXPECT_EQ(Tab_Choix_Nombre_Secondes[1], 0);
     EXPECT_EQ(Tab_Statut_Enchere[1], 1);
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "12,5");
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 6), Gestion_Langues::Get_Texte_Statut_Enchere(1));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "12,5");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 6), Gestion_Langues::Get_Texte_Statut_Enchere(1));
     EXPECT_TRUE(Fenetre().Photo_Annuler->isEnabled());
     EXPECT_TRUE(Fenetre().Check_Si_Prix_Max_Depasse->isEnabled());
 
@@ -151,7 +151,7 @@ TEST_F(Ordre_Enchere, BuyItNowQuestions) {
     reponse_ = true;
     ui::Photo_Valider_Click();
     EXPECT_EQ(Stocke(), "60/4/1/0");
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "60");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "60");
 }
 
 // The question as the user sees it: the system's question box, in French.
@@ -195,8 +195,8 @@ TEST_F(Ordre_Enchere, TheOrderGoesToTheAuctionAskedAbout) {
     EXPECT_EQ(Stocke(), "55/4/1/0");
     EXPECT_EQ(Tab_Prix_Max[2], 55);
     EXPECT_EQ(Tab_Prix_Max[1], 0);
-    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 5), "55");
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "0");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(2, 5), "55");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "0");
     EXPECT_EQ(Valeur("Enchere", "099", "Prix_Max"), "0");
 }
 
@@ -211,8 +211,8 @@ TEST_F(Ordre_Enchere, Cancelling) {
     EXPECT_EQ(Tab_Choix_Nombre_Secondes[1], -1);
     EXPECT_EQ(Tab_Statut_Enchere[1], 0);
     EXPECT_EQ(Tab_Declenchement_Enchere[1], 0);
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "0");
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 6), "Suivie");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "0");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 6), "Suivie");
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "0");
     EXPECT_EQ(Fenetre().C_Nombre_Secondes->currentIndex(), -1);
 
@@ -226,10 +226,10 @@ TEST_F(Ordre_Enchere, Cancelling) {
 
 TEST_F(Ordre_Enchere, EmptyListDoesNothing) {
     Saisir(QStringLiteral("12"));
-    ::Application::T_Statut.clear();
+    Etat_Application::T_Statut.clear();
     ui::Photo_Valider_Click();
     ui::Photo_Annuler_Click();
-    EXPECT_EQ(::Application::T_Statut, "");
+    EXPECT_EQ(Etat_Application::T_Statut, "");
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "12");
 }
 

@@ -29,8 +29,8 @@ protected:
         Collection_Resultats_Encheres.clear();
         Nombre_Messages_En_Attente = 0;
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
     }
     void TearDown() override { Dates::Definir_Maintenant({}); }
 
@@ -97,7 +97,7 @@ TEST_F(Resultats, EachCodeGivesItsStatusTriggerAndNotice) {
         const int ligne = static_cast<int>(Tab_Numero_Objet.indexOf(numero));
         ASSERT_GT(ligne, 0);
         EXPECT_EQ(Tab_Statut_Enchere[ligne], c.code);
-        EXPECT_EQ(Application::Grille_1().TextMatrix(ligne, 6), Gestion_Langues::Get_Texte_Statut_Enchere(c.code));
+        EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(ligne, 6), Gestion_Langues::Get_Texte_Statut_Enchere(c.code));
         if (c.message) {
             ASSERT_EQ(Nombre_Messages_En_Attente, 1);
             EXPECT_EQ(Tab_Messages_En_Attente[0], QString::fromUtf8(c.message));
@@ -119,7 +119,7 @@ TEST_F(Resultats, FailureStatusPaintsTheRowRedAfterTheReload) {
     EXPECT_TRUE(Collection_Resultats_Encheres.isEmpty());
     EXPECT_EQ(Nombre_Messages_En_Attente, 2);
     EXPECT_TRUE(Tab_Ligne_En_Rouge[1]);
-    EXPECT_EQ(Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Rouge);
+    EXPECT_EQ(Etat_Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Rouge);
     EXPECT_FALSE(Tab_Ligne_En_Rouge[2]);
 }
 
@@ -143,8 +143,8 @@ TEST_F(Resultats, FinishedAuctionsTakeTheirOutcomeOnlyWhenTheListShowsThem) {
     EXPECT_EQ(Nombre_Messages_En_Attente, 0);
     EXPECT_EQ(Collection_Resultats_Encheres.keys(), (QStringList{"702", "799"}));
     // Reloaded with the filters shown: still the last six days.
-    EXPECT_EQ(Application::Grille_2().Rows(), 2);
-    EXPECT_EQ(Application::Grille_2().TextMatrix(1, 4), Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(8));
+    EXPECT_EQ(Etat_Application::Grille_2().Rows(), 2);
+    EXPECT_EQ(Etat_Application::Grille_2().TextMatrix(1, 4), Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(8));
 
     // Once the list shows it, the waiting outcome is taken.
     f.C_Date_Affichage_Enchere->setCurrentIndex(0);

@@ -57,8 +57,8 @@ protected:
 
         fenetre_ = &ui::Application::Instance();
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
         Gestion_Grilles::Initialisation_Grille_1();
         Gestion_Grilles::Initialisation_Grille_2();
     }
@@ -115,12 +115,12 @@ protected:
         Message_Affiche = true;
         Tick();
         Tick();
-        EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"301", "302"}));
-        EXPECT_EQ(Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
-        EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+        EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"301", "302"}));
+        EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
+        EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
         EXPECT_EQ(Nombre("Enchere"), 2);
         EXPECT_EQ(Nombre("Enchere_Terminee"), 0);
-        EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{""}));
+        EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{""}));
         EXPECT_EQ(Nombre_Messages_En_Attente, 1);
     }
 
@@ -140,9 +140,9 @@ TEST_F(Horloge, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
     Message_Affiche = true;  // the pop-up is up: notices wait in the queue
 
     Tick();
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"103", "104"}));
-    EXPECT_EQ(Colonne(Application::Grille_1(), 2), (QStringList{"01s", "07h 00m 00s"}));
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"101", "102"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"103", "104"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 2), (QStringList{"01s", "07h 00m 00s"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"101", "102"}));
     EXPECT_EQ(Nombre("Enchere"), 2);
     EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet IN ('101', '102')"), 2);
     ASSERT_EQ(Nombre_Messages_En_Attente, 1);
@@ -151,8 +151,8 @@ TEST_F(Horloge, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
     EXPECT_EQ(Tab_Titres_En_Attente[0], QStringLiteral("Objet 101"));
 
     Tick();  // the last second has gone
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"104"}));
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"104"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"101", "102", "103"}));
     ASSERT_EQ(Nombre_Messages_En_Attente, 2);
     EXPECT_EQ(Tab_Numeros_Objets_En_Attente[1], QStringLiteral("103"));
     EXPECT_TRUE(sons_.isEmpty());
@@ -165,14 +165,14 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
     fenetre_->T_Date_Heure_Ebay->setText(QStringLiteral("avant"));
     Tick();
     // 202 ends at the site's present time; 201 nine hours later.
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"201"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"201"}));
     EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("201"));  // panels refilled
     EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("10/03/2026  03:00:00"));
 
     Avancer_Ebay(9 * 3600);
     Tick();
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
-    EXPECT_EQ(Application::Grille_1().Rows(), 2);
+    EXPECT_EQ(Etat_Application::Grille_1().Rows(), 2);
     EXPECT_TRUE(fenetre_->T_Numero_Objet->text().isEmpty());  // panels cleared
     // The automatic refresh is off: the countdown box still says so.
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
@@ -203,8 +203,8 @@ TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
     Tick();
     EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '351'"), 1);
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"351", "352"}));
-    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"351", "352"}));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(2, 2), QStringLiteral("59s"));
 }
 
 // The history row and the deletion of the running row go together. Here the deletion is
@@ -252,7 +252,7 @@ TEST_F(Horloge, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
     EXPECT_EQ(Nombre("Enchere"), 0);
     EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '381'"), 1);
     EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '382'"), 2);
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"382", "381", "382"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"382", "381", "382"}));
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
 }
 
@@ -347,15 +347,15 @@ TEST_F(Horloge, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
     Gestion_Grilles::Selectionner_Ligne_Grille_1(6);
     Gestion_Grilles::Selectionner_Ligne_Grille_2(1);
 
-    QSignalSpy remises_1(&Application::Grille_1(), &QAbstractItemModel::modelReset);
-    QSignalSpy remises_2(&Application::Grille_2(), &QAbstractItemModel::modelReset);
+    QSignalSpy remises_1(&Etat_Application::Grille_1(), &QAbstractItemModel::modelReset);
+    QSignalSpy remises_2(&Etat_Application::Grille_2(), &QAbstractItemModel::modelReset);
     Tick();
     EXPECT_EQ(remises_1.count(), 1);
     EXPECT_EQ(remises_2.count(), 1);
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), (QStringList{"204", "205", "206"}));
-    EXPECT_EQ(Application::Grille_1().Row(), 3);
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), (QStringList{"202", "201", "203"}));
-    EXPECT_EQ(Application::Grille_2().Row(), 1);
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"204", "205", "206"}));
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 3);
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"202", "201", "203"}));
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 1);
     auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(
         QStringLiteral("SELECT Numero_Objet FROM Enchere_Terminee ORDER BY rowid"));
     QStringList historique;
@@ -364,5 +364,5 @@ TEST_F(Horloge, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
     ASSERT_EQ(Nombre_Messages_En_Attente, 2);
     EXPECT_EQ(Tab_Numeros_Objets_En_Attente[0], QStringLiteral("202"));
     EXPECT_EQ(Tab_Numeros_Objets_En_Attente[1], QStringLiteral("201"));
-    EXPECT_EQ(Colonne(Application::Grille_1(), 2), (QStringList{"01m 40s", "03m 20s", "05m 00s"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 2), (QStringList{"01m 40s", "03m 20s", "05m 00s"}));
 }

@@ -23,7 +23,7 @@ protected:
         QDir(base_.Dossier()).mkpath(QStringLiteral("Pictures"));
         ui::Definir_Navigateur([this](const QString& adresse) { ouvertes_ << adresse; });
         Application_En_Fermeture = false;
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
     void TearDown() override {
         Form_Message::Oublier_Prochaines_Reponses();
@@ -44,8 +44,8 @@ protected:
 
     static void Charger_Terminees() { ui::Recharger_Encheres_Terminees(); }
     static void Selectionner_Terminee(const QString& numero) {
-        for (int r = 1; r < Application::Grille_2().Rows(); ++r)
-            if (Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
+        for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r)
+            if (Etat_Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
     }
 
     QStringList ouvertes_;
@@ -65,14 +65,14 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "<absent>");
     EXPECT_FALSE(Photo_Existe("101"));
     EXPECT_TRUE(Photo_Existe("102"));
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList{"102"});
-    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"102"});
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 1);
     EXPECT_EQ(Tab_Numero_Objet[1], "102");
     // The detail panels show the row now current.
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "102");
-    EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Enabled);
 
     // The last one, whose picture was never downloaded.
     Form_Message::Definir_Prochaine_Reponse(1);
@@ -97,8 +97,8 @@ TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
     ui::Photo_Supprimer_Click();
     EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "101");
     EXPECT_TRUE(Photo_Existe("101"));
-    EXPECT_TRUE(::Application::Enabled);
-    EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
 
     Application_En_Fermeture = true;
     ui::Photo_Supprimer_Click();
@@ -108,7 +108,7 @@ TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
     Application_En_Fermeture = false;
     Form_Message::Definir_Prochaine_Reponse(2);
     ui::Photo_Supprimer_Tout_2_Click();
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
@@ -127,7 +127,7 @@ TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
     });
     ui::Photo_Supprimer_Click();
     EXPECT_EQ(Valeur("Enchere", "102", "Numero_Objet"), "<absent>");
-    EXPECT_EQ(Colonne(Application::Grille_1(), 0), QStringList({"100", "101"}));
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList({"100", "101"}));
 }
 
 TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
@@ -145,8 +145,8 @@ TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
     EXPECT_EQ(Valeur("Enchere_Terminee", "201", "Numero_Objet"), "<absent>");
     EXPECT_FALSE(Photo_Existe("201"));
     EXPECT_TRUE(Photo_Existe("202"));
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"202"});
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (1)");
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"202"});
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (1)");
     EXPECT_TRUE(Fenetre().Photo_Supprimer_2->isEnabled());
 
     ui::Photo_Supprimer_2_Click();
@@ -158,7 +158,7 @@ TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
 
     // On an empty list the button does nothing.
     ui::Photo_Supprimer_2_Click();
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
 TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
@@ -168,7 +168,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
     for (const char* n : {"301", "302", "303"}) Creer_Photo(n);
     Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(1);  // followed
     Charger_Terminees();
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"301", "303"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"301", "303"}));
     ui::Activer_Photo_Supprimer_2();
 
     Form_Message::Definir_Prochaine_Reponse(1);
@@ -180,9 +180,9 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
     EXPECT_FALSE(Photo_Existe("303"));
     EXPECT_TRUE(Photo_Existe("302"));
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
     EXPECT_FALSE(Fenetre().Photo_Supprimer_2->isEnabled());
-    EXPECT_TRUE(::Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 // What the list shows is what its last load selected: the period bound of that load (the
@@ -194,7 +194,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     Creer_Photo("501");
     Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(2);  // since 1 week
     Charger_Terminees();
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"501"});
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"501"});
     Dates::Definir_Maintenant([] { return Dates::De(2026, 5, 15, 12, 0, 5); });
     Form_Message::Definir_Prochaine_Reponse(1);
     ui::Photo_Supprimer_Tout_2_Click();
@@ -206,7 +206,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(3);  // sales
     Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(0);
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));  // as the clock tick reloads it
-    ASSERT_EQ(Colonne(Application::Grille_2(), 0), QStringList({"502", "503"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"502", "503"}));
     Form_Message::Definir_Prochaine_Reponse(1);
     ui::Photo_Supprimer_Tout_2_Click();
     EXPECT_EQ(Valeur("Enchere_Terminee", "502", "Numero_Objet"), "<absent>");
@@ -249,8 +249,8 @@ TEST_F(Suppression, ItemPagesOpenInTheBrowser) {
 
     // Empty lists open nothing.
     ouvertes_.clear();
-    Application::Grille_1().Reinitialiser();
-    Application::Grille_2().Reinitialiser();
+    Etat_Application::Grille_1().Reinitialiser();
+    Etat_Application::Grille_2().Reinitialiser();
     ui::Photo_Voir_Page_Ebay_Click();
     ui::Photo_Voir_Page_Ebay_2_Click();
     EXPECT_TRUE(ouvertes_.isEmpty());

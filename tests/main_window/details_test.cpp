@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         ui::Application::Decharger();
-        ::Application::Grille_1_Click = nullptr;
+        Etat_Application::Grille_1_Click = nullptr;
     }
 
     // One auction ending on 5 March 2007 plus `ordre` minutes; "col = value" pairs set the rest.
@@ -72,7 +72,7 @@ protected:
     }
     // Shows row `ligne` as a reload does.
     static void Montrer(int ligne) {
-        ::Application::Grille_1().Row(ligne);
+        Etat_Application::Grille_1().Row(ligne);
         Ligne_Selectionnee = 0;
         ui::Grille_1_Click();
     }
@@ -235,7 +235,7 @@ TEST_F(Details, TheRowAlreadyShownIsNotRedone) {
     Montrer(1);
     Animer_Jauge();
     f->T_Prix->setText(QStringLiteral("marque"));
-    FlexGrid& grille = ::Application::Grille_1();
+    FlexGrid& grille = Etat_Application::Grille_1();
     grille.RowSel(2);
 
     ui::Grille_1_Click();
@@ -246,7 +246,7 @@ TEST_F(Details, TheRowAlreadyShownIsNotRedone) {
 
     // The core's hook redraws the row once Ligne_Selectionnee is reset.
     Ligne_Selectionnee = 0;
-    ::Application::Grille_1_Click();
+    Etat_Application::Grille_1_Click();
     EXPECT_EQ(f->T_Prix->text(), "10 ");  // currency 0 has no label: a lone blank
     EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), 0.0F);
 }
@@ -327,23 +327,23 @@ TEST_F(Details, KeyboardAndMouseOnTheGrids) {
     f->Grille_1->setFocus();
     QTest::keyClick(f->Grille_1, Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_EQ(::Application::Grille_1().Row(), 2);
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 2);
     EXPECT_EQ(Ligne_Selectionnee, 2);
     EXPECT_EQ(f->T_Numero_Objet->text(), "502");
 
     QTest::mousePress(f->Grille_1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_FALSE(::Application::Grille_1().Redraw());
+    EXPECT_FALSE(Etat_Application::Grille_1().Redraw());
     QTest::mouseRelease(f->Grille_1->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(::Application::Grille_1().Redraw());
+    EXPECT_TRUE(Etat_Application::Grille_1().Redraw());
 
     // The Delete key deletes the selected running auction once the user says yes; the
     // panels then show the auction left.
-    ::Application::Grille_1().Row(2);
+    Etat_Application::Grille_1().Row(2);
     ui::Form_Message::Definir_Prochaine_Reponse(ui::Codes_Reponse_Utilisateur::Reponse_Oui);
     QTest::keyClick(f->Grille_1, Qt::Key_Delete);
     ui::Form_Message::Oublier_Prochaines_Reponses();
-    EXPECT_EQ(::Application::Grille_1().TextMatrix(1, 0), "501");
-    EXPECT_EQ(::Application::Grille_1().Rows(), 2);
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 0), "501");
+    EXPECT_EQ(Etat_Application::Grille_1().Rows(), 2);
     EXPECT_EQ(f->T_Numero_Objet->text(), "501");
 
     // On the finished list it deletes the selected auction at once.
@@ -364,12 +364,12 @@ TEST_F(Details, AGridFrozenByAPressIsRedrawnWhenTheButtonGoesUp) {
     Montrer(1);
     f->show();
     for (FlexGridView* vue : {f->Grille_1, f->Grille_2}) {
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
         QTest::mousePress(vue->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         ASSERT_FALSE(vue->Grille().Redraw());
-        ::Application::Definir_Enabled(false);
+        Etat_Application::Definir_Enabled(false);
         QTest::mouseRelease(vue->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
         EXPECT_TRUE(vue->Grille().Redraw());
         EXPECT_TRUE(vue->updatesEnabled());
     }
@@ -383,9 +383,9 @@ TEST_F(Details, FinishedListButtons) {
 
     base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('601', CDate('01/03/2007 10:00:00'))"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
-    ::Application::Grille_2().RowSel(0);
+    Etat_Application::Grille_2().RowSel(0);
     ui::Grille_2_Click();
-    EXPECT_EQ(::Application::Grille_2().RowSel(), 1);
+    EXPECT_EQ(Etat_Application::Grille_2().RowSel(), 1);
     EXPECT_TRUE(f->Photo_Supprimer_2->isEnabled());
     EXPECT_TRUE(f->Photo_Voir_Page_Ebay_2->isEnabled());
     EXPECT_TRUE(f->Photo_Supprimer_Tout_2->isEnabled());

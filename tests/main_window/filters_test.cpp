@@ -61,10 +61,10 @@ TEST_F(Filtres, ListsAfterFilling) {
 
 TEST_F(Filtres, FillingTheFiltersReloadsNothing) {
     Inserer_Terminee("1", kMaintenant, 0);
-    ::Application::Label_Encheres_Terminees = QStringLiteral("avant");
+    Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     ui::Initialisation_Combo_Type_Affichage_Enchere();
     ui::Initialisation_Combo_Date_Affichage_Enchere();
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
     EXPECT_FALSE(ui::Remplissage_Combo_Type_En_Cours);
     EXPECT_FALSE(ui::Remplissage_Combo_Date_En_Cours);
@@ -98,9 +98,9 @@ TEST_F(Filtres, PickingAnEntryReloadsTheFinishedList) {
     };
     for (const auto& c : cas) {
         Choisir(c.type, c.periode);
-        EXPECT_EQ(Colonne(Application::Grille_2(), 0), c.attendus) << c.type << " " << c.periode;
+        EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), c.attendus) << c.type << " " << c.periode;
         const int n = c.attendus == QStringList{""} ? 0 : static_cast<int>(c.attendus.size());
-        EXPECT_EQ(::Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (%1)").arg(n));
+        EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (%1)").arg(n));
     }
 }
 
@@ -110,15 +110,15 @@ TEST_F(Filtres, TheTypeBoxReloadsToo_AlsoOnTheEntryAlreadyChosen) {
     QComboBox* type = Fenetre().C_Type_Affichage_Enchere;
     type->setCurrentIndex(3);
     Q_EMIT type->activated(3);
-    EXPECT_EQ(Colonne(Application::Grille_2(), 0), QStringList{"2"});
-    ::Application::Label_Encheres_Terminees = QStringLiteral("avant");
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"2"});
+    Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     Q_EMIT type->activated(3);
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "Annonces terminées (1)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (1)");
 }
 
 TEST_F(Filtres, TypingIntoAFilterChangesNeitherItsTextNorTheList) {
     Inserer_Terminee("1", kMaintenant, 0);
-    ::Application::Label_Encheres_Terminees = QStringLiteral("avant");
+    Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     for (QComboBox* boite : {Fenetre().C_Type_Affichage_Enchere, Fenetre().C_Date_Affichage_Enchere}) {
         const QString texte = boite->currentText();
         QTest::keyClicks(boite, QStringLiteral("ab1"));
@@ -126,5 +126,5 @@ TEST_F(Filtres, TypingIntoAFilterChangesNeitherItsTextNorTheList) {
         EXPECT_EQ(boite->currentText(), texte);
         EXPECT_EQ(boite->count(), boite == Fenetre().C_Type_Affichage_Enchere ? 5 : 8);
     }
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }

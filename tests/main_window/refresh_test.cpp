@@ -41,9 +41,9 @@ protected:
         Heure_Ebay_Courante = Dates::De(2026, 12, 12, 13, 0, 0);
         fenetre_ = &ui::Application::Instance();
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
         Gestion_Grilles::Initialisation_Grille_1();
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
         lignes_.clear();
         ancien_ = Progression::Sur_Changement;
         // Every line the busy window shows, in order.
@@ -56,8 +56,8 @@ protected:
     }
     void TearDown() override {
         Progression::Sur_Changement = ancien_;
-        Application::Timer_Gestion_Heure().stop();
-        Application::Definir_Enabled(true);
+        Etat_Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Definir_Enabled(true);
         Demarrage::Charge = false;
         Test_Reseau::TearDown();
     }
@@ -142,7 +142,7 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     Inserer("110000000102", 1, 4);
     Charger();
     Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
-    Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().start();
     ui::Photo_Raffraichir_Click();
 
     EXPECT_EQ(site.Chemins.value(0), kChemin + "110000000102");
@@ -153,13 +153,13 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     EXPECT_TRUE(lignes_.contains(QStringLiteral("Synchronisation de l'heure eBay en cours")));
     const int ligne = static_cast<int>(Tab_Numero_Objet.indexOf(QStringLiteral("110000000102")));
     ASSERT_GT(ligne, 0);
-    EXPECT_NE(Application::Grille_1().TextMatrix(ligne, 1), QStringLiteral(" Ancien titre"));
+    EXPECT_NE(Etat_Application::Grille_1().TextMatrix(ligne, 1), QStringLiteral(" Ancien titre"));
     EXPECT_NE(Tab_Enchere_En_Cours[ligne], 0.5);
     EXPECT_EQ(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
     EXPECT_FALSE(Progression::Charge);
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
-    EXPECT_TRUE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));  // panels refilled
 }
 
@@ -172,12 +172,12 @@ TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_TRUE(Progression::Autoriser_Fermeture);
     EXPECT_TRUE(Progression::Charge);
-    EXPECT_FALSE(Application::Enabled);
+    EXPECT_FALSE(Etat_Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_FALSE(Heure_Demandee());
     EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
     Progression::Unload();
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
 }
 
 TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure) {
@@ -203,7 +203,7 @@ TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure
     EXPECT_FALSE(montree);
     EXPECT_FALSE(Progression::Charge);
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_TRUE(Heure_Demandee());
     EXPECT_EQ(Tab_Titre_Enchere[2], QStringLiteral("Ancien titre"));
     EXPECT_NE(Tab_Titre_Enchere[3], QStringLiteral("Ancien titre"));
@@ -229,16 +229,16 @@ TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
     Charger();
     Demarrage::Load();
     Demarrage::T_Message.clear();
-    Application::Definir_T_Adresse(QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
+    Etat_Application::Definir_T_Adresse(QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
     ui::Raffraichir_Tous_Les_Encheres(true);
     EXPECT_TRUE(Demarrage::T_Message.contains(QStringLiteral("La page de l'annonce est inaccessible")));
     EXPECT_TRUE(Demarrage::T_Message.contains(QStringLiteral("Impossible de rafraîchir cette annonce !")));
     EXPECT_FALSE(Progression::Charge);
     EXPECT_EQ(Fenetre_Attente_Active, 1);
-    EXPECT_EQ(Application::T_Adresse, QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
+    EXPECT_EQ(Etat_Application::T_Adresse, QStringLiteral("http://www.ebay.fr/itm/en-cours-de-saisie"));
     EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
     Demarrage::Unload();
-    Application::Definir_T_Adresse(QString());
+    Etat_Application::Definir_T_Adresse(QString());
 
     // One auction, refreshed through its button: a page that yields nothing is a failure.
     Gestion_BDD::Supprimer_Enchere_BDD(QStringLiteral("990000000001"));
@@ -282,13 +282,13 @@ TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
     Charger();
     Servir_Lentement(QStringLiteral("110000000101"), 150);
     ui::Brancher_Horloge(*fenetre_);
-    Application::Timer_Gestion_Heure().setInterval(5);
-    Application::Timer_Gestion_Heure().start();
+    Etat_Application::Timer_Gestion_Heure().setInterval(5);
+    Etat_Application::Timer_Gestion_Heure().start();
     Periode_Rafraichissement = 600;
     Secondes_Avant_Rafraichissement = 1;
     ui::Timer_Gestion_Heure_Timer();
-    Application::Timer_Gestion_Heure().stop();
-    Application::Timer_Gestion_Heure().setInterval(1000);
+    Etat_Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().setInterval(1000);
 
     EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
@@ -306,11 +306,11 @@ TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock)
         if (Progression::Label_Progression.startsWith(QStringLiteral("(1/2)"))) Application_En_Fermeture = true;
         suivre();
     };
-    Application::Timer_Gestion_Heure().stop();
+    Etat_Application::Timer_Gestion_Heure().stop();
     ui::Raffraichir_Tous_Les_Encheres(false);
     EXPECT_LE(site.Chemins.size(), 1);
     EXPECT_FALSE(Heure_Demandee());
-    EXPECT_FALSE(Application::Timer_Gestion_Heure().isActive());
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
     EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
 }
@@ -352,7 +352,7 @@ TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
         rouge = Progression::Autoriser_Fermeture;
         ui::Progression::Instance().close();  // the user's close box, with the window on screen
         chargee = Progression::Charge;
-        principale_active = Application::Enabled;
+        principale_active = Etat_Application::Enabled;
     };
     bool prevu = false;
     auto suivre = Progression::Sur_Changement;
@@ -372,7 +372,7 @@ TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
     EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
     EXPECT_TRUE(Heure_Demandee());
     EXPECT_FALSE(Progression::Charge);
-    EXPECT_TRUE(Application::Enabled);
+    EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_NE(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
 }
 
@@ -408,7 +408,7 @@ TEST_F(Rafraichissement, TheSelectedAuctionStaysSelectedAfterARefresh) {
 
     ui::Photo_Raffraichir_Click();
     ASSERT_EQ(Tab_Numero_Objet.value(1), QStringLiteral("110000000102"));
-    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 1);
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));
     EXPECT_EQ(fenetre_->T_Prix_Max->text(), QStringLiteral("7,5"));
@@ -446,8 +446,8 @@ TEST_F(Rafraichissement, NothingIsSentAfterAQuitDuringARefresh) {
         QTest::qWait(300);
         EXPECT_EQ(site.Chemins.size(), 1) << c.nom;  // the page that was awaited, nothing after it
         EXPECT_FALSE(Heure_Demandee()) << c.nom;
-        Application::Winsock1().Close();
+        Etat_Application::Winsock1().Close();
         Progression::Unload();
-        Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
     }
 }

@@ -26,7 +26,7 @@ protected:
                                             "Statut_Enchere = 1"));
         Charger_En_Cours();
         base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("UPDATE"));
-        ::Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
     }
     void TearDown() override {
         ui::Definir_Question_Achat_Immediat({});
@@ -49,7 +49,7 @@ TEST_F(Enregistrements_Refuses, ACommentIsNeitherMarkedSavedNorDropped) {
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug45_1.err")));
 
     // Deleting the stored comment: refused alike, so it stays shown.
-    ::Application::T_Statut.clear();
+    Etat_Application::T_Statut.clear();
     Fenetre().T_Commentaire->setPlainText(QStringLiteral("ancien"));
     ui::Activer_Photo_Supprimer_Commentaire();
     ui::Photo_Supprimer_Commentaire_Click();
@@ -69,20 +69,20 @@ TEST_F(Enregistrements_Refuses, ABidOrderIsNeitherShownRecordedNorShownCancelled
     EXPECT_EQ(Derniere_Ligne_Etat(), Refus(Gestion_Langues::Ligne_Ordre_Non_Enregistre));
     EXPECT_EQ(Tab_Prix_Max[1], 0);
     EXPECT_EQ(Tab_Statut_Enchere[1], 0);
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 5), "0");
-    EXPECT_EQ(Application::Grille_1().TextMatrix(1, 6), statut_0);
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "0");
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 6), statut_0);
     EXPECT_FALSE(Fenetre().Photo_Annuler->isEnabled());
     EXPECT_EQ(Valeur("Enchere", "100", "Statut_Enchere"), "0");
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug9.err")));
 
     // Cancelling the stored order of row 2.
-    ::Application::T_Statut.clear();
+    Etat_Application::T_Statut.clear();
     Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
     ui::Photo_Annuler_Click();
     EXPECT_EQ(Derniere_Ligne_Etat(), Refus(Gestion_Langues::Ligne_Ordre_Non_Enregistre));
     EXPECT_EQ(Tab_Prix_Max[2], 15);
     EXPECT_EQ(Tab_Statut_Enchere[2], 1);
-    EXPECT_EQ(Application::Grille_1().TextMatrix(2, 6), statut_1);
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(2, 6), statut_1);
     EXPECT_EQ(Valeur("Enchere", "200", "Prix_Max"), "15");
 }
 

@@ -28,7 +28,7 @@ protected:
         Periode_Rafraichissement = -1;
         ui::Oublier_Encheres_Terminees_Bloquees();
         Fenetre();
-        ::Application::Definir_Enabled(true);
+        Etat_Application::Definir_Enabled(true);
         ui::Definir_Question_Achat_Immediat([](const QString&) { return true; });
     }
     void TearDown() override {
@@ -71,9 +71,9 @@ TEST_F(Selection, TheUsersAuctionAndWhatHeTypedOutliveAnAuctionEnding) {
     f.T_Commentaire->setPlainText(QStringLiteral("à surveiller"));
 
     ui::Timer_Gestion_Heure_Timer();
-    ASSERT_EQ(Colonne(Application::Grille_1(), 0), QStringList({"102", "103"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList({"102", "103"}));
 
-    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 1);
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(f.T_Numero_Objet->text(), "102");
     EXPECT_EQ(f.T_Prix_Max->text(), "12,5");
@@ -108,9 +108,9 @@ TEST_F(Selection, WhenTheSelectedAuctionEndsTheLoadersRowIsShown) {
     Fenetre().T_Prix_Max->setText(QStringLiteral("12,5"));
 
     ui::Timer_Gestion_Heure_Timer();
-    ASSERT_EQ(Colonne(Application::Grille_1(), 0), QStringList({"102", "103"}));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList({"102", "103"}));
     // The same row number, now the next auction, with its own values.
-    EXPECT_EQ(Application::Grille_1().Row(), 1);
+    EXPECT_EQ(Etat_Application::Grille_1().Row(), 1);
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "102");
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "40");

@@ -25,7 +25,7 @@ protected:
         Application_En_Fermeture = false;
         Option_Confirmer_Reduire = true;
         MAJ_Disponible = false;
-        ::Application::Selecteur_Dossier = [this](const QString&) {
+        Etat_Application::Selecteur_Dossier = [this](const QString&) {
             ++dossiers_demandes_;
             return QString();
         };
@@ -33,12 +33,12 @@ protected:
         ui::Brancher_Fermeture(f);
         f.show();
         Fenetre_Principale_Affichee = true;
-        ::Application::Timer_Gestion_Heure().start();
+        Etat_Application::Timer_Gestion_Heure().start();
     }
     void TearDown() override {
-        ::Application::Timer_Gestion_Heure().stop();
-        ::Application::Timer_Telechargement_MAJ().stop();
-        ::Application::Selecteur_Dossier = nullptr;
+        Etat_Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::Selecteur_Dossier = nullptr;
         ui::Confirmer_Fermer::Decharger();
         ui::Application::Decharger();
         MAJ_Disponible = false;
@@ -56,7 +56,7 @@ TEST_F(Fermeture, LaCaseDeFermetureCacheLaFenetreAvecLaNoticeTantQuElleEstVoulue
         EXPECT_TRUE(ui::Application::Charge());
         EXPECT_TRUE(Cachee(f));
         EXPECT_FALSE(Fenetre_Principale_Affichee);
-        EXPECT_TRUE(::Application::Timer_Gestion_Heure().isActive());
+        EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
         ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
         EXPECT_TRUE(ui::Confirmer_Fermer::Instance().isVisible());
         ui::Confirmer_Fermer::Instance().B_OK_Click();  // box not ticked
@@ -108,7 +108,7 @@ TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionn
     // The handler that asked finds its window still there.
     ASSERT_TRUE(ui::Application::Charge());
     EXPECT_TRUE(Application_En_Fermeture);
-    EXPECT_FALSE(::Application::Timer_Gestion_Heure().isActive());
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_TRUE(fins.isEmpty());
 
     // A handler still on the stack that pumps events after the quit keeps its window too.
@@ -149,11 +149,11 @@ TEST_F(Fermeture, LImageDeMiseAJour) {
     MAJ_Disponible = true;
     ui::Application::Instance().Photo_MAJ->click();
     EXPECT_EQ(dossiers_demandes_, 1);
-    EXPECT_FALSE(::Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
     // A folder chosen: the download timer runs.
-    ::Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("/tmp"); };
+    Etat_Application::Selecteur_Dossier = [](const QString&) { return QStringLiteral("/tmp"); };
     ui::Photo_MAJ_Click();
-    EXPECT_TRUE(::Application::Timer_Telechargement_MAJ().isActive());
+    EXPECT_TRUE(Etat_Application::Timer_Telechargement_MAJ().isActive());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         Adresse_MAJ.clear();
         Heure_Ebay_Courante = Heure_Ebay_Synchro = Heure_Systeme_Synchro = Date();
         Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 12, 15, 30, 0); });
-        ::Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
         Gestion_Mutex::Mutex_Libere = false;
         Gestion_Mutex::Handle_Mutex = 0;
 
@@ -116,15 +116,15 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Pivex 1.11.35"));
     EXPECT_EQ(f.Label_Version_Application->text(), QStringLiteral("V. 1.11.35"));
     EXPECT_TRUE(ui::Systray::Charge());
-    EXPECT_TRUE(::Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_EQ(Ligne_Selectionnee, 1);  // the detail panels show the one running auction
     EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
 
     // The lists.
-    EXPECT_EQ(::Application::Grille_1().TextMatrix(1, 0), QStringLiteral("110000000101"));
-    EXPECT_EQ(::Application::Grille_2().TextMatrix(1, 0), QStringLiteral("110000000999"));
-    EXPECT_EQ(::Application::Label_Encheres_En_Cours, QStringLiteral("Annonces en cours (1)"));
-    EXPECT_EQ(::Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (1)"));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 0), QStringLiteral("110000000101"));
+    EXPECT_EQ(Etat_Application::Grille_2().TextMatrix(1, 0), QStringLiteral("110000000999"));
+    EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, QStringLiteral("Annonces en cours (1)"));
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (1)"));
     // The automatic refresh is off in a fresh database.
     EXPECT_EQ(f.T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
 
@@ -303,19 +303,19 @@ TEST_F(Demarrage_Programme, UneSecondeCopieEstRefusee) {
 TEST_F(Demarrage_Programme, QuitterArreteLesMinuteriesFermeLaBaseEtLibereLeVerrou) {
     ui::Form_Load();
     ASSERT_TRUE(ui::Application::Charge());
-    ::Application::Timer_Gestion_Connexion().start();
-    ::Application::Timer_Compteur_Milisecondes().start();
-    ::Application::Timer_Telechargement_MAJ().start();
+    Etat_Application::Timer_Gestion_Connexion().start();
+    Etat_Application::Timer_Compteur_Milisecondes().start();
+    Etat_Application::Timer_Telechargement_MAJ().start();
     ui::Application::Instance().Timer_Progression_Barre->start();
 
     ui::Quitter_Application();
     EXPECT_TRUE(Application_En_Fermeture);
-    for (QTimer* t : {&::Application::Timer_Gestion_Heure(), &::Application::Timer_Gestion_Connexion(),
-                      &::Application::Timer_Compteur_Milisecondes(), &::Application::Timer_Telechargement_MAJ(),
+    for (QTimer* t : {&Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Gestion_Connexion(),
+                      &Etat_Application::Timer_Compteur_Milisecondes(), &Etat_Application::Timer_Telechargement_MAJ(),
                       ui::Application::Instance().Timer_Progression_Barre})
         EXPECT_FALSE(t->isActive());
     EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
-    EXPECT_EQ(::Application::Winsock1().State(), 0);
+    EXPECT_EQ(Etat_Application::Winsock1().State(), 0);
 
     Laisser_Finir_Fermeture();
     EXPECT_FALSE(ui::Application::Charge());

@@ -21,7 +21,7 @@ protected:
             c->setChecked(false);
         Duree(QStringLiteral("HH"), QStringLiteral("MM"));
         f.T_Montant_A_Depasser->clear();
-        ::Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
     }
 
     static void Duree(const QString& heures, const QString& minutes) {
@@ -55,7 +55,7 @@ TEST_F(Avertissements, NothingTickedStoresMinusOneEverywhere) {
     ui::Photo_Valider_Avertir_Click();
     EXPECT_EQ(Stocke(), "-1/-1/-1/-1/-1");
     EXPECT_EQ(En_Memoire(1), "-1/-1/-1/-1/-1");
-    EXPECT_EQ(::Application::T_Statut, "");
+    EXPECT_EQ(Etat_Application::T_Statut, "");
 }
 
 TEST_F(Avertissements, RefusedSettingsStoreNothing) {
@@ -77,14 +77,14 @@ TEST_F(Avertissements, RefusedSettingsStoreNothing) {
         {"HH", "MM", "5", 31, "5"},
     };
     for (const auto& c : cas) {
-        ::Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Fenetre().Check_Temps_Avant_Fin_Enchere->setChecked(c.heures != nullptr);
         if (c.heures) Duree(QString::fromLatin1(c.heures), QString::fromLatin1(c.minutes));
         Fenetre().Check_Si_Enchere_Depasse_Montant->setChecked(c.montant != nullptr);
         Fenetre().T_Montant_A_Depasser->setText(c.montant ? QString::fromLatin1(c.montant) : QString());
         ui::Photo_Valider_Avertir_Click();
         const QString nom = QStringLiteral("%1 %2 %3").arg(c.heures, c.minutes, c.montant);
-        EXPECT_EQ(::Application::T_Statut.count(QStringLiteral("\r\n")), 1) << nom.toStdString();
+        EXPECT_EQ(Etat_Application::T_Statut.count(QStringLiteral("\r\n")), 1) << nom.toStdString();
         EXPECT_EQ(Derniere_Ligne_Etat(), Texte(c.ligne)) << nom.toStdString();
         EXPECT_EQ(Fenetre().T_Montant_A_Depasser->text(), c.boite) << nom.toStdString();
         EXPECT_EQ(Stocke(), "-1/-1/-1/-1/-1") << nom.toStdString();
@@ -104,7 +104,7 @@ TEST_F(Avertissements, AcceptedSettingsAreStoredAndKept) {
     f.Check_A_Chaque_Nouvelle_Enchere->setChecked(true);
     f.Check_Fin_Enchere->setChecked(true);
     ui::Photo_Valider_Avertir_Click();
-    EXPECT_EQ(::Application::T_Statut, "");
+    EXPECT_EQ(Etat_Application::T_Statut, "");
     EXPECT_EQ(Stocke(), "7140/12.5/1/1/1");
     EXPECT_EQ(En_Memoire(1), "7140/12.5/1/1/1");
 
@@ -138,7 +138,7 @@ TEST_F(Avertissements, TimeLeftIsCountedOnTheSitesClock) {
 
     Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
     Duree(QStringLiteral("00"), QStringLiteral("01"));
-    ::Application::T_Statut.clear();
+    Etat_Application::T_Statut.clear();
     ui::Photo_Valider_Avertir_Click();
     EXPECT_EQ(Derniere_Ligne_Etat(), Texte(33));
     EXPECT_EQ(Stocke("200"), "-1/-1/-1/-1/-1");

@@ -45,7 +45,7 @@ inline ui::Application& Fenetre() {
 
 // The last status line of the main window's log box ("" when none).
 inline QString Derniere_Ligne_Etat() {
-    const QStringList lignes = ::Application::T_Statut.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lignes = Etat_Application::T_Statut.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     return lignes.isEmpty() ? QString() : lignes.last();
 }
 

@@ -22,14 +22,14 @@ protected:
         Dates::Definir_Maintenant([] { return kMaintenant; });
         Heure_Ebay_Courante = kMaintenant;
         Fenetre_Attente_Active = 0;
-        Application::T_Statut.clear();
+        Etat_Application::T_Statut.clear();
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
         Ligne_Selectionnee = 0;
     }
     void TearDown() override {
-        Application::Timer_Gestion_Heure().stop();
+        Etat_Application::Timer_Gestion_Heure().stop();
         Dates::Definir_Maintenant({});
     }
 

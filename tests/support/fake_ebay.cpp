@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/socket.h>
@@ -180,9 +181,13 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
         octets += "Content-Type: " + reponse.Type + "\r\n";
         if (reponse.Fragmente) {
             octets += "Transfer-Encoding: chunked\r\n\r\n";
-            for (qsizetype i = 0; i < reponse.Corps.size(); i += 64) {
-                const QByteArray morceau = reponse.Corps.mid(i, 64);
+            for (qsizetype i = 0, n = 0; i < reponse.Corps.size(); ++n) {
+                const int taille = reponse.Tailles_Fragments.isEmpty()
+                                       ? 64
+                                       : std::max(1, reponse.Tailles_Fragments[n % reponse.Tailles_Fragments.size()]);
+                const QByteArray morceau = reponse.Corps.mid(i, taille);
                 octets += QByteArray::number(morceau.size(), 16) + "\r\n" + morceau + "\r\n";
+                i += morceau.size();
             }
             octets += "0\r\n\r\n";
         } else {

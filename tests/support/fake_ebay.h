@@ -24,7 +24,8 @@ struct Reponse {
     QByteArray Type = "text/html; charset=utf-8";
     bool Entete_Serveur = true;      // send "Server: ..." after the status line
     bool Longueur = true;            // send Content-Length (not with Fragmente)
-    bool Fragmente = false;          // chunked transfer coding
+    bool Fragmente = false;          // chunked transfer coding, chunks of 64 bytes...
+    QList<int> Tailles_Fragments;    // ...or of these sizes in turn, over and over
     QByteArray Brut;                 // when set, sent as it is instead of the above
 
     int Delai_Ms = 0;                // before the first byte

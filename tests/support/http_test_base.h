@@ -23,13 +23,13 @@ protected:
         Reponse_HTTP.clear();
         Fin_Page_Recue = false;
         Fenetre_Attente_Active = 0;
-        Application::T_Statut.clear();
-        Application::T_Adresse.clear();
+        Etat_Application::T_Statut.clear();
+        Etat_Application::T_Adresse.clear();
         Progression::Unload();
         Progression::Label_Progression.clear();
     }
     void TearDown() override {
-        Application::Winsock1().Close();
+        Etat_Application::Winsock1().Close();
         Hotes::Oublier_Correspondances();
         Winsock::Definir_Delai_Sans_Progres(30000);
         Winsock::Definir_Delai_Echange(60000);

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,40 @@ TEST_F(Programme_Faux_Ebay, FixedDatesTimeFormatAndItsHelp) {
         EXPECT_EQ(refus.exitCode(), 2) << texte;
         EXPECT_TRUE(refus.readAllStandardError().contains("--time wants")) << texte;
     }
+}
+
+// The start script runs the site built from its sources as they are now, not a copy left
+// by an earlier build: here a stand-in build tool replaces the stale program it finds.
+TEST(Script_Faux_Ebay, BuildsTheSiteBeforeStartingAnExistingCopy) {
+    QTemporaryDir arbre;
+    ASSERT_TRUE(arbre.isValid());
+    const QDir racine(arbre.path());
+    ASSERT_TRUE(racine.mkpath(QStringLiteral("scripts")) && racine.mkpath(QStringLiteral("build/bin")) &&
+                racine.mkpath(QStringLiteral("outils")));
+    const auto ecrire = [](const QString& chemin, const QByteArray& texte) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write(texte);
+        f.close();
+        return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_SOURCE_DIR "/scripts/fake-ebay"), racine.filePath(QStringLiteral("scripts/fake-ebay"))));
+    ASSERT_TRUE(ecrire(racine.filePath(QStringLiteral("build/build.ninja")), ""));
+    ASSERT_TRUE(ecrire(racine.filePath(QStringLiteral("build/bin/fake-ebay")), "#!/bin/sh\necho stale \"$@\"\n"));
+    // The stand-in build tool: "cmake --build build ..." writes the program anew.
+    ASSERT_TRUE(ecrire(racine.filePath(QStringLiteral("outils/cmake")),
+                       "#!/bin/sh\nif [ \"$1\" = --build ]; then\n"
+                       "  printf '#!/bin/sh\\necho fresh \"$@\"\\n' > \"$2/bin/fake-ebay\"\n"
+                       "fi\n"));
+
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), racine.filePath(QStringLiteral("outils")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {racine.filePath(QStringLiteral("scripts/fake-ebay")), QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(script.waitForFinished(10000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    EXPECT_EQ(script.readAllStandardOutput().trimmed(), QByteArray("fresh --port 0"));
 }
 
 }  // namespace

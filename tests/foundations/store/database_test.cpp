@@ -272,7 +272,7 @@ TEST(Texte_SQL, EscapingAndRestoring) {
 
 TEST(Texte_SQL, ItemNumbersAreDigitsOnly) {
     for (const char* bon : {"0", "123456789012", "9"}) EXPECT_TRUE(Numero_Objet_Valide(bon)) << bon;
-    for (const char* mauvais : {"", " 1", "1 ", "12a", "1'--", "1.5", "-1", "١٢"})
+    for (const char* mauvais : {"", " 1", "1 ", "12a", "1'--", "1.5", "-1", "١٢", "１２"})
         EXPECT_FALSE(Numero_Objet_Valide(QString::fromUtf8(mauvais))) << mauvais;
 }
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
@@ -21,10 +22,10 @@ class ListeTerminees : public Test_Base {
 protected:
     void SetUp() override {
         Dates::Definir_Maintenant([] { return kMaintenant; });
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
         Tab_Numero_Objet_Terminee.clear();
         Tab_Pays_Site_Ebay_Terminee.clear();
-        Application::Label_Encheres_Terminees = QStringLiteral("avant");
+        Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     }
     void TearDown() override { Dates::Definir_Maintenant({}); }
 
@@ -39,7 +40,7 @@ protected:
 
     static QStringList Numeros() {
         QStringList l;
-        const FlexGrid& g = Application::Grille_2();
+        const FlexGrid& g = Etat_Application::Grille_2();
         for (int r = 1; r < g.Rows(); ++r)
             if (!g.TextMatrix(r, 0).isEmpty()) l << g.TextMatrix(r, 0);
         return l;
@@ -88,7 +89,7 @@ TEST_F(ListeTerminees, FiltersAgainstToday) {
     for (const auto& c : cas) {
         ASSERT_TRUE(Charger_Encheres_Terminees(c.type, c.periode)) << c.type << " " << c.periode;
         EXPECT_EQ(Numeros(), c.attendus) << c.type << " " << c.periode;
-        EXPECT_EQ(Application::Label_Encheres_Terminees,
+        EXPECT_EQ(Etat_Application::Label_Encheres_Terminees,
                   QStringLiteral("Annonces terminées (%1)").arg(c.attendus.size()))
             << c.type << " " << c.periode;
     }
@@ -100,21 +101,68 @@ TEST_F(ListeTerminees, StatementTexts) {
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 0, -1) + " ORDER BY Fin_Enchere",
               debut + " where Statut_Enchere = 0  ORDER BY Fin_Enchere");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, -1, 0),
-              debut + " where year(Fin_Enchere) =  2026 and month(Fin_Enchere) =  3 and day(Fin_Enchere)=  31");
+              debut + " where Fin_Enchere >= CDate('31/03/2026 00:00:00') and Fin_Enchere <= CDate('31/03/2026 23:59:59')");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), 1, 1),
               "delete * from Enchere_Terminee where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and "
               "Statut_Enchere <= 7) or Statut_Enchere = 9 or Statut_Enchere = 10) and Fin_Enchere >= "
               "CDate('25/03/2026 14:30:00')");
-    EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 3, 6), debut + " where Statut_Enchere = 8  and year(Fin_Enchere) =  2026");
+    EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 3, 6),
+              debut + " where Statut_Enchere = 8  and Fin_Enchere >= CDate('01/01/2026 00:00:00') and Fin_Enchere <= "
+                      "CDate('31/12/2026 23:59:59')");
     EXPECT_THROW(Clause_Filtre_Encheres_Terminees(debut, 4, -1), Dao::Erreur);
     EXPECT_THROW(Clause_Filtre_Encheres_Terminees(debut, -1, 7), Dao::Erreur);
+}
+
+// "Today" and "this year" are calendar ranges found through the index on the end: the same
+// rows as the year, month and day of each end worked out by the engine, at the edges of the
+// day and of the year, without reading the whole table.
+TEST_F(ListeTerminees, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
+    using Dates::De;
+    const Date fins[] = {De(2026, 3, 31, 0, 0, 0),    De(2026, 3, 31, 23, 59, 59), De(2026, 3, 30, 23, 59, 59),
+                         De(2026, 4, 1, 0, 0, 0),     De(2025, 3, 31, 14, 30, 0),  De(2026, 1, 1, 0, 0, 0),
+                         De(2025, 12, 31, 23, 59, 59), De(2026, 12, 31, 23, 59, 59), De(2027, 1, 1, 0, 0, 0),
+                         De(2026, 2, 28, 12, 0, 0)};
+    int numero = 0;
+    for (const Date fin : fins) Inserer(QString::number(++numero), fin, numero % 3);
+    base_.Executer("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Statut_Enchere) VALUES ('99', NULL, 0)");
+
+    const auto numeros = [](const QString& sql) {
+        QStringList l;
+        auto rs = Gestion_BDD::Base().OpenRecordset(sql);
+        for (; !rs->Eof(); rs->MoveNext()) l << rs->Fields("Numero_Objet").Vers_Texte();
+        return l;
+    };
+    const QString debut = QStringLiteral("SELECT * FROM Enchere_Terminee");
+    const struct {
+        qint16 type, periode;
+        const char* calendrier;
+    } cas[] = {
+        {-1, 0, " where year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
+        {-1, 6, " where year(Fin_Enchere) = 2026"},
+        {1, 0, " where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7) or Statut_Enchere = 9 or "
+               "Statut_Enchere = 10) and year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
+        {0, 6, " where Statut_Enchere = 0 and year(Fin_Enchere) = 2026"},
+    };
+    for (const auto& c : cas) {
+        const QString filtre = Clause_Filtre_Encheres_Terminees(debut, c.type, c.periode) + " ORDER BY Fin_Enchere";
+        const QStringList attendus = numeros(debut + QLatin1String(c.calendrier) + " ORDER BY Fin_Enchere");
+        EXPECT_FALSE(attendus.isEmpty()) << c.calendrier;
+        EXPECT_EQ(numeros(filtre), attendus) << filtre.toStdString();
+
+        QStringList plan;
+        auto rs = Gestion_BDD::Base().OpenRecordset("EXPLAIN QUERY PLAN " + filtre);
+        for (; !rs->Eof(); rs->MoveNext()) plan << rs->Fields("detail").Vers_Texte();
+        EXPECT_TRUE(plan.join('\n').contains(QRegularExpression("SEARCH .*Enchere_Terminee_Par_Fin \\(Fin_Enchere>\\? AND "
+                                                                "Fin_Enchere<\\?\\)")))
+            << (filtre + "\n" + plan.join('\n')).toStdString();
+    }
 }
 
 TEST_F(ListeTerminees, CellsArraysAndCaption) {
     Inserer("555", Dates::De(2026, 3, 2, 9, 5, 7), 16, QStringLiteral("L#$1$#objet"), 13);
     Inserer("444", Dates::De(2026, 3, 1, 23, 0, 0), 0, QStringLiteral("a"), 9);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    const FlexGrid& g = Application::Grille_2();
+    const FlexGrid& g = Etat_Application::Grille_2();
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(QStringList({g.TextMatrix(2, 0), g.TextMatrix(2, 1), g.TextMatrix(2, 2), g.TextMatrix(2, 3),
                            g.TextMatrix(2, 4)}),
@@ -123,7 +171,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     EXPECT_FALSE(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(16).isEmpty());
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "444", "555"}));
     EXPECT_EQ(Tab_Pays_Site_Ebay_Terminee, QList<qint16>({0, 9, 13}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "Annonces terminées (2)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (2)");
 
     // One record fills row 1 without appending; an empty list keeps the arrays.
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '444'");
@@ -134,7 +182,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "555"}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "Annonces terminées (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
 TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
@@ -144,17 +192,17 @@ TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
     Gestion_Grilles::Selectionner_Ligne_Grille_2(4);
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '4'");
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Application::Grille_2().Row(), 3);
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 3);
     // A row above the selected one goes: the same row number, now the next auction.
     Gestion_Grilles::Selectionner_Ligne_Grille_2(2);
     base_.Executer("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '1'");
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Application::Grille_2().Row(), 2);
-    EXPECT_EQ(Application::Grille_2().TextMatrix(2, 0), "3");
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 2);
+    EXPECT_EQ(Etat_Application::Grille_2().TextMatrix(2, 0), "3");
     // A filter that leaves fewer rows than the selected one: row 1.
     Gestion_Grilles::Selectionner_Ligne_Grille_2(2);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, 0));
-    EXPECT_EQ(Application::Grille_2().Row(), 1);
+    EXPECT_EQ(Etat_Application::Grille_2().Row(), 1);
 }
 
 TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
@@ -170,12 +218,12 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
     // A Null in the second record: the first stays, the second is in neither grid nor arrays.
     Inserer("3", Dates::De(2026, 3, 3), 0);
     base_.Executer("UPDATE Enchere_Terminee SET Statut_Enchere = NULL WHERE Numero_Objet = '2'");
-    Application::Label_Encheres_Terminees = QStringLiteral("avant");
+    Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(base_.Diagnostic("Debug2.err"), "1.11.35 \r\nUtilisation incorrecte de Null");
     EXPECT_EQ(Numeros(), QStringList({"1"}));
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "1"}));
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }
 
 TEST_F(ListeTerminees, RowNumbersStopAt32767) {
@@ -185,7 +233,7 @@ TEST_F(ListeTerminees, RowNumbersStopAt32767) {
         "SELECT i, '2026-01-01 00:00:00', 't', 0, 1 FROM n");
     EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(base_.Diagnostic("Debug2.err"), QString::fromUtf8("1.11.35 \r\nDépassement de capacité"));
-    EXPECT_EQ(Application::Grille_2().Rows(), 32768);
+    EXPECT_EQ(Etat_Application::Grille_2().Rows(), 32768);
     EXPECT_EQ(Tab_Numero_Objet_Terminee.size(), 32768);
-    EXPECT_EQ(Application::Label_Encheres_Terminees, "avant");
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }

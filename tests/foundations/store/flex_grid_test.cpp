@@ -104,14 +104,14 @@ TEST(FlexGrid, SettingRowOrColCollapsesTheSelection) {
 class GrillesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::Grille_1().Reinitialiser();
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
     }
 };
 
 TEST_F(GrillesTest, GlobalGridsHaveTheirColumns) {
-    EXPECT_EQ(Application::Grille_1().Cols(), 7);
-    EXPECT_EQ(Application::Grille_2().Cols(), 5);
+    EXPECT_EQ(Etat_Application::Grille_1().Cols(), 7);
+    EXPECT_EQ(Etat_Application::Grille_2().Cols(), 5);
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
@@ -123,11 +123,11 @@ TEST_F(GrillesTest, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
         QStringList entetes;
         QList<int> largeurs;
     } cas[] = {
-        {Gestion_Grilles::Initialisation_Grille_1, Application::Grille_1(),
+        {Gestion_Grilles::Initialisation_Grille_1, Etat_Application::Grille_1(),
          {"", QString(44, ' ') + "Titre de l'annonce", "  Temps restant", "Ench", "       Prix", "   Prix max",
           QString(22, ' ') + "Statut"},
          {0, 4860, 1260, 470, 980, 980, 2820}},
-        {Gestion_Grilles::Initialisation_Grille_2, Application::Grille_2(),
+        {Gestion_Grilles::Initialisation_Grille_2, Etat_Application::Grille_2(),
          {"", QString::fromUtf8("      Numéro"), QString(44, ' ') + "Titre de l'annonce", "      Fin annonce",
           QString(30, ' ') + "Statut"},
          {0, 1300, 5240, 1460, 3360}},
@@ -149,7 +149,7 @@ TEST_F(GrillesTest, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
 }
 
 TEST_F(GrillesTest, ViderKeepsOneBlankUncolouredRow) {
-    FlexGrid& g = Application::Grille_1();
+    FlexGrid& g = Etat_Application::Grille_1();
     for (int r = 1; r <= 5; ++r) {
         if (r > 1) g.AddItem(QString());
         for (int c = 0; c < 7; ++c) g.TextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
@@ -177,7 +177,7 @@ TEST_F(GrillesTest, ViderKeepsOneBlankUncolouredRow) {
 }
 
 TEST_F(GrillesTest, SelectionnerSelectsTheWholeRowOrRefuses) {
-    FlexGrid& g = Application::Grille_2();
+    FlexGrid& g = Etat_Application::Grille_2();
     g.TextMatrix(1, 0, QStringLiteral("a"));
     g.AddItem(QStringLiteral("b"));
     g.AddItem(QStringLiteral("c"));

@@ -15,13 +15,13 @@ protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
         for (int r = 1; r <= 3; ++r) Ajouter(r, 0, 1, 86400);
     }
 
     // Row r: its grid row (item number in column 0) and its table element.
     void Ajouter(int r, qint16 statut, qint16 site, qint64 secondes_restantes_site) {
-        FlexGrid& g = Application::Grille_1();
+        FlexGrid& g = Etat_Application::Grille_1();
         if (r >= g.Rows()) g.AddItem(QString(), g.Rows());
         g.TextMatrix(r, 0, QString::number(1000 + r));
         Enchere_En_Memoire e;
@@ -34,15 +34,15 @@ protected:
 
     static bool Fond_Rouge(int r) {
         for (int c = 1; c < 7; ++c)
-            if (Application::Grille_1().Couleur_Fond(r, c) != Couleur_Rouge) return false;
-        return Application::Grille_1().Couleur_Fond(r, 0) == Couleur_Defaut;
+            if (Etat_Application::Grille_1().Couleur_Fond(r, c) != Couleur_Rouge) return false;
+        return Etat_Application::Grille_1().Couleur_Fond(r, 0) == Couleur_Defaut;
     }
     static bool Fond_Defaut(int r) {
         for (int c = 0; c < 7; ++c)
-            if (Application::Grille_1().Couleur_Fond(r, c) != Couleur_Defaut) return false;
+            if (Etat_Application::Grille_1().Couleur_Fond(r, c) != Couleur_Defaut) return false;
         return true;
     }
-    static qint32 Encre_Temps(int r) { return Application::Grille_1().Couleur_Texte(r, 2); }
+    static qint32 Encre_Temps(int r) { return Etat_Application::Grille_1().Couleur_Texte(r, 2); }
     static void Colorer(int r) { Colorer_Ligne_Grille_1(static_cast<qint16>(r)); }
 };
 
@@ -111,7 +111,7 @@ TEST_F(ColorerTest, RedRowLifecycle) {
 }
 
 TEST_F(ColorerTest, SelectionStaysOnTheSelectedRow) {
-    FlexGrid& g = Application::Grille_1();
+    FlexGrid& g = Etat_Application::Grille_1();
     Selectionner_Ligne_Grille_1(1);
     Tab_Statut_Enchere[3] = 4;
     Colorer(3);

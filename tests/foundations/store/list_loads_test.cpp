@@ -53,8 +53,8 @@ protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
-        Application::Grille_2().Reinitialiser();
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Grille_2().Reinitialiser();
         Gestion_Grilles::Initialisation_Grille_1();
         Gestion_Grilles::Initialisation_Grille_2();
     }
@@ -90,7 +90,7 @@ protected:
 
     // The running grid as a plain reading of the rows gives it.
     QStringList Reference_En_Cours(int ligne_choisie) {
-        QStringList attendu = Instantane(Application::Grille_1()).mid(0, 1);
+        QStringList attendu = Instantane(Etat_Application::Grille_1()).mid(0, 1);
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere ORDER BY Fin_Enchere"));
         int n = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -118,7 +118,7 @@ protected:
     }
 
     QStringList Reference_Terminees(int ligne_choisie) {
-        QStringList attendu = Instantane(Application::Grille_2()).mid(0, 1);
+        QStringList attendu = Instantane(Etat_Application::Grille_2()).mid(0, 1);
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere"));
         for (; !rs->Eof(); rs->MoveNext()) {
             const QString numero = rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte();
@@ -152,29 +152,29 @@ TEST_F(Chargements, RunningGridMatchesAPlainReadingOfTheRows) {
     Remplir_En_Cours();
     qint16 ligne = 0;
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
-    EXPECT_EQ(Avec_Selection(Application::Grille_1()), Reference_En_Cours(1));
+    EXPECT_EQ(Avec_Selection(Etat_Application::Grille_1()), Reference_En_Cours(1));
 
     // Reloaded with row 40 current and one auction gone: the row above is selected, and
     // row colours painted before the reload are gone.
     Gestion_Grilles::Selectionner_Ligne_Grille_1(40);
     base_.Executer(QStringLiteral("DELETE FROM Enchere WHERE Numero_Objet = '900013'"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
-    EXPECT_EQ(Avec_Selection(Application::Grille_1()), Reference_En_Cours(39));
+    EXPECT_EQ(Avec_Selection(Etat_Application::Grille_1()), Reference_En_Cours(39));
     EXPECT_EQ(Gestion_Application::Borne_Superieure_Table_Encheres(), 39);
-    EXPECT_EQ(Tab_Numero_Objet[39], Application::Grille_1().TextMatrix(39, 0));
+    EXPECT_EQ(Tab_Numero_Objet[39], Etat_Application::Grille_1().TextMatrix(39, 0));
 }
 
 TEST_F(Chargements, FinishedGridMatchesAPlainReadingOfTheRows) {
     Remplir_Terminees();
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Avec_Selection(Application::Grille_2()), Reference_Terminees(1));
+    EXPECT_EQ(Avec_Selection(Etat_Application::Grille_2()), Reference_Terminees(1));
 
     Gestion_Grilles::Selectionner_Ligne_Grille_2(12);
     base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '800003'"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(Avec_Selection(Application::Grille_2()), Reference_Terminees(12));
+    EXPECT_EQ(Avec_Selection(Etat_Application::Grille_2()), Reference_Terminees(12));
     ASSERT_EQ(Tab_Numero_Objet_Terminee.size(), 30);
-    EXPECT_EQ(Tab_Numero_Objet_Terminee[29], Application::Grille_2().TextMatrix(29, 0));
+    EXPECT_EQ(Tab_Numero_Objet_Terminee[29], Etat_Application::Grille_2().TextMatrix(29, 0));
 }
 
 // A bound view is reset once per load and follows the grid's selection at the end, rather
@@ -182,14 +182,14 @@ TEST_F(Chargements, FinishedGridMatchesAPlainReadingOfTheRows) {
 TEST_F(Chargements, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
     Remplir_En_Cours();
     Remplir_Terminees();
-    for (FlexGrid* g : {&Application::Grille_1(), &Application::Grille_2()}) {
+    for (FlexGrid* g : {&Etat_Application::Grille_1(), &Etat_Application::Grille_2()}) {
         QSignalSpy remises(g, &QAbstractItemModel::modelReset);
         QSignalSpy cellules(g, &QAbstractItemModel::dataChanged);
         QSignalSpy lignes(g, &QAbstractItemModel::rowsInserted);
         QSignalSpy selections(g, &FlexGrid::Selection_Changee);
         QSignalSpy hauts(g, &FlexGrid::TopRow_Change);
         qint16 ligne = 0;
-        ASSERT_TRUE(g == &Application::Grille_1() ? Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)
+        ASSERT_TRUE(g == &Etat_Application::Grille_1() ? Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)
                                                   : Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
         EXPECT_EQ(remises.count(), 1);
         EXPECT_EQ(cellules.count(), 0);
@@ -205,7 +205,7 @@ TEST_F(Chargements, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
 TEST_F(Chargements, AFailingLoadStillEndsItsUpdate) {
     Remplir_En_Cours();
     base_.Executer(QStringLiteral("UPDATE Enchere SET Commentaire_Enchere = NULL WHERE Numero_Objet = '900020'"));
-    FlexGrid& g = Application::Grille_1();
+    FlexGrid& g = Etat_Application::Grille_1();
     QSignalSpy remises(&g, &QAbstractItemModel::modelReset);
     qint16 ligne = 0;
     EXPECT_FALSE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
@@ -309,7 +309,7 @@ TEST_F(Chargements, WholeHistoryAfterChangesMatchesAPlainReading) {
          }, true},
         {"grille", [&] {
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700008", kHorloge, "Huit", 1, 3);
-             Application::Grille_2().TextMatrix(3, 2, QStringLiteral("touche"));
+             Etat_Application::Grille_2().TextMatrix(3, 2, QStringLiteral("touche"));
          }, true},
         {"tout", [&] {
              base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee"));
@@ -318,18 +318,18 @@ TEST_F(Chargements, WholeHistoryAfterChangesMatchesAPlainReading) {
         {"ajout apres tout", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700010", kHorloge, "Dix", 1, 3); }, false},
     };
     for (const auto& c : cas) {
-        const int ligne = Application::Grille_2().Row();
+        const int ligne = Etat_Application::Grille_2().Row();
         c.changer();
-        QSignalSpy remises(&Application::Grille_2(), &QAbstractItemModel::modelReset);
+        QSignalSpy remises(&Etat_Application::Grille_2(), &QAbstractItemModel::modelReset);
         ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) << c.quoi;
         EXPECT_EQ(remises.count(), c.relue ? 1 : 0) << c.quoi;
         const QStringList attendu = Reference_Terminees(Gestion_Grilles::Ligne_Apres_Chargement(
             static_cast<int>(Reference_Terminees(0).size()) - 1, ligne));
-        EXPECT_EQ(Avec_Selection(Application::Grille_2()), attendu) << c.quoi;
+        EXPECT_EQ(Avec_Selection(Etat_Application::Grille_2()), attendu) << c.quoi;
         QStringList numeros;
-        for (int r = 1; r < Application::Grille_2().Rows(); ++r) numeros << Application::Grille_2().TextMatrix(r, 0);
+        for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r) numeros << Etat_Application::Grille_2().TextMatrix(r, 0);
         EXPECT_EQ(Tab_Numero_Objet_Terminee.mid(1), numeros) << c.quoi;
-        EXPECT_EQ(Application::Label_Encheres_Terminees,
+        EXPECT_EQ(Etat_Application::Label_Encheres_Terminees,
                   QStringLiteral("Annonces terminées (%1)").arg(numeros.size())) << c.quoi;
     }
 }

@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
         Gestion_Application::Vider_Table_Encheres();
-        Application::Grille_1().Reinitialiser();
-        Application::Label_Encheres_En_Cours = QStringLiteral("avant");
+        Etat_Application::Grille_1().Reinitialiser();
+        Etat_Application::Label_Encheres_En_Cours = QStringLiteral("avant");
     }
 
     // One Enchere row ending `secondes` after the eBay clock; the other columns keep
@@ -43,7 +43,7 @@ protected:
 
     static QStringList Numeros() {
         QStringList l;
-        const FlexGrid& g = Application::Grille_1();
+        const FlexGrid& g = Etat_Application::Grille_1();
         for (int r = 1; r < g.Rows(); ++r) l << g.TextMatrix(r, 0);
         return l;
     }
@@ -68,7 +68,7 @@ TEST_F(ListeEnCours, RowsCellsAndTableInEndOrder) {
     EXPECT_EQ(Numeros(), QStringList({"400", "200", "300", "100"}));
     EXPECT_EQ(ligne, 4);
 
-    const FlexGrid& g = Application::Grille_1();
+    const FlexGrid& g = Etat_Application::Grille_1();
     const QStringList rangee = {g.TextMatrix(4, 0), g.TextMatrix(4, 1), g.TextMatrix(4, 2), g.TextMatrix(4, 3),
                                 g.TextMatrix(4, 4), g.TextMatrix(4, 5), g.TextMatrix(4, 6)};
     EXPECT_EQ(rangee, QStringList({"100", " L'objet", "01j 00h 60m 00s", "4", "12,5", "20", "Suivie"}));
@@ -95,7 +95,7 @@ TEST_F(ListeEnCours, RowsCellsAndTableInEndOrder) {
     EXPECT_TRUE(Tab_Ligne_En_Rouge[2]);
     EXPECT_EQ(g.Couleur_Fond(2, 1), Gestion_Grilles::Couleur_Rouge);
     EXPECT_FALSE(Tab_Temps_Restant_En_Rouge[1]);
-    EXPECT_EQ(Application::Label_Encheres_En_Cours, "Annonces en cours (4)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "Annonces en cours (4)");
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.ColSel(), 6);
 }
@@ -104,15 +104,15 @@ TEST_F(ListeEnCours, ReloadStartsFromDefaultColoursAndShrinksTheTable) {
     Inserer("1", 100, 3);
     Inserer("2", 200000);
     ASSERT_TRUE(Charger());
-    ASSERT_EQ(Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Rouge);
+    ASSERT_EQ(Etat_Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Rouge);
     base_.Executer("UPDATE Enchere SET Statut_Enchere = 0");
     base_.Executer("DELETE FROM Enchere WHERE Numero_Objet = '2'");
     ASSERT_TRUE(Charger());
-    EXPECT_EQ(Application::Grille_1().Rows(), 2);
-    EXPECT_EQ(Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Defaut);
-    EXPECT_EQ(Application::Grille_1().Couleur_Texte(1, 2), Gestion_Grilles::Couleur_Rouge);  // last hour
+    EXPECT_EQ(Etat_Application::Grille_1().Rows(), 2);
+    EXPECT_EQ(Etat_Application::Grille_1().Couleur_Fond(1, 1), Gestion_Grilles::Couleur_Defaut);
+    EXPECT_EQ(Etat_Application::Grille_1().Couleur_Texte(1, 2), Gestion_Grilles::Couleur_Rouge);  // last hour
     EXPECT_EQ(Gestion_Application::Borne_Superieure_Table_Encheres(), 1);
-    EXPECT_EQ(Application::Label_Encheres_En_Cours, "Annonces en cours (1)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "Annonces en cours (1)");
 }
 
 TEST_F(ListeEnCours, SelectionAfterTheListChanges) {
@@ -138,8 +138,8 @@ TEST_F(ListeEnCours, SelectionAfterTheListChanges) {
         base_.Executer("DELETE FROM Enchere");
         for (int i = 1; i <= c.apres; ++i) Inserer(QString::number(i), 100000 * i);
         ASSERT_TRUE(Charger());
-        EXPECT_EQ(Application::Grille_1().Row(), c.attendue) << c.avant << " " << c.choisie << " " << c.apres;
-        EXPECT_EQ(Application::Grille_1().Rows(), std::max(c.apres, 1) + 1);
+        EXPECT_EQ(Etat_Application::Grille_1().Row(), c.attendue) << c.avant << " " << c.choisie << " " << c.apres;
+        EXPECT_EQ(Etat_Application::Grille_1().Rows(), std::max(c.apres, 1) + 1);
     }
 }
 
@@ -152,9 +152,9 @@ TEST_F(ListeEnCours, EmptyTableKeepsTheArraysBehindABlankRow) {
     ASSERT_TRUE(Charger(7, &ligne, "1"));
     EXPECT_EQ(ligne, 7);
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
-    EXPECT_EQ(Application::Grille_1().Rows(), 2);
+    EXPECT_EQ(Etat_Application::Grille_1().Rows(), 2);
     EXPECT_EQ(Gestion_Application::Borne_Superieure_Table_Encheres(), 2);
-    EXPECT_EQ(Application::Label_Encheres_En_Cours, "Annonces en cours (0)");
+    EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "Annonces en cours (0)");
 }
 
 TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
@@ -172,7 +172,7 @@ TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
     for (const auto& c : cas) {
         base_.Executer("DELETE FROM Enchere");
         Gestion_Application::Vider_Table_Encheres();
-        Application::Label_Encheres_En_Cours = QStringLiteral("avant");
+        Etat_Application::Label_Encheres_En_Cours = QStringLiteral("avant");
         Inserer("1", 100);
         Inserer("2", 200, 0, QStringLiteral("%1 = %2").arg(c.colonne, c.valeur));
         Inserer("3", 300);
@@ -181,7 +181,7 @@ TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
             << c.colonne;
         EXPECT_EQ(Numeros(), QStringList({"1"})) << c.colonne;
         EXPECT_EQ(Gestion_Application::Borne_Superieure_Table_Encheres(), 1) << c.colonne;
-        EXPECT_EQ(Application::Label_Encheres_En_Cours, "avant");
+        EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "avant");
     }
 }
 

@@ -1,0 +1,76 @@
+#include "auction_pages/chunked.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+// A chunk-size line is a few hex digits and maybe extensions; anything far longer is not one.
+constexpr qsizetype Longueur_Maximale_Ligne = 4096;
+}  // namespace
+
+namespace Fragments {
+
+bool Corps_Fragmente(QByteArrayView entete) {
+    const QList<QByteArray> lignes = entete.toByteArray().split('\n');
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QByteArray& ligne = lignes[i];
+        const qsizetype deux_points = ligne.indexOf(':');
+        if (deux_points <= 0) continue;
+        if (ligne.left(deux_points).trimmed().toLower() != "transfer-encoding") continue;
+        // The codings in the order applied: chunked, when used, is the last one.
+        const QList<QByteArray> codages = ligne.mid(deux_points + 1).toLower().split(',');
+        if (codages.last().trimmed() == "chunked") return true;
+    }
+    return false;
+}
+
+Lecteur::Etat Lecteur::Refuser() {
+    ligne_.clear();
+    etat_ = Illisible;
+    return etat_;
+}
+
+Lecteur::Etat Lecteur::Lire(QByteArrayView recu, QByteArray& corps) {
+    while (etat_ == En_Cours && !recu.isEmpty()) {
+        if (reste_ > 0) {
+            const qsizetype n = static_cast<qsizetype>(std::min<qint64>(reste_, recu.size()));
+            corps.append(recu.first(n));
+            recu = recu.sliced(n);
+            reste_ -= n;
+            if (reste_ == 0) fin_fragment_ = 2;
+            continue;
+        }
+        if (fin_fragment_ > 0) {
+            // The CR LF that closes a chunk's data.
+            const char attendu = fin_fragment_ == 2 ? '\r' : '\n';
+            if (recu.front() != attendu) return Refuser();
+            recu = recu.sliced(1);
+            --fin_fragment_;
+            continue;
+        }
+        const qsizetype fin = recu.indexOf('\n');
+        if (fin < 0) {
+            ligne_.append(recu);
+            if (ligne_.size() > Longueur_Maximale_Ligne) return Refuser();
+            return etat_;
+        }
+        ligne_.append(recu.first(fin));
+        recu = recu.sliced(fin + 1);
+        if (!ligne_.endsWith('\r') || ligne_.size() > Longueur_Maximale_Ligne) return Refuser();
+        ligne_.chop(1);
+        const qsizetype point_virgule = ligne_.indexOf(';');
+        const QByteArray chiffres = (point_virgule >= 0 ? ligne_.left(point_virgule) : ligne_).trimmed();
+        ligne_.clear();
+        bool ok = !chiffres.isEmpty() && chiffres.size() <= 15;
+        for (const char c : chiffres) ok = ok && std::isxdigit(static_cast<unsigned char>(c));
+        if (!ok) return Refuser();
+        reste_ = chiffres.toLongLong(&ok, 16);
+        if (!ok) return Refuser();
+        if (reste_ == 0) etat_ = Complet;
+    }
+    return etat_;
+}
+
+}  // namespace Fragments

@@ -1,0 +1,33 @@
+#pragma once
+// A reply body sent in chunked transfer coding ("Transfer-Encoding: chunked", which a
+// server may choose for any HTTP/1.1 request): the bytes of the connection go in as they
+// arrive, and the body comes out joined, without its chunk-size lines. Used by the page
+// client and by the file downloads.
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace Fragments {
+
+// True when a reply's head (status line and header lines) announces a chunked body.
+bool Corps_Fragmente(QByteArrayView entete);
+
+class Lecteur {
+public:
+    enum Etat { En_Cours, Complet, Illisible };
+
+    // Reads the bytes received next and appends the body bytes they carry to corps.
+    // Once Complet (the last, empty chunk has arrived: trailers are not needed) or
+    // Illisible (not chunked coding), further bytes are ignored.
+    Etat Lire(QByteArrayView recu, QByteArray& corps);
+    Etat Etat_Lecture() const { return etat_; }
+
+private:
+    Etat Refuser();
+
+    QByteArray ligne_;       // the chunk-size line being read
+    qint64 reste_ = 0;       // bytes of the current chunk still to come
+    int fin_fragment_ = 0;   // bytes of the CR LF after a chunk still to come
+    Etat etat_ = En_Cours;
+};
+
+}  // namespace Fragments
