@@ -30,7 +30,7 @@ protected:
         Adresse_Requete = QStringLiteral("http://cgi.ebay.fr") + Chemin_Lampe;
         Port_Requete = 80;
         Mode_Rafraichissement = false;
-        Application::Connection_Ebay();
+        Etat_Application::Connection_Ebay();
         return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
     }
     // The lamp's stored row, column by column.

@@ -72,7 +72,7 @@ TEST_F(Heure_Officielle, AChunkedPageSetsTheClock) {
     fragmentee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), fragmentee);
     Latence(0);
-    ASSERT_TRUE(Application::Recuperer_Heure_Ebay());
+    ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
 }
 

@@ -165,7 +165,7 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     EXPECT_FALSE(Progression::Charge);
     EXPECT_GE(reactivations, 1);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Pivex_1_11_36.zip")});
-    EXPECT_FALSE(Application::T_Statut.contains(QStringLiteral("Impossible")));
+    EXPECT_FALSE(Etat_Application::T_Statut.contains(QStringLiteral("Impossible")));
     QFile nouveau(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip")));
     ASSERT_TRUE(nouveau.open(QIODevice::ReadOnly));
     EXPECT_TRUE(nouveau.readAll().startsWith("PK"));
@@ -223,13 +223,13 @@ TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
         ancien.write("ancien");
         ancien.close();
         Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(nom);
-        Application::T_Statut.clear();
-        Application::Timer_Telechargement_MAJ_Timer();
-        Application::Timer_Telechargement_MAJ_Timer();
-        Application::Timer_Telechargement_MAJ().stop();
+        Etat_Application::T_Statut.clear();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ().stop();
         EXPECT_FALSE(Progression::Charge);
-        EXPECT_TRUE(Application::Enabled);
-        EXPECT_EQ(Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
+        EXPECT_TRUE(Etat_Application::Enabled);
+        EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
         EXPECT_EQ(Fichiers(), QStringList{QString::fromLatin1(nom)});
         ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
         EXPECT_EQ(ancien.readAll(), QByteArray("ancien"));
@@ -247,7 +247,7 @@ TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
     lente.Goutte_Ms = 10;  // whole after some 2 times the deadline
     site.Definir(QStringLiteral("/Pivex.zip"), lente);
     Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex.zip");
-    EXPECT_TRUE(Application::Telecharger_MAJ(dossier.path()));
+    EXPECT_TRUE(Etat_Application::Telecharger_MAJ(dossier.path()));
     QFile f(QDir(dossier.path()).filePath(QStringLiteral("Pivex.zip")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "PK" + QByteArray(40, 'z'));
@@ -278,7 +278,7 @@ TEST_F(Mise_A_Jour, RedirectionsStayOnTheService) {
         site.Chemins.clear();
         site.Requetes.clear();
         Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(c.nom);
-        EXPECT_EQ(Application::Telecharger_MAJ(dossier.path()), c.reussi) << c.nom;
+        EXPECT_EQ(Etat_Application::Telecharger_MAJ(dossier.path()), c.reussi) << c.nom;
         EXPECT_EQ(site.Chemins, c.chemins) << c.nom;
         for (const QByteArray& requete : site.Requetes)
             EXPECT_TRUE(requete.toLower().contains("\r\nhost: maj.pivex.example\r\n")) << c.nom;
