@@ -69,7 +69,7 @@ TEST_F(Question_MAJ, EntreePresseLeBoutonQuiALeFocus) {
         for (const bool oui : {false, true}) {
             SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", oui " << oui);
             titres_.clear();
-            ::Application::Timer_Telechargement_MAJ().stop();
+            Etat_Application::Timer_Telechargement_MAJ().stop();
             ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
             q.show();
             QApplication::setActiveWindow(&q);
@@ -80,7 +80,7 @@ TEST_F(Question_MAJ, EntreePresseLeBoutonQuiALeFocus) {
             QTest::keyClick(bouton, pave == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, pave);
             EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
             EXPECT_EQ(titres_.size(), oui ? 1 : 0);
-            EXPECT_EQ(::Application::Timer_Telechargement_MAJ().isActive(), oui);
+            EXPECT_EQ(Etat_Application::Timer_Telechargement_MAJ().isActive(), oui);
         }
     }
 }

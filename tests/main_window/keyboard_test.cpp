@@ -36,7 +36,7 @@ QStringList Etat(ui::Application& f) {
     for (QCheckBox* c : f.findChildren<QCheckBox*>()) etat << QString::number(c->isChecked());
     for (QGroupBox* g : f.findChildren<QGroupBox*>()) etat << g->title();
     for (ui::Onglets* o : f.findChildren<ui::Onglets*>()) etat << QString::number(o->Tab());
-    for (FlexGrid* g : {&::Application::Grille_1(), &::Application::Grille_2()})
+    for (FlexGrid* g : {&Etat_Application::Grille_1(), &Etat_Application::Grille_2()})
         etat << QStringLiteral("%1 %2 %3 %4").arg(g->Row()).arg(g->RowSel()).arg(g->Col()).arg(g->ColSel());
     etat << QString::number(Ligne_Selectionnee);
     return etat;
@@ -63,7 +63,7 @@ protected:
             details_branches = &f;
             ui::Brancher_Details(f);
         }
-        ::Application::Definir_T_Adresse(QString());
+        Etat_Application::Definir_T_Adresse(QString());
         f.show();
         QApplication::setActiveWindow(&f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
