@@ -238,6 +238,35 @@ Infos_Enchere_Extraites Lire_Infos_Enchere(const QString& page, const QString& s
     return r;
 }
 
+namespace {
+
+// The page's auction under the fields of a stored one, its texts taken from the page's
+// values (not copied: a title can be large).
+Enchere_En_Memoire Enchere_De_La_Page(Infos_Enchere_Extraites& r) {
+    Enchere_En_Memoire e;
+    e.Numero_Objet = r.Numero_Objet;
+    e.Titre_Enchere = std::move(r.Titre_Enchere);
+    e.Nombre_Encheres = r.Nombre_Encheres;
+    e.Enchere_En_Cours = r.Enchere_En_Cours;
+    e.Fin_Enchere = r.Fin_Enchere;
+    e.Montant_Achat_Immediat = r.Montant_Achat_Immediat;
+    e.Pays_Site_Ebay = r.Pays_Site_Ebay;
+    e.Statut_Enchere = r.Statut_Enchere;
+    e.Pseudo_Vendeur = std::move(r.Pseudo_Vendeur);
+    e.Profil_Evaluation = r.Profil_Evaluation;
+    e.Evaluations_Positives = r.Evaluations_Positives;
+    e.Power_Seller = r.Power_Seller;
+    e.Devise_Enchere = r.Devise_Enchere;
+    e.Montant_Devise_Enchere_En_Cours = r.Montant_Devise_Enchere_En_Cours;
+    e.Montant_Devise_Achat_Immediat = r.Montant_Devise_Achat_Immediat;
+    e.Enchere_Minimum = r.Enchere_Minimum;
+    e.Enchere_Ebay_Motors = r.Enchere_Ebay_Motors ? 1 : 0;
+    e.Frais_Livraison = r.Frais_Livraison;
+    return e;
+}
+
+}  // namespace
+
 void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichissement) {
     const auto refuser = [mode_rafraichissement](const QString& message) {
         if (mode_rafraichissement) {
@@ -259,10 +288,7 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
         // The update names the auction by its item number and changes nothing when the
         // auction has left the store while its page was awaited (ended, deleted): the
         // refresh succeeded only if the auction is still there to hold the page.
-        Rafraichissement_Reussi = Gestion_BDD::Mettre_A_Jour_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
-                                              r.Montant_Devise_Enchere_En_Cours, r.Enchere_Minimum, r.Fin_Enchere,
-                                              r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
-                                              r.Power_Seller, r.Frais_Livraison) &&
+        Rafraichissement_Reussi = Gestion_BDD::Mettre_A_Jour_Enchere_BDD(Enchere_De_La_Page(r)) &&
                                   Gestion_BDD::Verifier_Enchere_Existe(r.Numero_Objet);
         return;
     }
@@ -277,13 +303,12 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
         Gestion_Application::Telecharger_Image_Enchere(r.Adresse_Image, r.Numero_Objet);
     }
     // A new auction starts with the warnings of the settings window.
-    if (!Gestion_BDD::Ajouter_Enchere_BDD(r.Numero_Objet, r.Titre_Enchere, r.Nombre_Encheres, r.Enchere_En_Cours,
-                                          r.Fin_Enchere, r.Montant_Achat_Immediat, r.Pays_Site_Ebay, r.Statut_Enchere,
-                                          r.Pseudo_Vendeur, r.Profil_Evaluation, r.Evaluations_Positives,
-                                          r.Power_Seller, r.Devise_Enchere, r.Montant_Devise_Enchere_En_Cours,
-                                          r.Montant_Devise_Achat_Immediat, Option_Avertir_Secondes_Avant_Fin, false,
-                                          Option_Avertir_A_Chaque_Nouvelle_Enchere, Option_Avertir_Fin_Enchere,
-                                          r.Enchere_Minimum, r.Enchere_Ebay_Motors, r.Frais_Livraison)) {
+    Enchere_En_Memoire enchere = Enchere_De_La_Page(r);
+    enchere.Avertir_Secondes_Avant_Fin_Enchere = Option_Avertir_Secondes_Avant_Fin;
+    enchere.Avertir_Si_Prix_Max_Depasse = 0;
+    enchere.Avertir_A_Chaque_Nouvelle_Enchere = Option_Avertir_A_Chaque_Nouvelle_Enchere ? 1 : 0;
+    enchere.Avertir_Fin_Enchere = Option_Avertir_Fin_Enchere ? 1 : 0;
+    if (!Gestion_BDD::Ajouter_Enchere_BDD(enchere)) {
         // The store refused the row: nothing is watched, so nothing may look added. The
         // address stays in its box for another try once the cause is mended.
         Progression::Afficher_Message(Gestion_Langues::Get_Texte_Enregistrement(
@@ -292,7 +317,7 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
         return;
     }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
-    r.Titre_Enchere = QString();
+    enchere.Titre_Enchere = QString();
     Etat_Application::Timer_Gestion_Heure().stop();
     qint16 ligne = 0;
     Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
@@ -305,41 +330,25 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     Progression::Unload();
 }
 
-void Extraire_Infos_Enchere(const Class_Infos_Extraire_Enchere& Extraction_Titre_Enchere,
-                            const Class_Infos_Extraire_Enchere& Extraction_Fin_Enchere,
-                            const Class_Infos_Extraire_Enchere& Extraction_Nombre_Encheres,
-                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_En_Cours,
-                            const Class_Infos_Extraire_Enchere& Extraction_Prix_Depart,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Achat_Immediat,
-                            const Class_Infos_Extraire_Enchere& Extraction_Numero_Objet,
-                            const Class_Infos_Extraire_Enchere& Extraction_Pseudo_Vendeur,
-                            const Class_Infos_Extraire_Enchere& Extraction_Profil_Evaluation,
-                            const Class_Infos_Extraire_Enchere& Extraction_Evaluations_Positives,
-                            const QString& VS_Texte_Power_Seller,
-                            const Class_Infos_Extraire_Enchere& Extraction_Adresse_Image,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_1,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_2,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_3,
-                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_Minimum,
-                            const Class_Infos_Extraire_Enchere& Extraction_Frais_Livraison) {
+void Extraire_Infos_Enchere(const Extractions_Annonce& e) {
     Arguments_Extraction a;
-    a.Listes[Champ_Titre_Enchere] = &Extraction_Titre_Enchere;
-    a.Listes[Champ_Fin_Enchere] = &Extraction_Fin_Enchere;
-    a.Listes[Champ_Nombre_Encheres] = &Extraction_Nombre_Encheres;
-    a.Listes[Champ_Enchere_En_Cours] = &Extraction_Enchere_En_Cours;
-    a.Listes[Champ_Prix_Depart] = &Extraction_Prix_Depart;
-    a.Listes[Champ_Montant_Achat_Immediat] = &Extraction_Montant_Achat_Immediat;
-    a.Listes[Champ_Numero_Objet] = &Extraction_Numero_Objet;
-    a.Listes[Champ_Pseudo_Vendeur] = &Extraction_Pseudo_Vendeur;
-    a.Listes[Champ_Profil_Evaluation] = &Extraction_Profil_Evaluation;
-    a.Listes[Champ_Evaluations_Positives] = &Extraction_Evaluations_Positives;
-    a.Texte_Power_Seller = VS_Texte_Power_Seller;
-    a.Listes[Champ_Adresse_Image] = &Extraction_Adresse_Image;
-    a.Listes[Champ_Montant_Environ_1] = &Extraction_Montant_Environ_1;
-    a.Listes[Champ_Montant_Environ_2] = &Extraction_Montant_Environ_2;
-    a.Listes[Champ_Montant_Environ_3] = &Extraction_Montant_Environ_3;
-    a.Listes[Champ_Enchere_Minimum] = &Extraction_Enchere_Minimum;
-    a.Listes[Champ_Frais_Livraison] = &Extraction_Frais_Livraison;
+    a.Listes[Champ_Titre_Enchere] = &e.Extraction_Titre_Enchere;
+    a.Listes[Champ_Fin_Enchere] = &e.Extraction_Fin_Enchere;
+    a.Listes[Champ_Nombre_Encheres] = &e.Extraction_Nombre_Encheres;
+    a.Listes[Champ_Enchere_En_Cours] = &e.Extraction_Enchere_En_Cours;
+    a.Listes[Champ_Prix_Depart] = &e.Extraction_Prix_Depart;
+    a.Listes[Champ_Montant_Achat_Immediat] = &e.Extraction_Montant_Achat_Immediat;
+    a.Listes[Champ_Numero_Objet] = &e.Extraction_Numero_Objet;
+    a.Listes[Champ_Pseudo_Vendeur] = &e.Extraction_Pseudo_Vendeur;
+    a.Listes[Champ_Profil_Evaluation] = &e.Extraction_Profil_Evaluation;
+    a.Listes[Champ_Evaluations_Positives] = &e.Extraction_Evaluations_Positives;
+    a.Texte_Power_Seller = e.VS_Texte_Power_Seller;
+    a.Listes[Champ_Adresse_Image] = &e.Extraction_Adresse_Image;
+    a.Listes[Champ_Montant_Environ_1] = &e.Extraction_Montant_Environ_1;
+    a.Listes[Champ_Montant_Environ_2] = &e.Extraction_Montant_Environ_2;
+    a.Listes[Champ_Montant_Environ_3] = &e.Extraction_Montant_Environ_3;
+    a.Listes[Champ_Enchere_Minimum] = &e.Extraction_Enchere_Minimum;
+    a.Listes[Champ_Frais_Livraison] = &e.Extraction_Frais_Livraison;
     const bool rafraichir = Mode_Rafraichissement;
     Enregistrer_Infos_Enchere(Lire_Infos_Enchere(Reponse_HTTP, Serveur_Requete, Adresse_Requete, rafraichir, a),
                               rafraichir);

@@ -11,6 +11,8 @@
 
 namespace Gestion_Sites_Ebay {
 
+struct Extractions_Annonce;
+
 // The driver's arguments: the list of each argument number (1 to 17 but 11; nullptr or
 // a list without case: no trial) and the PowerSeller phrase.
 struct Arguments_Extraction {
@@ -59,24 +61,8 @@ QString Numero_Objet_Demande(const QString& adresse);
 // over (a temporary) are released as soon as they are stored.
 void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites infos, bool mode_rafraichissement);
 
-// The driver: reads Reponse_HTTP, Serveur_Requete, Adresse_Requete and
-// Mode_Rafraichissement, then reads and stores as above.
-void Extraire_Infos_Enchere(const Class_Infos_Extraire_Enchere& Extraction_Titre_Enchere,
-                            const Class_Infos_Extraire_Enchere& Extraction_Fin_Enchere,
-                            const Class_Infos_Extraire_Enchere& Extraction_Nombre_Encheres,
-                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_En_Cours,
-                            const Class_Infos_Extraire_Enchere& Extraction_Prix_Depart,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Achat_Immediat,
-                            const Class_Infos_Extraire_Enchere& Extraction_Numero_Objet,
-                            const Class_Infos_Extraire_Enchere& Extraction_Pseudo_Vendeur,
-                            const Class_Infos_Extraire_Enchere& Extraction_Profil_Evaluation,
-                            const Class_Infos_Extraire_Enchere& Extraction_Evaluations_Positives,
-                            const QString& VS_Texte_Power_Seller,
-                            const Class_Infos_Extraire_Enchere& Extraction_Adresse_Image,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_1,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_2,
-                            const Class_Infos_Extraire_Enchere& Extraction_Montant_Environ_3,
-                            const Class_Infos_Extraire_Enchere& Extraction_Enchere_Minimum,
-                            const Class_Infos_Extraire_Enchere& Extraction_Frais_Livraison);
+// The driver, given the lists and phrase of the page's language: reads Reponse_HTTP,
+// Serveur_Requete, Adresse_Requete and Mode_Rafraichissement, then reads and stores as above.
+void Extraire_Infos_Enchere(const Extractions_Annonce& extractions);
 
 }  // namespace Gestion_Sites_Ebay

@@ -558,14 +558,7 @@ void Construire_Extractions_Annonce(qint16 VI_Langue, Extractions_Annonce& extra
 void Analyser_Page_Annonce(qint16 VI_Langue) {
     Extractions_Annonce e;
     Construire_Extractions_Annonce(VI_Langue, e);
-    Extraire_Infos_Enchere(e.Extraction_Titre_Enchere, e.Extraction_Fin_Enchere, e.Extraction_Nombre_Encheres,
-                           e.Extraction_Enchere_En_Cours, e.Extraction_Prix_Depart,
-                           e.Extraction_Montant_Achat_Immediat, e.Extraction_Numero_Objet,
-                           e.Extraction_Pseudo_Vendeur, e.Extraction_Profil_Evaluation,
-                           e.Extraction_Evaluations_Positives, e.VS_Texte_Power_Seller,
-                           e.Extraction_Adresse_Image, e.Extraction_Montant_Environ_1,
-                           e.Extraction_Montant_Environ_2, e.Extraction_Montant_Environ_3,
-                           e.Extraction_Enchere_Minimum, e.Extraction_Frais_Livraison);
+    Extraire_Infos_Enchere(e);
 }
 
 }  // namespace Gestion_Sites_Ebay

@@ -112,9 +112,19 @@ void BM_Ajouter_Enchere_BDD_Titre_16_Mio(benchmark::State& state) {
     for (auto _ : state) {
         bool ok = false;
         Mesurer(state, titre.size(), [&] {
-            ok = Gestion_BDD::Ajouter_Enchere_BDD(kNumero, titre, 1, 12.5, Dates::De(2026, 12, 31, 18, 0, 0), 0, 0, 0,
-                                                  QStringLiteral("vendeur"), 10, 99.5, 0, 0, 0, 0, -1, false, false,
-                                                  true, 13, false, 0);
+            Enchere_En_Memoire e;
+            e.Numero_Objet = kNumero;
+            e.Titre_Enchere = titre;
+            e.Nombre_Encheres = 1;
+            e.Enchere_En_Cours = 12.5;
+            e.Fin_Enchere = Dates::De(2026, 12, 31, 18, 0, 0);
+            e.Pseudo_Vendeur = QStringLiteral("vendeur");
+            e.Profil_Evaluation = 10;
+            e.Evaluations_Positives = 99.5;
+            e.Avertir_Secondes_Avant_Fin_Enchere = -1;
+            e.Avertir_Fin_Enchere = 1;
+            e.Enchere_Minimum = 13;
+            ok = Gestion_BDD::Ajouter_Enchere_BDD(e);
         });
         if (!ok) state.SkipWithError("the auction was not stored");
     }

@@ -31,9 +31,28 @@ private:
 };
 
 bool Ajouter(const QString& numero) {
-    return Gestion_BDD::Ajouter_Enchere_BDD(numero, QStringLiteral("Montre l'ancienne &amp; son écrin"), 3, 12.5,
-                                            Dates::De(2026, 3, 1, 8, 4, 5), 99.9, 2, 0, QStringLiteral("vendeur"), 152,
-                                            99.8, 1, 1, 0.5, 80.25, 600, true, true, true, 13, false, 4.5);
+    Enchere_En_Memoire e;
+    e.Numero_Objet = numero;
+    e.Titre_Enchere = QStringLiteral("Montre l'ancienne &amp; son écrin");
+    e.Nombre_Encheres = 3;
+    e.Enchere_En_Cours = 12.5;
+    e.Fin_Enchere = Dates::De(2026, 3, 1, 8, 4, 5);
+    e.Montant_Achat_Immediat = 99.9;
+    e.Pays_Site_Ebay = 2;
+    e.Pseudo_Vendeur = QStringLiteral("vendeur");
+    e.Profil_Evaluation = 152;
+    e.Evaluations_Positives = 99.8;
+    e.Power_Seller = 1;
+    e.Devise_Enchere = 1;
+    e.Montant_Devise_Enchere_En_Cours = 0.5;
+    e.Montant_Devise_Achat_Immediat = 80.25;
+    e.Avertir_Secondes_Avant_Fin_Enchere = 600;
+    e.Avertir_Si_Prix_Max_Depasse = 1;
+    e.Avertir_A_Chaque_Nouvelle_Enchere = 1;
+    e.Avertir_Fin_Enchere = 1;
+    e.Enchere_Minimum = 13;
+    e.Frais_Livraison = 4.5;
+    return Gestion_BDD::Ajouter_Enchere_BDD(e);
 }
 
 void BM_Ouvrir_Base_De_Donnees(benchmark::State& state) {

@@ -13,22 +13,14 @@ QString N(double v) { return Nombre_SQL(v); }
 QString Date_SQL(Date d) { return Dates::Vers_Texte_SQL(d); }
 }  // namespace
 
-bool Ajouter_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
-                         double Enchere_En_Cours, Date Fin_Enchere, double Montant_Achat_Immediat,
-                         qint16 Pays_Site_Ebay, qint16 Statut_Enchere, const QString& Pseudo_Vendeur,
-                         qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
-                         qint16 Devise_Enchere, double Montant_Devise_Enchere_En_Cours,
-                         double Montant_Devise_Achat_Immediat, qint32 Avertir_Secondes_Avant_Fin_Enchere,
-                         bool Avertir_Si_Prix_Max_Depasse, bool Avertir_A_Chaque_Nouvelle_Enchere,
-                         bool Avertir_Fin_Enchere, double Enchere_Minimum, bool Enchere_Ebay_Motors,
-                         double Frais_Livraison) {
+bool Ajouter_Enchere_BDD(const Enchere_En_Memoire& e) {
     return Avec_Gestionnaire(QStringLiteral("Debug3.err"), [&] {
-        Verifier_Numero_Objet(Numero_Objet);
-        const QString prix_max = Drapeau_SQL(Avertir_Si_Prix_Max_Depasse);
-        const QString fin = Drapeau_SQL(Avertir_Fin_Enchere);
-        const QString motors = Drapeau_SQL(Enchere_Ebay_Motors);
+        Verifier_Numero_Objet(e.Numero_Objet);
+        const QString prix_max = Drapeau_SQL(e.Avertir_Si_Prix_Max_Depasse == 1);
+        const QString fin = Drapeau_SQL(e.Avertir_Fin_Enchere == 1);
+        const QString motors = Drapeau_SQL(e.Enchere_Ebay_Motors == 1);
         // A new-bid warning means nothing before the first bid price.
-        const QString chaque = Drapeau_SQL(Enchere_En_Cours > 0 && Avertir_A_Chaque_Nouvelle_Enchere);
+        const QString chaque = Drapeau_SQL(e.Enchere_En_Cours > 0 && e.Avertir_A_Chaque_Nouvelle_Enchere == 1);
         Base().Execute(
             QStringLiteral("INSERT INTO Enchere(Numero_Objet, Titre_Enchere, Nombre_Encheres, Enchere_En_Cours, Fin_Enchere, "
                            "Montant_Achat_Immediat, Pays_Site_Ebay, Statut_Enchere, Pseudo_Vendeur, Profil_Evaluation, "
@@ -36,38 +28,34 @@ bool Ajouter_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enche
                            "Montant_Devise_Achat_Immediat, Avertir_Secondes_Avant_Fin_Enchere, Avertir_Si_Prix_Max_Depasse, "
                            "Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere, Enchere_Minimum, Enchere_Ebay_Motors, "
                            "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") %
-            Numero_Objet % QStringLiteral("','") % Preparer_Texte_Pour_BDD(Titre_Enchere) % QStringLiteral("',") %
-            N(Nombre_Encheres) % QStringLiteral(",") % N(Enchere_En_Cours) % QStringLiteral(",'") % Date_SQL(Fin_Enchere) %
-            QStringLiteral("',") % N(Montant_Achat_Immediat) % QStringLiteral(",") % N(Pays_Site_Ebay) %
-            QStringLiteral(",") % N(Statut_Enchere) % QStringLiteral(",'") % Preparer_Texte_Pour_BDD(Pseudo_Vendeur) %
-            QStringLiteral("',") % N(Profil_Evaluation) % QStringLiteral(",") % N(Evaluations_Positives) %
-            QStringLiteral(",") % N(Power_Seller) % QStringLiteral(",") % N(Devise_Enchere) % QStringLiteral(",") %
-            N(Montant_Devise_Enchere_En_Cours) % QStringLiteral(",") % N(Montant_Devise_Achat_Immediat) %
-            QStringLiteral(",") % N(Avertir_Secondes_Avant_Fin_Enchere) % QStringLiteral(",") % prix_max %
-            QStringLiteral(",") % chaque % QStringLiteral(",") % fin % QStringLiteral(",") % N(Enchere_Minimum) %
-            QStringLiteral(",") % motors % QStringLiteral(",'',") % N(Frais_Livraison) % QStringLiteral(", '')"));
+            e.Numero_Objet % QStringLiteral("','") % Preparer_Texte_Pour_BDD(e.Titre_Enchere) % QStringLiteral("',") %
+            N(e.Nombre_Encheres) % QStringLiteral(",") % N(e.Enchere_En_Cours) % QStringLiteral(",'") % Date_SQL(e.Fin_Enchere) %
+            QStringLiteral("',") % N(e.Montant_Achat_Immediat) % QStringLiteral(",") % N(e.Pays_Site_Ebay) %
+            QStringLiteral(",") % N(e.Statut_Enchere) % QStringLiteral(",'") % Preparer_Texte_Pour_BDD(e.Pseudo_Vendeur) %
+            QStringLiteral("',") % N(e.Profil_Evaluation) % QStringLiteral(",") % N(e.Evaluations_Positives) %
+            QStringLiteral(",") % N(e.Power_Seller) % QStringLiteral(",") % N(e.Devise_Enchere) % QStringLiteral(",") %
+            N(e.Montant_Devise_Enchere_En_Cours) % QStringLiteral(",") % N(e.Montant_Devise_Achat_Immediat) %
+            QStringLiteral(",") % N(e.Avertir_Secondes_Avant_Fin_Enchere) % QStringLiteral(",") % prix_max %
+            QStringLiteral(",") % chaque % QStringLiteral(",") % fin % QStringLiteral(",") % N(e.Enchere_Minimum) %
+            QStringLiteral(",") % motors % QStringLiteral(",'',") % N(e.Frais_Livraison) % QStringLiteral(", '')"));
     });
 }
 
-bool Mettre_A_Jour_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
-                               double Enchere_En_Cours, double Montant_Devise_Enchere_En_Cours,
-                               double Enchere_Minimum, Date Fin_Enchere, const QString& Pseudo_Vendeur,
-                               qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
-                               double Frais_Livraison) {
+bool Mettre_A_Jour_Enchere_BDD(const Enchere_En_Memoire& e) {
     return Avec_Gestionnaire(QStringLiteral("Debug4.err"), [&] {
-        Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") % Preparer_Texte_Pour_BDD(Titre_Enchere) %
-                       QStringLiteral("' , Nombre_Encheres = ") % N(Nombre_Encheres) %
-                       QStringLiteral(", Enchere_En_Cours = ") % N(Enchere_En_Cours) %
-                       QStringLiteral(" , Montant_Devise_Enchere_En_Cours = ") % N(Montant_Devise_Enchere_En_Cours) %
-                       QStringLiteral(", Enchere_Minimum = ") % N(Enchere_Minimum) %
-                       QStringLiteral(", Fin_Enchere = '") % Date_SQL(Fin_Enchere) %
-                       QStringLiteral("', Pseudo_Vendeur = '") % Preparer_Texte_Pour_BDD(Pseudo_Vendeur) %
-                       QStringLiteral("', Profil_Evaluation = ") % N(Profil_Evaluation).trimmed() %
-                       QStringLiteral(" , Evaluations_Positives = ") % N(Evaluations_Positives).trimmed() %
-                       QStringLiteral(", Power_Seller = ") % N(Power_Seller).trimmed() %
-                       QStringLiteral(", Frais_Livraison = ") % N(Frais_Livraison) %
-                       QStringLiteral(" WHERE Numero_Objet = '") % Numero_Objet % QStringLiteral("'"));
+        Verifier_Numero_Objet(e.Numero_Objet);
+        Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") % Preparer_Texte_Pour_BDD(e.Titre_Enchere) %
+                       QStringLiteral("' , Nombre_Encheres = ") % N(e.Nombre_Encheres) %
+                       QStringLiteral(", Enchere_En_Cours = ") % N(e.Enchere_En_Cours) %
+                       QStringLiteral(" , Montant_Devise_Enchere_En_Cours = ") % N(e.Montant_Devise_Enchere_En_Cours) %
+                       QStringLiteral(", Enchere_Minimum = ") % N(e.Enchere_Minimum) %
+                       QStringLiteral(", Fin_Enchere = '") % Date_SQL(e.Fin_Enchere) %
+                       QStringLiteral("', Pseudo_Vendeur = '") % Preparer_Texte_Pour_BDD(e.Pseudo_Vendeur) %
+                       QStringLiteral("', Profil_Evaluation = ") % N(e.Profil_Evaluation).trimmed() %
+                       QStringLiteral(" , Evaluations_Positives = ") % N(e.Evaluations_Positives).trimmed() %
+                       QStringLiteral(", Power_Seller = ") % N(e.Power_Seller).trimmed() %
+                       QStringLiteral(", Frais_Livraison = ") % N(e.Frais_Livraison) %
+                       QStringLiteral(" WHERE Numero_Objet = '") % e.Numero_Objet % QStringLiteral("'"));
     });
 }
 

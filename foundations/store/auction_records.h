@@ -5,24 +5,24 @@
 #include <QString>
 
 #include "foundations/date_time.h"
+#include "foundations/store/auction_table.h"
 
 namespace Gestion_BDD {
 
-bool Ajouter_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
-                         double Enchere_En_Cours, Date Fin_Enchere, double Montant_Achat_Immediat,
-                         qint16 Pays_Site_Ebay, qint16 Statut_Enchere, const QString& Pseudo_Vendeur,
-                         qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
-                         qint16 Devise_Enchere, double Montant_Devise_Enchere_En_Cours,
-                         double Montant_Devise_Achat_Immediat, qint32 Avertir_Secondes_Avant_Fin_Enchere,
-                         bool Avertir_Si_Prix_Max_Depasse, bool Avertir_A_Chaque_Nouvelle_Enchere,
-                         bool Avertir_Fin_Enchere, double Enchere_Minimum, bool Enchere_Ebay_Motors,
-                         double Frais_Livraison);  // Debug3.err
+// A new row from these fields of the auction: Numero_Objet, Titre_Enchere, Nombre_Encheres,
+// Enchere_En_Cours, Fin_Enchere, Montant_Achat_Immediat, Pays_Site_Ebay, Statut_Enchere,
+// Pseudo_Vendeur, Profil_Evaluation, Evaluations_Positives, Power_Seller, Devise_Enchere,
+// Montant_Devise_Enchere_En_Cours, Montant_Devise_Achat_Immediat,
+// Avertir_Secondes_Avant_Fin_Enchere, the flags Avertir_Si_Prix_Max_Depasse,
+// Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere and Enchere_Ebay_Motors (1 yes,
+// any other value no), Enchere_Minimum, Frais_Livraison. The comment starts empty.
+bool Ajouter_Enchere_BDD(const Enchere_En_Memoire& enchere);  // Debug3.err
 
-bool Mettre_A_Jour_Enchere_BDD(const QString& Numero_Objet, const QString& Titre_Enchere, qint32 Nombre_Encheres,
-                               double Enchere_En_Cours, double Montant_Devise_Enchere_En_Cours,
-                               double Enchere_Minimum, Date Fin_Enchere, const QString& Pseudo_Vendeur,
-                               qint32 Profil_Evaluation, double Evaluations_Positives, qint16 Power_Seller,
-                               double Frais_Livraison);  // Debug4.err
+// Rewrites the columns a page refresh brings of the row of Numero_Objet: Titre_Enchere,
+// Nombre_Encheres, Enchere_En_Cours, Montant_Devise_Enchere_En_Cours, Enchere_Minimum,
+// Fin_Enchere, Pseudo_Vendeur, Profil_Evaluation, Evaluations_Positives, Power_Seller,
+// Frais_Livraison.
+bool Mettre_A_Jour_Enchere_BDD(const Enchere_En_Memoire& enchere);  // Debug4.err
 
 // True when a row carries the item number (trimmed first).
 bool Verifier_Enchere_Existe(const QString& Numero_Objet);  // Debug14.err

@@ -16,13 +16,56 @@ struct Nouvelle {
     QString titre = "Montre";
     double prix = 12.5;
     QString vendeur = "vendeur";
-    bool prix_max = true, chaque = true, fin = true, motors = false;
+    // The flags as the auction table holds them: 1 yes, anything else no.
+    qint16 prix_max = 1, chaque = 1, fin = 1, motors = 0;
     double frais = 0;
 };
 
 bool Ajouter(const Nouvelle& n) {
-    return Ajouter_Enchere_BDD(n.numero, n.titre, 3, n.prix, Dates::De(2007, 3, 1, 8, 4, 5), 99.9, 2, 0, n.vendeur, 152,
-                               99.8, 1, 1, 0.5, 80.25, 600, n.prix_max, n.chaque, n.fin, 13, n.motors, n.frais);
+    Enchere_En_Memoire e;
+    e.Numero_Objet = n.numero;
+    e.Titre_Enchere = n.titre;
+    e.Nombre_Encheres = 3;
+    e.Enchere_En_Cours = n.prix;
+    e.Fin_Enchere = Dates::De(2007, 3, 1, 8, 4, 5);
+    e.Montant_Achat_Immediat = 99.9;
+    e.Pays_Site_Ebay = 2;
+    e.Statut_Enchere = 0;
+    e.Pseudo_Vendeur = n.vendeur;
+    e.Profil_Evaluation = 152;
+    e.Evaluations_Positives = 99.8;
+    e.Power_Seller = 1;
+    e.Devise_Enchere = 1;
+    e.Montant_Devise_Enchere_En_Cours = 0.5;
+    e.Montant_Devise_Achat_Immediat = 80.25;
+    e.Avertir_Secondes_Avant_Fin_Enchere = 600;
+    e.Avertir_Si_Prix_Max_Depasse = n.prix_max;
+    e.Avertir_A_Chaque_Nouvelle_Enchere = n.chaque;
+    e.Avertir_Fin_Enchere = n.fin;
+    e.Enchere_Minimum = 13;
+    e.Enchere_Ebay_Motors = n.motors;
+    e.Frais_Livraison = n.frais;
+    return Ajouter_Enchere_BDD(e);
+}
+
+// The columns a refresh rewrites, in the order they are written.
+bool Mettre_A_Jour(const QString& numero, const QString& titre, qint32 nombre_encheres, double enchere_en_cours,
+                   double montant_devise, double minimum, Date fin, const QString& vendeur, qint32 profil,
+                   double evaluations, qint16 power_seller, double frais) {
+    Enchere_En_Memoire e;
+    e.Numero_Objet = numero;
+    e.Titre_Enchere = titre;
+    e.Nombre_Encheres = nombre_encheres;
+    e.Enchere_En_Cours = enchere_en_cours;
+    e.Montant_Devise_Enchere_En_Cours = montant_devise;
+    e.Enchere_Minimum = minimum;
+    e.Fin_Enchere = fin;
+    e.Pseudo_Vendeur = vendeur;
+    e.Profil_Evaluation = profil;
+    e.Evaluations_Positives = evaluations;
+    e.Power_Seller = power_seller;
+    e.Frais_Livraison = frais;
+    return Mettre_A_Jour_Enchere_BDD(e);
 }
 
 class Enregistrements : public Test_Base {
@@ -79,12 +122,13 @@ TEST_F(Enregistrements, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
 }
 
 TEST_F(Enregistrements, AddFlagRules) {
-    struct Cas { double prix; bool prix_max, chaque, fin, motors; int a_prix_max, a_chaque, a_fin, a_motors; };
+    struct Cas { double prix; qint16 prix_max, chaque, fin, motors; int a_prix_max, a_chaque, a_fin, a_motors; };
     const Cas cas[] = {
-        {0, true, true, true, true, 1, -1, 1, 1},        // no new-bid warning before a price
-        {12.5, true, true, true, true, 1, 1, 1, 1},
-        {-1, false, true, false, false, -1, -1, -1, -1},
-        {12.5, false, false, false, false, -1, -1, -1, -1},  // never 0
+        {0, 1, 1, 1, 1, 1, -1, 1, 1},        // no new-bid warning before a price
+        {12.5, 1, 1, 1, 1, 1, 1, 1, 1},
+        {-1, 0, 1, 0, 0, -1, -1, -1, -1},
+        {12.5, 0, 0, 0, 0, -1, -1, -1, -1},  // never 0
+        {12.5, -1, -1, -1, -1, -1, -1, -1, -1},  // "no" as a row read back holds it
     };
     int i = 1;
     for (const Cas& c : cas) {
@@ -123,7 +167,7 @@ TEST_F(Enregistrements, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
             EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields(colonne).Vers_Texte()), QString::fromUtf8(c.relu))
                 << colonne << " " << c.ecrit;
         rs.reset();
-        ASSERT_TRUE(Mettre_A_Jour_Enchere_BDD(n.numero, QString::fromUtf8(c.ecrit), 1, 1, 1, 1, Dates::De(2008, 1, 1), QString::fromUtf8(c.ecrit), 1, 1, 1, 1));
+        ASSERT_TRUE(Mettre_A_Jour(n.numero, QString::fromUtf8(c.ecrit), 1, 1, 1, 1, Dates::De(2008, 1, 1), QString::fromUtf8(c.ecrit), 1, 1, 1, 1));
         EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(Ligne(n.numero)->Fields("Titre_Enchere").Vers_Texte()),
                   QString::fromUtf8(c.relu));
     }
@@ -135,7 +179,7 @@ TEST_F(Enregistrements, RefreshChangesTheElevenPageColumnsOnly) {
     ASSERT_TRUE(Ajouter({}));
     ASSERT_TRUE(Enregistrer_Parametres_Enchere("110012345678", 20.5, 9, 1, 1));
     ASSERT_TRUE(Enregistrer_Commentaire_Enchere("110012345678", "note"));
-    ASSERT_TRUE(Mettre_A_Jour_Enchere_BDD("110012345678", "Nouveau", 7, 30, 25.5, 31, Dates::De(2007, 3, 2, 9, 0, 0), "autre",
+    ASSERT_TRUE(Mettre_A_Jour("110012345678", "Nouveau", 7, 30, 25.5, 31, Dates::De(2007, 3, 2, 9, 0, 0), "autre",
                                           152, 99.8, 1, 4.5));
     EXPECT_TRUE(Instruction().contains("Profil_Evaluation = 152 , Evaluations_Positives = 99.8, Power_Seller = 1, Frais_Livraison =  4.5 WHERE"))
         << Instruction().toStdString();
@@ -177,7 +221,7 @@ TEST_F(Enregistrements, BidOrderWarningsStatusAndDelete) {
 
     // An item no longer stored: no error, nothing changes.
     EXPECT_TRUE(Supprimer_Enchere_BDD("999"));
-    EXPECT_TRUE(Mettre_A_Jour_Enchere_BDD("999", "x", 1, 1, 1, 1, Date(), "y", 1, 1, 1, 1));
+    EXPECT_TRUE(Mettre_A_Jour("999", "x", 1, 1, 1, 1, Date(), "y", 1, 1, 1, 1));
     EXPECT_TRUE(Enregistrer_Commentaire_Enchere("999", "x"));
     EXPECT_TRUE(Modifier_Statut_Enchere("999", 3, 0));
     EXPECT_EQ(Nombre_Lignes(), 1);
@@ -196,7 +240,7 @@ struct Procedure {
 std::vector<Procedure> Procedures() {
     return {
         {"Debug3.err", [](const QString& n) { Nouvelle x; x.numero = n; return Ajouter(x); }},
-        {"Debug4.err", [](const QString& n) { return Mettre_A_Jour_Enchere_BDD(n, "t", 1, 1, 1, 1, Dates::De(2007, 1, 1), "v", 1, 1, 1, 1); }},
+        {"Debug4.err", [](const QString& n) { return Mettre_A_Jour(n, "t", 1, 1, 1, 1, Dates::De(2007, 1, 1), "v", 1, 1, 1, 1); }},
         {"Debug6.err", [](const QString& n) { return Supprimer_Enchere_BDD(n); }},
         {"Debug9.err", [](const QString& n) { return Enregistrer_Parametres_Enchere(n, 1, 1, 1, 0); }},
         {"Debug10.err", [](const QString& n) { return Modifier_Statut_Enchere(n, 3, 0); }},
@@ -239,6 +283,11 @@ TEST_F(Enregistrements, EngineErrorsGoToEachProceduresFile) {
 
 TEST_F(Enregistrements, TheUnassignedDateIsStoredAsItsDay) {
     // Date zero is 30/12/1899 00:00:00, a valid date; it reads back as zero.
-    ASSERT_TRUE(Ajouter_Enchere_BDD("5", "t", 0, 0, Date(), 0, 0, 0, "v", 0, 0, 0, 0, 0, 0, -1, false, false, false, 0, false, 0));
+    Enchere_En_Memoire e;
+    e.Numero_Objet = "5";
+    e.Titre_Enchere = "t";
+    e.Pseudo_Vendeur = "v";
+    e.Avertir_Secondes_Avant_Fin_Enchere = -1;
+    ASSERT_TRUE(Ajouter_Enchere_BDD(e));
     EXPECT_EQ(Ligne("5")->Fields("Fin_Enchere").Vers_Date(), Date());
 }
