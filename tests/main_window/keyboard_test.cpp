@@ -13,6 +13,7 @@
 #include "main_window/tab_strip.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
+#include "support/tab_key.h"
 
 using namespace Fenetre_Actions;
 
@@ -97,9 +98,7 @@ protected:
         for (int i = 0; i < fois; ++i) {
             QWidget* ici = QApplication::focusWidget();
             if (!ici) break;
-            if (arriere) QTest::keyClick(ici, Qt::Key_Backtab, Qt::ShiftModifier);
-            else QTest::keyClick(ici, Qt::Key_Tab);
-            suite << QApplication::focusWidget();
+            suite << Tabulation(arriere);
             const QStringList apres = Etat(f);
             for (int v = 0; v < avant.size() && v < apres.size(); ++v)
                 if (apres[v] != avant[v])
@@ -122,6 +121,8 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
     f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
     f.T_Montant_A_Depasser->setText(QStringLiteral("10"));
     f.T_Prix_Max->setText(QStringLiteral("20"));
+    f.C_Heures_Avant_Fin->setCurrentIndex(2);
+    f.C_Minutes_Avant_Fin->setCurrentIndex(30);
     struct Cas {
         int liste, action;
         QWidget* depart;
