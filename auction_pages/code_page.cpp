@@ -1,6 +1,9 @@
 #include "auction_pages/code_page.h"
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Bytes 0x80 to 0x9F; the undefined ones map to themselves.
@@ -14,11 +17,35 @@ constexpr std::array<char16_t, 32> Table_80_9F = {
 namespace Page_De_Codes {
 
 QString Depuis_Octets(const QByteArray& octets) {
-    QString texte(octets.size(), Qt::Uninitialized);
-    QChar* sortie = texte.data();
-    for (qsizetype i = 0; i < octets.size(); ++i) {
-        const auto octet = static_cast<unsigned char>(octets[i]);
-        sortie[i] = (octet >= 0x80 && octet <= 0x9F) ? QChar(Table_80_9F[octet - 0x80]) : QChar(octet);
+    const qsizetype n = octets.size();
+    QString texte(n, Qt::Uninitialized);
+    const auto* octet = reinterpret_cast<const unsigned char*>(octets.constData());
+    char16_t* sortie = reinterpret_cast<char16_t*>(texte.data());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Every byte but 0x80..0x9F reads as in Latin-1: sixteen bytes are widened at a time, and
+    // those bytes, rare in a page, are then put right one by one.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bascule = _mm_set1_epi8(char(0x80));
+    const __m128i borne = _mm_set1_epi8(0x20);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octet + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + i), _mm_unpacklo_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + i + 8), _mm_unpackhi_epi8(b, zero));
+        // 0x80..0x9F become 0..0x1F, every other byte negative or 0x20 and above.
+        const __m128i d = _mm_xor_si128(b, bascule);
+        const __m128i dedans = _mm_and_si128(_mm_cmplt_epi8(d, borne), _mm_cmpgt_epi8(d, _mm_set1_epi8(-1)));
+        unsigned masque = unsigned(_mm_movemask_epi8(dedans));
+        while (masque) {
+            const int j = __builtin_ctz(masque);
+            sortie[i + j] = Table_80_9F[octet[i + j] - 0x80];
+            masque &= masque - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char c = octet[i];
+        sortie[i] = (c >= 0x80 && c <= 0x9F) ? Table_80_9F[c - 0x80] : char16_t(c);
     }
     return texte;
 }

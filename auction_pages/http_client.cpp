@@ -157,7 +157,7 @@ void Traiter_Reponse(bool echec) {
             break;
         }
         Rafraichissement_Reussi = false;
-        if (statut == QLatin1String("200") && Reponse_HTTP.contains(QLatin1String("ss_error"), Qt::CaseInsensitive)) {
+        if (statut == QLatin1String("200") && Gestion_Application::Contient_Casse_Pliee(Reponse_HTTP, u"ss_error")) {
             Page_Inaccessible(42);
         } else if (statut == QLatin1String("200")) {
             const int site = Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt();
@@ -270,7 +270,7 @@ void Winsock1_DataArrival(qint64) {
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far.
-    if (QStringView(Reponse_HTTP).mid(debut).contains(Fin_De_Page, Qt::CaseInsensitive)) Fin_Page_Recue = true;
+    if (Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page)) Fin_Page_Recue = true;
     if (!g_lecture.fragments) return;
     switch (g_lecture.fragments->Etat_Lecture()) {
     case Fragments::Lecteur::Complet:

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "main_window/application_window.h"
 
@@ -23,9 +24,12 @@ QWidget* Fenetre_Principale() { return Application::Charge() ? &Application::Ins
 void Centrer_Sur_Ecran(QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
-    const QRect g = ecran->geometry();
+    // The part of the screen the panels leave free; a window taller or wider than it keeps
+    // its frame's top-left corner, title bar included, on it.
+    const QRect g = ecran->availableGeometry();
     const QSize taille = fenetre.frameGeometry().size();
-    fenetre.move(g.x() + Moitie(g.width() - taille.width()), g.y() + Moitie(g.height() - taille.height()));
+    fenetre.move(std::max(g.x(), g.x() + Moitie(g.width() - taille.width())),
+                 std::max(g.y(), g.y() + Moitie(g.height() - taille.height())));
 }
 
 void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {

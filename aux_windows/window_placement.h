@@ -16,7 +16,8 @@ int Pixels(int twips);
 // The program's main window (ui::Application) when it is loaded; nullptr otherwise.
 QWidget* Fenetre_Principale();
 
-// Left := Int((screen width - width) / 2), Top := Int((screen height - height) / 2).
+// Left := Int((free width - width) / 2), Top := Int((free height - height) / 2) on the part
+// of the screen the panels leave free, the frame included; never above or left of it.
 void Centrer_Sur_Ecran(QWidget& fenetre);
 // Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
 // there is no main window.

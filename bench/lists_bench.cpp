@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "bench_main.h"
@@ -74,11 +75,15 @@ BENCHMARK(BM_Lecture<Lecture_Brute>)->Name("BM_Lecture_Brute")->ArgName("finishe
 BENCHMARK(BM_Lecture<Lecture_Par_La_Couche>)->Name("BM_Lecture_Par_La_Couche")->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The real path: the main window shown on the list's tab, the loader, then every event
-// it left (the view following the grid, the paint).
+// it left (the view following the grid, the paint). Stated against the engine's own read of
+// the same rows, timed right after in the same run: "reference_ms" per read, and
+// "x_reference", how many such reads one load in the window takes.
 void BM_Charger_Dans_La_Fenetre(benchmark::State& state) {
     Base();
     const bool terminees = state.range(0) == 1;
     Banc::Fenetre_Chargee(terminees ? 1 : 0);
+    QElapsedTimer chrono;
+    chrono.start();
     for (auto _ : state) {
         qint16 ligne = 0;
         const bool ok = terminees ? Gestion_BDD::Charger_Encheres_Terminees(-1, -1)
@@ -86,7 +91,19 @@ void BM_Charger_Dans_La_Fenetre(benchmark::State& state) {
         if (!ok) state.SkipWithError("load failed");
         Banc::Traiter_Evenements();
     }
+    const double charge_ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6 / static_cast<double>(state.iterations());
     state.counters["rows"] = (terminees ? Etat_Application::Grille_2() : Etat_Application::Grille_1()).Rows() - 1;
+    const char* sql = terminees ? "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere, rowid"
+                                : "SELECT * FROM Enchere ORDER BY Fin_Enchere, rowid";
+    chrono.restart();
+    int lectures = 0;
+    do {
+        Lecture_Brute(sql);
+        ++lectures;
+    } while (lectures < static_cast<int>(state.iterations()) && chrono.elapsed() < 1000);
+    const double reference_ms = static_cast<double>(chrono.nsecsElapsed()) / 1e6 / lectures;
+    state.counters["reference_ms"] = reference_ms;
+    state.counters["x_reference"] = charge_ms / reference_ms;
 }
 BENCHMARK(BM_Charger_Dans_La_Fenetre)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,19 @@
 // The refresh of every auction at start-up, on the real path: the start-up window shown
 // (offscreen) receiving the lines of the refresh, the main window loaded, the store on a
-// copy of the fresh database, each item page fetched from the fake site over loopback.
+// copy of the fresh database, each item page (about 300 KB, as eBay sends them) fetched
+// from the fake site over loopback.
 //
 // Beside each figure, references measured in the same run:
 //  - the network alone: the same pages asked for through the same client as plain
 //    requests (no extraction, no store, no log);
 //  - the log alone: the same lines appended to the shown start-up window.
 // "local" is the refresh's time per auction less the network's: what the program itself
-// spends on one auction. The first and last tenths of the auctions show whether it grows
-// with the number of auctions already refreshed (and with the length of the log).
+// spends on one auction. An auction's time runs from its line in the log to the next one,
+// so the per-auction figures cover every auction but the last; the last one's time, which
+// also holds the end of the refresh (the running list reloaded, the one commit of all the
+// writes), is "fin_ms". The first and last tenths of the auctions show whether the time
+// per auction grows with the number of auctions already refreshed (and with the length of
+// the log).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +33,7 @@
 #include "foundations/store/dao.h"
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
+#include "item_page_300k.h"
 #include "main_window/application_window.h"
 #include "main_window/startup.h"
 #include "support/fake_ebay.h"
@@ -40,10 +46,11 @@ const QString kChemin = QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=");
 QString Numero(int i) { return QStringLiteral("1100%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString Adresse(int i) { return QStringLiteral("http://www.ebay.fr") + kChemin + Numero(i); }
 
+// The fixture page grown to the size of a real item page (about 300 KB).
 QByteArray Page_Modele() {
-    QFile f(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the item page");
-    return f.readAll();
+    const QByteArray page = Page_Annonce_300_Ko(kModele);
+    if (page.isEmpty()) qFatal("cannot read the item page");
+    return page;
 }
 
 // Mean of the values from index `de` (included) to `a` (excluded).
@@ -182,12 +189,19 @@ void BM_Rafraichissement_Demarrage(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Scene scene(n);
     Mesures annonce, reseau, local;
+    double fin = 0;
+    int fois = 0;
     for (auto _ : state) {
-        const std::vector<double> r = scene.Reseau_Seul();
+        std::vector<double> r = scene.Reseau_Seul();
         Scene::Ouvrir_Demarrage();
         std::vector<double> total;
         const double ms = scene.Rafraichir(total);
         state.SetIterationTime(ms / 1000.0);
+        // The last auction's time holds the end of the refresh: apart.
+        fin += total.back() - r.back();
+        ++fois;
+        total.pop_back();
+        r.pop_back();
         std::vector<double> l(total.size());
         for (size_t i = 0; i < total.size(); ++i) l[i] = total[i] - r[i];
         annonce.Ajouter(total);
@@ -197,6 +211,7 @@ void BM_Rafraichissement_Demarrage(benchmark::State& state) {
     annonce.Ecrire(state, "annonce");
     reseau.Ecrire(state, "reseau");
     local.Ecrire(state, "local");
+    if (fois > 0) state.counters["fin_ms"] = fin / fois;
 }
 BENCHMARK(BM_Rafraichissement_Demarrage)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -30,6 +31,25 @@ const char16_t* Table_Minuscules() {
     return table->data();
 }
 
+// Case folding of every UTF-16 unit, as Qt's comparisons that ignore case fold each
+// character (surrogate halves unchanged: a character outside the first plane never folds to
+// one inside it), built once.
+const char16_t* Table_Pliage() {
+    static const std::unique_ptr<std::array<char16_t, 65536>> table = [] {
+        auto t = std::make_unique<std::array<char16_t, 65536>>();
+        for (char32_t c = 0; c < 65536; ++c) {
+            if (QChar::isSurrogate(c)) {
+                (*t)[c] = char16_t(c);
+            } else {
+                const char32_t f = QChar::toCaseFolded(c);
+                (*t)[c] = f < 65536 ? char16_t(f) : char16_t(c);
+            }
+        }
+        return t;
+    }();
+    return table->data();
+}
+
 void Abaisser(const QChar* src, qsizetype n, QChar* dst) {
     const char16_t* s = reinterpret_cast<const char16_t*>(src);
     char16_t* d = reinterpret_cast<char16_t*>(dst);
@@ -37,17 +57,33 @@ void Abaisser(const QChar* src, qsizetype n, QChar* dst) {
     for (qsizetype i = 0; i < n; ++i) d[i] = t[s[i]];
 }
 
-// The ASCII characters that some character outside ASCII lowers to (the dotted capital I
-// and the Kelvin sign, for instance): a search for them cannot compare ASCII alone.
-const std::array<bool, 128>& Ascii_Atteints() {
-    static const std::array<bool, 128> atteints = [] {
-        std::array<bool, 128> a{};
-        const char16_t* t = Table_Minuscules();
-        for (char32_t c = 128; c < 65536; ++c)
-            if (t[c] < 128) a[t[c]] = true;
-        return a;
-    }();
-    return atteints;
+// The ASCII characters that some character outside ASCII lowers (or folds) to: the dotted
+// capital I and the Kelvin sign lower to i and k, the long s and the Kelvin sign fold to s
+// and k. A search for them cannot compare ASCII alone.
+std::array<bool, 128> Ascii_Atteints_Par(const char16_t* t) {
+    std::array<bool, 128> a{};
+    for (char32_t c = 128; c < 65536; ++c)
+        if (t[c] < 128) a[t[c]] = true;
+    return a;
+}
+
+// How the searches compare characters: each character of the text goes through the table
+// (lowering or folding), and the ASCII characters reached from outside ASCII are marked.
+struct Comparaison {
+    const char16_t* table;
+    const std::array<bool, 128>* atteints;
+};
+
+const Comparaison& Comparaison_Minuscules() {
+    static const std::array<bool, 128> atteints = Ascii_Atteints_Par(Table_Minuscules());
+    static const Comparaison c{Table_Minuscules(), &atteints};
+    return c;
+}
+
+const Comparaison& Comparaison_Pliage() {
+    static const std::array<bool, 128> atteints = Ascii_Atteints_Par(Table_Pliage());
+    static const Comparaison c{Table_Pliage(), &atteints};
+    return c;
 }
 
 // A character of the text as the searches compare it: lowered and, when asked, an
@@ -56,15 +92,17 @@ inline char16_t Lu(char16_t c, const char16_t* table, bool apostrophes) {
     return (apostrophes && c == u'\'') ? u'"' : table[c];
 }
 
-// The first position from `depuis` on where the lowered marker m (k characters) matches the
-// text s (n characters) with every character of the text lowered (Lu); -1 when none. No
-// lowered copy of the text is made: a vector filter on the marker's first and last characters
-// picks the candidates, which are then compared in full.
-qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype k, qsizetype depuis, bool apostrophes) {
+// The first position from `depuis` on where the marker m (k characters, already through the
+// comparison's table) matches the text s (n characters) with every character of the text
+// through the table (Lu); -1 when none. No lowered copy of the text is made: a vector filter
+// on the marker's first and last characters picks the candidates, which are then compared
+// in full.
+qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype k, qsizetype depuis, bool apostrophes,
+                   const Comparaison& comparaison = Comparaison_Minuscules()) {
     if (depuis < 0) depuis = 0;
     if (k == 0) return depuis <= n ? depuis : -1;
     if (depuis > n || k > n - depuis) return -1;
-    const char16_t* t = Table_Minuscules();
+    const char16_t* t = comparaison.table;
     const qsizetype derniere = n - k;  // last possible start
     const char16_t premier = m[0];
     const char16_t dernier = m[k - 1];
@@ -95,7 +133,7 @@ qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype 
     };
     const auto filtre = [&](char16_t m_c) {
         Filtre f{_mm_set1_epi16(qint16(m_c)), zero, true, false};
-        if (m_c < 128 && !Ascii_Atteints()[m_c]) {
+        if (m_c < 128 && !(*comparaison.atteints)[m_c]) {
             f.general = false;
             if (m_c >= u'a' && m_c <= u'z') f.ou = ecart;
             f.apostrophe = apostrophes && m_c == u'"';
@@ -175,6 +213,19 @@ QString Minuscules_Recherche(const QString& texte) {
 bool Contient_Sans_Casse(const QString& texte, const QString& motif) {
     if (motif.isEmpty()) return false;
     return Chercher(texte, Minuscules_Recherche(motif), 0, false) >= 0;
+}
+
+bool Contient_Casse_Pliee(QStringView texte, QStringView motif) {
+    // A marker with a character outside the first plane is compared by Qt itself, which
+    // folds such a character as a whole.
+    for (const QChar c : motif)
+        if (c.isSurrogate()) return texte.contains(motif, Qt::CaseInsensitive);
+    if (motif.isEmpty()) return true;
+    const char16_t* t = Table_Pliage();
+    QVarLengthArray<char16_t, 32> plie(motif.size());
+    for (qsizetype i = 0; i < motif.size(); ++i) plie[i] = t[motif[i].unicode()];
+    return Chercher(reinterpret_cast<const char16_t*>(texte.data()), texte.size(), plie.constData(), plie.size(), 0,
+                    false, Comparaison_Pliage()) >= 0;
 }
 
 QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs,

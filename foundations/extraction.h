@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 #include <vector>
 
@@ -27,6 +28,11 @@ QString Minuscules_Recherche(const QString& texte);
 
 // True when motif (not empty) occurs in texte, letter case ignored as above.
 bool Contient_Sans_Casse(const QString& texte, const QString& motif);
+
+// Exactly texte.contains(motif, Qt::CaseInsensitive) (Qt's case folding, not the lowering
+// above), without folding the text character by character through Qt: for the markers
+// looked for in whole pages.
+bool Contient_Casse_Pliee(QStringView texte, QStringView motif);
 
 // The searches of one text that is read many times (an item page, field after field), letter
 // case ignored as above and without a lowered copy of the text. What a search has shown is

@@ -1,10 +1,12 @@
 #include "foundations/text_repair.h"
 
+#include <QHashFunctions>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,44 @@ void Corriger_Groupe(Tampon& t) {
     }
 }
 
+// The repaired groups of one text, by their content: a page repeats the same few accented
+// words, whose groups are repaired once. Each slot holds the last group of its hash.
+class Groupes_Repares {
+public:
+    static constexpr qsizetype Longueur_Max = 32;
+
+    // The repaired form of the group, or nullptr when it is not known yet.
+    const QVarLengthArray<char16_t, 64>* Trouver(const char16_t* debut, qsizetype n) {
+        if (n > Longueur_Max) return nullptr;
+        if (entrees_.empty()) entrees_.resize(kPlaces);
+        Entree& e = entrees_[Place(debut, n)];
+        if (!e.occupee || e.cle.size() != n || !std::equal(debut, debut + n, e.cle.cbegin())) return nullptr;
+        return &e.valeur;
+    }
+
+    void Retenir(const char16_t* debut, qsizetype n, const QVarLengthArray<char16_t, 64>& valeur) {
+        if (n > Longueur_Max) return;
+        if (entrees_.empty()) entrees_.resize(kPlaces);
+        Entree& e = entrees_[Place(debut, n)];
+        e.cle.resize(n);
+        std::copy(debut, debut + n, e.cle.begin());
+        e.valeur = valeur;
+        e.occupee = true;
+    }
+
+private:
+    static constexpr size_t kPlaces = 512;
+    struct Entree {
+        QVarLengthArray<char16_t, Longueur_Max> cle;
+        QVarLengthArray<char16_t, 64> valeur;
+        bool occupee = false;
+    };
+    static size_t Place(const char16_t* debut, qsizetype n) {
+        return qHash(QStringView(debut, n)) % kPlaces;
+    }
+    std::vector<Entree> entrees_;
+};
+
 }  // namespace
 
 namespace Gestion_Application {
@@ -183,6 +223,9 @@ QString Corriger_Caracteres_UTF8(QString texte) {
     char16_t* s = reinterpret_cast<char16_t*>(texte.data());
     qsizetype ecrit = i;
     QVarLengthArray<char16_t, 64> groupe;
+    // Only a long text (a page) repeats enough of its groups to be worth remembering them.
+    const bool memoriser = n >= 4096;
+    Groupes_Repares repares;
     while (i < n) {
         // One group: initials at most Ecart_Groupe apart, and its tail.
         const qsizetype debut = i;
@@ -190,11 +233,17 @@ QString Corriger_Caracteres_UTF8(QString texte) {
         for (qsizetype j = i + 1; j < n && j <= derniere + Ecart_Groupe; ++j)
             if (Est_Initiale(s[j])) derniere = j;
         const qsizetype fin = std::min(n, derniere + 1 + Queue_Groupe);
-        groupe.resize(fin - debut);
-        std::copy(s + debut, s + fin, groupe.data());
-        Corriger_Groupe(groupe);
-        std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
-        ecrit += groupe.size();
+        if (const auto* connu = memoriser ? repares.Trouver(s + debut, fin - debut) : nullptr) {
+            std::copy(connu->cbegin(), connu->cend(), s + ecrit);
+            ecrit += connu->size();
+        } else {
+            groupe.resize(fin - debut);
+            std::copy(s + debut, s + fin, groupe.data());
+            Corriger_Groupe(groupe);
+            if (memoriser) repares.Retenir(s + debut, fin - debut, groupe);
+            std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
+            ecrit += groupe.size();
+        }
         // Plain text up to the next initial.
         i = fin;
         while (i < n && !Est_Initiale(s[i])) ++i;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <cmath>
 
 #include "foundations/clock.h"
 #include "foundations/store/grids.h"
@@ -84,16 +86,14 @@ Bouton_Image* Bouton(QWidget* parent, int cote, int left, int top, int normale, 
 }
 
 // The pixels a grid column needs to show its header and each of the given values whole,
-// in the grid's font; 1 pixel more for the grid line.
+// in the grid's fonts, to the fraction of a pixel that decides whether the view cuts a text.
 int Largeur_Necessaire(const FlexGridView* grille, int ligne_entete, const QStringList& valeurs) {
     const QHeaderView* entete = grille->horizontalHeader();
     const int marge_entete = grille->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
-    int largeur = entete->fontMetrics().horizontalAdvance(
-                      Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais, ligne_entete)) +
-                  2 * marge_entete;
-    for (const QString& valeur : valeurs)
-        largeur = std::max(largeur, grille->fontMetrics().horizontalAdvance(valeur) + 2 * grille->Marge_Texte());
-    return largeur + 1;
+    const QString titre = Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais, ligne_entete);
+    int largeur = static_cast<int>(std::ceil(QFontMetricsF(entete->font()).horizontalAdvance(titre))) + 2 * marge_entete + 1;
+    for (const QString& valeur : valeurs) largeur = std::max(largeur, grille->Largeur_Cellule(valeur));
+    return largeur;
 }
 
 QStringList Statuts(QString (*texte)(int)) {
@@ -105,7 +105,8 @@ QStringList Statuts(QString (*texte)(int)) {
 // The widest values of the grids' columns, so that they show whole with this system's font;
 // the title columns give the room.
 void Ajuster_Largeurs_Grilles(FlexGridView* grille_1, FlexGridView* grille_2) {
-    const QString montant = QStringLiteral("99999,99");
+    // Up to ten million less a cent: prices in the currencies of small units (NT $) reach it.
+    const QString montant = QStringLiteral("9999999,99");
     const QStringList temps = {
         Gestion_Date_Heure::Formater_Temps_Restant(99 * 86400 + 23 * 3600 + 59 * 60 + 59),
         Gestion_Date_Heure::Formater_Temps_Restant(0)};

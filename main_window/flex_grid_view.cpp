@@ -1,12 +1,16 @@
 #include "main_window/flex_grid_view.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeaderV2>
 #include <QStyle>
 #include <QToolTip>
 
@@ -38,7 +42,29 @@ QVariant FlexGridColours::headerData(int section, Qt::Orientation orientation, i
     return Pinceau(QIdentityProxyModel::headerData(section, orientation, source));
 }
 
+void FlexGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const QVariant fond = model() ? model()->headerData(logicalIndex, orientation(), Qt::BackgroundRole) : QVariant();
+    if (!rect.isValid() || !fond.canConvert<QBrush>()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    QStyleOptionHeaderV2 opt;
+    initStyleOption(&opt);
+    initStyleOptionForIndex(&opt, logicalIndex);
+    opt.rect = rect;
+    painter->save();
+    painter->fillRect(rect, qvariant_cast<QBrush>(fond));
+    // The edges between the sections and under them.
+    painter->setPen(opt.palette.color(QPalette::Dark));
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->restore();
+    opt.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
+    style()->drawControl(QStyle::CE_HeaderLabel, &opt, painter, this);
+}
+
 FlexGridView::FlexGridView(FlexGrid& grille, QWidget* parent) : QTableView(parent), grille_(grille) {
+    setHorizontalHeader(new FlexGridHeader(this));
     couleurs_.setSourceModel(&grille_);
     setModel(&couleurs_);
     verticalHeader()->hide();
@@ -132,13 +158,18 @@ void FlexGridView::Appliquer_Largeurs() {
 
 int FlexGridView::Marge_Texte() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
 
+int FlexGridView::Largeur_Cellule(const QString& texte) const {
+    const int texte_px = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(texte)));
+    return texte_px + 2 * Marge_Texte() + (showGrid() ? 1 : 0);
+}
+
 bool FlexGridView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
     auto* aide = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(aide->pos());
     const QString texte = index.data(Qt::DisplayRole).toString();
     const QRect cellule = visualRect(index);
-    if (index.isValid() && fontMetrics().horizontalAdvance(texte) + 2 * Marge_Texte() > cellule.width())
+    if (index.isValid() && Largeur_Cellule(texte) > columnWidth(index.column()))
         QToolTip::showText(aide->globalPos(), texte, viewport(), cellule);
     else
         QToolTip::hideText();

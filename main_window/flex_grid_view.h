@@ -8,6 +8,7 @@
 // before the view handles the event.
 // A cell whose text the column cuts shows it whole in its tooltip.
 #include <QHash>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QTableView>
 
@@ -20,6 +21,17 @@ public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+};
+
+// The grids' header: a section given a background colour is painted flat in it (the
+// system style would paint a gradient around the colour), with the style's own label.
+class FlexGridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit FlexGridHeader(QWidget* parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
 class FlexGridView : public QTableView {
@@ -35,6 +47,10 @@ public:
     void Largeurs_Minimales(const QHash<int, int>& pixels, int colonne_souple);
     // The margin the view leaves on each side of a cell's text.
     int Marge_Texte() const;
+    // The pixels a column needs to paint `texte` whole in a cell (margins and grid line
+    // included): the view cuts a text whose width, to the fraction of a pixel, exceeds the
+    // room between the margins.
+    int Largeur_Cellule(const QString& texte) const;
 
 Q_SIGNALS:
     void Click();

@@ -1,10 +1,8 @@
 #include "main_window/startup.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 #include "auction_pages/ebay_time.h"
@@ -13,6 +11,7 @@
 #include "aux_windows/startup_window.h"
 #include "aux_windows/systray.h"
 #include "aux_windows/update_question.h"
+#include "aux_windows/window_placement.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/mutex.h"
@@ -61,14 +60,6 @@ void Arreter() {
 
 // The eBay clock as it stands in a never-synchronised settings row.
 Date Heure_Jamais_Synchronisee() { return Dates::De(1900, 1, 1, 1, 1, 1); }
-
-void Centrer_Sur_Ecran(QWidget& fenetre) {
-    QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
-    if (!ecran) return;
-    const QRect r = ecran->geometry();
-    const QSize taille = fenetre.frameGeometry().size();
-    fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
-}
 
 }  // namespace
 

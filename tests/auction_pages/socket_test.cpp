@@ -208,3 +208,24 @@ TEST(Page_De_Codes, BytesRoundTripOneCharacterPerByte) {
     EXPECT_EQ(Page_De_Codes::Vers_Octets(texte), tous);
     EXPECT_EQ(Page_De_Codes::Vers_Octets(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
 }
+
+// A page is read in blocks: a byte of 0x80..0x9F reads as its own character wherever it
+// stands (first or last of a block, the page's last byte), and only there.
+TEST(Page_De_Codes, LongTextsReadEveryByteWhereverItStands) {
+    for (const int taille : {1, 63, 64, 65, 127, 128, 1000, 4097}) {
+        for (const int ou : {0, 62, 63, 64, 65, 127, 128, 999, 4096}) {
+            if (ou >= taille) continue;
+            QByteArray octets(taille, 'a');
+            for (int i = 0; i < taille; i += 7) octets[i] = char(0xA0 + i % 0x60);  // Latin-1 as it is
+            octets[ou] = char(0x80 + ou % 0x20);
+            const QString texte = Page_De_Codes::Depuis_Octets(octets);
+            ASSERT_EQ(texte.size(), taille);
+            for (int i = 0; i < taille; ++i) {
+                const auto octet = static_cast<unsigned char>(octets[i]);
+                const QString seul = Page_De_Codes::Depuis_Octets(QByteArray(1, char(octet)));
+                ASSERT_EQ(texte[i], seul[0]) << taille << " " << ou << " " << i;
+            }
+            EXPECT_EQ(Page_De_Codes::Vers_Octets(texte), octets) << taille << " " << ou;
+        }
+    }
+}

@@ -170,3 +170,33 @@ TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
         EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(t, {"FIN:"}, 1, ""), t.mid(p + 4)) << p;
     }
 }
+
+// The page markers are looked for exactly as Qt's own search ignoring case would find them:
+// by case folding, under which the long s and the Kelvin sign match s and k while the dotted
+// capital I matches no i, at every offset of the text (first, last, across the vector steps).
+TEST(ContientCassePliee, SameAnswersAsQtsCaseInsensitiveSearch) {
+    const QStringList motifs = {U("ss_error"), U("</html>"), U("</HTML>"), U("K"), U("i"), U("é"), U("ÉTÉ"), U("x"),
+                                U("a\U0001D400b"), U("")};
+    const QStringList pieces = {U("SS_ERROR"), U("\u017Fs_error"), U("s\u017F_Error"), U("</HTML>"), U("</Html"),
+                                U("\u212A"), U("\u0130"), U("\u0131"), U("Été"), U("ÉTÉ"), U("a\U0001D400B"),
+                                U("\U0001D400"), QString(QChar(0xD835)), U("ss_erro"), U("'"), U("plain text ")};
+    QRandomGenerator gen(777);
+    for (int essai = 0; essai < 3000; ++essai) {
+        QString texte;
+        const int n = gen.bounded(0, 6);
+        for (int i = 0; i < n; ++i) {
+            texte += QString(gen.bounded(0, 20), QLatin1Char('.'));
+            texte += pieces.at(gen.bounded(int(pieces.size())));
+        }
+        for (const QString& motif : motifs)
+            ASSERT_EQ(Gestion_Application::Contient_Casse_Pliee(texte, motif), texte.contains(motif, Qt::CaseInsensitive))
+                << texte.toStdString() << " / " << motif.toStdString();
+    }
+    for (int debut = 0; debut < 40; ++debut) {
+        QString texte(100, QLatin1Char('-'));
+        texte.replace(debut, 8, U("\u017FS_eRRor"));
+        ASSERT_TRUE(texte.contains(U("ss_error"), Qt::CaseInsensitive));
+        EXPECT_TRUE(Gestion_Application::Contient_Casse_Pliee(texte, U("ss_error"))) << debut;
+        EXPECT_FALSE(Gestion_Application::Contient_Casse_Pliee(texte.left(debut + 7), U("ss_error"))) << debut;
+    }
+}

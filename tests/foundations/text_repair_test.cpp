@@ -95,6 +95,31 @@ TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
     EXPECT_EQ(Corriger_Caracteres_UTF8(avec_separateur), QString::fromUtf16(u"é\uFFFFé"));
 }
 
+// A page repeats its accented words: the repair of a group met before is taken again. Long
+// texts made of a pool of dense fragments (the same group many times, groups sharing a
+// start or an end, groups longer than any remembered one), at varying distances.
+TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResult) {
+    QString alphabet = U("ÃÂàâ©¨ª§¶¡¢€ƒ„‚¬™‰Šœ¡¼ x");
+    for (const auto& e : Etapes_Correction_UTF8()) alphabet += e.first;
+    QRandomGenerator gen(4242);
+    QStringList fragments;
+    for (int f = 0; f < 700; ++f) {
+        QString t;
+        const int longueur = f % 10 == 0 ? gen.bounded(30, 80) : gen.bounded(1, 12);
+        for (int i = 0; i < longueur; ++i) t += alphabet.at(gen.bounded(int(alphabet.size())));
+        fragments << t;
+    }
+    for (int essai = 0; essai < 60; ++essai) {
+        QString page;
+        const int pool = 1 + gen.bounded(int(fragments.size()));
+        while (page.size() < 6000) {
+            page += fragments.at(gen.bounded(pool));
+            page += QString(gen.bounded(0, 12), QLatin1Char('.'));
+        }
+        ASSERT_EQ(Corriger_Caracteres_UTF8(page), Corriger_Caracteres_UTF8_Par_Etapes(page)) << essai;
+    }
+}
+
 // A page handed over whole is repaired over itself: no second copy of it is ever held.
 // A text the caller keeps is left as it was.
 TEST(CorrigerCaracteresUTF8, RepairsAPageItIsGivenInPlace) {

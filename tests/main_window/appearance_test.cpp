@@ -449,6 +449,28 @@ TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
     EXPECT_EQ(bulle(0), QLatin1Char(' ') + Titre_80);
 }
 
+// The header cells of the shown columns are painted flat in the header colour, from their
+// top to the line under them.
+TEST_F(Apparence, GridHeadersArePaintedFlatInTheHeaderColour) {
+    ui::Application& f = Fenetre_Remplie();
+    for (FlexGridView* vue : {f.Grille_1, f.Grille_2}) {
+        SCOPED_TRACE(vue == f.Grille_1 ? "running list" : "finished list");
+        f.Onglets_Appli->setTab(vue == f.Grille_1 ? 0 : 1);
+        Montrer(f);
+        QHeaderView* entete = vue->horizontalHeader();
+        const QImage image = entete->grab().toImage();
+        ASSERT_EQ(image.size(), entete->size());
+        for (int c = 1; c < vue->Grille().Cols(); ++c) {
+            // Left of the text: the margin, then the blanks that place the words.
+            const int x = entete->sectionViewportPosition(c) + 1;
+            QStringList autres;
+            for (int y = 0; y < image.height() - 1; ++y)
+                if (QColor(image.pixel(x, y)) != QColor(243, 153, 101)) autres << QColor(image.pixel(x, y)).name();
+            EXPECT_TRUE(autres.isEmpty()) << "column " << c << ": " << autres.join(' ').toStdString();
+        }
+    }
+}
+
 // The check boxes that stand on the panel blue are painted in it, and so is the panel
 // around them: no band of another colour behind a caption.
 TEST_F(Apparence, CheckBoxesArePaintedInThePanelBlue) {
