@@ -119,7 +119,8 @@ void Form_Message::closeEvent(QCloseEvent* event) {
 }
 
 qint16 Poser_Question(const QString& question) {
-    Etat_Application::Definir_Enabled(false);
+    ++::Etat_Application::Questions_Ouvertes;
+    ::Etat_Application::Definir_Enabled(false);
     auto* boite = new Form_Message();
     boite->show();
     boite->Afficher_Message(question);
@@ -129,7 +130,8 @@ qint16 Poser_Question(const QString& question) {
         return reponse != Codes_Reponse_Utilisateur::Aucune_Reponse;
     });
     delete boite;
-    Etat_Application::Definir_Enabled(true);
+    --::Etat_Application::Questions_Ouvertes;
+    ::Etat_Application::Definir_Enabled(true);
     // A wait ended by quitting has no answer.
     return repondu ? reponse : Codes_Reponse_Utilisateur::Aucune_Reponse;
 }

@@ -43,8 +43,10 @@ void Definir_T_Adresse(const QString& texte) {
     Signaler_Changement();
 }
 
+int Questions_Ouvertes = 0;
+
 void Definir_Enabled(bool actif) {
-    Enabled = actif;
+    Enabled = actif && Questions_Ouvertes == 0;
     Signaler_Changement();
 }
 
@@ -97,7 +99,8 @@ void Unload() {
     Charge = false;
     Fenetre_Attente_Active = Types_Fenetre_Attente::Fenetre_Principale;
     Etat_Application::Definir_Enabled(true);
-    Appeler(Etat_Application::Apres_Reactivation);
+    // Not over a question that waits: the main window would cover it.
+    if (Etat_Application::Questions_Ouvertes == 0) Appeler(Etat_Application::Apres_Reactivation);
     Progression_Affichee = false;
     Visible = false;
     Caption.clear();  // the next load shows the layout's title

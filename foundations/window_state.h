@@ -23,7 +23,11 @@ extern int T_Statut_SelStart;
 
 // The window's Enabled property.
 extern bool Enabled;
+// Enabling leaves the window disabled while a yes/no question is open: the question keeps
+// it disabled until it is answered, whatever ended meanwhile (an automatic refresh, say).
 void Definir_Enabled(bool actif);
+// The yes/no questions waiting for their answer (each counts itself while it waits).
+extern int Questions_Ouvertes;
 // The method the window runs when it is enabled again after a long operation.
 extern std::function<void()> Apres_Reactivation;
 

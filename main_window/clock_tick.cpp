@@ -86,7 +86,10 @@ void Terminer_Encheres(const QList<int>& lignes) {
             else g_encheres_bloquees.insert(numero);
         }
     }
-    Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
+    // The finished list keeps the filters it was last loaded with, those its two filter
+    // boxes show: an end must not turn a filtered view into the whole history.
+    const Gestion_BDD::Filtres_Encheres_Terminees filtres = Gestion_BDD::Filtres_Encheres_Terminees_Affichees();
+    Gestion_BDD::Charger_Encheres_Terminees(filtres.Type, filtres.Periode);
 
     // Each reload keeps the current row, or takes the one above when the row removed was
     // the last: the row the reloads before the last one would have left current.

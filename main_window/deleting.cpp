@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include "auction_pages/hosts.h"
@@ -43,6 +45,16 @@ void Desactiver_Boutons_Liste_Terminee() {
     Desactiver_Photo_Supprimer_2();
     Desactiver_Photo_Supprimer_Tout_2();
     Desactiver_Photo_Voir_Page_Ebay_2();
+}
+
+// Deletes the pictures of items whose rows have just left the store, once they are gone: a
+// stop in between then leaves a picture without a row, never a row without its picture.
+// A picture that another row still names (the item ended twice, or was added again) stays.
+void Supprimer_Photos_Sans_Ligne(const QStringList& numeros) {
+    QSet<QString> encore;
+    if (!Gestion_BDD::Numeros_Objets_Encore_Enregistres(numeros, encore)) return;
+    for (const QString& numero : numeros)
+        if (!encore.contains(numero)) Supprimer_Photo_Enchere(numero);
 }
 
 }  // namespace
@@ -101,8 +113,7 @@ void Photo_Supprimer_Click() {
     if (Poser_Question(Texte_General(78)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
         QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         horloge.stop();
-        Gestion_BDD::Supprimer_Enchere_BDD(numero_objet);
-        Supprimer_Photo_Enchere(numero_objet);
+        if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) Supprimer_Photos_Sans_Ligne({numero_objet});
         const Selection_Gardee selection = Noter_Selection();
         qint16 ligne = 0;
         Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
@@ -118,8 +129,7 @@ void Photo_Supprimer_2_Click() {
     const int r = Etat_Application::Grille_2().Row();
     if (r < 1 || r >= Tab_Numero_Objet_Terminee.size()) return;
     const QString numero_objet = Tab_Numero_Objet_Terminee[r];
-    Supprimer_Photo_Enchere(numero_objet);
-    Gestion_BDD::Supprimer_Enchere_Terminee_BDD(numero_objet);
+    if (Gestion_BDD::Supprimer_Enchere_Terminee_BDD(numero_objet)) Supprimer_Photos_Sans_Ligne({numero_objet});
     Recharger_Encheres_Terminees();
     if (Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
 }
@@ -129,17 +139,25 @@ void Photo_Supprimer_Tout_2_Click() {
         FlexGrid& grille = Etat_Application::Grille_2();
         // An empty list still has its one blank row, and the arrays keep the rows of an
         // earlier load: only the rows shown name pictures to delete.
+        QStringList numeros;
         if (!Gestion_Grilles::Verifier_Grille_2_Vide()) {
             for (int i = 1; i <= grille.Rows() - 1 && i < Tab_Numero_Objet_Terminee.size(); ++i)
-                Supprimer_Photo_Enchere(Tab_Numero_Objet_Terminee[i]);
+                numeros << Tab_Numero_Objet_Terminee[i];
         }
         // The rows the list shows are those of its last load, with that load's filters and
-        // period bounds: the clock has moved since, and the clock tick reloads the list
-        // without the filters that the two boxes show.
+        // period bounds: the clock has moved since.
         Gestion_BDD::Filtres_Encheres_Terminees affiches = Gestion_BDD::Filtres_Encheres_Terminees_Affichees();
         if (affiches.Moment.Est_Nulle())
             affiches = {Code_Type_Affichage_Enchere(), Code_Date_Affichage_Enchere(), Dates::Maintenant()};
-        Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(affiches.Type, affiches.Periode, affiches.Moment);
+        if (!Gestion_BDD::Supprimer_Encheres_Terminees_Affichees(affiches.Type, affiches.Periode, affiches.Moment)) {
+            // Nothing left the store: the list shows it still, and the pictures stay.
+            Gestion_BDD::Charger_Encheres_Terminees(affiches.Type, affiches.Periode);
+            Grille_2_Click();
+            Donner_Focus_Fenetre_Principale();
+            return;
+        }
+        numeros.removeDuplicates();
+        Supprimer_Photos_Sans_Ligne(numeros);
         Gestion_Grilles::Vider_Grille_2();
         if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
         Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");

@@ -78,6 +78,25 @@ bool Verifier_Enchere_Existe(const QString& Numero_Objet) {
     return resultat;
 }
 
+bool Numeros_Objets_Encore_Enregistres(const QStringList& numeros, QSet<QString>& encore) {
+    encore.clear();
+    if (numeros.isEmpty()) return true;
+    QSet<QString> trouves;
+    const bool ok = Avec_Gestionnaire(QStringLiteral("Debug14.err"), [&] {
+        const QSet<QString> cherches(numeros.cbegin(), numeros.cend());
+        auto rs = Base().OpenRecordset(
+            QStringLiteral("SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee"));
+        const int colonne = rs->Position(QStringLiteral("Numero_Objet"));
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QString numero = rs->Champ(colonne).Vers_Texte();
+            if (cherches.contains(numero)) trouves.insert(numero);
+        }
+        rs->Close();
+    });
+    if (ok) encore = std::move(trouves);
+    return ok;
+}
+
 bool Supprimer_Enchere_BDD(const QString& Numero_Objet) {
     return Avec_Gestionnaire(QStringLiteral("Debug6.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);

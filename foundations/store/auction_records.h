@@ -2,7 +2,9 @@
 // The rows of table Enchere, the watched (running) auctions (module Gestion_BDD). Each
 // procedure composes one statement, runs it and returns True, or False after writing its
 // diagnostic file. An item number that is not all digits is refused the same way.
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "foundations/date_time.h"
 #include "foundations/store/auction_table.h"
@@ -26,6 +28,9 @@ bool Mettre_A_Jour_Enchere_BDD(const Enchere_En_Memoire& enchere);  // Debug4.er
 
 // True when a row carries the item number (trimmed first).
 bool Verifier_Enchere_Existe(const QString& Numero_Objet);  // Debug14.err
+// Of the given item numbers, those that a row of Enchere or Enchere_Terminee still carries
+// (their picture file is still in use). False on an error, `encore` then left empty.
+bool Numeros_Objets_Encore_Enregistres(const QStringList& numeros, QSet<QString>& encore);  // Debug14.err
 bool Supprimer_Enchere_BDD(const QString& Numero_Objet);     // Debug6.err
 bool Enregistrer_Parametres_Enchere(const QString& Numero_Objet, double Prix_Max, qint16 Choix_Nombre_Secondes,
                                     qint16 Statut_Enchere, qint16 Declenchement_Enchere);  // Debug9.err

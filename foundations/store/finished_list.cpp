@@ -1,7 +1,6 @@
 // The finished-auction list: its filters, its loader and its arrays.
 #include <QStringBuilder>
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,7 @@ QList<qint16> Tab_Pays_Site_Ebay_Terminee;
 
 namespace Gestion_Application {
 
-void Ajouter_Enchere_Terminee_En_Memoire(qint16 index, const QString& numero_objet, qint16 pays_site_ebay) {
+void Ajouter_Enchere_Terminee_En_Memoire(int index, const QString& numero_objet, qint16 pays_site_ebay) {
     if (index < 0) return;
     Tab_Numero_Objet_Terminee.resize(qsizetype(index) + 1);
     Tab_Pays_Site_Ebay_Terminee.resize(qsizetype(index) + 1);
@@ -31,7 +30,6 @@ void Ajouter_Enchere_Terminee_En_Memoire(qint16 index, const QString& numero_obj
 
 namespace {
 
-const QString kDepassement = QStringLiteral("Dépassement de capacité");
 const QString kArgumentIncorrect = QStringLiteral("Argument ou appel de procédure incorrect");
 
 Gestion_BDD::Filtres_Encheres_Terminees g_filtres_affiches;
@@ -197,7 +195,6 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
         grille.Modifications() != liste.modifications || grille.Rows() != static_cast<int>(liste.fins.size()) + 1 ||
         Tab_Numero_Objet_Terminee.size() != grille.Rows() || Tab_Pays_Site_Ebay_Terminee.size() != grille.Rows())
         return false;
-    if (liste.fins.size() + ajoutees.size() > static_cast<size_t>(std::numeric_limits<qint16>::max())) return false;
     QStringList ids;
     qint64 rowid_max = liste.rowid_max;
     for (const qint64 id : ajoutees) {
@@ -261,19 +258,20 @@ bool Charger_Encheres_Terminees(qint16 type, qint16 periode) {
         std::optional<FlexGrid::Mise_A_Jour> mise_a_jour(std::in_place, grille);
         Gestion_Grilles::Vider_Grille_2();
 
-        qint16 n = 0;
+        // The history grows by every auction that ends, for years: its rows are counted
+        // without the 16-bit limit of the running list.
+        int n = 0;
         std::vector<Date> fins;
         while (!rs->Eof()) {
             // The whole record is read before anything is written, so that a value that
             // does not convert leaves no half-written row behind.
             const Ligne_Terminee l = Lire_Ligne_Terminee(*rs, colonnes);
-            if (n == std::numeric_limits<qint16>::max()) throw Dao::Erreur(kDepassement);
 
             if (!(grille.Rows() == 2 && n == 0)) grille.AddItem(QString(), grille.Rows());
             ++n;
             const int r = grille.Rows() - 1;
             Ecrire_Ligne(grille, r, l);
-            Gestion_Application::Ajouter_Enchere_Terminee_En_Memoire(static_cast<qint16>(r), l.numero_objet, l.site);
+            Gestion_Application::Ajouter_Enchere_Terminee_En_Memoire(r, l.numero_objet, l.site);
             if (liste_complete) fins.push_back(l.fin_enchere);
             rs->MoveNext();
         }

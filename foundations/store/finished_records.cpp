@@ -48,12 +48,12 @@ bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet) {
     });
 }
 
-void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode) {
-    Supprimer_Encheres_Terminees_Affichees(type, periode, Dates::Maintenant());
+bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode) {
+    return Supprimer_Encheres_Terminees_Affichees(type, periode, Dates::Maintenant());
 }
 
-void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant) {
-    Avec_Gestionnaire(QStringLiteral("Debug8.err"), [&] {
+bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant) {
+    return Avec_Gestionnaire(QStringLiteral("Debug8.err"), [&] {
         Base().Execute(
             Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), type, periode, maintenant));
     });

@@ -21,9 +21,10 @@ bool Deplacer_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere
                                    qint16 Statut_Enchere, qint16 Pays_Site_Ebay);
 bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet);                         // Debug7.err
 // Deletes exactly the rows that Charger_Encheres_Terminees lists with the same indices, the
-// period bounds measured from `maintenant` (the computer's clock when not given). Debug8.err.
-void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode);
-void Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant);
+// period bounds measured from `maintenant` (the computer's clock when not given); false when
+// the store refused (nothing deleted then). Debug8.err.
+bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode);
+bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant);
 bool Modifier_Statut_Enchere_Terminee(const QString& Numero_Objet, qint16 Statut_Enchere);  // Debug44.err
 
 }  // namespace Gestion_BDD

@@ -14,6 +14,6 @@ namespace Gestion_Application {
 
 // Resizes both arrays to upper bound index, keeping the elements below, then stores the
 // item number and the site index at index. A negative index is ignored.
-void Ajouter_Enchere_Terminee_En_Memoire(qint16 index, const QString& numero_objet, qint16 pays_site_ebay);
+void Ajouter_Enchere_Terminee_En_Memoire(int index, const QString& numero_objet, qint16 pays_site_ebay);
 
 }  // namespace Gestion_Application

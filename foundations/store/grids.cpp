@@ -69,12 +69,12 @@ void Vider_Grille_1() { Vider(Etat_Application::Grille_1()); }
 void Vider_Grille_2() { Vider(Etat_Application::Grille_2()); }
 
 void Selectionner_Ligne_Grille_1(const qint16& ligne) { Selectionner(Etat_Application::Grille_1(), ligne); }
-void Selectionner_Ligne_Grille_2(const qint16& ligne) { Selectionner(Etat_Application::Grille_2(), ligne); }
+void Selectionner_Ligne_Grille_2(int ligne) { Selectionner(Etat_Application::Grille_2(), ligne); }
 
-qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee) {
+int Ligne_Apres_Chargement(int lignes, int ligne_memorisee) {
     if (lignes == 2) return 1;
-    if (lignes == ligne_memorisee) return static_cast<qint16>(ligne_memorisee - 1);  // the last row has gone
-    return static_cast<qint16>(ligne_memorisee);
+    if (lignes == ligne_memorisee) return ligne_memorisee - 1;  // the last row has gone
+    return ligne_memorisee;
 }
 
 int Ligne_Enchere_Courante() {

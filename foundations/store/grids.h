@@ -42,12 +42,12 @@ void Vider_Grille_2();
 // Makes the row current, selects it whole and scrolls it to the top. A row the grid does
 // not have is refused and the current row stays.
 void Selectionner_Ligne_Grille_1(const qint16& ligne);
-void Selectionner_Ligne_Grille_2(const qint16& ligne);
+void Selectionner_Ligne_Grille_2(int ligne);
 
 // The row a list loader selects once it has filled a grid of `lignes` rows (header
 // included): row 1 for a single auction, else the row that was current before the
 // reload, or the one above it when that row has gone past the end.
-qint16 Ligne_Apres_Chargement(int lignes, int ligne_memorisee);
+int Ligne_Apres_Chargement(int lignes, int ligne_memorisee);
 
 // Applies the colour rules to one running row: a failure status (3 to 7, 9, 10) paints the
 // row red; status 0, 1, 2 or 8 takes the red away; the last hour (3600 seconds or fewer

@@ -256,6 +256,40 @@ TEST_F(Horloge, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
 }
 
+// The finished list shows "sales" of "the last week": an auction that ends is listed only if
+// the two filters let it through, and the list keeps them for the next ends.
+TEST_F(Horloge, AnEndKeepsTheFiltersOfTheFinishedList) {
+    const auto historique = [this](const char* numero, int jours, int statut) {
+        base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
+                                      "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 't', %3, 1)")
+                           .arg(QLatin1String(numero), Dates::Vers_Texte_SQL(Dates::Ajouter_Jours(kSysteme, -jours)))
+                           .arg(statut));
+    };
+    historique("901", 30, 2);  // a sale, too old
+    historique("902", 1, 2);   // a recent sale
+    historique("903", 1, 0);   // recent, followed only
+    Inserer("911", 0, -1, 1, 0);  // followed: not a sale
+    Inserer("912", 0, -1, 1, 2);  // the user's sale
+    Inserer("913", 5, -1, 1, 0);
+    qint16 ligne = 0;
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
+    ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(2, 1));
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"902"});
+
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"913"});
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"902", "912"}));
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (2)"));
+    Avancer_Ebay(5);
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), (QStringList{"902", "912"}));
+    EXPECT_EQ(Nombre("Enchere_Terminee"), 6);
+    const Gestion_BDD::Filtres_Encheres_Terminees filtres = Gestion_BDD::Filtres_Encheres_Terminees_Affichees();
+    EXPECT_EQ(filtres.Type, 2);
+    EXPECT_EQ(filtres.Periode, 1);
+}
+
 TEST_F(Horloge, RefreshCountdown) {
     Inserer("401", 86400);
     Charger();

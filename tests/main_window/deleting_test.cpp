@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 #include "foundations/sites.h"
+#include "foundations/store/database.h"
 #include "foundations/store/finished_table.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
@@ -227,6 +230,99 @@ TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
     ui::Photo_Supprimer_Tout_2_Click();
     EXPECT_TRUE(Photo_Existe("401"));
     EXPECT_EQ(Valeur("Enchere_Terminee", "401", "Numero_Objet"), "401");
+}
+
+// The program stops while the rows leave the store (here the process dies inside the
+// deletion): the rows are still there, so their pictures must be too.
+TEST_F(Suppression, AStopWhileRowsAreDeletedKeepsTheirPictures) {
+    struct Cas {
+        const char* nom;
+        const char* table;
+        void (*supprimer)();
+    };
+    const Cas cas[] = {
+        {"running", "Enchere", [] { ui::Photo_Supprimer_Click(); }},
+        {"finished", "Enchere_Terminee", [] { ui::Photo_Supprimer_2_Click(); }},
+        {"every finished shown", "Enchere_Terminee", [] { ui::Photo_Supprimer_Tout_2_Click(); }},
+    };
+    Inserer("601", 3600);
+    Inserer_Terminee("602", Dates::De(2026, 5, 1), 0);
+    Creer_Photo("601");
+    Creer_Photo("602");
+    Charger_En_Cours(1);
+    Charger_Terminees();
+    for (const Cas& c : cas) {
+        base_.Executer(QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON %1 BEGIN SELECT mourir(); END").arg(c.table));
+        EXPECT_EXIT(
+            {
+                sqlite3_create_function_v2(
+                    Gestion_BDD::Base().Handle(), "mourir", 0, SQLITE_UTF8, nullptr,
+                    [](sqlite3_context*, int, sqlite3_value**) { _exit(7); }, nullptr, nullptr, nullptr);
+                Form_Message::Definir_Prochaine_Reponse(1);
+                c.supprimer();
+                _exit(0);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << c.nom;
+        base_.Executer(QStringLiteral("DROP TRIGGER Mort"));
+        EXPECT_EQ(Valeur("Enchere", "601", "Numero_Objet"), "601") << c.nom;
+        EXPECT_EQ(Valeur("Enchere_Terminee", "602", "Numero_Objet"), "602") << c.nom;
+        EXPECT_TRUE(Photo_Existe("601")) << c.nom;
+        EXPECT_TRUE(Photo_Existe("602")) << c.nom;
+    }
+}
+
+// The store refuses the deletion: the rows stay listed with their pictures, and the
+// finished list does not claim to be empty.
+TEST_F(Suppression, ARefusedDeletionKeepsRowsPicturesAndList) {
+    Inserer("611", 3600);
+    Inserer_Terminee("612", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("613", Dates::De(2026, 5, 2), 0);
+    for (const char* n : {"611", "612", "613"}) Creer_Photo(n);
+    Charger_En_Cours(1);
+    Charger_Terminees();
+    base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("DELETE"));
+    base_.Refuser_Ecritures(QStringLiteral("Enchere_Terminee"), QStringLiteral("DELETE"));
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    Selectionner_Terminee("612");
+    ui::Photo_Supprimer_2_Click();
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    for (const char* n : {"611", "612", "613"}) EXPECT_TRUE(Photo_Existe(n)) << n;
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"611"});
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"612", "613"}));
+    EXPECT_EQ(::Etat_Application::Label_Encheres_Terminees, "Annonces terminées (2)");
+    EXPECT_TRUE(Fenetre().Photo_Supprimer_Tout_2->isEnabled());
+}
+
+// A picture belongs to its item number: it goes with the item's last row, not before.
+TEST_F(Suppression, APictureStaysWhileAnotherRowNamesItsItem) {
+    Inserer("621", 3600);                                 // added again after an earlier end
+    Inserer_Terminee("621", Dates::De(2026, 5, 1), 0);
+    Inserer_Terminee("622", Dates::De(2026, 5, 2), 0);  // ended twice: followed, then a sale
+    Inserer_Terminee("622", Dates::De(2026, 5, 3), 2);
+    Creer_Photo("621");
+    Creer_Photo("622");
+    Charger_En_Cours(1);
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(1);  // followed
+    Charger_Terminees();
+    ASSERT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList({"621", "622"}));
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Tout_2_Click();
+    EXPECT_EQ(Valeur("Enchere_Terminee", "621", "Numero_Objet"), "<absent>");
+    EXPECT_TRUE(Photo_Existe("621"));  // still running
+    EXPECT_TRUE(Photo_Existe("622"));  // the sale is still in the history
+
+    Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    EXPECT_FALSE(Photo_Existe("621"));
+    Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(0);
+    Charger_Terminees();
+    ui::Photo_Supprimer_2_Click();
+    EXPECT_FALSE(Photo_Existe("622"));
 }
 
 TEST_F(Suppression, ItemPagesOpenInTheBrowser) {

@@ -1,8 +1,10 @@
 // Refreshing one auction and every auction against the fake site, on a temporary database.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QStringList>
 #include <QTest>
@@ -11,6 +13,7 @@
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/busy_window.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
@@ -374,6 +377,35 @@ TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
     EXPECT_FALSE(Progression::Charge);
     EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_NE(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
+}
+
+// The countdown ends while a yes/no question waits (the question pumps events, so the clock
+// ticks): the refresh runs and ends, and the main window stays disabled until the answer.
+TEST_F(Rafraichissement, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
+    Inserer("110000000101", 1, 1);
+    Charger();
+    fenetre_->show();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 1;
+    bool rafraichi = false, active_apres = true, question_visible = false;
+    ui::Form_Message* question = nullptr;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* q = qobject_cast<ui::Form_Message*>(w); q && q->isVisible()) question = q;
+        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0
+        rafraichi = site.Chemins.count(kChemin + "110000000101") == 1 && !Progression::Charge;
+        active_apres = fenetre_->isEnabled() || Etat_Application::Enabled;
+        question_visible = question && question->isVisible();
+        if (question) question->C_NON->click();
+    });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")),
+              ui::Codes_Reponse_Utilisateur::Reponse_Non);
+    EXPECT_TRUE(rafraichi);
+    EXPECT_TRUE(question_visible);
+    EXPECT_FALSE(active_apres);
+    EXPECT_TRUE(fenetre_->isEnabled());  // the answer gives it back
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
+    fenetre_->hide();
 }
 
 // The auction refreshed leaves the store while its page is awaited (the clock moved it to the

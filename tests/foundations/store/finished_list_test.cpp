@@ -226,14 +226,37 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
     EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
 }
 
-TEST_F(ListeTerminees, RowNumbersStopAt32767) {
-    base_.Executer(
-        "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay) "
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) "
-        "SELECT i, '2026-01-01 00:00:00', 't', 0, 1 FROM n");
-    EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(base_.Diagnostic("Debug2.err"), QString::fromUtf8("1.11.35 \r\nDépassement de capacité"));
-    EXPECT_EQ(Etat_Application::Grille_2().Rows(), 32768);
-    EXPECT_EQ(Tab_Numero_Objet_Terminee.size(), 32768);
-    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");
+// Thirty auctions a day fill the history past 32,767 rows in three years: every row is
+// listed, by a full load, by a filtered one and when rows are placed after an end.
+TEST_F(ListeTerminees, HistoryPast32767RowsIsListedWhole) {
+    constexpr int kLignes = 40000;
+    base_.Executer(QStringLiteral(
+                       "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
+                       "Pays_Site_Ebay) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "SELECT i, datetime('2023-01-01 00:00:00', '+' || i || ' minutes'), 't', i % 2, 1 FROM n")
+                       .arg(kLignes));
+    const FlexGrid& g = Etat_Application::Grille_2();
+    ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
+    EXPECT_EQ(g.Rows(), kLignes + 1);
+    EXPECT_EQ(g.TextMatrix(kLignes, 0), QString::number(kLignes));
+    ASSERT_EQ(Tab_Numero_Objet_Terminee.size(), kLignes + 1);
+    EXPECT_EQ(Tab_Numero_Objet_Terminee.last(), QString::number(kLignes));
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (%1)").arg(kLignes));
+    EXPECT_FALSE(base_.Diagnostic_Existe("Debug2.err"));
+
+    // The last row stays selected; a new row ending last is placed after it.
+    Gestion_Grilles::Selectionner_Ligne_Grille_2(kLignes);
+    EXPECT_EQ(g.Row(), kLignes);
+    Inserer("99999", Dates::De(2026, 3, 31, 12, 0, 0), 0);
+    ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
+    EXPECT_EQ(g.Rows(), kLignes + 2);
+    EXPECT_EQ(g.TextMatrix(kLignes + 1, 0), "99999");
+    EXPECT_EQ(g.Row(), kLignes);
+    EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, QStringLiteral("Annonces terminées (%1)").arg(kLignes + 1));
+
+    // The followed ones only: half of them, and the new one.
+    ASSERT_TRUE(Charger_Encheres_Terminees(0, -1));
+    EXPECT_EQ(g.Rows(), kLignes / 2 + 2);
+    EXPECT_EQ(Tab_Numero_Objet_Terminee.value(kLignes / 2 + 1), "99999");
+    EXPECT_FALSE(base_.Diagnostic_Existe("Debug2.err"));
 }
