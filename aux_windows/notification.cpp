@@ -12,6 +12,7 @@
 #include "foundations/globals.h"
 #include "main_window/application_window.h"
 #include "main_window/deleting.h"
+#include "main_window/text_boxes.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -267,7 +268,7 @@ Message::Message(QWidget* parent)
     police.setPixelSize(10);
 
     auto ligne = [&](int l, int t, int w, int h) {
-        auto* boite = new QLineEdit(this);
+        auto* boite = new Zone_Texte_Entiere(this);
         boite->setGeometry(Twips_En_Pixels(l, t, w, h));
         boite->setReadOnly(true);
         boite->setFocusPolicy(Qt::NoFocus);
