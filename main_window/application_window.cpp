@@ -420,6 +420,8 @@ void Application::Creer_Controles() {
     // ---- Comment ----
     Frame_Commentaire = Cadre(p0, QStringLiteral("Commentaire sur l'objet"), 6820, 7430, 4940, 1440);
     T_Commentaire = Placer(new QPlainTextEdit(Frame_Commentaire), 120, 280, 4100, 1060);
+    // A comment is one paragraph: Tab moves on to the next control instead of typing.
+    T_Commentaire->setTabChangesFocus(true);
     Photo_Ajouter_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 300, 44, 45, 46);
     Photo_Supprimer_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 860, 15, 16, 24);
 
