@@ -288,3 +288,41 @@ TEST_F(Valeurs_Entieres, MinimumBidHintShowsWhole) {
     ecrire(demesure);
     EXPECT_EQ(Bulle(libelle, libelle->rect().center()), demesure);
 }
+
+// ---- The pop-up ----------------------------------------------------------------------
+
+// Titles of eBay's greatest length (80 characters) in capitals, the widest letters last.
+const QString Titre_Capitales =
+    QStringLiteral("MONTRE AUTOMATIQUE SEIKO 5 SPORTS SRPD55K1 CADRAN BLEU BRACELET ACIER NEUVE MMWW");
+const QString Titre_Large =
+    QStringLiteral("WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMMM");
+
+// The pop-up's title box shows the longest title whole, without a scroll bar.
+TEST_F(Valeurs_Entieres, PopUpShowsTheLongestTitleWhole) {
+    ASSERT_EQ(Titre_Capitales.size(), 80);
+    ASSERT_EQ(Titre_Large.size(), 80);
+    ui::Message& m = ui::Message::Instance();
+    for (const QString& titre : {Titre_Capitales, Titre_Large}) {
+        m.Ajouter_Message(Gestion_Langues::Get_Texte_General(1, 46), QStringLiteral("123456789012"), titre);
+    }
+    m.Afficher_Message();
+    Traiter_Evenements();
+    QPlainTextEdit* boite = m.T_Titre;
+    for (int i = 0; i < 2; ++i) {
+        const QString titre = ui::Etat_Message.Tab_Titres.value(i);
+        SCOPED_TRACE(titre.toStdString());
+        if (i == 1) {
+            m.Photo_Suivant_Click();
+            Traiter_Evenements();
+        }
+        // Written as the pop-up writes a notice's title: by paging to it.
+        const auto ecrire_ici = [&](const QString& t) {
+            ui::Etat_Message.Tab_Titres[i] = t;
+            i == 0 ? (m.Photo_Suivant_Click(), m.Photo_Precedent_Click()) : (m.Photo_Precedent_Click(), m.Photo_Suivant_Click());
+        };
+        EXPECT_TRUE(Dernier_Peint(boite, boite->rect(), ecrire_ici, titre, boite->font()));
+        EXPECT_TRUE(Caractere_Peint(boite, boite->rect(), ecrire_ici, titre, 0, boite->font()));
+        EXPECT_FALSE(boite->verticalScrollBar()->isVisibleTo(&m));
+        EXPECT_FALSE(boite->horizontalScrollBar()->isVisibleTo(&m));
+    }
+}
