@@ -287,7 +287,8 @@ TEST_F(Fenetre_Configuration, Tab_goes_round_in_order_and_keeps_the_durations) {
         return QStringList{f.C_Heures_Avant_Rafraichir->currentText(), f.C_Minutes_Avant_Rafraichir->currentText(),
                            f.C_Heures_Avant_Fin->currentText(), f.C_Minutes_Avant_Fin->currentText()};
     };
-    const QStringList choisies = {QStringLiteral("01"), QStringLiteral("30"), QStringLiteral("02"), QStringLiteral("15")};
+    const QStringList choisies = {QStringLiteral("01"), QStringLiteral("30"), QStringLiteral("02"),
+                                  QStringLiteral("15")};
     ASSERT_EQ(durees(), choisies);
     for (const bool arriere : {false, true}) {
         SCOPED_TRACE(arriere ? "Shift+Tab" : "Tab");

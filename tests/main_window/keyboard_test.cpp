@@ -78,7 +78,8 @@ protected:
 
     // Three auctions with a current bid, the second shown, and two finished ones.
     void Remplir() {
-        for (const char* numero : {"101", "102", "103"}) Inserer(numero, 3600, QStringLiteral("Enchere_En_Cours = 12.5"));
+        for (const char* numero : {"101", "102", "103"})
+            Inserer(numero, 3600, QStringLiteral("Enchere_En_Cours = 12.5"));
         Inserer_Terminee("201", kMaintenant, 3);
         Inserer_Terminee("202", kMaintenant, 4);
         Charger_En_Cours(2);
@@ -102,7 +103,9 @@ protected:
             const QStringList apres = Etat(f);
             for (int v = 0; v < avant.size() && v < apres.size(); ++v)
                 if (apres[v] != avant[v])
-                    changements << QStringLiteral("key %1 in %2: \"%3\" became \"%4\"").arg(i + 1).arg(Nom(ici), avant[v], apres[v]);
+                    changements << QStringLiteral("key %1 in %2: \"%3\" became \"%4\"")
+                                       .arg(i + 1)
+                                       .arg(Nom(ici), avant[v], apres[v]);
             avant = apres;
         }
         return suite;
@@ -137,7 +140,8 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
         f.Onglets_Appli->setTab(c.liste);
         f.Onglets_Actions->setTab(c.action);
         const QSet<QWidget*> attendus = Atteignables(f);
-        for (QWidget* w : c.au_passage) ASSERT_TRUE(attendus.contains(w)) << Nom(w).toStdString() << " cannot take the focus";
+        for (QWidget* w : c.au_passage)
+            ASSERT_TRUE(attendus.contains(w)) << Nom(w).toStdString() << " cannot take the focus";
         for (bool arriere : {false, true}) {
             SCOPED_TRACE(QStringLiteral("list tab %1, action tab %2, %3")
                              .arg(c.liste)
