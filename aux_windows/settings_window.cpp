@@ -7,12 +7,14 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
+#include "main_window/filters.h"
 
 namespace ui {
 
@@ -152,6 +154,7 @@ Configuration::Configuration()
                      [this] { Check_Temps_Avant_Fin_Enchere_Click(); });
     QObject::connect(B_Valider, &QPushButton::clicked, this, [this] { B_Valider_Click(); });
     QObject::connect(B_Annuler, &QPushButton::clicked, this, [this] { B_Annuler_Click(); });
+    Entree_Presse_Le_Bouton(*this);
 
     // Form_Load (the centring waits for the first showing, in Instance()).
     const QColor bleu(216, 228, 248);
@@ -248,7 +251,9 @@ void Configuration::Remettre_Texte_Vide(QComboBox* c) {
 }
 
 bool Configuration::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
+    // The release of the Tab (and its Shift) that brought the focus here is not a key of the
+    // list's.
+    if (e->type() == QEvent::KeyRelease && !Touche_De_Deplacement(e)) {
         for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
             if (objet == c || objet == c->lineEdit()) {
                 Remettre_Texte_Vide(c);
