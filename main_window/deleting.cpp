@@ -66,21 +66,6 @@ QString Adresse_Page_Enchere(int site, const QString& numero_objet) {
            QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero_objet.trimmed();
 }
 
-QString Fichier_Photo_Enchere(const QString& numero_objet) {
-    return Dossier_Application() + QStringLiteral("/Pictures/") + numero_objet + QStringLiteral(".jpg");
-}
-
-QImage Lire_Photo_Enchere(const QString& numero_objet) {
-    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return {};
-    const QString fichier = Fichier_Photo_Enchere(numero_objet);
-    if (!QFileInfo(fichier).isFile()) return {};
-    // Read past any picture cache: a file written again keeps its name, and may keep its
-    // size and its time to the second.
-    QImageReader lecteur(fichier);
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
-}
-
 void Supprimer_Photo_Enchere(const QString& numero_objet) {
     if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return;
     const QString fichier = Fichier_Photo_Enchere(numero_objet);

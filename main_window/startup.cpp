@@ -36,7 +36,6 @@
 #include "main_window/warnings.h"
 #include "resources/image_lists.h"
 
-bool Instance_Verifiee = false;
 bool Connexion_Internet_OK = false;
 
 namespace ui {

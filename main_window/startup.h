@@ -7,7 +7,6 @@
 // that window's countdown.
 
 // The single-instance check has run in this process (the tray window skips its own then).
-extern bool Instance_Verifiee;
 // One of the probe hosts answered at start-up.
 extern bool Connexion_Internet_OK;
 
