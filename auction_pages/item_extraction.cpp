@@ -318,16 +318,7 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.
     enchere.Titre_Enchere = QString();
-    Etat_Application::Timer_Gestion_Heure().stop();
-    qint16 ligne = 0;
-    Gestion_BDD::Charger_Encheres_En_Cours(r.Numero_Objet, ligne);
-    Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
-    Ligne_Selectionnee = 0;
-    if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
-    Etat_Application::Timer_Gestion_Heure().start();
-    Etat_Application::Definir_T_Adresse(QString());
-    if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
-    Progression::Unload();
+    if (Etat_Application::Montrer_Enchere_Ajoutee) Etat_Application::Montrer_Enchere_Ajoutee(r.Numero_Objet);
 }
 
 void Extraire_Infos_Enchere(const Extractions_Annonce& e) {

@@ -7,11 +7,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 
 #include "foundations/globals.h"
 #include "main_window/application_window.h"
 #include "main_window/deleting.h"
+#include "main_window/text_boxes.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -264,10 +267,10 @@ Message::Message(QWidget* parent)
     // A face a little smaller than the other windows': the text column is narrow and a
     // whole title and a whole notice must stand in it.
     QFont police = font();
-    police.setPixelSize(10);
+    police.setPixelSize(Taille_Titre);
 
     auto ligne = [&](int l, int t, int w, int h) {
-        auto* boite = new QLineEdit(this);
+        auto* boite = new Zone_Texte_Entiere(this);
         boite->setGeometry(Twips_En_Pixels(l, t, w, h));
         boite->setReadOnly(true);
         boite->setFocusPolicy(Qt::NoFocus);
@@ -298,7 +301,6 @@ Message::Message(QWidget* parent)
     Cadre_Photo_Enchere->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(150, 160, 185); }"));
 
     Photo_Enchere = new QLabel(this);
-    Photo_Enchere->setScaledContents(true);
     Photo_Enchere->hide();
 
     T_Nombre_Messages = ligne(2880, 120, 510, 285);
@@ -311,7 +313,7 @@ Message::Message(QWidget* parent)
     T_Titre->setFont(gras);
     // The title box holds four lines of its face, so that a title of eBay's greatest length
     // (80 characters) reads whole; the notice box keeps the designed gap under it and ends
-    // where the layout ends it.
+    // where the layout ends it. A title of wide capitals is set smaller (Ajuster_Police_Titre).
     {
         const QRect titre = T_Titre->geometry();
         const QRect notice = T_Message->geometry();
@@ -322,6 +324,8 @@ Message::Message(QWidget* parent)
         const int haut = T_Titre->geometry().bottom() + 1 + ecart;
         T_Message->setGeometry(notice.x(), haut, notice.width(), notice.bottom() + 1 - haut);
     }
+    T_Titre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    T_Titre->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     Photo_Fermer = new Photo_Bouton(this);
     Photo_Fermer->Definir_Image(1);
@@ -421,10 +425,36 @@ void Message::Afficher_Contenu_Message() {
     const int i = m.Index_Message_Courant;
     if (i < 0 || i >= m.Tab_Messages.size()) return;
     T_Numero_Objet->setText(m.Tab_Numeros_Objets.value(i));
+    T_Titre->setFont(Police_Titre(m.Tab_Titres.value(i)));
     T_Titre->setPlainText(m.Tab_Titres.value(i));
     T_Titre->setToolTip(m.Tab_Titres.value(i));  // whole, should the box cut it
     T_Message->setPlainText(m.Tab_Messages.value(i));
     Afficher_Image_Enchere();
+}
+
+QFont Message::Police_Titre(const QString& titre) const {
+    // The box's room for text: its inside less the document's margins, and the cursor's
+    // pixel at the end of a line.
+    const int marge = static_cast<int>(T_Titre->document()->documentMargin());
+    const qreal largeur = T_Titre->width() - 2 * T_Titre->frameWidth() - 2 * marge - 1;
+    const qreal hauteur = T_Titre->height() - 2 * T_Titre->frameWidth() - 2 * marge;
+    QFont police = T_Titre->font();
+    for (int taille = Taille_Titre; taille >= Taille_Titre_Minimale; --taille) {
+        police.setPixelSize(taille);
+        QTextLayout mise_en_page(titre, police);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        mise_en_page.setTextOption(option);
+        qreal haut = 0;
+        mise_en_page.beginLayout();
+        for (QTextLine ligne = mise_en_page.createLine(); ligne.isValid(); ligne = mise_en_page.createLine()) {
+            ligne.setLineWidth(largeur);
+            haut += ligne.height();
+        }
+        mise_en_page.endLayout();
+        if (std::ceil(haut) <= hauteur) break;
+    }
+    return police;
 }
 
 void Message::Afficher_Numero_Message() {
@@ -436,17 +466,27 @@ void Message::Afficher_Image_Enchere() {
     const Champs_Message& m = Etat_Message;
     // A picture that cannot be read shows the placeholder too, never the previous notice's.
     const QImage photo = Lire_Photo_Enchere(m.Tab_Numeros_Objets.value(m.Index_Message_Courant));
-    const QPixmap image = photo.isNull() ? Image_Liste_Message(9) : QPixmap::fromImage(photo);
-    // The box sizes itself to its picture.
-    Photo_Enchere->setPixmap(image);
-    QSize taille(image.width() * Twips_Par_Pixel, image.height() * Twips_Par_Pixel);
+    const QSize naturelle = photo.isNull() ? Image_Liste_Message(9).size() : photo.size();
+    QSize taille(naturelle.width() * Twips_Par_Pixel, naturelle.height() * Twips_Par_Pixel);
     // The frame's designed twips: its pixels would round its width down by 10 twips.
     const QRect cadre = Cadre_Twips;
     taille = Ajuster_Image(taille, cadre.size());
     const int top = (cadre.height() - taille.height()) / 2 + cadre.top();
     const int left = (cadre.width() - taille.width()) / 2 + cadre.left();
-    Photo_Enchere->setGeometry(left / Twips_Par_Pixel, top / Twips_Par_Pixel, taille.width() / Twips_Par_Pixel,
-                               taille.height() / Twips_Par_Pixel);
+    const QRect place(left / Twips_Par_Pixel, top / Twips_Par_Pixel, taille.width() / Twips_Par_Pixel,
+                      taille.height() / Twips_Par_Pixel);
+    // The picture is scaled once to the box (in the screen's own pixels), so that the decoded
+    // picture, tens of megabytes for a large one, is not held while the pop-up shows.
+    const qreal echelle = devicePixelRatioF();
+    const QSize pixels = (QSizeF(place.size()) * echelle).toSize();
+    QPixmap image = Image_Liste_Message(9);  // smaller than the frame: shown as it is
+    if (!photo.isNull()) {
+        image = QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        image.setDevicePixelRatio(echelle);
+    }
+    Photo_Enchere->setScaledContents(false);
+    Photo_Enchere->setPixmap(image);
+    Photo_Enchere->setGeometry(place);
     Photo_Enchere->show();
     // The paging pictures stay above the item picture.
     Photo_Precedent->raise();

@@ -215,6 +215,11 @@ private:
     void Afficher_Message_Suivant();
     void Afficher_Contenu_Message();
     void Reinitialiser_Temps_Affichage();
+    // The title's face: the pop-up's, made smaller, down to a legible least size, until the
+    // title stands whole in its box (beyond, its tooltip tells it whole).
+    static constexpr int Taille_Titre = 10;  // pixels
+    static constexpr int Taille_Titre_Minimale = 7;
+    QFont Police_Titre(const QString& titre) const;
 };
 
 }  // namespace ui

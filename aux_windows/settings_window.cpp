@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
 #include "foundations/clock.h"
 #include "foundations/globals.h"
@@ -152,6 +153,7 @@ Configuration::Configuration()
                      [this] { Check_Temps_Avant_Fin_Enchere_Click(); });
     QObject::connect(B_Valider, &QPushButton::clicked, this, [this] { B_Valider_Click(); });
     QObject::connect(B_Annuler, &QPushButton::clicked, this, [this] { B_Annuler_Click(); });
+    Entree_Presse_Le_Bouton(*this);
 
     // Form_Load (the centring waits for the first showing, in Instance()).
     const QColor bleu(216, 228, 248);

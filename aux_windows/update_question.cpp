@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "auction_pages/update.h"
+#include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
 #include "resources/image_lists.h"
 
@@ -64,6 +65,7 @@ Form_MAJ_Disponible::Form_MAJ_Disponible()
     B_NON->setGeometry(240, 156, 90, 30);
     connect(B_OUI, &QPushButton::clicked, this, [this] { B_OUI_Click(); });
     connect(B_NON, &QPushButton::clicked, this, [this] { B_NON_Click(); });
+    Entree_Presse_Le_Bouton(*this);
 
     Form_Load();
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "auction_pages/wait_loop.h"
+#include "aux_windows/enter_key.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
@@ -56,6 +57,7 @@ Form_Message::Form_Message(QWidget* parent)
 
     connect(C_Oui, &QPushButton::clicked, this, [this] { C_Oui_Click(); });
     connect(C_NON, &QPushButton::clicked, this, [this] { C_NON_Click(); });
+    Entree_Presse_Le_Bouton(*this);
 
     Form_Load();
 }

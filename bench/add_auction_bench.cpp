@@ -26,6 +26,7 @@
 #include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
+#include "main_window/adding.h"
 #include "support/fake_ebay.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Ajouter_Une_Fois() {
 void BM_Ajouter_Enchere(benchmark::State& state) {
     QTemporaryDir dossier;
     Preparer_Base_Banc(dossier.path());
+    ui::Brancher_Enchere_Ajoutee();  // the new row listed and selected, as the window does
 
     Faux_Ebay::Serveur site;
     site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);

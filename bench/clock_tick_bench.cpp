@@ -83,6 +83,7 @@ void Fermer_Notice() {
     ui::Message::Decharger();
     Message_Affiche = false;
     Banc::Traiter_Evenements();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_Tick_Sans_Fin(benchmark::State& state) {

@@ -22,6 +22,7 @@
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/text_repair.h"
+#include "main_window/adding.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ struct Base_Banc {
     Base_Banc() {
         Preparer_Base_Banc(dossier.path());
         Option_Telechargement_Images = false;
+        ui::Brancher_Enchere_Ajoutee();  // the new row listed and selected, as the window does
     }
     ~Base_Banc() {
         Gestion_BDD::Fermer_Base_De_Donnees();

@@ -4,11 +4,16 @@
 // from the fake site over loopback.
 //
 // Beside each figure, references measured in the same run:
-//  - the network alone: the same pages asked for through the same client as plain
-//    requests (no extraction, no store, no log);
+//  - the network alone ("reseau"): the same pages fetched over the same loopback from the
+//    same site by a plain socket, their bytes kept and nothing else done with them;
+//  - the program's client alone ("client"): the same pages asked for through the program's
+//    HTTP client as plain requests (the text made of the bytes, its end looked for, its
+//    UTF-8 repaired; no extraction, no store, no log);
 //  - the log alone: the same lines appended to the shown start-up window.
 // "local" is the refresh's time per auction less the network's: what the program itself
-// spends on one auction. An auction's time runs from its line in the log to the next one,
+// spends on one auction, the reading of the page included; "local_cpu" the same in
+// processor time, steadier on a loaded machine. An auction's time runs from its line in
+// the log to the next one,
 // so the per-auction figures cover every auction but the last; the last one's time, which
 // also holds the end of the refresh (the running list reloaded, the one commit of all the
 // writes), is "fin_ms". The first and last tenths of the auctions show whether the time
@@ -18,8 +23,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <ctime>
 #include <vector>
 
 #include "bench_main.h"
@@ -52,6 +61,24 @@ QByteArray Page_Modele() {
     if (page.isEmpty()) qFatal("cannot read the item page");
     return page;
 }
+
+// The processor time of this thread (the program's, and the fake site's, which runs on the
+// same event loop), in ns: under a loaded machine it counts what the program does, not what
+// it waits for.
+qint64 Processeur_Ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<qint64>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Per-auction times in ms, on the clock and in processor time.
+struct Durees {
+    std::vector<double> murale, processeur;
+    void Retirer_Derniere() {
+        murale.pop_back();
+        processeur.pop_back();
+    }
+};
 
 // Mean of the values from index `de` (included) to `a` (excluded).
 double Moyenne(const std::vector<double>& v, size_t de, size_t a) {
@@ -116,23 +143,54 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Every page once, as a plain request: the time of each exchange, in ms.
-    std::vector<double> Reseau_Seul() const {
-        std::vector<double> durees;
+    // Every page once over a plain socket: the time of each exchange, in ms, on the clock and
+    // in processor time. The site runs on this thread's event loop, which turns meanwhile.
+    Durees Reseau_Seul() const {
+        Durees durees;
         QElapsedTimer t;
         for (int i = 0; i < n_; ++i) {
+            const qint64 processeur = Processeur_Ns();
+            t.start();
+            QTcpSocket socket;
+            QEventLoop boucle;
+            qsizetype recus = 0;
+            QObject::connect(&socket, &QTcpSocket::connected, [&socket, i] {
+                socket.write("GET " + (kChemin + Numero(i)).toLatin1() + " HTTP/1.1\r\nHost: www.ebay.fr\r\n\r\n");
+            });
+            QObject::connect(&socket, &QTcpSocket::readyRead, [&socket, &recus] { recus += socket.readAll().size(); });
+            QObject::connect(&socket, &QTcpSocket::disconnected, &boucle, &QEventLoop::quit);
+            QObject::connect(&socket, &QTcpSocket::errorOccurred, &boucle, &QEventLoop::quit);
+            socket.connectToHost(QHostAddress::LocalHost, site_.Port());
+            boucle.exec();
+            recus += socket.readAll().size();
+            if (recus < 300 * 1024) qFatal("a page did not come whole");
+            durees.murale.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            durees.processeur.push_back(static_cast<double>(Processeur_Ns() - processeur) / 1e6);
+        }
+        return durees;
+    }
+
+    // Every page once through the program's client, as a plain request: the time of each
+    // exchange, in ms, on the clock and in processor time.
+    Durees Client_Seul() const {
+        Durees durees;
+        QElapsedTimer t;
+        for (int i = 0; i < n_; ++i) {
+            const qint64 processeur = Processeur_Ns();
             t.start();
             if (!Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"), Adresse(i)))
                 qFatal("a page did not come");
-            durees.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            durees.murale.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            durees.processeur.push_back(static_cast<double>(Processeur_Ns() - processeur) / 1e6);
         }
         return durees;
     }
 
     // The refresh of every auction in start-up mode: the time from each auction's line to the
-    // next one (the last to the end of the refresh), in ms, and the whole.
-    double Rafraichir(std::vector<double>& par_annonce) const {
-        std::vector<qint64> instants;
+    // next one (the last to the end of the refresh), in ms, on the clock and in processor
+    // time; returns the whole.
+    double Rafraichir(Durees& par_annonce) const {
+        std::vector<qint64> instants, processeur;
         QElapsedTimer t;
         const auto suivant = ::Demarrage::Sur_Changement;
         ::Demarrage::Sur_Changement = [&] {
@@ -141,17 +199,24 @@ public:
             const qsizetype debut = journal.lastIndexOf(QStringLiteral("\r\n"), journal.size() - 3) + 2;
             if (Rafraichissement_Global_En_Cours && journal.endsWith(QStringLiteral("\r\n")) &&
                 journal.mid(debut, 1) == QStringLiteral("(") && instants.size() < static_cast<size_t>(n_))
+            {
                 instants.push_back(t.nsecsElapsed());
+                processeur.push_back(Processeur_Ns());
+            }
             if (suivant) suivant();
         };
         t.start();
         ui::Rafraichir_Encheres_Au_Demarrage();
         const qint64 fin = t.nsecsElapsed();
+        instants.push_back(fin);
+        processeur.push_back(Processeur_Ns());
         ::Demarrage::Sur_Changement = suivant;
-        if (instants.size() != static_cast<size_t>(n_)) qFatal("one line per auction expected");
-        par_annonce.clear();
-        for (size_t i = 0; i < instants.size(); ++i)
-            par_annonce.push_back(static_cast<double>((i + 1 < instants.size() ? instants[i + 1] : fin) - instants[i]) / 1e6);
+        if (instants.size() != static_cast<size_t>(n_) + 1) qFatal("one line per auction expected");
+        par_annonce = Durees();
+        for (size_t i = 0; i + 1 < instants.size(); ++i) {
+            par_annonce.murale.push_back(static_cast<double>(instants[i + 1] - instants[i]) / 1e6);
+            par_annonce.processeur.push_back(static_cast<double>(processeur[i + 1] - processeur[i]) / 1e6);
+        }
         return static_cast<double>(fin) / 1e6;
     }
 
@@ -188,29 +253,38 @@ private:
 void BM_Rafraichissement_Demarrage(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Scene scene(n);
-    Mesures annonce, reseau, local;
+    Mesures annonce, reseau, client, local, local_processeur;
     double fin = 0;
     int fois = 0;
+    const auto difference = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> d(a.size());
+        for (size_t i = 0; i < a.size(); ++i) d[i] = a[i] - b[i];
+        return d;
+    };
     for (auto _ : state) {
-        std::vector<double> r = scene.Reseau_Seul();
+        Durees r = scene.Reseau_Seul();
+        Durees c = scene.Client_Seul();
         Scene::Ouvrir_Demarrage();
-        std::vector<double> total;
+        Durees total;
         const double ms = scene.Rafraichir(total);
         state.SetIterationTime(ms / 1000.0);
         // The last auction's time holds the end of the refresh: apart.
-        fin += total.back() - r.back();
+        fin += total.murale.back() - r.murale.back();
         ++fois;
-        total.pop_back();
-        r.pop_back();
-        std::vector<double> l(total.size());
-        for (size_t i = 0; i < total.size(); ++i) l[i] = total[i] - r[i];
-        annonce.Ajouter(total);
-        reseau.Ajouter(r);
-        local.Ajouter(l);
+        total.Retirer_Derniere();
+        r.Retirer_Derniere();
+        c.Retirer_Derniere();
+        annonce.Ajouter(total.murale);
+        reseau.Ajouter(r.murale);
+        client.Ajouter(c.murale);
+        local.Ajouter(difference(total.murale, r.murale));
+        local_processeur.Ajouter(difference(total.processeur, r.processeur));
     }
     annonce.Ecrire(state, "annonce");
     reseau.Ecrire(state, "reseau");
+    client.Ecrire(state, "client");
     local.Ecrire(state, "local");
+    local_processeur.Ecrire(state, "local_cpu");
     if (fois > 0) state.counters["fin_ms"] = fin / fois;
 }
 BENCHMARK(BM_Rafraichissement_Demarrage)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -92,6 +95,64 @@ inline char16_t Lu(char16_t c, const char16_t* table, bool apostrophes) {
     return (apostrophes && c == u'\'') ? u'"' : table[c];
 }
 
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PIVEX_AVX2 1
+// The vector filter of a marker character (see Chercher): the value it is compared with,
+// what is or-ed into an ASCII character first (0x20 for a letter), and whether the general
+// comparison is needed (a character reached from outside ASCII) or an apostrophe passes too.
+struct Filtre_Caractere {
+    char16_t cible;
+    char16_t ou;
+    bool general;
+    bool apostrophe;
+};
+
+bool Avx2_Disponible() {
+    static const bool disponible = __builtin_cpu_supports("avx2");
+    return disponible;
+}
+
+__attribute__((target("avx2"))) inline __m256i Correspond_Avx2(const char16_t* q, const Filtre_Caractere& f,
+                                                                bool apostrophes) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+    const __m256i apostrophe = _mm256_set1_epi16('\'');
+    const __m256i cible = _mm256_set1_epi16(qint16(f.cible));
+    if (!f.general) {
+        const __m256i r = _mm256_cmpeq_epi16(_mm256_or_si256(c, _mm256_set1_epi16(qint16(f.ou))), cible);
+        return f.apostrophe ? _mm256_or_si256(r, _mm256_cmpeq_epi16(c, apostrophe)) : r;
+    }
+    // Signed comparisons: characters from U+8000 on are negative and outside A..Z.
+    const __m256i majuscule = _mm256_and_si256(_mm256_cmpgt_epi16(c, _mm256_set1_epi16('A' - 1)),
+                                               _mm256_cmpgt_epi16(_mm256_set1_epi16('Z' + 1), c));
+    __m256i bas = _mm256_or_si256(c, _mm256_and_si256(majuscule, _mm256_set1_epi16(0x20)));
+    if (apostrophes)
+        bas = _mm256_xor_si256(bas, _mm256_and_si256(_mm256_cmpeq_epi16(c, apostrophe), _mm256_set1_epi16('\'' ^ '"')));
+    const __m256i ascii = _mm256_cmpeq_epi16(_mm256_and_si256(c, _mm256_set1_epi16(qint16(0xFF80))), _mm256_setzero_si256());
+    return _mm256_or_si256(_mm256_cmpeq_epi16(bas, cible), _mm256_xor_si256(ascii, _mm256_set1_epi16(-1)));
+}
+
+// Sixteen positions at a time from p on, while a whole block fits before `derniere`: the
+// candidate positions of each block, as bits of a mask (two per position), are handed to
+// `essayer`, which tells whether one of them is the match. Returns the match, or -1 with p
+// at the first position left unfiltered.
+template <typename Essayer>
+__attribute__((target("avx2"))) qsizetype Filtrer_Avx2(const char16_t* s, qsizetype& p, qsizetype derniere,
+                                                       qsizetype k, const Filtre_Caractere& premier,
+                                                       const Filtre_Caractere& dernier, bool apostrophes,
+                                                       Essayer&& essayer) {
+    for (; p + 15 <= derniere; p += 16) {
+        const __m256i candidats = _mm256_and_si256(Correspond_Avx2(s + p, premier, apostrophes),
+                                                   Correspond_Avx2(s + p + k - 1, dernier, apostrophes));
+        const unsigned masque = unsigned(_mm256_movemask_epi8(candidats)) & 0x55555555u;
+        if (masque) {
+            const qsizetype trouve = essayer(p, masque);
+            if (trouve >= 0) return trouve;
+        }
+    }
+    return -1;
+}
+#endif
+
 // The first position from `depuis` on where the marker m (k characters, already through the
 // comparison's table) matches the text s (n characters) with every character of the text
 // through the table (Lu); -1 when none. No lowered copy of the text is made: a vector filter
@@ -130,18 +191,40 @@ qsizetype Chercher(const char16_t* s, qsizetype n, const char16_t* m, qsizetype 
     struct Filtre {
         __m128i cible, ou;
         bool general, apostrophe;
+        char16_t ou_valeur;
     };
     const auto filtre = [&](char16_t m_c) {
-        Filtre f{_mm_set1_epi16(qint16(m_c)), zero, true, false};
+        Filtre f{_mm_set1_epi16(qint16(m_c)), zero, true, false, 0};
         if (m_c < 128 && !(*comparaison.atteints)[m_c]) {
             f.general = false;
-            if (m_c >= u'a' && m_c <= u'z') f.ou = ecart;
+            if (m_c >= u'a' && m_c <= u'z') {
+                f.ou = ecart;
+                f.ou_valeur = 0x20;
+            }
             f.apostrophe = apostrophes && m_c == u'"';
         }
         return f;
     };
     const Filtre f_premier = filtre(premier);
     const Filtre f_dernier = filtre(dernier);
+#if defined(PIVEX_AVX2)
+    if (Avx2_Disponible()) {
+        const auto simple = [](const Filtre& f, char16_t m_c) {
+            return Filtre_Caractere{m_c, f.ou_valeur, f.general, f.apostrophe};
+        };
+        const auto essayer = [&verifier](qsizetype debut, unsigned masque) -> qsizetype {
+            while (masque) {
+                const int bit = __builtin_ctz(masque);
+                if (verifier(debut + bit / 2)) return debut + bit / 2;
+                masque &= masque - 1;
+            }
+            return -1;
+        };
+        const qsizetype trouve = Filtrer_Avx2(s, p, derniere, k, simple(f_premier, premier), simple(f_dernier, dernier),
+                                              apostrophes, essayer);
+        if (trouve >= 0) return trouve;
+    }
+#endif
     const auto correspond = [&](const char16_t* q, const Filtre& f) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         if (!f.general) {

@@ -30,6 +30,7 @@ std::function<void()> Apres_Reactivation;
 QString Label_Encheres_En_Cours;
 QString Label_Encheres_Terminees;
 std::function<void()> Grille_1_Click;
+std::function<void(const QString&)> Montrer_Enchere_Ajoutee;
 std::function<void()> Desactiver_Photo_Ajouter;
 std::function<void()> Sur_Changement;
 

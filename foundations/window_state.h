@@ -38,6 +38,9 @@ extern QString Label_Encheres_Terminees;
 // Procedures of the window that the core calls.
 extern std::function<void()> Grille_1_Click;
 extern std::function<void()> Desactiver_Photo_Ajouter;
+// Run once a new auction is stored: the window lists it, selected and shown, and is ready
+// for the next address.
+extern std::function<void(const QString& numero_objet)> Montrer_Enchere_Ajoutee;
 // Called whenever a field above changes, so that bound widgets show it.
 extern std::function<void()> Sur_Changement;
 void Signaler_Changement();

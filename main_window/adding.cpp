@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"
@@ -9,6 +10,8 @@
 #include "foundations/extraction.h"
 #include "foundations/globals.h"
 #include "foundations/sites.h"
+#include "foundations/store/auction_lists.h"
+#include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
@@ -93,7 +96,25 @@ void Photo_Ajouter_Click() {
     if (!::Progression::Progression_Affichee) Rendre_Fenetre_Principale();
 }
 
+void Montrer_Enchere_Ajoutee(const QString& numero_objet) {
+    Etat_Application::Timer_Gestion_Heure().stop();
+    qint16 ligne = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(numero_objet, ligne);
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
+    Ligne_Selectionnee = 0;
+    if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
+    Etat_Application::Timer_Gestion_Heure().start();
+    Etat_Application::Definir_T_Adresse(QString());
+    if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
+    ::Progression::Unload();
+}
+
+void Brancher_Enchere_Ajoutee() {
+    Etat_Application::Montrer_Enchere_Ajoutee = [](const QString& numero_objet) { Montrer_Enchere_Ajoutee(numero_objet); };
+}
+
 void Brancher_Ajout(Application& fenetre) {
+    Brancher_Enchere_Ajoutee();
     // The window hands every change of the box to the field Etat_Application::T_Adresse.
     Etat_Application::T_Adresse_Change = [] { T_Adresse_Change(); };
     Sur_Evenement(fenetre.T_Adresse, QEvent::MouseButtonPress, [](QEvent*) {

@@ -21,6 +21,13 @@ void Vider_T_Adresse();
 // The whole addition, from the address in the box to the outcome of the request.
 void Photo_Ajouter_Click();
 
+// Once a new auction is stored: the clock stops while the running list is read again, the
+// auction is selected and shown in the panels, then the clock goes on, the address box is
+// emptied (the add button with it) and the busy window closes.
+void Montrer_Enchere_Ajoutee(const QString& numero_objet);
+// Hands Montrer_Enchere_Ajoutee to the reply handling (Brancher_Ajout does it too).
+void Brancher_Enchere_Ajoutee();
+
 void Brancher_Ajout(Application& fenetre);
 
 }  // namespace ui

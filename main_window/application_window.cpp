@@ -24,6 +24,7 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
+#include "main_window/text_boxes.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -50,7 +51,8 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, int left, int top, int 
 
 QLineEdit* Zone_Texte(QWidget* parent, int left, int top, int width, bool lecture_seule,
                       const QString& bulle = QString(), int height = 300) {
-    auto* t = Placer(new QLineEdit(parent), left, top, width, height);
+    // A value longer than its box shows from its start, and whole in the tooltip.
+    auto* t = Placer(new Zone_Texte_Entiere(parent), left, top, width, height);
     t->setReadOnly(lecture_seule);
     if (!bulle.isEmpty()) t->setToolTip(bulle);
     return t;
@@ -365,7 +367,12 @@ void Application::Creer_Controles() {
     Label_Prix_Max = Etiquette(Frame_Encherir, QStringLiteral("Prix maximum que je suis prêt à payer"), 120, 120, 4700);
     T_Prix_Max = Zone_Texte(Frame_Encherir, 120, 390, 1800, false,
                             QStringLiteral("Entrez le prix maximum que vous êtes prêt à payer pour cet objet"), 315);
-    Label_Prix_Minimum = Etiquette(Frame_Encherir, QStringLiteral("Saisissez"), 2000, 420, 2840);
+    // The minimum bid with a large amount and a long currency takes a second line, in the
+    // room left above the seconds' caption; longer still, the tooltip tells it whole.
+    Label_Prix_Minimum = Etiquette(Frame_Encherir, QStringLiteral("Saisissez"), 2000, 420, 2840, 900 - 420);
+    Label_Prix_Minimum->setWordWrap(true);
+    Label_Prix_Minimum->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Bulle_Si_Coupe(Label_Prix_Minimum);
     Label_Nombre_Secondes =
         Etiquette(Frame_Encherir, QStringLiteral("Nombre de secondes avant la fin de l'enchère"), 120, 900, 4700);
     C_Nombre_Secondes = Liste(Frame_Encherir, 120, 1170, 1800,
@@ -413,6 +420,8 @@ void Application::Creer_Controles() {
     // ---- Comment ----
     Frame_Commentaire = Cadre(p0, QStringLiteral("Commentaire sur l'objet"), 6820, 7430, 4940, 1440);
     T_Commentaire = Placer(new QPlainTextEdit(Frame_Commentaire), 120, 280, 4100, 1060);
+    // A comment is one paragraph: Tab moves on to the next control instead of typing.
+    T_Commentaire->setTabChangesFocus(true);
     Photo_Ajouter_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 300, 44, 45, 46);
     Photo_Supprimer_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 860, 15, 16, 24);
 

@@ -121,6 +121,8 @@ void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*
 void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire) {
     const auto crochet = [gestionnaire = std::move(gestionnaire)](QEvent* e) {
         const auto* touche = static_cast<QKeyEvent*>(e);
+        // Tab and Shift+Tab move the focus before any handler sees a typed character.
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) return false;
         const QString texte = touche->text();
         if (texte.isEmpty()) return false;
         // X11 gives the Delete key the character 127; it types nothing and edits the box.

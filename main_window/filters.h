@@ -46,7 +46,8 @@ void Brancher_Filtres(Application& fenetre);
 // of the object.
 void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*)> fonction);
 // A KeyPress handler in the classic form: it receives the typed character's code and sets
-// it to 0 to discard the key. Keys that type no character (arrows, Delete...) never reach it.
+// it to 0 to discard the key. Keys that type no character (arrows, Delete...) never reach it,
+// nor Tab and Shift+Tab, which move the focus.
 void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire);
 
 }  // namespace ui

@@ -77,6 +77,9 @@ FlexGridView::FlexGridView(FlexGrid& grille, QWidget* parent) : QTableView(paren
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab go to the window's next control, as from any other control; the
+    // arrows move within the grid.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     for (int c = 0; c < grille_.Cols(); ++c) Suivre_Largeur(c, grille_.ColWidth(c));
 

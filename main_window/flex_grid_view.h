@@ -4,6 +4,7 @@
 // The user moves the grid's current cell, with the mouse or the keyboard: the whole row
 // is selected and SelChange() is emitted (the grid's selection-change event); a click
 // then emits Click() (on the button's release). Changes made by code raise neither.
+// The arrows move within the grid; Tab and Shift+Tab leave it for the window's next control.
 // KeyDown, MouseDown, MouseMove and MouseUp are the grid's other events, each emitted
 // before the view handles the event.
 // A cell whose text the column cuts shows it whole in its tooltip.

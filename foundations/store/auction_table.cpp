@@ -66,45 +66,57 @@ void Pour_Chaque_Tableau(F&& f) {
     f(Tab_Temps_Restant_En_Rouge);
 }
 
+// Element `index` of an array becomes `valeur`, the array then ending there: the elements
+// below are kept, those above cut, and any missing below value-initialised (0, "", False),
+// as resize() then an assignment would leave it. A row added at the end, the common case,
+// is appended.
+template <typename T, typename V>
+void Placer(QList<T>& tableau, qsizetype index, const V& valeur) {
+    if (tableau.size() == index) {
+        tableau.append(T(valeur));
+        return;
+    }
+    tableau.resize(index + 1);
+    tableau[index] = valeur;
+}
+
 }  // namespace
 
 namespace Gestion_Application {
 
 void Ajouter_Enchere_En_Memoire(qint16 index, const Enchere_En_Memoire& e) {
     if (index < 0) return;
-    const qsizetype taille = qsizetype(index) + 1;
-    // resize() keeps the elements below and value-initialises the new ones (0, "", False).
-    Pour_Chaque_Tableau([taille](auto& tableau) { tableau.resize(taille); });
-    Tab_Titre_Enchere[index] = e.Titre_Enchere;
-    Tab_Prix_Max[index] = e.Prix_Max;
-    Tab_Fin_Enchere[index] = e.Fin_Enchere;
-    Tab_Montant_Achat_Immediat[index] = e.Montant_Achat_Immediat;
-    Tab_Choix_Nombre_Secondes[index] = e.Choix_Nombre_Secondes;
-    Tab_Pays_Site_Ebay[index] = e.Pays_Site_Ebay;
-    Tab_Numero_Objet[index] = e.Numero_Objet;
-    Tab_Enchere_En_Cours[index] = e.Enchere_En_Cours;
-    Tab_Pseudo_Vendeur[index] = e.Pseudo_Vendeur;
-    Tab_Profil_Evaluation[index] = e.Profil_Evaluation;
-    Tab_Evaluations_Positives[index] = e.Evaluations_Positives;
-    Tab_Power_Seller[index] = e.Power_Seller;
-    Tab_Statut_Enchere[index] = e.Statut_Enchere;
-    Tab_Declenchement_Enchere[index] = e.Declenchement_Enchere;
-    Tab_Devise_Enchere[index] = e.Devise_Enchere;
-    Tab_Montant_Devise_Enchere_En_Cours[index] = e.Montant_Devise_Enchere_En_Cours;
-    Tab_Montant_Devise_Achat_Immediat[index] = e.Montant_Devise_Achat_Immediat;
-    Tab_Avertir_Secondes_Avant_Fin_Enchere[index] = e.Avertir_Secondes_Avant_Fin_Enchere;
-    Tab_Avertir_Si_Enchere_Depasse_Montant[index] = e.Avertir_Si_Enchere_Depasse_Montant;
-    Tab_Avertir_Si_Prix_Max_Depasse[index] = e.Avertir_Si_Prix_Max_Depasse;
-    Tab_Avertir_A_Chaque_Nouvelle_Enchere[index] = e.Avertir_A_Chaque_Nouvelle_Enchere;
-    Tab_Avertir_Fin_Enchere[index] = e.Avertir_Fin_Enchere;
-    Tab_Enchere_Minimum[index] = e.Enchere_Minimum;
-    Tab_Enchere_Ebay_Motors[index] = e.Enchere_Ebay_Motors;
-    Tab_Commentaire_Enchere[index] = e.Commentaire_Enchere;
-    Tab_Frais_Livraison[index] = e.Frais_Livraison;
-    Tab_Nombre_Encheres[index] = e.Nombre_Encheres;
-    Tab_Ligne_En_Rouge[index] = false;
-    Tab_Temps_Restant_En_Rouge[index] = false;
+    Placer(Tab_Titre_Enchere, index, e.Titre_Enchere);
+    Placer(Tab_Prix_Max, index, e.Prix_Max);
+    Placer(Tab_Fin_Enchere, index, e.Fin_Enchere);
+    Placer(Tab_Montant_Achat_Immediat, index, e.Montant_Achat_Immediat);
+    Placer(Tab_Choix_Nombre_Secondes, index, e.Choix_Nombre_Secondes);
+    Placer(Tab_Pays_Site_Ebay, index, e.Pays_Site_Ebay);
+    Placer(Tab_Numero_Objet, index, e.Numero_Objet);
+    Placer(Tab_Enchere_En_Cours, index, e.Enchere_En_Cours);
+    Placer(Tab_Pseudo_Vendeur, index, e.Pseudo_Vendeur);
+    Placer(Tab_Profil_Evaluation, index, e.Profil_Evaluation);
+    Placer(Tab_Evaluations_Positives, index, e.Evaluations_Positives);
+    Placer(Tab_Power_Seller, index, e.Power_Seller);
+    Placer(Tab_Statut_Enchere, index, e.Statut_Enchere);
+    Placer(Tab_Declenchement_Enchere, index, e.Declenchement_Enchere);
+    Placer(Tab_Devise_Enchere, index, e.Devise_Enchere);
+    Placer(Tab_Montant_Devise_Enchere_En_Cours, index, e.Montant_Devise_Enchere_En_Cours);
+    Placer(Tab_Montant_Devise_Achat_Immediat, index, e.Montant_Devise_Achat_Immediat);
+    Placer(Tab_Avertir_Secondes_Avant_Fin_Enchere, index, e.Avertir_Secondes_Avant_Fin_Enchere);
+    Placer(Tab_Avertir_Si_Enchere_Depasse_Montant, index, e.Avertir_Si_Enchere_Depasse_Montant);
+    Placer(Tab_Avertir_Si_Prix_Max_Depasse, index, e.Avertir_Si_Prix_Max_Depasse);
+    Placer(Tab_Avertir_A_Chaque_Nouvelle_Enchere, index, e.Avertir_A_Chaque_Nouvelle_Enchere);
+    Placer(Tab_Avertir_Fin_Enchere, index, e.Avertir_Fin_Enchere);
+    Placer(Tab_Enchere_Minimum, index, e.Enchere_Minimum);
+    Placer(Tab_Enchere_Ebay_Motors, index, e.Enchere_Ebay_Motors);
+    Placer(Tab_Commentaire_Enchere, index, e.Commentaire_Enchere);
+    Placer(Tab_Frais_Livraison, index, e.Frais_Livraison);
+    Placer(Tab_Nombre_Encheres, index, e.Nombre_Encheres);
+    Placer(Tab_Ligne_En_Rouge, index, false);
+    Placer(Tab_Temps_Restant_En_Rouge, index, false);
 }
+
 
 int Borne_Superieure_Table_Encheres() { return static_cast<int>(Tab_Numero_Objet.size()) - 1; }
 

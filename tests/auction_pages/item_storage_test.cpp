@@ -17,6 +17,7 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
+#include "main_window/adding.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -53,8 +54,10 @@ protected:
             selection_pendant_clic_ = Ligne_Selectionnee;
         };
         Etat_Application::Timer_Gestion_Heure().stop();
+        ui::Brancher_Enchere_Ajoutee();
     }
     void TearDown() override {
+        Etat_Application::Montrer_Enchere_Ajoutee = nullptr;
         Etat_Application::Grille_1_Click = nullptr;
         Etat_Application::Timer_Gestion_Heure().stop();
         Test_Reseau::TearDown();

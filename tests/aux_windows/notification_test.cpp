@@ -371,6 +371,19 @@ TEST_F(Notification, ItemPictureFitsTheDesignedFrame) {
     EXPECT_EQ(m.Photo_Enchere->geometry(), QRect((120 + 27) / 15, (120 + 1110 - 750) / 15, 175, 100));
 }
 
+// A large picture is held at the size it is shown, not as it was decoded.
+TEST_F(Notification, LargePictureIsHeldAtTheSizeItIsShown) {
+    ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier_.path(), "777", QSize(3000, 2000), Qt::darkGreen));
+    Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("777"), QStringLiteral("Lampe")}});
+    const QPixmap image = m.Photo_Enchere->pixmap();
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), m.Photo_Enchere->size());
+    EXPECT_TRUE(m.Cadre_Photo_Enchere->geometry().contains(m.Photo_Enchere->geometry()));
+    // The item's picture, not the placeholder (JPEG moves a colour a little).
+    const QColor milieu = image.toImage().pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_NEAR(milieu.green(), QColor(Qt::darkGreen).green(), 4);
+    EXPECT_NEAR(milieu.red(), 0, 4);
+}
+
 // ---- placement and slide ----
 
 TEST(Notification_Placement, PanelRectangleFromTheScreen) {

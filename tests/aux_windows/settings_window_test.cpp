@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "aux_windows/settings_window.h"
@@ -265,6 +266,28 @@ TEST_F(Fenetre_Configuration, A_save_the_store_refuses_is_told) {
     EXPECT_EQ(Periode_Rafraichissement, 3600);
     EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), -1);  // as delivered
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug17.err")));
+}
+
+// Return and the keypad's Enter press the button that has the focus, as Space does.
+TEST_F(Fenetre_Configuration, Enter_presses_the_focused_button) {
+    for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (const bool valider : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", valider " << valider);
+            Option_Telechargement_Images = false;
+            const qint64 stockee = Config("Telechargement_Images_Encheres");
+            auto& f = Ouvrir();
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            f.Check_Telechargement_Images_Encheres->setChecked(true);
+            QPushButton* bouton = valider ? f.B_Valider : f.B_Annuler;
+            bouton->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), bouton);
+            QTest::keyClick(bouton, pave == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, pave);
+            EXPECT_FALSE(ui::Configuration::Charge());
+            EXPECT_EQ(Option_Telechargement_Images, valider);
+            EXPECT_EQ(Config("Telechargement_Images_Encheres"), valider ? 1 : stockee);
+        }
+    }
 }
 
 TEST_F(Fenetre_Configuration, Annuler_and_the_close_box_keep_every_setting) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +60,29 @@ TEST_F(Question_MAJ, OuiAvecUnDossierLanceLeTelechargement) {
     EXPECT_EQ(titres_[0], QStringLiteral("Sélectionnez le répertoire où le fichier sera téléchargé.\r\n"
                                          "Après le téléchargement, quittez Pivex, décompressez le fichier et "
                                          "double-cliquez sur le fichier exécutable."));
+}
+
+// Return and the keypad's Enter press the button that has the focus, as Space does.
+TEST_F(Question_MAJ, EntreePresseLeBoutonQuiALeFocus) {
+    reponse_dossier_ = QStringLiteral("/tmp/maj");
+    for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (const bool oui : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", oui " << oui);
+            titres_.clear();
+            Etat_Application::Timer_Telechargement_MAJ().stop();
+            ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+            q.show();
+            QApplication::setActiveWindow(&q);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&q));
+            QPushButton* bouton = oui ? q.B_OUI : q.B_NON;
+            bouton->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), bouton);
+            QTest::keyClick(bouton, pave == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, pave);
+            EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
+            EXPECT_EQ(titres_.size(), oui ? 1 : 0);
+            EXPECT_EQ(Etat_Application::Timer_Telechargement_MAJ().isActive(), oui);
+        }
+    }
 }
 
 TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {

@@ -59,6 +59,24 @@ TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
     EXPECT_TRUE(boite.isVisible());
 }
 
+// Return and the keypad's Enter press the button that has the focus, as Space does.
+TEST_F(Boite_Oui_Non, EntreePresseLeBoutonQuiALeFocus) {
+    for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (const qint16 reponse : {ui::Codes_Reponse_Utilisateur::Reponse_Oui, ui::Codes_Reponse_Utilisateur::Reponse_Non}) {
+            SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", answer " << reponse);
+            ui::Form_Message boite;
+            boite.show();
+            QApplication::setActiveWindow(&boite);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&boite));
+            QPushButton* bouton = reponse == ui::Codes_Reponse_Utilisateur::Reponse_Oui ? boite.C_Oui : boite.C_NON;
+            bouton->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), bouton);
+            QTest::keyClick(QApplication::focusWidget(), pave == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, pave);
+            EXPECT_EQ(boite.Get_Reponse_Utilisateur(), reponse);
+        }
+    }
+}
+
 TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {
     ui::Form_Message boite;
     boite.show();

@@ -195,3 +195,134 @@ TEST_F(Valeurs_Entieres, MainWindowCentredWithItsFrameOnTheFreeArea) {
     EXPECT_EQ(cadre.left() - libre.left(), std::max(0, (libre.width() - cadre.width()) / 2));
     EXPECT_EQ(cadre.top() - libre.top(), std::max(0, (libre.height() - cadre.height()) / 2));
 }
+
+// ---- Boxes and captions of the detail panels ----------------------------------------
+
+// Every read-only box of the main window shows a long value from its first character, and
+// tells it whole in its tooltip; a value that fits shows whole, with the box's own tooltip.
+TEST_F(Valeurs_Entieres, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheTooltip) {
+    const QString vendeur = QStringLiteral("0123456789_abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ_01");
+    const QString montant = QStringLiteral("1009999.98 NT $ (897777.76 EUR)");
+    QList<QLineEdit*> boites;
+    for (QLineEdit* boite : f->findChildren<QLineEdit*>())
+        if (boite->isReadOnly() && boite->isVisibleTo(f)) boites << boite;
+    ASSERT_GE(boites.size(), 12);
+    for (QLineEdit* boite : boites) {
+        SCOPED_TRACE(boite->toolTip().toStdString());
+        const auto ecrire = [boite](const QString& t) { boite->setText(t); };
+        for (const QString& longue : {vendeur, montant, QStringLiteral("1009999.98 NT $ (897777.76 EUR) 1009999.98 NT $")}) {
+            SCOPED_TRACE(longue.toStdString());
+            ecrire(longue);
+            if (QFontMetricsF(boite->font()).horizontalAdvance(longue) < boite->width() - 8) continue;  // it fits
+            EXPECT_TRUE(Caractere_Peint(boite, boite->rect(), ecrire, longue, 0, boite->font()));
+            EXPECT_TRUE(Bulle(boite, boite->rect().center()).endsWith(longue));
+        }
+        ecrire(QStringLiteral("13 EUR"));
+        EXPECT_TRUE(Dernier_Peint(boite, boite->rect(), ecrire, QStringLiteral("13 EUR"), boite->font()));
+        EXPECT_EQ(Bulle(boite, boite->rect().center()), boite->toolTip());
+    }
+}
+
+// The words of `texte` that `boite` cuts: the words shown whole come
+// first, then the words not shown at all; none is cut.
+static QStringList Mots_Coupes(QWidget* boite, const std::function<void(const QString&)>& ecrire, const QString& texte,
+                        int* mots_montres) {
+    QStringList coupes;
+    *mots_montres = 0;
+    bool fini = false;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        qsizetype fin = texte.indexOf(QLatin1Char(' '), debut);
+        if (fin < 0) fin = texte.size();
+        const bool premier = Caractere_Peint(boite, boite->rect(), ecrire, texte, debut, boite->font());
+        const bool dernier = Caractere_Peint(boite, boite->rect(), ecrire, texte, fin - 1, boite->font());
+        const QString mot = texte.mid(debut, fin - debut);
+        if (premier != dernier || (fini && premier)) coupes << mot;
+        if (premier && dernier && !fini) ++*mots_montres;
+        fini = fini || !dernier;
+        debut = fin + 1;
+    }
+    return coupes;
+}
+
+// The address box's hint sentence, longer than the box, ends on a whole word, and its
+// tooltip tells it whole (with the box's own help).
+TEST_F(Valeurs_Entieres, AddressHintEndsOnAWholeWordAndTheTooltipTellsItWhole) {
+    QLineEdit* boite = f->T_Adresse;
+    const QString indication = ui::Indication_Adresse();
+    ASSERT_EQ(boite->text(), indication);
+    for (const bool focus : {false, true}) {
+        SCOPED_TRACE(focus ? "with the focus" : "without the focus");
+        if (focus) {
+            f->activateWindow();
+            boite->setFocus();
+            boite->setCursorPosition(0);
+        }
+        Traiter_Evenements();
+        int montres = 0;
+        const QStringList coupes = Mots_Coupes(boite, [boite](const QString& t) { boite->setText(t); boite->setCursorPosition(0); },
+                                               indication, &montres);
+        EXPECT_TRUE(coupes.isEmpty()) << coupes.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(montres, 8);
+        EXPECT_EQ(boite->text(), indication);
+    }
+    boite->clearFocus();
+    EXPECT_EQ(Bulle(boite, boite->rect().center()), ui::Bulle_Adresse() + QLatin1Char('\n') + indication);
+}
+
+// The minimum bid with the widest amount and currency shows whole on the bid tab.
+TEST_F(Valeurs_Entieres, MinimumBidHintShowsWhole) {
+    f->Onglets_Actions->setTab(1);
+    Traiter_Evenements();
+    QLabel* libelle = f->Label_Prix_Minimum;
+    const auto ecrire = [libelle](const QString& t) { libelle->setText(t); };
+    const QString debut = Gestion_Langues::Get_Texte_General(1, 74) + QLatin1Char(' ');
+    const QString fin = QLatin1Char(' ') + Gestion_Langues::Get_Texte_General(1, 75);
+    for (const QString& devise : {QStringLiteral("NT $"), QStringLiteral("EUR"), QStringLiteral("$ AU")}) {
+        const QString texte = debut + QStringLiteral("9999999.99 ") + devise + fin;
+        SCOPED_TRACE(texte.toStdString());
+        EXPECT_TRUE(Dernier_Peint(libelle, libelle->rect(), ecrire, texte, libelle->font()));
+        EXPECT_EQ(Bulle(libelle, libelle->rect().center()), libelle->toolTip());
+    }
+    // Longer than two lines: the tooltip tells it whole.
+    const QString demesure = debut + QString(60, QLatin1Char('9')) + QStringLiteral(" NT $") + fin;
+    ecrire(demesure);
+    EXPECT_EQ(Bulle(libelle, libelle->rect().center()), demesure);
+}
+
+// ---- The pop-up ----------------------------------------------------------------------
+
+// Titles of eBay's greatest length (80 characters) in capitals, the widest letters last.
+const QString Titre_Capitales =
+    QStringLiteral("MONTRE AUTOMATIQUE SEIKO 5 SPORTS SRPD55K1 CADRAN BLEU BRACELET ACIER NEUVE MMWW");
+const QString Titre_Large =
+    QStringLiteral("WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMMM");
+
+// The pop-up's title box shows the longest title whole, without a scroll bar.
+TEST_F(Valeurs_Entieres, PopUpShowsTheLongestTitleWhole) {
+    ASSERT_EQ(Titre_Capitales.size(), 80);
+    ASSERT_EQ(Titre_Large.size(), 80);
+    ui::Message& m = ui::Message::Instance();
+    for (const QString& titre : {Titre_Capitales, Titre_Large}) {
+        m.Ajouter_Message(Gestion_Langues::Get_Texte_General(1, 46), QStringLiteral("123456789012"), titre);
+    }
+    m.Afficher_Message();
+    Traiter_Evenements();
+    QPlainTextEdit* boite = m.T_Titre;
+    for (int i = 0; i < 2; ++i) {
+        const QString titre = ui::Etat_Message.Tab_Titres.value(i);
+        SCOPED_TRACE(titre.toStdString());
+        if (i == 1) {
+            m.Photo_Suivant_Click();
+            Traiter_Evenements();
+        }
+        // Written as the pop-up writes a notice's title: by paging to it.
+        const auto ecrire_ici = [&](const QString& t) {
+            ui::Etat_Message.Tab_Titres[i] = t;
+            i == 0 ? (m.Photo_Suivant_Click(), m.Photo_Precedent_Click()) : (m.Photo_Precedent_Click(), m.Photo_Suivant_Click());
+        };
+        EXPECT_TRUE(Dernier_Peint(boite, boite->rect(), ecrire_ici, titre, boite->font()));
+        EXPECT_TRUE(Caractere_Peint(boite, boite->rect(), ecrire_ici, titre, 0, boite->font()));
+        EXPECT_FALSE(boite->verticalScrollBar()->isVisibleTo(&m));
+        EXPECT_FALSE(boite->horizontalScrollBar()->isVisibleTo(&m));
+    }
+}

@@ -1,0 +1,157 @@
+// The keyboard in the main window: Tab and Shift+Tab walk every control the user can reach,
+// each once per round, and leave texts, ticks, lists and the selected auction as they were.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "main_window/details.h"
+#include "main_window/tab_strip.h"
+#include "support/action_window.h"
+#include "support/auction_rows.h"
+
+using namespace Fenetre_Actions;
+
+namespace {
+
+QString Nom(const QWidget* w) {
+    if (!w) return QStringLiteral("(none)");
+    QString nom = QString::fromLatin1(w->metaObject()->className());
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) return nom + QLatin1Char(' ') + p->objectName();
+    return nom + QStringLiteral(" at ") + QString::number(w->mapTo(w->window(), QPoint()).x()) + QLatin1Char(',') +
+           QString::number(w->mapTo(w->window(), QPoint()).y());
+}
+
+// Everything a stray key could change: texts, ticks, list entries, tabs, the grids' selection.
+QStringList Etat(ui::Application& f) {
+    QStringList etat;
+    for (QLineEdit* t : f.findChildren<QLineEdit*>()) etat << t->text();
+    for (QPlainTextEdit* t : f.findChildren<QPlainTextEdit*>()) etat << t->toPlainText();
+    for (QComboBox* c : f.findChildren<QComboBox*>()) etat << QString::number(c->currentIndex()) << c->currentText();
+    for (QCheckBox* c : f.findChildren<QCheckBox*>()) etat << QString::number(c->isChecked());
+    for (QGroupBox* g : f.findChildren<QGroupBox*>()) etat << g->title();
+    for (ui::Onglets* o : f.findChildren<ui::Onglets*>()) etat << QString::number(o->Tab());
+    for (FlexGrid* g : {&Etat_Application::Grille_1(), &Etat_Application::Grille_2()})
+        etat << QStringLiteral("%1 %2 %3 %4").arg(g->Row()).arg(g->RowSel()).arg(g->Col()).arg(g->ColSel());
+    etat << QString::number(Ligne_Selectionnee);
+    return etat;
+}
+
+// The controls Tab must reach: those that take the focus from the keyboard and can now.
+QSet<QWidget*> Atteignables(ui::Application& f) {
+    QSet<QWidget*> controles;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() && !w->focusProxy())
+            controles.insert(w);
+    return controles;
+}
+
+class Clavier : public Test_Encheres {
+protected:
+    void SetUp() override {
+        Test_Encheres::SetUp();
+        Gestion_Grilles::Initialisation_Grille_1();
+        Gestion_Grilles::Initialisation_Grille_2();
+        ui::Application& f = Fenetre();
+        static ui::Application* details_branches = nullptr;
+        if (details_branches != &f) {
+            details_branches = &f;
+            ui::Brancher_Details(f);
+        }
+        Etat_Application::Definir_T_Adresse(QString());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+    void TearDown() override {
+        Fenetre().Onglets_Appli->setTab(0);
+        Fenetre().Onglets_Actions->setTab(0);
+        Fenetre().hide();
+        Test_Encheres::TearDown();
+    }
+
+    // Three auctions with a current bid, the second shown, and two finished ones.
+    void Remplir() {
+        for (const char* numero : {"101", "102", "103"}) Inserer(numero, 3600, QStringLiteral("Enchere_En_Cours = 12.5"));
+        Inserer_Terminee("201", kMaintenant, 3);
+        Inserer_Terminee("202", kMaintenant, 4);
+        Charger_En_Cours(2);
+        ui::Grille_1_Click();
+        Gestion_BDD::Charger_Encheres_Terminees(-1, -1);
+        Fenetre().T_Commentaire->setPlainText(QStringLiteral("note"));
+    }
+
+    // Presses the key `fois` times on the focused control, from `depart`; returns the controls
+    // the focus went to, in order. Every change of the window's state on the way goes into
+    // `changements`.
+    static QList<QWidget*> Parcourir(QWidget* depart, bool arriere, int fois, QStringList& changements) {
+        ui::Application& f = Fenetre();
+        depart->setFocus(Qt::OtherFocusReason);
+        QStringList avant = Etat(f);
+        QList<QWidget*> suite;
+        for (int i = 0; i < fois; ++i) {
+            QWidget* ici = QApplication::focusWidget();
+            if (!ici) break;
+            if (arriere) QTest::keyClick(ici, Qt::Key_Backtab, Qt::ShiftModifier);
+            else QTest::keyClick(ici, Qt::Key_Tab);
+            suite << QApplication::focusWidget();
+            const QStringList apres = Etat(f);
+            for (int v = 0; v < avant.size() && v < apres.size(); ++v)
+                if (apres[v] != avant[v])
+                    changements << QStringLiteral("key %1 in %2: \"%3\" became \"%4\"").arg(i + 1).arg(Nom(ici), avant[v], apres[v]);
+            avant = apres;
+        }
+        return suite;
+    }
+};
+
+}  // namespace
+
+// From the address box (the finished list's first filter on that tab), on each list tab and
+// each action tab: one round reaches every control once, leaves each grid for the next
+// control, comes back to the start and changes nothing on the way.
+TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
+    Remplir();
+    ui::Application& f = Fenetre();
+    f.Check_Si_Enchere_Depasse_Montant->setChecked(true);
+    f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
+    f.T_Montant_A_Depasser->setText(QStringLiteral("10"));
+    f.T_Prix_Max->setText(QStringLiteral("20"));
+    struct Cas {
+        int liste, action;
+        QWidget* depart;
+        QList<QWidget*> au_passage;  // among the controls reached
+    };
+    const Cas cas[] = {
+        {0, 0, f.T_Adresse, {f.Grille_1, f.T_Commentaire, f.T_Montant_A_Depasser, f.C_Heures_Avant_Fin}},
+        {0, 1, f.T_Adresse, {f.Grille_1, f.T_Prix_Max, f.C_Nombre_Secondes}},
+        {1, 0, f.C_Type_Affichage_Enchere, {f.Grille_2, f.C_Date_Affichage_Enchere}},
+    };
+    for (const Cas& c : cas) {
+        f.Onglets_Appli->setTab(c.liste);
+        f.Onglets_Actions->setTab(c.action);
+        const QSet<QWidget*> attendus = Atteignables(f);
+        for (QWidget* w : c.au_passage) ASSERT_TRUE(attendus.contains(w)) << Nom(w).toStdString() << " cannot take the focus";
+        for (bool arriere : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("list tab %1, action tab %2, %3")
+                             .arg(c.liste)
+                             .arg(c.action)
+                             .arg(arriere ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"))
+                             .toStdString());
+            QStringList changements;
+            const QList<QWidget*> suite = Parcourir(c.depart, arriere, static_cast<int>(attendus.size()), changements);
+            QStringList noms;
+            for (QWidget* w : suite) noms << Nom(w);
+            ASSERT_EQ(suite.size(), attendus.size()) << noms.join(QStringLiteral(" > ")).toStdString();
+            EXPECT_EQ(suite.last(), c.depart) << noms.join(QStringLiteral(" > ")).toStdString();
+            EXPECT_EQ(QSet<QWidget*>(suite.begin(), suite.end()), attendus)
+                << noms.join(QStringLiteral(" > ")).toStdString();
+            EXPECT_TRUE(changements.isEmpty()) << changements.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
