@@ -118,11 +118,26 @@ void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*
     cible->installEventFilter(new Crochet_Evenement(cible, type, std::move(fonction)));
 }
 
+bool Touche_De_Deplacement(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    switch (static_cast<const QKeyEvent*>(e)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire) {
     const auto crochet = [gestionnaire = std::move(gestionnaire)](QEvent* e) {
+        if (Touche_De_Deplacement(e)) return false;
         const auto* touche = static_cast<QKeyEvent*>(e);
-        // Tab and Shift+Tab move the focus before any handler sees a typed character.
-        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) return false;
         const QString texte = touche->text();
         if (texte.isEmpty()) return false;
         // X11 gives the Delete key the character 127; it types nothing and edits the box.
