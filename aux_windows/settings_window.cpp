@@ -13,6 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
+#include "aux_windows/event_hooks.h"
 #include "aux_windows/main_window_link.h"
 
 namespace ui {
@@ -250,7 +251,9 @@ void Configuration::Remettre_Texte_Vide(QComboBox* c) {
 }
 
 bool Configuration::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
+    // The release of the Tab (and its Shift) that brought the focus here is not a key of the
+    // list's.
+    if (e->type() == QEvent::KeyRelease && !Touche_De_Deplacement(e)) {
         for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
             if (objet == c || objet == c->lineEdit()) {
                 Remettre_Texte_Vide(c);

@@ -45,23 +45,6 @@ void Remplir_Filtre(QComboBox* boite, int premiere, int derniere, bool& rempliss
     click();
     remplissage = false;
 }
-
-class Crochet_Evenement : public QObject {
-public:
-    Crochet_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*)> fonction)
-        : QObject(cible), type_(type), fonction_(std::move(fonction)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* evenement) override {
-        if (evenement->type() != type_ || !fonction_) return false;
-        return fonction_(evenement);
-    }
-
-private:
-    QEvent::Type type_;
-    std::function<bool(QEvent*)> fonction_;
-};
-
 }  // namespace
 
 void Initialisation_Combo_Heures() { Ajouter_Nombres(Application::Instance().C_Heures_Avant_Fin, 23); }
@@ -112,30 +95,6 @@ void C_Date_Affichage_Enchere_Click() {
 void C_Type_Affichage_Enchere_KeyPress(int& KeyAscii) { KeyAscii = 0; }
 
 void C_Date_Affichage_Enchere_KeyPress(int& KeyAscii) { KeyAscii = 0; }
-
-void Sur_Evenement(QObject* cible, QEvent::Type type, std::function<bool(QEvent*)> fonction) {
-    if (!cible) return;
-    cible->installEventFilter(new Crochet_Evenement(cible, type, std::move(fonction)));
-}
-
-void Sur_Touche_Caractere(QObject* cible, std::function<void(int&)> gestionnaire) {
-    const auto crochet = [gestionnaire = std::move(gestionnaire)](QEvent* e) {
-        const auto* touche = static_cast<QKeyEvent*>(e);
-        // Tab and Shift+Tab move the focus before any handler sees a typed character.
-        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) return false;
-        const QString texte = touche->text();
-        if (texte.isEmpty()) return false;
-        // X11 gives the Delete key the character 127; it types nothing and edits the box.
-        if (touche->key() == Qt::Key_Delete || texte.at(0).unicode() == 127) return false;
-        int KeyAscii = texte.at(0).unicode();
-        gestionnaire(KeyAscii);
-        return KeyAscii == 0;
-    };
-    Sur_Evenement(cible, QEvent::KeyPress, crochet);
-    // An editable list types into its own line box: the key reaches one of the two.
-    if (auto* boite = qobject_cast<QComboBox*>(cible); boite && boite->lineEdit())
-        Sur_Evenement(boite->lineEdit(), QEvent::KeyPress, crochet);
-}
 
 void Brancher_Filtres(Application& fenetre) {
     // The lists are fixed: Enter in one of them adds no entry.

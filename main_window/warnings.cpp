@@ -114,7 +114,10 @@ void Brancher_Avertissements(Application& fenetre) {
                      [] { Check_Si_Enchere_Depasse_Montant_Click(); });
     Sur_Touche_Caractere(fenetre.T_Montant_A_Depasser, &T_Montant_A_Depasser_KeyPress);
     const auto relache = [](QComboBox* boite, void (*gestionnaire)()) {
-        const auto crochet = [gestionnaire](QEvent*) {
+        const auto crochet = [gestionnaire](QEvent* e) {
+            // The release of the Tab (and its Shift) that brought the focus here is not a key of
+            // the list's.
+            if (Touche_De_Deplacement(e)) return false;
             gestionnaire();
             return false;
         };

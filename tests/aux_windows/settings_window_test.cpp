@@ -12,6 +12,7 @@
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
+#include "support/tab_key.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -266,6 +267,38 @@ TEST_F(Fenetre_Configuration, A_save_the_store_refuses_is_told) {
     EXPECT_EQ(Periode_Rafraichissement, 3600);
     EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), -1);  // as delivered
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug17.err")));
+}
+
+// Tab goes round the controls in the window's order, Shift+Tab the other way, and the
+// durations chosen stay as they are.
+TEST_F(Fenetre_Configuration, Tab_goes_round_in_order_and_keeps_the_durations) {
+    Periode_Rafraichissement = 5400;
+    Option_Avertir_Secondes_Avant_Fin = 2 * 3600 + 15 * 60;
+    auto& f = Ouvrir();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QList<QWidget*> ordre = {f.Check_Telechargement_Images_Encheres, f.Check_Rafraichir_Encheres_Demarrage,
+                                   f.Check_Rafraichir_Toutes_Les_Encheres,  f.C_Heures_Avant_Rafraichir,
+                                   f.C_Minutes_Avant_Rafraichir,           f.Check_Temps_Avant_Fin_Enchere,
+                                   f.C_Heures_Avant_Fin,                   f.C_Minutes_Avant_Fin,
+                                   f.Check_A_Chaque_Nouvelle_Enchere,      f.Check_Fin_Enchere,
+                                   f.B_Valider,                            f.B_Annuler};
+    const auto durees = [&f] {
+        return QStringList{f.C_Heures_Avant_Rafraichir->currentText(), f.C_Minutes_Avant_Rafraichir->currentText(),
+                           f.C_Heures_Avant_Fin->currentText(), f.C_Minutes_Avant_Fin->currentText()};
+    };
+    const QStringList choisies = {QStringLiteral("01"), QStringLiteral("30"), QStringLiteral("02"),
+                                  QStringLiteral("15")};
+    ASSERT_EQ(durees(), choisies);
+    for (const bool arriere : {false, true}) {
+        SCOPED_TRACE(arriere ? "Shift+Tab" : "Tab");
+        ordre.first()->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = 1; i <= ordre.size(); ++i) {
+            const qsizetype attendu = (arriere ? ordre.size() - i : i) % ordre.size();
+            EXPECT_EQ(Tabulation(arriere), ordre[attendu]) << "key " << i;
+        }
+        EXPECT_EQ(durees(), choisies);
+    }
 }
 
 // Return and the keypad's Enter press the button that has the focus, as Space does.

@@ -62,7 +62,8 @@ TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
 // Return and the keypad's Enter press the button that has the focus, as Space does.
 TEST_F(Boite_Oui_Non, EntreePresseLeBoutonQuiALeFocus) {
     for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
-        for (const qint16 reponse : {ui::Codes_Reponse_Utilisateur::Reponse_Oui, ui::Codes_Reponse_Utilisateur::Reponse_Non}) {
+        for (const qint16 reponse :
+             {ui::Codes_Reponse_Utilisateur::Reponse_Oui, ui::Codes_Reponse_Utilisateur::Reponse_Non}) {
             SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", answer " << reponse);
             ui::Form_Message boite;
             boite.show();

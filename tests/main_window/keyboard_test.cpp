@@ -13,6 +13,7 @@
 #include "main_window/tab_strip.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
+#include "support/tab_key.h"
 
 using namespace Fenetre_Actions;
 
@@ -77,7 +78,8 @@ protected:
 
     // Three auctions with a current bid, the second shown, and two finished ones.
     void Remplir() {
-        for (const char* numero : {"101", "102", "103"}) Inserer(numero, 3600, QStringLiteral("Enchere_En_Cours = 12.5"));
+        for (const char* numero : {"101", "102", "103"})
+            Inserer(numero, 3600, QStringLiteral("Enchere_En_Cours = 12.5"));
         Inserer_Terminee("201", kMaintenant, 3);
         Inserer_Terminee("202", kMaintenant, 4);
         Charger_En_Cours(2);
@@ -97,13 +99,13 @@ protected:
         for (int i = 0; i < fois; ++i) {
             QWidget* ici = QApplication::focusWidget();
             if (!ici) break;
-            if (arriere) QTest::keyClick(ici, Qt::Key_Backtab, Qt::ShiftModifier);
-            else QTest::keyClick(ici, Qt::Key_Tab);
-            suite << QApplication::focusWidget();
+            suite << Tabulation(arriere);
             const QStringList apres = Etat(f);
             for (int v = 0; v < avant.size() && v < apres.size(); ++v)
                 if (apres[v] != avant[v])
-                    changements << QStringLiteral("key %1 in %2: \"%3\" became \"%4\"").arg(i + 1).arg(Nom(ici), avant[v], apres[v]);
+                    changements << QStringLiteral("key %1 in %2: \"%3\" became \"%4\"")
+                                       .arg(i + 1)
+                                       .arg(Nom(ici), avant[v], apres[v]);
             avant = apres;
         }
         return suite;
@@ -122,6 +124,8 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
     f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
     f.T_Montant_A_Depasser->setText(QStringLiteral("10"));
     f.T_Prix_Max->setText(QStringLiteral("20"));
+    f.C_Heures_Avant_Fin->setCurrentIndex(2);
+    f.C_Minutes_Avant_Fin->setCurrentIndex(30);
     struct Cas {
         int liste, action;
         QWidget* depart;
@@ -136,7 +140,8 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
         f.Onglets_Appli->setTab(c.liste);
         f.Onglets_Actions->setTab(c.action);
         const QSet<QWidget*> attendus = Atteignables(f);
-        for (QWidget* w : c.au_passage) ASSERT_TRUE(attendus.contains(w)) << Nom(w).toStdString() << " cannot take the focus";
+        for (QWidget* w : c.au_passage)
+            ASSERT_TRUE(attendus.contains(w)) << Nom(w).toStdString() << " cannot take the focus";
         for (bool arriere : {false, true}) {
             SCOPED_TRACE(QStringLiteral("list tab %1, action tab %2, %3")
                              .arg(c.liste)

@@ -223,9 +223,9 @@ TEST_F(Valeurs_Entieres, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheToo
     }
 }
 
-// Whether every word of `texte` shown in `boite` is shown whole: the words shown whole come
+// The words of `texte` that `boite` cuts: the words shown whole come
 // first, then the words not shown at all; none is cut.
-QStringList Mots_Coupes(QWidget* boite, const std::function<void(const QString&)>& ecrire, const QString& texte,
+static QStringList Mots_Coupes(QWidget* boite, const std::function<void(const QString&)>& ecrire, const QString& texte,
                         int* mots_montres) {
     QStringList coupes;
     *mots_montres = 0;
