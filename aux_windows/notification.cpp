@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "foundations/globals.h"
-#include "main_window/application_window.h"
-#include "main_window/deleting.h"
-#include "main_window/text_boxes.h"
+#include "aux_windows/auction_picture.h"
+#include "aux_windows/main_window_link.h"
+#include "aux_windows/text_boxes.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -190,10 +190,10 @@ namespace {
 Message* Instance_Message = nullptr;
 
 void Donner_Focus_Fenetre_Principale() {
-    if (!Application::Charge()) return;
-    Application& fenetre = Application::Instance();
-    fenetre.activateWindow();
-    fenetre.raise();
+    QWidget* fenetre = Fenetre_Principale();
+    if (!fenetre) return;
+    fenetre->activateWindow();
+    fenetre->raise();
 }
 
 // The picture frame (left, top, width, height in twips).

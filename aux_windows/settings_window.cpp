@@ -13,8 +13,8 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
-#include "main_window/application_window.h"
-#include "main_window/filters.h"
+#include "aux_windows/event_hooks.h"
+#include "aux_windows/main_window_link.h"
 
 namespace ui {
 
@@ -296,7 +296,8 @@ void Configuration::B_Valider_Click() {
         Secondes_Avant_Rafraichissement = -1;
         compte_a_rebours = Texte(7);
     }
-    if (Application::Charge()) Application::Instance().T_Temps_Avant_Rafraichir->setText(compte_a_rebours);
+    if (Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir)
+        Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir(compte_a_rebours);
     Option_Avertir_Fin_Enchere = Check_Fin_Enchere->isChecked();
     Option_Avertir_Secondes_Avant_Fin =
         Check_Temps_Avant_Fin_Enchere->isChecked()

@@ -13,7 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
-#include "main_window/shutdown.h"
+#include "aux_windows/main_window_link.h"
 #include "resources/image_lists.h"
 
 namespace ui {

@@ -10,9 +10,7 @@
 #include "foundations/mutex.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
-#include "main_window/application_window.h"
-#include "main_window/shutdown.h"
-#include "main_window/startup.h"
+#include "aux_windows/main_window_link.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -71,7 +69,8 @@ void Systray::Form_Load() {
     }
     Icone->setIcon(Icone_Systray());
     Icone->setToolTip(Texte_Infobulle());
-    if (Application::Charge()) Icone->setContextMenu(Application::Instance().mPopupSys);
+    if (QMenu* menu = Crochets_Fenetre_Principale::Menu_Systray ? Crochets_Fenetre_Principale::Menu_Systray() : nullptr)
+        Icone->setContextMenu(menu);
     connect(Icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { Sur_Activation(r); });
     Icone->show();
 }
@@ -109,7 +108,8 @@ void Systray::Form_MouseMove(int message) {
     case Messages_Systray::Bouton_Gauche_Relache:
         break;
     case Messages_Systray::Double_Clic_Gauche: {
-        Application& fenetre = Application::Instance();
+        if (!Crochets_Fenetre_Principale::Charger) break;
+        QWidget& fenetre = Crochets_Fenetre_Principale::Charger();
         if (!Fenetre_Principale_Affichee) {
             fenetre.showNormal();
             fenetre.raise();
@@ -124,7 +124,8 @@ void Systray::Form_MouseMove(int message) {
         break;
     }
     case Messages_Systray::Bouton_Droit_Relache:
-        if (Application::Charge()) Application::Instance().mPopupSys->popup(QCursor::pos());
+        if (QMenu* menu = Crochets_Fenetre_Principale::Menu_Systray ? Crochets_Fenetre_Principale::Menu_Systray() : nullptr)
+            menu->popup(QCursor::pos());
         break;
     default:
         break;

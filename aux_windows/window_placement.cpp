@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "main_window/application_window.h"
 
 namespace {
 // Int() of a half: rounds down, also below 0.
@@ -18,8 +17,6 @@ namespace ui {
 int Pixels(int twips) {
     return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);
 }
-
-QWidget* Fenetre_Principale() { return Application::Charge() ? &Application::Instance() : nullptr; }
 
 void Centrer_Sur_Ecran(QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();

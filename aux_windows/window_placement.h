@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "aux_windows/main_window_link.h"
+
 class QLabel;
 
 namespace ui {
@@ -13,8 +15,6 @@ constexpr int Twips_Par_Pixel = 15;
 // Twips to pixels, rounded down (also below 0).
 int Pixels(int twips);
 
-// The program's main window (ui::Application) when it is loaded; nullptr otherwise.
-QWidget* Fenetre_Principale();
 
 // Left := Int((free width - width) / 2), Top := Int((free height - height) / 2) on the part
 // of the screen the panels leave free, the frame included; never above or left of it.

@@ -13,7 +13,7 @@
 #include "aux_windows/enter_key.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
-#include "main_window/application_window.h"
+#include "aux_windows/main_window_link.h"
 
 namespace ui {
 
@@ -30,7 +30,6 @@ QList<qint16>& Prochaines_Reponses() {
 }
 
 // The main window, when loaded: the box is centred on it, shown or hidden.
-QWidget* Fenetre_Principale() { return Application::Charge() ? &Application::Instance() : nullptr; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 #include "foundations/globals.h"
 #include "foundations/texts.h"
@@ -11,11 +12,21 @@ namespace Gestion_Erreurs {
 
 void Ecrire_Fichier_Erreur(const QString& nom_fichier) {
     Texte_Erreurs = Version_Application + QLatin1Char(' ') + Compte_Ebay_Utilisateur + QStringLiteral("\r\n") + Texte_Erreurs;
-    QFile fichier(QDir(Dossier_Application()).filePath(nom_fichier));
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fichier.write(Texte_Erreurs.toUtf8());
+    // Written aside and put in place only once whole: on a full disk the file of an earlier
+    // failure stays as it was, and no empty file is left. (QSaveFile of Qt 6.4 reports such
+    // a file committed, empty.)
+    const QString chemin = QDir(Dossier_Application()).filePath(nom_fichier);
+    const QString provisoire = chemin + QStringLiteral(".tmp");
+    const QByteArray contenu = Texte_Erreurs.toUtf8();
+    QFile fichier(provisoire);
+    bool ecrit = fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ecrit) {
+        ecrit = fichier.write(contenu) == contenu.size() && fichier.flush();
         fichier.close();
+        ecrit = ecrit && fichier.error() == QFileDevice::NoError;
     }
+    if (ecrit) ecrit = std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(chemin).constData()) == 0;
+    if (!ecrit) QFile::remove(provisoire);
     Texte_Erreurs.clear();
 }
 

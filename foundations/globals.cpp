@@ -59,3 +59,4 @@ bool Rafraichissement_Global_En_Cours = false;
 qint16 Ligne_Selectionnee = 0;
 bool Arret_Demarrage_Demande = false;
 bool Fenetre_Principale_Dechargee = false;
+bool Instance_Verifiee = false;

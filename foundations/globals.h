@@ -92,5 +92,7 @@ extern bool Rafraichissement_Global_En_Cours;
 extern qint16 Ligne_Selectionnee;
 // The user closed the start-up window: the start-up sequence stops at its next checkpoint.
 extern bool Arret_Demarrage_Demande;
+// The single-instance check has run (the main window's load, else the tray's).
+extern bool Instance_Verifiee;
 // The main window has been unloaded by the program's quitting procedure.
 extern bool Fenetre_Principale_Dechargee;

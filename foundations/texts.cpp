@@ -105,13 +105,15 @@ constexpr std::array<const char16_t*, 89> Textes_General = {
 };
 
 // Get_Texte_Enregistrement, language 1: rows 1 to 5 (element 0 is never a row).
-constexpr std::array<const char16_t*, 6> Textes_Enregistrement = {
+constexpr std::array<const char16_t*, 8> Textes_Enregistrement = {
     u"",
     /*  1 */ u"Impossible d'enregistrer l'annonce dans la base de données",
     /*  2 */ u"Impossible d'enregistrer le commentaire dans la base de données",
     /*  3 */ u"Impossible d'enregistrer l'enchère programmée dans la base de données",
     /*  4 */ u"Impossible d'enregistrer les avertissements dans la base de données",
     /*  5 */ u"Impossible d'enregistrer la configuration dans la base de données",
+    /*  6 */ u"Impossible de déplacer l'annonce terminée vers les annonces terminées (nouvel essai à chaque seconde) :",
+    /*  7 */ u"Impossible d'enregistrer le rafraichissement des annonces dans la base de données (il sera refait au prochain démarrage)",
 };
 
 // Get_Texte_Telechargement, language 1: rows 1 to 1 (element 0 is never a row).

@@ -20,11 +20,12 @@
 #include <QTimer>
 #include <cmath>
 
+#include "aux_windows/main_window_link.h"
 #include "foundations/clock.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
-#include "main_window/text_boxes.h"
+#include "aux_windows/text_boxes.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -193,6 +194,21 @@ bool Gras(const QWidget* controle) { return controle && controle->font().bold();
 
 Application* Application::instance_ = nullptr;
 
+namespace {
+
+// What the extra windows reach of this window (aux_windows/main_window_link.h).
+void Poser_Crochets_Fenetres_Annexes() {
+    namespace C = Crochets_Fenetre_Principale;
+    C::Charger = []() -> QWidget& { return Application::Instance(); };
+    C::Menu_Systray = []() -> QMenu* { return Application::Charge() ? Application::Instance().mPopupSys : nullptr; };
+    C::Ecrire_Temps_Avant_Rafraichir = [](const QString& texte) {
+        if (!Application::Charge()) return;
+        if (QLineEdit* t = Application::Instance().T_Temps_Avant_Rafraichir) t->setText(texte);
+    };
+}
+
+}  // namespace
+
 Application& Application::Instance() {
     if (!instance_) new Application();
     return *instance_;
@@ -214,6 +230,7 @@ void Application::Decharger() {
 
 void Application::Detacher() {
     if (instance_ == this) instance_ = nullptr;
+    if (Fenetre_Principale() == this) Definir_Fenetre_Principale(nullptr);
     Etat_Application::Sur_Changement = nullptr;
     Etat_Application::Desactiver_Photo_Ajouter = nullptr;
     Timer_Progression_Barre->stop();
@@ -227,6 +244,8 @@ Application::Application(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     instance_ = this;
+    Definir_Fenetre_Principale(this);
+    Poser_Crochets_Fenetres_Annexes();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Pivex"));
     setWindowIcon(Icone_Application());

@@ -10,6 +10,7 @@
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
 #include "foundations/clock.h"
+#include "foundations/diagnostics.h"
 #include "foundations/globals.h"
 #include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
@@ -48,10 +49,10 @@ namespace {
 using Gestion_Langues::Get_Texte_General;
 using Gestion_Langues::Langue_Francais;
 
-// Auctions whose move to the history failed (the history row could not be written, or the
-// running row could not be deleted or is listed again after the reload): the tick leaves
-// them in the running list as ended instead of moving them and queuing their notice again
-// at every pass.
+// Auctions whose move to the history failed (the history row could not be written, the
+// running row could not be deleted, or it is listed again after the reload). Each is told
+// once on the status line and its end notice is not queued again; the move is tried again
+// at every later tick, until it leaves the running list, which forgets it.
 QSet<QString> g_encheres_bloquees;
 
 bool g_tick_en_cours = false;
@@ -66,14 +67,24 @@ void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
 // both lists once. The lists end as the move of each auction followed by its own two
 // reloads would leave them: the history rows are written in the same order, and the
 // running list keeps the row that those successive reloads would have kept current.
+void Bloquer(const QString& numero) {
+    if (g_encheres_bloquees.contains(numero)) return;
+    g_encheres_bloquees.insert(numero);
+    Gestion_Application::Ecrire_Message_Etat(
+        Gestion_Langues::Get_Texte_Enregistrement(Langue_Francais, Gestion_Langues::Ligne_Fin_Annonce_Non_Enregistree) +
+            QLatin1Char(' ') + numero,
+        false);
+}
+
 void Terminer_Encheres(const QList<int>& lignes) {
     const ui::Selection_Gardee selection = ui::Noter_Selection();
     FlexGrid& grille = Etat_Application::Grille_1();
     int retirees = 0;
     QStringList numeros;
+    bool enregistre = false;
     {
         // The moves of the tick reach the disk in one commit.
-        const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
+        Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug5.err"));
         for (const int ligne : lignes) {
             const QString numero = Tab_Numero_Objet.value(ligne);
             numeros << numero;
@@ -83,8 +94,14 @@ void Terminer_Encheres(const QList<int>& lignes) {
                 numero, Tab_Fin_Enchere.value(ligne), Tab_Titre_Enchere.value(ligne), Tab_Statut_Enchere.value(ligne),
                 Tab_Pays_Site_Ebay.value(ligne));
             if (deplacee) ++retirees;
-            else g_encheres_bloquees.insert(numero);
         }
+        enregistre = lot.Terminer();
+    }
+    if (!enregistre) retirees = 0;  // the commit of the tick failed: every move is undone
+    if (retirees == 0) {
+        // Nothing left the store: the lists stay as they are.
+        for (const QString& numero : numeros) Bloquer(numero);
+        return;
     }
     // The finished list keeps the filters it was last loaded with, those its two filter
     // boxes show: an end must not turn a filtered view into the whole history.
@@ -106,7 +123,7 @@ void Terminer_Encheres(const QList<int>& lignes) {
     // grid as it was): moving it again would repeat the move and the notice forever.
     const QSet<QString> attendus(numeros.cbegin(), numeros.cend());
     for (int r = 1; r < grille.Rows(); ++r)
-        if (attendus.contains(grille.TextMatrix(r, 0))) g_encheres_bloquees.insert(grille.TextMatrix(r, 0));
+        if (attendus.contains(grille.TextMatrix(r, 0))) Bloquer(grille.TextMatrix(r, 0));
     if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide()) ui::Effacer_Informations_Enchere();
     ui::Retablir_Selection(selection);
     ui::Grille_2_Click();
@@ -115,6 +132,16 @@ void Terminer_Encheres(const QList<int>& lignes) {
 // Recolours and counts down every running row; the auctions that have ended leave the
 // list together, after which the rows are gone through again.
 void Passe_Lignes() {
+    // An auction that has left the running list is forgotten: the same item listed again
+    // later is another watch, with its own end notice.
+    if (!g_encheres_bloquees.isEmpty()) {
+        QSet<QString> listees;
+        if (!Gestion_Grilles::Verifier_Grille_1_Vide())
+            for (int i = 1; i < Etat_Application::Grille_1().Rows(); ++i) listees.insert(Tab_Numero_Objet.value(i));
+        g_encheres_bloquees.intersect(listees);
+    }
+    // Each ended auction is tried once per tick: one whose move fails waits for the next.
+    QSet<QString> essayees;
     bool recommencer = true;
     while (recommencer && !Gestion_Grilles::Verifier_Grille_1_Vide()) {
         recommencer = false;
@@ -123,13 +150,13 @@ void Passe_Lignes() {
         for (int i = 1; i <= derniere; ++i) {
             Gestion_Grilles::Colorer_Ligne_Grille_1(static_cast<qint16>(i));
             const qint32 secondes = Gestion_Application::Secondes_Restantes(i);
-            const bool bloquee = g_encheres_bloquees.contains(Tab_Numero_Objet.value(i));
-            if (!bloquee && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
+            const QString numero = Tab_Numero_Objet.value(i);
+            if (!g_encheres_bloquees.contains(numero) && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
-                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46), Tab_Numero_Objet.value(i),
-                                           Tab_Titre_Enchere.value(i));
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46), numero, Tab_Titre_Enchere.value(i));
             }
-            if (secondes < 1 && !bloquee) {
+            if (secondes < 1 && !essayees.contains(numero)) {
+                essayees.insert(numero);
                 terminees << i;
                 continue;
             }
@@ -183,6 +210,8 @@ void Clignoter_MAJ() {
 }  // namespace
 
 void Oublier_Encheres_Terminees_Bloquees() { g_encheres_bloquees.clear(); }
+
+void Oublier_Enchere_Terminee_Bloquee(const QString& numero_objet) { g_encheres_bloquees.remove(numero_objet); }
 
 void Timer_Gestion_Heure_Timer() {
     if (g_tick_en_cours || Application_En_Fermeture) return;

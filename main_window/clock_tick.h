@@ -36,7 +36,10 @@ void Timer_Compteur_Milisecondes_Timer();
 // handlers.
 void Brancher_Horloge(Application& fenetre);
 
-// Forgets the auctions that the tick gave up moving to the history in this run (tests).
+// Forgets the auctions whose move to the history failed in this run (tests).
 void Oublier_Encheres_Terminees_Bloquees();
+// Forgets one of them: the user deleted it from the running list, and the same item added
+// again is another watch, with its own end notice.
+void Oublier_Enchere_Terminee_Bloquee(const QString& numero_objet);
 
 }  // namespace ui

@@ -24,6 +24,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/browser.h"
+#include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/picture_button.h"
@@ -66,21 +67,6 @@ QString Adresse_Page_Enchere(int site, const QString& numero_objet) {
            QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero_objet.trimmed();
 }
 
-QString Fichier_Photo_Enchere(const QString& numero_objet) {
-    return Dossier_Application() + QStringLiteral("/Pictures/") + numero_objet + QStringLiteral(".jpg");
-}
-
-QImage Lire_Photo_Enchere(const QString& numero_objet) {
-    if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return {};
-    const QString fichier = Fichier_Photo_Enchere(numero_objet);
-    if (!QFileInfo(fichier).isFile()) return {};
-    // Read past any picture cache: a file written again keeps its name, and may keep its
-    // size and its time to the second.
-    QImageReader lecteur(fichier);
-    lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
-}
-
 void Supprimer_Photo_Enchere(const QString& numero_objet) {
     if (!Gestion_BDD::Numero_Objet_Valide(numero_objet)) return;
     const QString fichier = Fichier_Photo_Enchere(numero_objet);
@@ -113,7 +99,10 @@ void Photo_Supprimer_Click() {
     if (Poser_Question(Texte_General(78)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
         QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         horloge.stop();
-        if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) Supprimer_Photos_Sans_Ligne({numero_objet});
+        if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) {
+            Oublier_Enchere_Terminee_Bloquee(numero_objet);
+            Supprimer_Photos_Sans_Ligne({numero_objet});
+        }
         const Selection_Gardee selection = Noter_Selection();
         qint16 ligne = 0;
         Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);

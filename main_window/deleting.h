@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "aux_windows/auction_picture.h"
+
 namespace ui {
 
 class Application;
@@ -15,12 +17,6 @@ void Ouvrir_Navigateur(const QString& V_Adresse);
 // "http://www." + the site's domain + the item path + the item number (trimmed). The same
 // path serves every item, motors ones included.
 QString Adresse_Page_Enchere(int site, const QString& numero_objet);
-// <program folder>/Pictures/<item number>.jpg.
-QString Fichier_Photo_Enchere(const QString& numero_objet);
-// The item's stored picture, read from its file as it is now; a null image when the item
-// has none, or when the file cannot be read as a picture (empty, corrupt, a folder, not
-// readable). The windows then show their default picture.
-QImage Lire_Photo_Enchere(const QString& numero_objet);
 // Deletes an auction's picture file when there is one. An item number that is not all
 // digits names no picture of ours and deletes nothing.
 void Supprimer_Photo_Enchere(const QString& numero_objet);

@@ -12,6 +12,7 @@
 #include "foundations/sites.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
@@ -110,6 +111,9 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     QList<Gestion_Application::Enchere_A_Rafraichir> encheres;
     for (int i = 1; i <= n; ++i) encheres.append(Gestion_Application::Enchere_De_La_Ligne(i));
     for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
+        // The writes of a group (the start-up's) are all or nothing: once the store has
+        // undone the group, the pages left have nowhere to go.
+        if (Gestion_BDD::Base_Encheres && Gestion_BDD::Base_Encheres->Transaction_Perdue()) break;
         const Gestion_Application::Enchere_A_Rafraichir& enchere = encheres.at(i - 1);
         // One that has left the list since (ended, deleted) has nothing left to refresh.
         if (Ligne_Numero_Objet(enchere.Numero_Objet) == 0) continue;

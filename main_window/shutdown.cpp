@@ -28,11 +28,6 @@ namespace ui {
 
 namespace {
 
-std::function<void(int)>& Terminateur() {
-    static std::function<void(int)> terminer;
-    return terminer;
-}
-
 bool Dechargements_En_Attente = false;
 
 // No handler waits on the stack and no modal loop runs inside the main loop.
@@ -156,17 +151,5 @@ void Brancher_Fermeture(Application& f) {
     QObject::connect(f.Photo_MAJ, &QAbstractButton::clicked, &f, [] { Photo_MAJ_Click(); });
 }
 
-void Terminer_Programme(int code) {
-    if (Terminateur()) {
-        Terminateur()(code);
-        return;
-    }
-    // Every wait loop stops at once, then the main loop returns to main().
-    Application_En_Fermeture = true;
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
-    else std::exit(code);
-}
-
-void Definir_Terminer_Programme(std::function<void(int)> terminer) { Terminateur() = std::move(terminer); }
 
 }  // namespace ui

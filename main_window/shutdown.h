@@ -4,6 +4,8 @@
 // (settings, update download), and the one place where the process really ends.
 #include <functional>
 
+#include "aux_windows/main_window_link.h"
+
 class QCloseEvent;
 
 namespace ui {
@@ -44,7 +46,5 @@ void Brancher_Fermeture(Application& fenetre);
 // Ends the program now with the given code: the event loop stops and no further event
 // is handled. Tests replace the ender to see that it was asked; an empty function brings
 // back the real one.
-void Terminer_Programme(int code = 0);
-void Definir_Terminer_Programme(std::function<void(int)> terminer);
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "aux_windows/update_question.h"
 #include "aux_windows/window_placement.h"
 #include "foundations/clock.h"
+#include "foundations/diagnostics.h"
 #include "foundations/globals.h"
 #include "foundations/mutex.h"
 #include "foundations/store/auction_lists.h"
@@ -36,7 +37,6 @@
 #include "main_window/warnings.h"
 #include "resources/image_lists.h"
 
-bool Instance_Verifiee = false;
 bool Connexion_Internet_OK = false;
 
 namespace ui {
@@ -63,10 +63,21 @@ Date Heure_Jamais_Synchronisee() { return Dates::De(1900, 1, 1, 1, 1, 1); }
 
 }  // namespace
 
-void Rafraichir_Encheres_Au_Demarrage() {
-    // One commit for all: each auction then costs its page, not also a wait for the disk.
-    const Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug4.err"));
-    Raffraichir_Tous_Les_Encheres(true);
+bool Rafraichir_Encheres_Au_Demarrage() {
+    bool enregistre = false;
+    {
+        // One commit for all: each auction then costs its page, not also a wait for the disk.
+        Gestion_BDD::Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+        Raffraichir_Tous_Les_Encheres(true);
+        enregistre = lot.Terminer();
+    }
+    if (enregistre || Application_En_Fermeture) return enregistre;
+    // Nothing of the refresh is stored: the list shows what the store holds, which the
+    // next start refreshes again.
+    qint16 ligne = 0;
+    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
+    Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre);
+    return false;
 }
 
 void Heure_Ebay_De_Secours() {
@@ -243,8 +254,9 @@ void Form_Load() {
         Quitter_Application();
         return;
     }
+    bool rafraichissement_perdu = false;
     if (!Gestion_Grilles::Verifier_Grille_1_Vide() && Option_Rafraichir_Au_Demarrage) {
-        Rafraichir_Encheres_Au_Demarrage();
+        rafraichissement_perdu = !Rafraichir_Encheres_Au_Demarrage();
         if (Application_En_Fermeture && !Arret_Demarrage_Demande) return;  // its waits end when quitting
     }
     if (Arret_Demarrage_Demande) {
@@ -263,6 +275,9 @@ void Form_Load() {
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();
+    // Told in the start-up log, which goes now: the main window's status line keeps it.
+    if (rafraichissement_perdu)
+        Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre);
     if (MAJ_Disponible) Form_MAJ_Disponible::Instance().show();
 }
 

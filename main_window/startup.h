@@ -7,7 +7,6 @@
 // that window's countdown.
 
 // The single-instance check has run in this process (the tray window skips its own then).
-extern bool Instance_Verifiee;
 // One of the probe hosts answered at start-up.
 extern bool Connexion_Internet_OK;
 
@@ -25,8 +24,10 @@ void Form_Load();
 void Heure_Ebay_De_Secours();
 
 // The start-up's refresh of every running auction (its lines go to the start-up log), the
-// refreshed auctions stored together in one commit when it ends.
-void Rafraichir_Encheres_Au_Demarrage();
+// refreshed auctions stored together in one commit when it ends. When that commit cannot be
+// made (a full disk), nothing of the refresh is stored: the running list is loaded again
+// from the store, the status line tells it, and the answer is false.
+bool Rafraichir_Encheres_Au_Demarrage();
 
 // Connects every area of the main window to its handlers and sets the core's hooks of the
 // window (selection, add button, re-enabling, address box, folder dialog).

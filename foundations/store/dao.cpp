@@ -269,6 +269,8 @@ Database::~Database() { Close(); }
 void Database::Close() {
     if (db_) sqlite3_close_v2(db_);  // a recordset still open keeps the handle until it is finalised
     db_ = nullptr;
+    transaction_ = false;
+    cause_perte_.clear();
 }
 
 std::unique_ptr<Database> Database::Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer) {
@@ -439,15 +441,32 @@ sqlite3_stmt* Database::Preparer(QString sql, std::vector<QByteArray>* lies, boo
 
 QString Database::Derniere_Instruction() const { return QString::fromUtf8(derniere_instruction_); }
 
+bool Database::Transaction_Perdue() const { return transaction_ && db_ && sqlite3_get_autocommit(db_) != 0; }
+
+QString Database::Echec(const QString& message) {
+    if (Transaction_Perdue() && cause_perte_.isEmpty()) cause_perte_ = message;
+    return message;
+}
+
+void Database::Refuser_Si_Perdue() const {
+    if (Transaction_Perdue())
+        throw Erreur(QStringLiteral("Transaction annulée après une erreur, écriture refusée : ") + cause_perte_);
+}
+
 int Database::Execute(QString sql) {
     std::vector<QByteArray> lies;
     sqlite3_stmt* stmt = Preparer(std::move(sql), &lies);
     if (!stmt) return 0;  // blank text
+    // Written now, outside the lost transaction, it would be kept without the others.
+    if (!sqlite3_stmt_readonly(stmt) && Transaction_Perdue()) {
+        sqlite3_finalize(stmt);
+        Refuser_Si_Perdue();
+    }
     int rc;
     do rc = sqlite3_step(stmt);
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) {
-        const QString message = Message_Moteur(db_);
+        const QString message = Echec(Message_Moteur(db_));
         sqlite3_finalize(stmt);
         throw Erreur(message);
     }
@@ -457,9 +476,10 @@ int Database::Execute(QString sql) {
 
 void Database::ExecuteScript(const QString& sql) {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    Refuser_Si_Perdue();
     char* message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString texte = message ? QString::fromUtf8(message) : Message_Moteur(db_);
+        const QString texte = Echec(message ? QString::fromUtf8(message) : Message_Moteur(db_));
         sqlite3_free(message);
         throw Erreur(texte);
     }
@@ -485,20 +505,31 @@ void Database::BeginTrans() {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
     if (En_Transaction()) throw Erreur(QStringLiteral("Une transaction est déjà ouverte."));
     ExecuteScript(QStringLiteral("BEGIN IMMEDIATE"));
+    transaction_ = true;
+    cause_perte_.clear();
 }
 
 void Database::CommitTrans() {
     if (!db_) throw Erreur(QStringLiteral("Base de données fermée"));
+    if (Transaction_Perdue()) {
+        const QString cause = cause_perte_;
+        transaction_ = false;
+        cause_perte_.clear();
+        throw Erreur(QStringLiteral("Transaction annulée après une erreur : ") + cause);
+    }
     ExecuteScript(QStringLiteral("COMMIT"));
+    transaction_ = false;
 }
 
 void Database::Rollback() {
     if (!En_Transaction()) return;
+    transaction_ = false;
+    cause_perte_.clear();
     // The engine may already have rolled back by itself (a full disk, for one).
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-bool Database::En_Transaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool Database::En_Transaction() const { return db_ && (transaction_ || sqlite3_get_autocommit(db_) == 0); }
 
 // ---- Transaction -------------------------------------------------------------------
 

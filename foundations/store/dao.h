@@ -114,10 +114,19 @@ public:
     // BeginTrans takes the write lock at once; it throws Erreur when a transaction is already
     // open. CommitTrans throws Erreur when the engine cannot commit; the transaction then
     // stays open for Rollback. Rollback undoes everything since BeginTrans and never throws.
+    //
+    // A transaction begun here stays all or nothing when the engine undoes it by itself
+    // after a failing statement (a full disk): it is then lost, and until its end every
+    // write is refused instead of being kept on its own; CommitTrans then throws, telling
+    // why it was lost. Reads go on, and see the store without the lost writes.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // True from BeginTrans to its end, lost or not (and inside a transaction begun by a
+    // statement of Execute).
     bool En_Transaction() const;
+    // The transaction begun by BeginTrans was undone by the engine: its writes are gone.
+    bool Transaction_Perdue() const;
     void Close();
     bool Est_Ouverte() const { return db_ != nullptr; }
     // The text of the last statement handed to Execute or OpenRecordset, as given.
@@ -136,7 +145,13 @@ private:
     explicit Database(sqlite3* db) : db_(db) {}
     static std::unique_ptr<Database> Ouvrir(const QString& fichier, const QString& mot_de_passe, bool creer);
     sqlite3_stmt* Preparer(QString sql, std::vector<QByteArray>* lies = nullptr, bool noter = true);
+    // A failing statement: the engine's message, and, when it undid the transaction of
+    // BeginTrans by itself, that message as the cause of the loss.
+    QString Echec(const QString& message);
+    void Refuser_Si_Perdue() const;
     sqlite3* db_ = nullptr;
+    bool transaction_ = false;  // begun by BeginTrans, not ended yet
+    QString cause_perte_;       // why the engine undid it, when it did
     QByteArray derniere_instruction_;  // UTF-8
     struct Suivi {
         bool actif = false;

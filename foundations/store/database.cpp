@@ -78,15 +78,21 @@ Lot_Ecritures::Lot_Ecritures(const QString& fichier_diagnostic) : fichier_diagno
     }
 }
 
-Lot_Ecritures::~Lot_Ecritures() {
+Lot_Ecritures::~Lot_Ecritures() { Terminer(); }
+
+bool Lot_Ecritures::Terminer() {
+    if (!base_) return true;
+    const Dao::Database* base = base_;
+    base_ = nullptr;
     // Closed (or replaced) meanwhile: the engine has rolled the lot back.
-    if (!base_ || Base_Encheres.get() != base_ || !Base_Encheres->Est_Ouverte()) return;
-    if (!Base_Encheres->En_Transaction()) return;  // the engine ended it after a failure
+    if (Base_Encheres.get() != base || !Base_Encheres->Est_Ouverte() || !Base_Encheres->En_Transaction()) return false;
     try {
         Base_Encheres->CommitTrans();
+        return true;
     } catch (const Dao::Erreur& e) {
         Gestion_Erreurs::Signaler_Echec(e.Description(), fichier_diagnostic_);
         Base_Encheres->Rollback();
+        return false;
     }
 }
 

@@ -47,14 +47,23 @@ bool Avec_Gestionnaire(const QString& fichier_diagnostic, const std::function<vo
 // ends, instead of one commit each: a refresh of many auctions waits for the disk once.
 // Nothing of the lot is kept when the store is closed before its end (the program quits in
 // the middle): the rows are then as they were before it. A lot started inside another
-// transaction, or without an open store, does nothing. A commit that fails is reported in
-// the given diagnostic file, and the lot's writes are undone.
+// transaction, or without an open store, does nothing.
+//
+// A lot is all or nothing: every write it reported done is stored, or none is. When the
+// engine undoes the lot by itself after a failing write (a full disk), the later writes of
+// the lot are refused rather than kept one by one, and the end tells it. A commit that
+// fails, or a lot lost that way, is reported in the given diagnostic file.
 class Lot_Ecritures {
 public:
     explicit Lot_Ecritures(const QString& fichier_diagnostic);
+    // Ends the lot as Terminer does, unless it has ended.
     ~Lot_Ecritures();
     Lot_Ecritures(const Lot_Ecritures&) = delete;
     Lot_Ecritures& operator=(const Lot_Ecritures&) = delete;
+    // Commits the lot's writes. False when they are not stored: the lot was lost, its commit
+    // failed, or the store was closed before. True for a lot that did nothing, and after
+    // the first call.
+    bool Terminer();
 
 private:
     QString fichier_diagnostic_;

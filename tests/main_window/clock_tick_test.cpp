@@ -1,7 +1,12 @@
 // The one-second tick on a temporary database with a hand-driven clock: countdowns, ended
 // auctions moved to the history with their notices, the refresh countdown, the notices
 // handed to the pop-up, the update picture and the eBay clock itself.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 #include <QSet>
@@ -22,6 +27,10 @@
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"
 #include "main_window/clock_tick.h"
+#include "main_window/deleting.h"
+#include "aux_windows/yes_no.h"
+#include "foundations/texts.h"
+#include "support/disk_refusal.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -184,6 +193,97 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
 TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
     Deplacement_Refuse(QStringLiteral("BEFORE INSERT ON Enchere_Terminee"));
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug5.err"));
+}
+
+// The store refuses the move for a while (a full disk, a refused delete): the auction stays
+// listed as ended, the status line says so once and its notice is queued once; the move is
+// tried again at each tick and happens as soon as the store accepts it.
+TEST_F(Horloge, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
+    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee BEGIN "
+                                  "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    Inserer("321", 0, 1);
+    Inserer("322", 60, -1);
+    Charger();
+    Message_Affiche = true;
+    Etat_Application::T_Statut.clear();
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"321", "322"}));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
+    const QString refus = Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Fin_Annonce_Non_Enregistree) +
+                          QStringLiteral(" 321");
+    EXPECT_EQ(Etat_Application::T_Statut, refus + QStringLiteral("\r\n"));
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+
+    base_.Executer(QStringLiteral("DROP TRIGGER Refus"));
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"322"});
+    EXPECT_EQ(Colonne(Etat_Application::Grille_2(), 0), QStringList{"321"});
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '321'"), 1);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);  // the notice was given at the end, not again
+    EXPECT_EQ(Etat_Application::T_Statut, refus + QStringLiteral("\r\n"));
+}
+
+// The user deletes the auction stuck as ended and adds the same item again before the next
+// tick: that one is a new watch, which ends with its own notice and is moved.
+TEST_F(Horloge, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
+    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE DELETE ON Enchere BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    Inserer("331", 0, 1);
+    Charger();
+    Message_Affiche = true;
+    Tick();
+    ASSERT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"331"});
+    ASSERT_EQ(Nombre_Messages_En_Attente, 1);
+
+    base_.Executer(QStringLiteral("DROP TRIGGER Refus"));
+    ui::Form_Message::Definir_Prochaine_Reponse(1);
+    ui::Photo_Supprimer_Click();
+    Etat_Application::Timer_Gestion_Heure().stop();
+    ASSERT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    Inserer("331", 0, 1);
+    Charger();
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '331'"), 1);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 2);
+}
+
+// A real full disk: the move cannot be written; it is told on the status line, no empty
+// diagnostic file is left, and the auction is moved once there is room again.
+TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath("disque");
+    Petit_Disque disque(programme, 1024 * 1024);
+    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    ASSERT_TRUE(QFile::copy(base_.Fichier(), QDir(programme).filePath("Pivex.pvx")));
+    Definir_Dossier_Application(programme);
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    Inserer("341", 0, 1);
+    Charger();
+    Message_Affiche = true;
+    Etat_Application::T_Statut.clear();
+    disque.Remplir();
+    Tick();
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"341"});
+    EXPECT_TRUE(Etat_Application::T_Statut.contains(QStringLiteral(" 341")));
+    EXPECT_EQ(Etat_Application::T_Statut.count(QStringLiteral("\r\n")), 1);
+    for (const char* f : {"Debug5.err", "Debug6.err"}) {
+        const QFileInfo diagnostic(QDir(programme).filePath(f));
+        EXPECT_TRUE(!diagnostic.exists() || diagnostic.size() > 0) << f;
+    }
+
+    disque.Vider();
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '341'"), 1);
+    EXPECT_EQ(Nombre("Enchere"), 0);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    Definir_Dossier_Application(base_.Dossier());
 }
 
 // The deletion reports success but the reload brings the auction back (here a trigger puts

@@ -25,6 +25,8 @@
 #include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/refresh.h"
+#include "main_window/startup.h"
+#include "foundations/texts.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -224,6 +226,47 @@ TEST_F(Rafraichissement, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClock
     EXPECT_FALSE(Heure_Demandee());
     EXPECT_NE(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
     Demarrage::Unload();
+}
+
+// The start-up stores its refresh in one group. The store undoes the whole group in its
+// middle (as on a full disk): nothing of the refresh is kept, not even the writes after it,
+// the pages left are not fetched for nothing, the list shows what is stored, and the log
+// says that the refresh could not be stored (the next start does it again).
+TEST_F(Rafraichissement, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
+    Inserer("110000000101", 1, 1);
+    Inserer("220000000201", 2, 2);
+    Inserer("110000000102", 1, 3);
+    Charger();
+    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '220000000201' "
+                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    Demarrage::Load();
+    Demarrage::T_Message.clear();
+    EXPECT_FALSE(ui::Rafraichir_Encheres_Au_Demarrage());
+
+    const auto titre = [](const QString& numero) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+    };
+    for (const char* numero : {"110000000101", "220000000201", "110000000102"}) {
+        EXPECT_EQ(titre(QLatin1String(numero)), QStringLiteral("Ancien titre")) << numero;
+        EXPECT_EQ(Tab_Titre_Enchere.value(Tab_Numero_Objet.indexOf(QLatin1String(numero))), QStringLiteral("Ancien titre"))
+            << numero;
+    }
+    EXPECT_EQ(site.Chemins.count(kChemin + "110000000102"), 0);
+    EXPECT_TRUE(Demarrage::T_Message.endsWith(
+        Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre) +
+        QStringLiteral("\r\n")))
+        << Demarrage::T_Message.toStdString();
+    EXPECT_TRUE(base_.Diagnostic(QStringLiteral("Debug4.err")).contains(QStringLiteral("database or disk is full")));
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+    Demarrage::Unload();
+
+    // With the store writing again, the next start's refresh is stored whole.
+    base_.Executer(QStringLiteral("DROP TRIGGER Plein"));
+    EXPECT_TRUE(ui::Rafraichir_Encheres_Au_Demarrage());
+    for (const char* numero : {"110000000101", "220000000201", "110000000102"})
+        EXPECT_NE(titre(QLatin1String(numero)), QStringLiteral("Ancien titre")) << numero;
 }
 
 TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {

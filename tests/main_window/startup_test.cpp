@@ -17,6 +17,7 @@
 #include "foundations/mutex.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
+#include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
@@ -169,6 +170,27 @@ TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAu
     ui::Form_Load();
     ASSERT_TRUE(ui::Application::Charge());
     EXPECT_EQ(ui::Application::Instance().T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
+}
+
+// The store undoes the start-up refresh (as a full disk does): the main window shows the
+// auction as stored, and its status line says that the refresh could not be stored, after
+// the start-up log has gone.
+TEST_F(Demarrage_Programme, UnRafraichissementAuDemarrageNonEnregistreEstSignale) {
+    site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Titre_Enchere <> OLD.Titre_Enchere "
+                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    Gestion_BDD::Fermer_Base_De_Donnees();
+    Etat_Application::T_Statut.clear();
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_TRUE(ui::Application::Instance().isVisible());
+    EXPECT_TRUE(site_.Chemins.contains("/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
+    const QString refus =
+        Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre);
+    EXPECT_TRUE(::Demarrage::T_Message.endsWith(refus + QStringLiteral("\r\n")));
+    EXPECT_TRUE(Etat_Application::T_Statut.endsWith(refus + QStringLiteral("\r\n"))) << Etat_Application::T_Statut.toStdString();
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 1), QStringLiteral(" Lampe"));
 }
 
 TEST_F(Demarrage_Programme, CompteARebours) {

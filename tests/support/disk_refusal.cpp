@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 Limite_Taille_Fichiers::Limite_Taille_Fichiers(rlim_t octets) {
@@ -47,6 +49,17 @@ void Petit_Disque::Remplir() {
     while (::write(fd, bloc.constData(), 1) > 0) {
     }
     ::close(fd);
+}
+
+void Petit_Disque::Remplir_Sauf(qint64 octets) {
+    struct statvfs etat {};
+    if (::statvfs(QFile::encodeName(dossier_).constData(), &etat) != 0) return;
+    const qint64 libre = static_cast<qint64>(etat.f_bavail) * static_cast<qint64>(etat.f_frsize);
+    QFile remplissage(QDir(dossier_).filePath(QStringLiteral("remplissage")));
+    if (libre <= octets || !remplissage.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    const QByteArray bloc(4096, 'x');
+    for (qint64 reste = libre - octets; reste > 0; reste -= bloc.size())
+        if (remplissage.write(bloc.constData(), std::min<qint64>(reste, bloc.size())) <= 0) break;
 }
 
 void Petit_Disque::Vider() { QFile::remove(QDir(dossier_).filePath(QStringLiteral("remplissage"))); }

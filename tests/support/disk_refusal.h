@@ -33,6 +33,8 @@ public:
     QString Erreur() const { return erreur_; }
     // Fills the free space with a filler file, to the last byte; Vider() removes it.
     void Remplir();
+    // Fills it but for about `octets` of free space.
+    void Remplir_Sauf(qint64 octets);
     void Vider();
     // Mounts it again read-only: nobody, not even the superuser, writes there any more.
     bool Lecture_Seule();

@@ -313,3 +313,58 @@ TEST(Lot_Ecritures, WritesAreKeptAtTheEndOnlyAndNeverHalfway) {
     EXPECT_EQ(titre(), QStringLiteral("pendant"));
     EXPECT_FALSE(base.Diagnostic_Existe(QStringLiteral("Debug4.err")));
 }
+
+// The disk fills up in the middle of a lot: the engine undoes the lot by itself. The writes
+// that follow must not be kept one by one (part of a group is no group), and the end of the
+// lot says that nothing was stored. With room again, the next lot is stored whole.
+TEST(Lot_Ecritures, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath("disque");
+    Petit_Disque disque(programme, 4 * 1024 * 1024);
+    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
+    Definir_Dossier_Application(programme);
+    ASSERT_TRUE(Ouvrir_Base_De_Donnees());
+    constexpr int kLignes = 200;
+    Base().Execute(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                  "SELECT i, printf('%.1500c', 'a'), '2099-12-31 12:00:00' FROM n")
+                       .arg(kLignes));
+    const auto rafraichir = [](QChar lettre) {
+        int refusees = 0;
+        Lot_Ecritures lot(QStringLiteral("Debug4.err"));
+        for (int i = 1; i <= kLignes; ++i) {
+            try {
+                Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '%1' WHERE Numero_Objet = '%2'")
+                                   .arg(QString(1500, lettre))
+                                   .arg(i));
+            } catch (const Dao::Erreur&) {
+                ++refusees;
+            }
+        }
+        return std::pair{lot.Terminer(), refusees};
+    };
+    const auto changees = [](QChar lettre) {
+        return Lire(QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE substr(Titre_Enchere, 1, 1) = '%1'").arg(lettre),
+                    QStringLiteral("n"))
+            .Vers_Entier();
+    };
+
+    disque.Remplir_Sauf(64 * 1024);  // room for a few pages of journal, not for all of them
+    const auto [stocke, refusees] = rafraichir(QLatin1Char('b'));
+    EXPECT_FALSE(stocke);
+    EXPECT_GT(refusees, kLignes / 2);
+    EXPECT_EQ(changees(QLatin1Char('b')), 0);
+    EXPECT_TRUE(QFile(QDir(programme).filePath("Debug4.err")).size() > 0);
+    EXPECT_FALSE(Base().En_Transaction());
+
+    disque.Vider();
+    const auto [stocke_2, refusees_2] = rafraichir(QLatin1Char('c'));
+    EXPECT_TRUE(stocke_2);
+    EXPECT_EQ(refusees_2, 0);
+    EXPECT_EQ(changees(QLatin1Char('c')), kLignes);
+    Fermer_Base_De_Donnees();
+    Definir_Dossier_Application(QString());
+    Texte_Erreurs.clear();
+}

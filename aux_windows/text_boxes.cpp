@@ -1,4 +1,4 @@
-#include "main_window/text_boxes.h"
+#include "aux_windows/text_boxes.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
