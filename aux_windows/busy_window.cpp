@@ -5,6 +5,7 @@
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/window_placement.h"
+#include "aux_windows/single_window.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "resources/image_lists.h"
@@ -15,7 +16,7 @@ bool Progression::Label_Vers_La_Gauche = false;
 
 namespace {
 
-Progression* instance_ = nullptr;
+Fenetre_Unique<Progression> instance_;
 
 const QString Titre_Initial = QStringLiteral("Ajout d'une nouvelle annonce");
 // The designed 10 ms ran at the system's 15.6 ms clock: 16 ms keeps the intended speed.
@@ -39,11 +40,7 @@ void Detruire(Progression* w) {
 
 void Suivre_Etat() {
     if (!::Progression::Charge) {
-        if (instance_) {
-            Progression* w = instance_;
-            instance_ = nullptr;
-            Detruire(w);
-        }
+        if (Progression* w = instance_.Retirer()) Detruire(w);
         return;
     }
     Progression::Instance().Afficher_Etat();
@@ -56,27 +53,20 @@ void Brancher_Progression() {
 }
 
 Progression& Progression::Instance() {
-    if (!instance_) {
-        Brancher_Progression();
-        new Progression();  // sets instance_ first thing
-    }
-    return *instance_;
+    if (!instance_.Charge()) Brancher_Progression();
+    return instance_.Obtenir([] { return new Progression(); });
 }
 
-bool Progression::Charge() { return instance_ != nullptr; }
+bool Progression::Charge() { return instance_.Charge(); }
 
 void Progression::Decharger() {
     ::Progression::Unload();  // the bound window goes with the state
-    if (instance_) {
-        Progression* w = instance_;
-        instance_ = nullptr;
-        Detruire(w);
-    }
+    if (Progression* w = instance_.Retirer()) Detruire(w);
 }
 
 Progression::Progression()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
     setWindowTitle(Titre_Initial);
     setAutoFillBackground(true);

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "aux_windows/window_placement.h"
+#include "aux_windows/single_window.h"
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "resources/image_lists.h"
@@ -16,30 +17,23 @@ namespace ui {
 
 namespace {
 
-Confirmer_Fermer* instance_ = nullptr;
+Fenetre_Unique<Confirmer_Fermer> instance_;
 
 }  // namespace
 
 Confirmer_Fermer& Confirmer_Fermer::Instance() {
-    if (!instance_) new Confirmer_Fermer();
-    return *instance_;
+    return instance_.Obtenir([] { return new Confirmer_Fermer(); });
 }
 
-bool Confirmer_Fermer::Charge() { return instance_ != nullptr; }
+bool Confirmer_Fermer::Charge() { return instance_.Charge(); }
 
 // The window may be unloaded from one of its own buttons: it goes once that event is over.
-void Confirmer_Fermer::Decharger() {
-    if (!instance_) return;
-    Confirmer_Fermer* fenetre = instance_;
-    instance_ = nullptr;
-    fenetre->hide();
-    fenetre->deleteLater();
-}
+void Confirmer_Fermer::Decharger() { instance_.Decharger_Plus_Tard(); }
 
 Confirmer_Fermer::Confirmer_Fermer()
     // A small window of fixed size: its title bar has the close button only.
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setObjectName(QStringLiteral("Confirmer_Fermer"));
     setWindowTitle(QStringLiteral("Astuce"));
     setWindowIcon(Icone_Application());
@@ -72,7 +66,7 @@ Confirmer_Fermer::Confirmer_Fermer()
 }
 
 Confirmer_Fermer::~Confirmer_Fermer() {
-    if (instance_ == this) instance_ = nullptr;
+    instance_.Oublier(this);
 }
 
 void Confirmer_Fermer::Form_Load() {
@@ -94,7 +88,7 @@ void Confirmer_Fermer::B_OK_Click() {
 
 void Confirmer_Fermer::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (instance_ == this) Decharger();
+    if (instance_.Pointeur() == this) Decharger();
 }
 
 }  // namespace ui

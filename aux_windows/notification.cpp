@@ -15,6 +15,7 @@
 #include "aux_windows/auction_picture.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/text_boxes.h"
+#include "aux_windows/single_window.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -187,7 +188,7 @@ Champs_Message Etat_Message;
 
 namespace {
 
-Message* Instance_Message = nullptr;
+Fenetre_Unique<Message> Instance_Message;
 
 void Donner_Focus_Fenetre_Principale() {
     QWidget* fenetre = Fenetre_Principale();
@@ -228,16 +229,14 @@ QSize Ajuster_Image(QSize image, QSize cadre) {
 }
 
 Message& Message::Instance() {
-    if (!Instance_Message) Instance_Message = new Message();
-    return *Instance_Message;
+    return Instance_Message.Obtenir([] { return new Message(); });
 }
 
-bool Message::Charge() { return Instance_Message != nullptr; }
+bool Message::Charge() { return Instance_Message.Charge(); }
 
 void Message::Decharger() {
-    Message* fenetre = Instance_Message;
+    Message* fenetre = Instance_Message.Retirer();
     if (!fenetre) return;
-    Instance_Message = nullptr;
     // Unloading may come from one of the window's own timers: stop them now, destroy later.
     fenetre->Timer_Affichage_Message->stop();
     fenetre->Timer_Temps_Affichage->stop();

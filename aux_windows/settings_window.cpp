@@ -15,12 +15,13 @@
 #include "foundations/texts.h"
 #include "aux_windows/event_hooks.h"
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/single_window.h"
 
 namespace ui {
 
 namespace {
 
-Configuration* instance_ = nullptr;
+Fenetre_Unique<Configuration> instance_;
 
 QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
 QString Deux_Chiffres(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -67,27 +68,22 @@ std::function<void(const QString&)> Configuration::Message_Validation = [](const
 };
 
 Configuration& Configuration::Instance() {
-    if (!instance_) {
-        new Configuration();  // sets instance_ first thing
-        instance_->show();
-        Centrer_Sur_Fenetre_Principale(*instance_);  // once shown, with its frame known
+    if (!instance_.Charge()) {
+        Configuration& fenetre = instance_.Obtenir([] { return new Configuration(); });
+        fenetre.show();
+        Centrer_Sur_Fenetre_Principale(fenetre);  // once shown, with its frame known
     }
-    return *instance_;
+    return *instance_.Pointeur();
 }
 
-bool Configuration::Charge() { return instance_ != nullptr; }
+bool Configuration::Charge() { return instance_.Charge(); }
 
-void Configuration::Decharger() {
-    if (!instance_) return;
-    Configuration* w = instance_;
-    instance_ = nullptr;
-    w->hide();
-    w->deleteLater();  // may be called from one of its own buttons
-}
+// May be called from one of its own buttons.
+void Configuration::Decharger() { instance_.Decharger_Plus_Tard(); }
 
 Configuration::Configuration()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setWindowTitle(QStringLiteral("Configuration"));
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
 

@@ -14,6 +14,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/single_window.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -22,7 +23,7 @@ std::function<void()> Quitter_Application_Principale;
 
 namespace {
 
-Demarrage* instance_ = nullptr;
+Fenetre_Unique<Demarrage> instance_;
 
 constexpr int Left_Message = 120, Top_Message = 970, Largeur_Message = 4935, Hauteur_Message = 1850;
 // The version stands under the title band of the background picture (45 pixels high), clear
@@ -83,11 +84,7 @@ void Boite_Image::mouseReleaseEvent(QMouseEvent* e) {
 void Brancher_Fenetres_Attente() {
     ::Demarrage::Sur_Changement = [] {
         if (!::Demarrage::Charge) {
-            if (instance_) {
-                Demarrage* w = instance_;
-                instance_ = nullptr;
-                Detruire(w);
-            }
+            if (Demarrage* w = instance_.Retirer()) Detruire(w);
             return;
         }
         Demarrage::Instance().Afficher_Journal();
@@ -98,27 +95,26 @@ void Brancher_Fenetres_Attente() {
 // ---- Demarrage ----------------------------------------------------------------------
 
 Demarrage& Demarrage::Instance() {
-    if (!instance_) {
+    if (!instance_.Charge()) {
         Brancher_Fenetres_Attente();
-        new Demarrage();  // sets instance_ first thing
-        instance_->show();
-        Centrer_Sur_Ecran(*instance_);  // once shown, with its frame known
+        Demarrage& fenetre = instance_.Obtenir([] { return new Demarrage(); });
+        fenetre.show();
+        Centrer_Sur_Ecran(fenetre);  // once shown, with its frame known
     }
-    return *instance_;
+    return *instance_.Pointeur();
 }
 
-bool Demarrage::Charge() { return instance_ != nullptr; }
+bool Demarrage::Charge() { return instance_.Charge(); }
 
 void Demarrage::Decharger() {
-    if (!instance_) return;
-    Demarrage* w = instance_;
-    instance_ = nullptr;
+    Demarrage* w = instance_.Retirer();
+    if (!w) return;
     ::Demarrage::Unload();
     Detruire(w);
 }
 
 Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Démarrage de Pivex"));
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));

@@ -11,13 +11,14 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/single_window.h"
 #include "resources/image_lists.h"
 
 namespace ui {
 
 namespace {
 
-Systray* instance_ = nullptr;
+Fenetre_Unique<Systray> instance_;
 
 std::function<void(const QString&)>& Boite_Critique() {
     static std::function<void(const QString&)> boite;
@@ -37,20 +38,19 @@ void Afficher_Boite_Critique(const QString& texte) {
 }
 
 Systray& Systray::Instance() {
-    if (!instance_) new Systray();
-    return *instance_;
+    return instance_.Obtenir([] { return new Systray(); });
 }
 
-bool Systray::Charge() { return instance_ != nullptr; }
+bool Systray::Charge() { return instance_.Charge(); }
 
-void Systray::Decharger() { delete instance_; }
+void Systray::Decharger() { delete instance_.Pointeur(); }
 
 QString Systray::Texte_Infobulle() {
     return Gestion_Langues::Get_Texte_General(1, 60) + QLatin1Char('\n') + Gestion_Langues::Get_Texte_General(1, 61);
 }
 
 Systray::Systray() : QWidget(nullptr) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setObjectName(QStringLiteral("Systray"));
     setWindowTitle(QStringLiteral("Pivex"));
     Icone = new QSystemTrayIcon(this);
@@ -80,7 +80,7 @@ Systray::~Systray() {
     Gestion_Mutex::Liberer_Mutex_Application();
     Icone->hide();
     Icone->setContextMenu(nullptr);
-    if (instance_ == this) instance_ = nullptr;
+    instance_.Oublier(this);
 }
 
 void Systray::Sur_Activation(QSystemTrayIcon::ActivationReason raison) {

@@ -9,36 +9,30 @@
 #include "auction_pages/update.h"
 #include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
+#include "aux_windows/single_window.h"
 #include "resources/image_lists.h"
 
 namespace ui {
 
 namespace {
 
-Form_MAJ_Disponible* instance_ = nullptr;
+Fenetre_Unique<Form_MAJ_Disponible> instance_;
 
 }  // namespace
 
 Form_MAJ_Disponible& Form_MAJ_Disponible::Instance() {
-    if (!instance_) new Form_MAJ_Disponible();
-    return *instance_;
+    return instance_.Obtenir([] { return new Form_MAJ_Disponible(); });
 }
 
-bool Form_MAJ_Disponible::Charge() { return instance_ != nullptr; }
+bool Form_MAJ_Disponible::Charge() { return instance_.Charge(); }
 
 // The window may be unloaded from one of its own buttons: it goes once that event is over.
-void Form_MAJ_Disponible::Decharger() {
-    if (!instance_) return;
-    Form_MAJ_Disponible* fenetre = instance_;
-    instance_ = nullptr;
-    fenetre->hide();
-    fenetre->deleteLater();
-}
+void Form_MAJ_Disponible::Decharger() { instance_.Decharger_Plus_Tard(); }
 
 Form_MAJ_Disponible::Form_MAJ_Disponible()
     // A small window of fixed size: its title bar has the close button only.
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     setObjectName(QStringLiteral("Form_MAJ_Disponible"));
     setWindowTitle(QStringLiteral("Nouvelle mise à jour disponible"));
     setWindowIcon(Icone_Application());
@@ -71,7 +65,7 @@ Form_MAJ_Disponible::Form_MAJ_Disponible()
 }
 
 Form_MAJ_Disponible::~Form_MAJ_Disponible() {
-    if (instance_ == this) instance_ = nullptr;
+    instance_.Oublier(this);
 }
 
 void Form_MAJ_Disponible::Form_Load() {
@@ -95,7 +89,7 @@ void Form_MAJ_Disponible::B_NON_Click() { Decharger(); }
 
 void Form_MAJ_Disponible::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (instance_ == this) Decharger();
+    if (instance_.Pointeur() == this) Decharger();
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/single_window.h"
 
 namespace ui {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int Largeur = 420;
 constexpr int Hauteur = 150;
 
-Form_Message* Instance_Partagee = nullptr;
+Fenetre_Unique<Form_Message> Instance_Partagee;
 
 QList<qint16>& Prochaines_Reponses() {
     static QList<qint16> reponses;
@@ -62,19 +63,17 @@ Form_Message::Form_Message(QWidget* parent)
 }
 
 Form_Message::~Form_Message() {
-    if (Instance_Partagee == this) Instance_Partagee = nullptr;
+    Instance_Partagee.Oublier(this);
 }
 
 Form_Message& Form_Message::Instance() {
-    if (!Instance_Partagee) Instance_Partagee = new Form_Message();
-    return *Instance_Partagee;
+    return Instance_Partagee.Obtenir([] { return new Form_Message(); });
 }
 
-bool Form_Message::Charge() { return Instance_Partagee != nullptr; }
+bool Form_Message::Charge() { return Instance_Partagee.Charge(); }
 
 void Form_Message::Decharger() {
-    delete Instance_Partagee;
-    Instance_Partagee = nullptr;
+    delete Instance_Partagee.Retirer();
 }
 
 void Form_Message::Form_Load() {

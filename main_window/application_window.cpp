@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/single_window.h"
 #include "foundations/clock.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
@@ -192,7 +193,9 @@ void Gras(QWidget* controle, bool gras) {
 
 bool Gras(const QWidget* controle) { return controle && controle->font().bold(); }
 
-Application* Application::instance_ = nullptr;
+namespace {
+Fenetre_Unique<Application> instance_;
+}  // namespace
 
 namespace {
 
@@ -210,17 +213,16 @@ void Poser_Crochets_Fenetres_Annexes() {
 }  // namespace
 
 Application& Application::Instance() {
-    if (!instance_) new Application();
-    return *instance_;
+    return instance_.Obtenir([] { return new Application(); });
 }
 
-bool Application::Charge() { return instance_ != nullptr; }
+bool Application::Charge() { return instance_.Charge(); }
 
 void Application::Decharger() {
-    if (!instance_) return;
-    Application* fenetre = instance_;
+    Application* fenetre = instance_.Pointeur();
+    if (!fenetre) return;
     Q_EMIT fenetre->Form_Unload();
-    if (instance_ != fenetre) return;  // already unloaded by a handler of the event
+    if (instance_.Pointeur() != fenetre) return;  // already unloaded by a handler of the event
     // The window may be unloaded from one of its own handlers (its menu, a button): it
     // leaves the run now and is destroyed once that handler has returned.
     fenetre->Detacher();
@@ -229,7 +231,7 @@ void Application::Decharger() {
 }
 
 void Application::Detacher() {
-    if (instance_ == this) instance_ = nullptr;
+    instance_.Oublier(this);
     if (Fenetre_Principale() == this) Definir_Fenetre_Principale(nullptr);
     Etat_Application::Sur_Changement = nullptr;
     Etat_Application::Desactiver_Photo_Ajouter = nullptr;
@@ -243,7 +245,7 @@ Application::Application(QWidget* parent)
     // A window of fixed size: it can be minimised, not maximised.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    instance_ = this;
+    instance_.Enregistrer(this);
     Definir_Fenetre_Principale(this);
     Poser_Crochets_Fenetres_Annexes();
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -257,7 +259,7 @@ Application::Application(QWidget* parent)
 }
 
 Application::~Application() {
-    if (instance_ == this) Detacher();
+    if (instance_.Pointeur() == this) Detacher();
     // The menu has no parent widget: it goes with the window.
     mPopupSys->deleteLater();
 }

@@ -208,7 +208,6 @@ private:
     void Lier_Etat();
     void Detacher();
 
-    static Application* instance_;
     bool actualisation_ = false;
     QString statut_affiche_;
 };
