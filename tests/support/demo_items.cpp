@@ -602,10 +602,36 @@ QHash<QString, QByteArray> Photos_Des_Pages(const QString& fixtures) {
     return photos;
 }
 
+namespace {
+
+QDate Dernier_Dimanche(int annee, int mois) {
+    const QDate dernier = QDate(annee, mois, 1).addMonths(1).addDays(-1);
+    return dernier.addDays(-(dernier.dayOfWeek() % 7));
+}
+
+}  // namespace
+
+QDateTime Heure_France(const QDateTime& instant) {
+    const QDateTime utc = instant.toUTC();
+    const int annee = utc.date().year();
+    const QDateTime debut_ete(Dernier_Dimanche(annee, 3), QTime(1, 0), Qt::UTC);
+    const QDateTime fin_ete(Dernier_Dimanche(annee, 10), QTime(1, 0), Qt::UTC);
+    const bool ete = utc >= debut_ete && utc < fin_ete;
+    const QDateTime france = utc.addSecs(ete ? 2 * 3600 : 3600);
+    return QDateTime(france.date(), france.time());
+}
+
 QByteArray Texte_Heure(const QDateTime& heure) {
     static const char* mois[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+    // Summer time on the France clock itself: from 02:00 on the last Sunday of March
+    // (03:00 at once) to 03:00 on the last Sunday of October.
+    const int annee = heure.date().year();
+    const QDateTime instant(heure.date(), heure.time(), Qt::UTC);
+    const bool ete = instant >= QDateTime(Dernier_Dimanche(annee, 3), QTime(2, 0), Qt::UTC) &&
+                     instant < QDateTime(Dernier_Dimanche(annee, 10), QTime(3, 0), Qt::UTC);
     return QByteArray::number(heure.date().day()) + ' ' + mois[heure.date().month() - 1] + ' ' +
-           QByteArray::number(heure.date().year()) + ' ' + heure.time().toString(QStringLiteral("hh:mm:ss")).toLatin1() + " CET";
+           QByteArray::number(heure.date().year()) + ' ' + heure.time().toString(QStringLiteral("hh:mm:ss")).toLatin1() +
+           (ete ? " CEST" : " CET");
 }
 
 QDateTime Lire_Heure(const QString& texte) {

@@ -41,7 +41,11 @@ QHash<QString, QByteArray> Preparer(const QString& fixtures, const QString& doss
 // The item pictures the pages of `fixtures` name, by request path, without touching the pages.
 QHash<QString, QByteArray> Photos_Des_Pages(const QString& fixtures);
 
-// The fake clock's text, as eBay's time page writes it: "12 dec 2026 14:00:00 CET".
+// The wall-clock time in France at `instant`: CET, or CEST from the last Sunday of March
+// to the last Sunday of October (01:00 UTC both), whatever this machine's own time zone.
+QDateTime Heure_France(const QDateTime& instant);
+// The fake clock's text for a France time, as eBay's time page writes it:
+// "12 dec 2026 14:00:00 CET", "12 jul 2026 14:00:00 CEST".
 QByteArray Texte_Heure(const QDateTime& heure);
 // Reads that text back; an invalid date-time for anything else.
 QDateTime Lire_Heure(const QString& texte);

@@ -72,8 +72,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    // The fake clock: from its start, it runs with the machine's clock.
-    QDateTime depart = QDateTime::currentDateTime();
+    // The fake clock: it starts at the present France time, eBay France's clock, whatever
+    // this machine's time zone; from its start, it runs with the machine's clock.
+    QDateTime depart = Demo_Ebay::Heure_France(QDateTime::currentDateTimeUtc());
     if (options.isSet(QStringLiteral("time"))) {
         depart = Demo_Ebay::Lire_Heure(options.value(QStringLiteral("time")));
         if (!depart.isValid()) {
@@ -87,6 +88,7 @@ int main(int argc, char* argv[]) {
     ecoule.start();
     auto Heure = [&] { return Demo_Ebay::Texte_Heure(depart.addSecs(ecoule.elapsed() / 1000)); };
     serveur.Heure_Officielle = Heure();
+    std::fprintf(stderr, "Clock starts at %s (France time)\n", Heure().constData());
     QTimer horloge;
     QObject::connect(&horloge, &QTimer::timeout, &serveur, [&] { serveur.Heure_Officielle = Heure(); });
     horloge.start(250);
@@ -101,7 +103,7 @@ int main(int argc, char* argv[]) {
     } else {
         serveur.Dossier_Annonces = pages.path();
         photos = Demo_Ebay::Preparer(fixtures, pages.path(), depart);
-        std::fprintf(stderr, "Clock starts at %s; the first items end (France time):\n", Heure().constData());
+        std::fprintf(stderr, "The first items end (France time):\n");
         for (const Demo_Ebay::Annonce& a : Demo_Ebay::Annonces())
             if (a.Minutes <= 15)
                 std::fprintf(stderr, "  %s at %s\n", qPrintable(a.Numero),

@@ -137,6 +137,41 @@ TEST_F(Programme_Faux_Ebay, DelayHoldsBackThePathsOwnReply) {
     EXPECT_TRUE(Obtenir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101")).contains("Lampe de bureau"));
 }
 
+// The fake clock is eBay France's: it starts at the France time, written with its zone,
+// on a machine whose own clock is far from France (here UTC+14).
+TEST_F(Programme_Faux_Ebay, ClockStartsAtTheFranceTimeWhateverTheMachinesZone) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("LOIN-14"));
+    programme_.setProcessEnvironment(env);
+    const QDateTime avant = Demo_Ebay::Heure_France(QDateTime::currentDateTimeUtc()).addSecs(-1);
+    ASSERT_TRUE(Lancer({})) << journal_.toStdString();
+    const QDateTime apres = Demo_Ebay::Heure_France(QDateTime::currentDateTimeUtc());
+    static const QRegularExpression ligne(QStringLiteral("Clock starts at ([^\\n]*) \\(France time\\)"));
+    const QRegularExpressionMatch m = ligne.match(QString::fromLocal8Bit(journal_));
+    ASSERT_TRUE(m.hasMatch()) << journal_.toStdString();
+    const QDateTime depart = Demo_Ebay::Lire_Heure(m.captured(1));
+    EXPECT_GE(depart, avant) << m.captured(1).toStdString();
+    EXPECT_LE(depart, apres) << m.captured(1).toStdString();
+    EXPECT_EQ(m.captured(1).toLatin1(), Demo_Ebay::Texte_Heure(depart));
+}
+
+// France time from any instant: CET in winter, CEST in summer, around both changes.
+TEST(Heure_France, WinterAndSummerTimeAroundTheChanges) {
+    struct Cas {
+        QDateTime utc;
+        const char* france;
+    };
+    const auto U = [](int a, int mo, int j, int h, int mi, int s) { return QDateTime(QDate(a, mo, j), QTime(h, mi, s), Qt::UTC); };
+    const Cas cas[] = {
+        {U(2026, 12, 12, 21, 0, 0), "12 dec 2026 22:00:00 CET"},  {U(2026, 7, 1, 12, 0, 0), "1 jul 2026 14:00:00 CEST"},
+        {U(2026, 3, 29, 0, 59, 59), "29 mar 2026 01:59:59 CET"},  {U(2026, 3, 29, 1, 0, 0), "29 mar 2026 03:00:00 CEST"},
+        {U(2026, 10, 25, 0, 59, 59), "25 oct 2026 02:59:59 CEST"}, {U(2026, 10, 25, 2, 0, 0), "25 oct 2026 03:00:00 CET"},
+        {U(2026, 12, 31, 23, 30, 0), "1 jan 2027 00:30:00 CET"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Demo_Ebay::Texte_Heure(Demo_Ebay::Heure_France(c.utc)), QByteArray(c.france)) << c.france;
+}
+
 TEST_F(Programme_Faux_Ebay, FixedDatesTimeFormatAndItsHelp) {
     ASSERT_TRUE(Lancer({QStringLiteral("--fixed-dates")}));
     QFile fixture(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
