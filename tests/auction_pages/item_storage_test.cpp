@@ -241,7 +241,7 @@ TEST_F(Stockage_Annonces, RefreshChangesOnlyThePageColumns) {
         "Prix_Max = 55, Commentaire_Enchere = 'note' WHERE Numero_Objet = '110000000104'"));
 
     QByteArray nouvelle = Fixture(numero);
-    nouvelle.replace("C $30,00", "C $41,00").replace("EUR 20,12", "EUR 27,40").replace("3 ench", "5 ench")
+    nouvelle.replace("EUR 20,12", "EUR 27,40").replace("C $30,00", "C $41,00").replace("3 ench", "5 ench")
         .replace("Canot de c", "Grand canot de c").replace("C $75,00", "C $80,00").replace("cedre_et_cie", "cedre_et_fils");
     Servir(numero, numero, nouvelle);
     const int images = Images_Demandees();
@@ -249,8 +249,8 @@ TEST_F(Stockage_Annonces, RefreshChangesOnlyThePageColumns) {
 
     auto rs = Ligne(numero);
     ASSERT_FALSE(rs->Eof());
-    EXPECT_DOUBLE_EQ(rs->Fields("Enchere_En_Cours").Vers_Double(), 41);
-    EXPECT_DOUBLE_EQ(rs->Fields("Montant_Devise_Enchere_En_Cours").Vers_Double(), 27.4);
+    EXPECT_DOUBLE_EQ(rs->Fields("Enchere_En_Cours").Vers_Double(), 27.4);
+    EXPECT_DOUBLE_EQ(rs->Fields("Montant_Devise_Enchere_En_Cours").Vers_Double(), 41);
     EXPECT_EQ(rs->Fields("Nombre_Encheres").Vers_Entier(), 5);
     EXPECT_TRUE(rs->Fields("Titre_Enchere").Vers_Texte().startsWith(QStringLiteral("Grand canot")));
     EXPECT_EQ(rs->Fields("Pseudo_Vendeur").Vers_Texte(), "cedre_et_fils");
