@@ -133,7 +133,7 @@ qint16 Poser_Question(const QString& question) {
     --::Etat_Application::Questions_Ouvertes;
     ::Etat_Application::Definir_Enabled(true);
     // A wait ended by quitting has no answer.
-    return repondu ? reponse : Codes_Reponse_Utilisateur::Aucune_Reponse;
+    return repondu ? reponse : qint16{Codes_Reponse_Utilisateur::Aucune_Reponse};
 }
 
 }  // namespace ui

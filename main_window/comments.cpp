@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "foundations/diagnostics.h"
@@ -21,9 +20,7 @@ namespace {
 
 using Gestion_Langues::Texte_General;
 
-QString Texte(const QLineEdit* boite) { return boite->text(); }
 QString Texte(const QPlainTextEdit* boite) { return boite->toPlainText(); }
-void Definir_Texte(QLineEdit* boite, const QString& texte) { boite->setText(texte); }
 void Definir_Texte(QPlainTextEdit* boite, const QString& texte) { boite->setPlainText(texte); }
 
 QString Texte_Commentaire() { return Texte(Application::Instance().T_Commentaire); }

@@ -76,7 +76,6 @@ void Texte(QAbstractButton* w, const QString& t) {
 }
 
 QString Lire_Texte(const QLineEdit* w) { return w ? w->text() : QString(); }
-QString Lire_Texte(const QPlainTextEdit* w) { return w ? w->toPlainText() : QString(); }
 
 void Actif(QWidget* w, bool actif) {
     if (w) w->setEnabled(actif);

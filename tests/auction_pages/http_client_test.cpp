@@ -153,8 +153,9 @@ TEST_F(Client_HTTP, EndOfReply) {
         Attendre_Traitement();
         EXPECT_EQ(Type_Requete_Courante, 0) << c.nom;
         EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive()) << c.nom;
-        if (c.reponse.Coupures == QList<int>{-4})
+        if (c.reponse.Coupures == QList<int>{-4}) {
             EXPECT_TRUE(Reponse_HTTP.endsWith(QStringLiteral("un été</HTML>"))) << Reponse_HTTP.toStdString();
+        }
     }
 }
 

@@ -318,7 +318,7 @@ TEST_F(Notification, PictureThatCannotBeReadShowsThePlaceholderNeverThePreviousO
                                         << (i % 2 ? Photos_Essai::Nom_Sorte_Illisible(i / 2) : "readable"));
         const bool illisible = i % 2 == 1;
         EXPECT_EQ(m.Photo_Enchere->pixmap().toImage() == substitut.toImage(), illisible);
-        if (illisible) EXPECT_EQ(m.Photo_Enchere->size(), substitut.size());
+        if (illisible) { EXPECT_EQ(m.Photo_Enchere->size(), substitut.size()); }
         EXPECT_NEAR(m.Photo_Enchere->geometry().center().x(), cadre.center().x(), 1);
         EXPECT_NEAR(m.Photo_Enchere->geometry().center().y(), cadre.center().y(), 1);
     };

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "foundations/mutex.h"
+#include "support/helper_process.h"
 
-// The other copy of the program is this test binary run again on the helper test below,
+// The other copy of the program is this test binary run again as the helper below,
 // pointed at the test's lock folder through the environment.
 namespace {
 
@@ -47,8 +48,7 @@ protected:
         env.insert(QString::fromLatin1(Variable_Dossier), dir.path());
         if (!depart.isEmpty()) env.insert(QString::fromLatin1(Variable_Depart), depart);
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=MutexCopie.Tenir")});
+        p->start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("tenir-verrou"));
         copies.push_back(std::move(p));
         return copies.back().get();
     }
@@ -71,13 +71,9 @@ protected:
     std::vector<std::unique_ptr<QProcess>> copies;
 };
 
-}  // namespace
-
-// Runs only inside a copy started by Lancer_Copie.
-TEST(MutexCopie, Tenir) {
-    const QString dossier = qEnvironmentVariable(Variable_Dossier);
-    if (dossier.isEmpty()) GTEST_SKIP() << "helper for the other tests";
-    Class_Mutex::Definir_Dossier_Verrous(dossier);
+// The other copy: takes the guard, says how it went, and holds it until its input closes.
+int Tenir_Verrou() {
+    Class_Mutex::Definir_Dossier_Verrous(qEnvironmentVariable(Variable_Dossier));
     const QString depart = qEnvironmentVariable(Variable_Depart);
     while (!depart.isEmpty() && !QFile::exists(depart)) QThread::usleep(200);
     const auto r = Gestion_Mutex::Verifier_Instance_Unique();
@@ -88,7 +84,12 @@ TEST(MutexCopie, Tenir) {
     for (std::string ligne; std::getline(std::cin, ligne);) {
     }
     Gestion_Mutex::Liberer_Mutex_Application();
+    return 0;
 }
+
+[[maybe_unused]] const bool tenir_verrou_enregistre = Programme_Auxiliaire::Enregistrer("tenir-verrou", Tenir_Verrou);
+
+}  // namespace
 
 TEST_F(Mutex, AloneThenReleasedOnce) {
     Class_Mutex m;

@@ -88,7 +88,7 @@ TEST(Textes, OutsideTheTablesIsEmpty) {
         for (int ligne : {0, -1, t.derniere + 1, 32767, -32768}) EXPECT_TRUE(t.lire(1, ligne).isNull()) << ligne;
         for (int langue : {0, 3, -1, 32767}) EXPECT_TRUE(t.lire(langue, 1).isNull()) << langue;
         // Language 2 is filled for two rows of the general table only.
-        if (t.lire != Get_Texte_General) EXPECT_TRUE(t.lire(2, 1).isNull());
+        if (t.lire != Get_Texte_General) { EXPECT_TRUE(t.lire(2, 1).isNull()); }
     }
     EXPECT_EQ(Get_Texte_General(2, 1), u"HH"_qs);
     EXPECT_EQ(Get_Texte_General(2, 2), u"MM"_qs);

@@ -272,7 +272,7 @@ TEST_F(Fenetre_Principale, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures
         EXPECT_EQ((f.*p.bouton)->Picture().cacheKey(), ui::Image_Liste2(p.desactivee).cacheKey());
         // The other buttons are untouched.
         for (const Paire& autre : kPaires)
-            if (autre.bouton != p.bouton) EXPECT_TRUE((f.*autre.bouton)->isEnabled()) << autre.nom;
+            if (autre.bouton != p.bouton) { EXPECT_TRUE((f.*autre.bouton)->isEnabled()) << autre.nom; }
         p.activer();
         EXPECT_TRUE((f.*p.bouton)->isEnabled());
         EXPECT_EQ((f.*p.bouton)->Numero_Image(), p.normale);

@@ -428,8 +428,8 @@ TEST_F(Details, GaugeGrowsToThePercentage) {
             ASSERT_LT(++pas, 100);
         }
         EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), c.largeur);
-        if (c.dernier_pas) EXPECT_EQ(dernier, c.dernier_pas);
-        if (c.pas >= 0) EXPECT_EQ(pas, c.pas);
+        if (c.dernier_pas) { EXPECT_EQ(dernier, c.dernier_pas); }
+        if (c.pas >= 0) { EXPECT_EQ(pas, c.pas); }
         EXPECT_EQ(f->Label_Progression_1->text(), c.final);
         EXPECT_EQ(f->Label_Progression_2->text(), c.final);
         EXPECT_TRUE(Meme_Image(f->Photo_Smile->pixmap(), ui::Image_Liste2(c.image)));

@@ -88,10 +88,12 @@ TEST_F(Selection, TheUsersAuctionAndWhatHeTypedOutliveAnAuctionEnding) {
     EXPECT_TRUE(f.T_Montant_A_Depasser->isEnabled());
     EXPECT_TRUE(f.Check_Fin_Enchere->isChecked());
     EXPECT_EQ(f.T_Commentaire->toPlainText(), QStringLiteral("à surveiller"));
-    if (active) EXPECT_EQ(QApplication::focusWidget(), f.T_Prix_Max);  // he goes on typing there
+    if (active) {
+        EXPECT_EQ(QApplication::focusWidget(), f.T_Prix_Max);  // he goes on typing there
 
     // Validated a moment later, the order goes to the auction the user was typing it for.
     ui::Photo_Valider_Click();
+    }
     EXPECT_EQ(Valeur("Enchere", "102", "Prix_Max"), "12.5");
     EXPECT_EQ(Valeur("Enchere", "102", "Choix_Nombre_Secondes"), "4");
     EXPECT_EQ(Valeur("Enchere", "103", "Prix_Max"), "40");

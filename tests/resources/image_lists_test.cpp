@@ -53,7 +53,7 @@ TEST(Listes_Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
         EXPECT_FALSE(A_Du_Dessin(p)) << i;
     }
     for (int i = 1; i <= ui::Nombre_Images_Liste2; ++i)
-        if (i != 1 && i != 2 && i != 12) EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i;
+        if (i != 1 && i != 2 && i != 12) { EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i; }
 }
 
 TEST(Listes_Images, SizesAreThoseTheWindowsLayOut) {

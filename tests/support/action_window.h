@@ -1,5 +1,5 @@
 #pragma once
-// The main window for the tests of its action handlers: created once per test program,
+// The main window for the tests of its action handlers: loaded on first use in each test,
 // its lists filled and the handlers of the action areas wired as the start-up does; the
 // yes/no answers and the browser replaced by the tests.
 #include <QCheckBox>
@@ -22,12 +22,12 @@
 
 namespace Fenetre_Actions {
 
-// The window, wired and with its five lists filled on first use.
+// The window, wired and with its five lists filled when it is loaded.
 inline ui::Application& Fenetre() {
-    static ui::Application* branchee = nullptr;
     ui::Application& fenetre = ui::Application::Instance();
-    if (branchee != &fenetre) {
-        branchee = &fenetre;
+    // Marked on the window itself: a window loaded again may take the address of the last.
+    if (!fenetre.property("pivex_test_branchee").toBool()) {
+        fenetre.setProperty("pivex_test_branchee", true);
         ui::Brancher_Filtres(fenetre);
         ui::Brancher_Ajout(fenetre);
         ui::Brancher_Suppression(fenetre);

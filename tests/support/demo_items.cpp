@@ -63,7 +63,7 @@ QString Sans_Point(const QString& mot) { return mot.endsWith(QLatin1Char('.')) ?
 // The month (1 to 12) of a word, and the list that names it: the page's language first.
 int Mois_Du_Mot(const QString& mot, const QString& langue, QString& liste) {
     QStringList langues{langue};
-    for (const QString& l : {"fr", "en", "es", "it", "nl", "de"}) langues << l;
+    for (const char* l : {"fr", "en", "es", "it", "nl", "de"}) langues << QString::fromLatin1(l);
     for (const QString& l : langues) {
         const QStringList noms = Mois().value(l);
         for (int i = 0; i < noms.size(); ++i) {

@@ -63,3 +63,9 @@ void Petit_Disque::Remplir_Sauf(qint64 octets) {
 }
 
 void Petit_Disque::Vider() { QFile::remove(QDir(dossier_).filePath(QStringLiteral("remplissage"))); }
+
+bool Petit_Disque::Lecture_Seule() {
+    if (!monte_) return false;
+    return ::mount("pivex-test", QFile::encodeName(dossier_).constData(), "tmpfs",
+                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}

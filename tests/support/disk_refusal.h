@@ -36,6 +36,8 @@ public:
     // Fills it but for about `octets` of free space.
     void Remplir_Sauf(qint64 octets);
     void Vider();
+    // Mounts it again read-only: nobody, not even the superuser, writes there any more.
+    bool Lecture_Seule();
 
 private:
     QString dossier_;

@@ -6,6 +6,7 @@
 
 #include "foundations/store/dao.h"
 #include "foundations/store/database.h"
+#include "support/disk_refusal.h"
 #include "support/temp_database.h"
 
 using Dao::Database;
@@ -81,12 +82,22 @@ TEST(Dao, OpeningFailsOnMissingWrongKeyGarbageAndEmptyFilesAndCreatesNothing) {
     EXPECT_EQ(QDir(base.Dossier()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
 }
 
+// A file the program may not write: its permissions stop an ordinary user; the superuser
+// (as in CI) only meets a read-only file system.
 TEST(Dao, FileThatCannotBeWrittenIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes any file";
-    Base_Temporaire base(false);
-    ASSERT_TRUE(QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner));
-    EXPECT_TRUE(Ouvrir_Erreur(base.Fichier(), Gestion_BDD::Mot_De_Passe_Base).contains("lecture seule"));
-    QFile::setPermissions(base.Fichier(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath("disque");
+    Petit_Disque disque(programme, 512 * 1024);
+    const QString fichier = QDir(programme).filePath("Pivex.pvx");
+    ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, fichier));
+    if (disque.Monte()) {
+        ASSERT_TRUE(disque.Lecture_Seule());
+    } else {
+        if (geteuid() == 0) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+        ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner));
+    }
+    EXPECT_TRUE(Ouvrir_Erreur(fichier, Gestion_BDD::Mot_De_Passe_Base).contains("lecture seule"));
 }
 
 TEST(Dao, TranslatesTheDialect) {

@@ -123,7 +123,10 @@ TEST_F(ListeTerminees, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
                          De(2025, 12, 31, 23, 59, 59), De(2026, 12, 31, 23, 59, 59), De(2027, 1, 1, 0, 0, 0),
                          De(2026, 2, 28, 12, 0, 0)};
     int numero = 0;
-    for (const Date fin : fins) Inserer(QString::number(++numero), fin, numero % 3);
+    for (const Date fin : fins) {
+        const int statut = numero % 3;
+        Inserer(QString::number(++numero), fin, statut);
+    }
     base_.Executer("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Statut_Enchere) VALUES ('99', NULL, 0)");
 
     const auto numeros = [](const QString& sql) {
