@@ -14,6 +14,7 @@
 #include "foundations/globals.h"
 #include "aux_windows/auction_picture.h"
 #include "aux_windows/main_window_link.h"
+#include "aux_windows/picture_button.h"
 #include "aux_windows/text_boxes.h"
 #include "aux_windows/single_window.h"
 #include "resources/image_lists.h"
@@ -154,33 +155,29 @@ void Mettre_Fenetre_Au_Premier_Plan(QWidget* fenetre) {
 
 QPixmap Image_Liste_Message(int index) { return Image_Message(index); }
 
-Photo_Bouton::Photo_Bouton(QWidget* parent) : QLabel(parent) {
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
+namespace {
+
+// A picture of the pop-up's list as the button's picture; the button takes its size.
+void Montrer(Bouton_Image* bouton, int index) {
+    bouton->Montrer_Image(index);
+    if (!bouton->Picture().isNull()) bouton->resize(bouton->Picture().size());
 }
 
-void Photo_Bouton::Definir_Image(int index) {
-    image_ = index;
-    const QPixmap image = Image_Liste_Message(index);
-    setPixmap(image);
-    if (!image.isNull()) resize(image.size());
+// The pop-up's picture buttons: disabled, greyed by the system as a label's picture is
+// and letting the pointer through to the pop-up; a double-click is one click and one
+// double-click.
+Bouton_Image* Bouton_Message(QWidget* parent, int index) {
+    auto* bouton = new Bouton_Image(parent);
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->Laisser_Passer_Si_Desactive(true);
+    bouton->Definir_Liste(&Image_Liste_Message);
+    bouton->Griser_Si_Desactive(true);
+    bouton->Double_Clic_Sans_Second_Clic(true);
+    Montrer(bouton, index);
+    return bouton;
 }
 
-void Photo_Bouton::mouseReleaseEvent(QMouseEvent* e) {
-    // A double-click comes as press, release, double-click, release: the last release is
-    // part of the double-click and makes no click of its own.
-    const bool fin_double = apres_double_;
-    apres_double_ = false;
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !fin_double) Q_EMIT Click();
-}
-
-void Photo_Bouton::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    apres_double_ = true;
-    Q_EMIT DblClick();
-}
-
-void Photo_Bouton::mouseMoveEvent(QMouseEvent*) { Q_EMIT MouseMove(); }
+}  // namespace
 
 // ---- The pop-up --------------------------------------------------------------------------
 
@@ -326,13 +323,10 @@ Message::Message(QWidget* parent)
     T_Titre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     T_Titre->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    Photo_Fermer = new Photo_Bouton(this);
-    Photo_Fermer->Definir_Image(1);
+    Photo_Fermer = Bouton_Message(this, 1);
     Photo_Fermer->move(width() - 8 - Photo_Fermer->width(), 8);
-    Photo_Precedent = new Photo_Bouton(this);
-    Photo_Precedent->Definir_Image(3);
-    Photo_Suivant = new Photo_Bouton(this);
-    Photo_Suivant->Definir_Image(6);
+    Photo_Precedent = Bouton_Message(this, 3);
+    Photo_Suivant = Bouton_Message(this, 6);
     // The paging pictures sit in the lower corners of the picture frame, above the picture.
     const QRect cadre = Cadre_Photo_Enchere->geometry();
     Photo_Precedent->move(cadre.left() + 4, cadre.bottom() - 3 - Photo_Precedent->height());
@@ -343,14 +337,14 @@ Message::Message(QWidget* parent)
     Timer_Temps_Affichage = new QTimer(this);
     Timer_Temps_Affichage->setInterval(1000);
 
-    connect(Photo_Precedent, &Photo_Bouton::Click, this, &Message::Photo_Precedent_Click);
-    connect(Photo_Precedent, &Photo_Bouton::DblClick, this, &Message::Photo_Precedent_Click);
-    connect(Photo_Suivant, &Photo_Bouton::Click, this, &Message::Photo_Suivant_Click);
-    connect(Photo_Suivant, &Photo_Bouton::DblClick, this, &Message::Photo_Suivant_Click);
-    connect(Photo_Fermer, &Photo_Bouton::Click, this, &Message::Photo_Fermer_Click);
-    connect(Photo_Fermer, &Photo_Bouton::MouseMove, this, &Message::Photo_Fermer_MouseMove);
-    connect(Photo_Precedent, &Photo_Bouton::MouseMove, this, &Message::Photo_Precedent_MouseMove);
-    connect(Photo_Suivant, &Photo_Bouton::MouseMove, this, &Message::Photo_Suivant_MouseMove);
+    connect(Photo_Precedent, &Bouton_Image::clicked, this, &Message::Photo_Precedent_Click);
+    connect(Photo_Precedent, &Bouton_Image::DblClick, this, &Message::Photo_Precedent_Click);
+    connect(Photo_Suivant, &Bouton_Image::clicked, this, &Message::Photo_Suivant_Click);
+    connect(Photo_Suivant, &Bouton_Image::DblClick, this, &Message::Photo_Suivant_Click);
+    connect(Photo_Fermer, &Bouton_Image::clicked, this, &Message::Photo_Fermer_Click);
+    connect(Photo_Fermer, &Bouton_Image::MouseMove, this, &Message::Photo_Fermer_MouseMove);
+    connect(Photo_Precedent, &Bouton_Image::MouseMove, this, &Message::Photo_Precedent_MouseMove);
+    connect(Photo_Suivant, &Bouton_Image::MouseMove, this, &Message::Photo_Suivant_MouseMove);
     connect(Timer_Temps_Affichage, &QTimer::timeout, this, &Message::Timer_Temps_Affichage_Timer);
     connect(Timer_Affichage_Message, &QTimer::timeout, this, &Message::Timer_Affichage_Message_Timer);
 }
@@ -519,22 +513,22 @@ void Message::Afficher_Message_Suivant() {
 }
 
 void Message::Desactiver_Photo_Suivant() {
-    Photo_Suivant->Definir_Image(7);
+    Montrer(Photo_Suivant, 7);
     Photo_Suivant->setEnabled(false);
 }
 
 void Message::Desactiver_Photo_Precedent() {
-    Photo_Precedent->Definir_Image(4);
+    Montrer(Photo_Precedent, 4);
     Photo_Precedent->setEnabled(false);
 }
 
 void Message::Activer_Photo_Suivant() {
-    Photo_Suivant->Definir_Image(6);
+    Montrer(Photo_Suivant, 6);
     Photo_Suivant->setEnabled(true);
 }
 
 void Message::Activer_Photo_Precedent() {
-    Photo_Precedent->Definir_Image(3);
+    Montrer(Photo_Precedent, 3);
     Photo_Precedent->setEnabled(true);
 }
 
@@ -556,7 +550,7 @@ void Message::Photo_Fermer_Click() {
 void Message::Photo_Fermer_MouseMove() {
     Reinitialiser_Temps_Affichage();
     if (!Etat_Message.Survol_Photo_Fermer) {
-        Photo_Fermer->Definir_Image(2);
+        Montrer(Photo_Fermer, 2);
         Etat_Message.Survol_Photo_Fermer = true;
     }
 }
@@ -565,7 +559,7 @@ void Message::Photo_Precedent_MouseMove() {
     Reinitialiser_Temps_Affichage();
     if (!Photo_Precedent->isEnabled()) return Form_MouseMove();
     if (!Etat_Message.Survol_Photo_Precedent) {
-        Photo_Precedent->Definir_Image(5);
+        Montrer(Photo_Precedent, 5);
         Etat_Message.Survol_Photo_Precedent = true;
     }
 }
@@ -574,7 +568,7 @@ void Message::Photo_Suivant_MouseMove() {
     Reinitialiser_Temps_Affichage();
     if (!Photo_Suivant->isEnabled()) return Form_MouseMove();
     if (!Etat_Message.Survol_Photo_Suivant) {
-        Photo_Suivant->Definir_Image(8);
+        Montrer(Photo_Suivant, 8);
         Etat_Message.Survol_Photo_Suivant = true;
     }
 }
@@ -583,15 +577,15 @@ void Message::Form_MouseMove() {
     Champs_Message& m = Etat_Message;
     Reinitialiser_Temps_Affichage();
     if (m.Survol_Photo_Fermer) {
-        Photo_Fermer->Definir_Image(1);
+        Montrer(Photo_Fermer, 1);
         m.Survol_Photo_Fermer = false;
     }
     if (m.Survol_Photo_Precedent && Photo_Precedent->isEnabled()) {
-        Photo_Precedent->Definir_Image(3);
+        Montrer(Photo_Precedent, 3);
         m.Survol_Photo_Precedent = false;
     }
     if (m.Survol_Photo_Suivant && Photo_Suivant->isEnabled()) {
-        Photo_Suivant->Definir_Image(6);
+        Montrer(Photo_Suivant, 6);
         m.Survol_Photo_Suivant = false;
     }
 }

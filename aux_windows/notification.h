@@ -23,6 +23,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "aux_windows/picture_button.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
@@ -94,29 +96,6 @@ void Positionner_Fenetre_Message();
 void Mettre_Fenetre_Au_Premier_Plan(QWidget* fenetre);
 
 // ---- The pop-up's picture buttons ----------------------------------------------------
-
-// A picture used as a button: click, double-click and mouse movement. Disabled, it
-// receives no mouse events and its movements reach the window under it.
-class Photo_Bouton : public QLabel {
-    Q_OBJECT
-public:
-    explicit Photo_Bouton(QWidget* parent = nullptr);
-    int Image() const { return image_; }
-    void Definir_Image(int index);  // a picture of the pop-up's list, by index
-Q_SIGNALS:
-    void Click();
-    void DblClick();
-    void MouseMove();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
-private:
-    int image_ = 0;
-    bool apres_double_ = false;
-};
 
 // The pop-up's pictures (1 close, 2 close hover, 3 previous, 4 previous disabled,
 // 5 previous hover, 6 next, 7 next disabled, 8 next hover, 9 no item picture).
@@ -194,9 +173,9 @@ public:
     QLineEdit* T_Nombre_Messages;
     QLabel* Cadre_Photo_Enchere;
     QLabel* Photo_Enchere;
-    Photo_Bouton* Photo_Fermer;
-    Photo_Bouton* Photo_Precedent;
-    Photo_Bouton* Photo_Suivant;
+    Bouton_Image* Photo_Fermer;
+    Bouton_Image* Photo_Precedent;
+    Bouton_Image* Photo_Suivant;
     QTimer* Timer_Affichage_Message;
     QTimer* Timer_Temps_Affichage;
 

@@ -55,30 +55,6 @@ void Detruire(Demarrage* w) {
 
 }  // namespace
 
-// ---- Boite_Image ----------------------------------------------------------------
-
-Boite_Image::Boite_Image(QWidget* parent) : QLabel(parent) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
-}
-
-void Boite_Image::mouseMoveEvent(QMouseEvent* e) {
-    if (Sur_Survol) Sur_Survol();
-    e->accept();
-}
-
-void Boite_Image::mousePressEvent(QMouseEvent* e) {
-    presse_ = (e->button() == Qt::LeftButton);
-    e->accept();
-}
-
-void Boite_Image::mouseReleaseEvent(QMouseEvent* e) {
-    const bool clic = presse_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    presse_ = false;
-    e->accept();
-    if (clic && Sur_Clic) Sur_Clic();
-}
-
 // ---- wiring to the core's state ------------------------------------------------------
 
 void Brancher_Fenetres_Attente() {
@@ -152,12 +128,12 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     Photo_Progression->setPixmap(Image_Liste(1));
     Photo_Progression->setAttribute(Qt::WA_NoMousePropagation);
 
-    Photo_Fermer = new Boite_Image(this);
-    Photo_Fermer->setPixmap(Image_Liste(3));
+    Photo_Fermer = new Bouton_Image(this);
+    Photo_Fermer->Picture(Image_Liste(3));
     Photo_Fermer->setGeometry(width() - 16 - 8, 8, 16, 16);
     Photo_Fermer->setCursor(Qt::PointingHandCursor);
-    Photo_Fermer->Sur_Survol = [this] { Photo_Fermer_MouseMove(); };
-    Photo_Fermer->Sur_Clic = [this] { Photo_Fermer_Click(); };
+    connect(Photo_Fermer, &Bouton_Image::MouseMove, this, [this] { Photo_Fermer_MouseMove(); });
+    connect(Photo_Fermer, &Bouton_Image::clicked, this, [this] { Photo_Fermer_Click(); });
 
     Timer_Progression = new QTimer(this);
     QObject::connect(Timer_Progression, &QTimer::timeout, this, [this] { Timer_Progression_Timer(); });
@@ -265,7 +241,7 @@ void Demarrage::Timer_Progression_Timer() {
 
 void Demarrage::Photo_Fermer_MouseMove() {
     if (!Survol_Photo_Fermer) {
-        Photo_Fermer->setPixmap(Image_Liste(4));
+        Photo_Fermer->Picture(Image_Liste(4));
         Survol_Photo_Fermer = true;
     }
 }
@@ -283,7 +259,7 @@ void Demarrage::mousePressEvent(QMouseEvent* e) {
 
 void Demarrage::mouseMoveEvent(QMouseEvent* e) {
     if (Survol_Photo_Fermer) {
-        Photo_Fermer->setPixmap(Image_Liste(3));
+        Photo_Fermer->Picture(Image_Liste(3));
         Survol_Photo_Fermer = false;
     }
     if (e->buttons() == Qt::LeftButton) {

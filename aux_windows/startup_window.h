@@ -10,28 +10,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "aux_windows/picture_button.h"
+
 namespace ui {
 
 // The program ends through ui::Terminer_Programme (main_window/shutdown.h).
 // The main window's quitting procedure, run when the user closes the start-up window
 // before the main window has been unloaded. Set by the main window's owner.
 extern std::function<void()> Quitter_Application_Principale;
-
-// A picture box that reports the pointer moving over it and a left click.
-class Boite_Image : public QLabel {
-public:
-    explicit Boite_Image(QWidget* parent);
-    std::function<void()> Sur_Survol;
-    std::function<void()> Sur_Clic;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool presse_ = false;
-};
 
 // Wires the start-up and busy windows to the core's state so that the core's calls
 // (status lines, ::Progression::Show/Unload) show and close them. Safe to call again.
@@ -67,7 +53,7 @@ public:
     QPlainTextEdit* T_Message = nullptr;
     QWidget* Barre_Progression = nullptr;
     QLabel* Photo_Progression = nullptr;
-    Boite_Image* Photo_Fermer = nullptr;
+    Bouton_Image* Photo_Fermer = nullptr;
     QTimer* Timer_Progression = nullptr;
 
     // State of the window.

@@ -1,8 +1,7 @@
 #pragma once
-// Picture buttons of the main window. A Bouton_Image shows one picture, its Picture,
-// unscaled from its top-left corner over its back colour (or stretched to its size for
-// the tab headers). The action buttons know three pictures of the main window's second
-// image list (normal, hover, disabled); the procedures below switch between them:
+// Picture buttons of the main window (aux_windows/picture_button.h). The action buttons
+// know three pictures of the main window's second image list (normal, hover, disabled);
+// the procedures below switch between them:
 //
 //   Activer_<button>    normal picture, then enabled
 //   Desactiver_<button> disabled picture, then disabled
@@ -12,60 +11,13 @@
 //
 // A disabled widget receives no mouse events, so the button's own handlers need not test
 // Enabled. The hover flags outlive the window, like every field of its state.
-#include <QAbstractButton>
-#include <QPixmap>
 #include <functional>
+
+#include "aux_windows/picture_button.h"
 
 namespace ui {
 
 class Application;
-
-class Bouton_Image : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit Bouton_Image(QWidget* parent = nullptr);
-
-    // The three pictures of an action button (indices in the second image list, 0 for
-    // none).
-    void Definir_Images(int normale, int survol, int desactivee);
-    int Image_Normale() const { return normale_; }
-    int Image_Survol() const { return survol_; }
-    int Image_Desactivee() const { return desactivee_; }
-
-    // Shows picture `index` of the second image list.
-    void Montrer_Image(int index);
-    // The index last shown with Montrer_Image, 0 after a picture given directly.
-    int Numero_Image() const { return numero_; }
-
-    void Picture(const QPixmap& image);
-    const QPixmap& Picture() const { return image_; }
-
-    // Paints the picture stretched to the button's size instead of at its own size.
-    void Etirer(bool etirer);
-
-    QSize sizeHint() const override;
-
-Q_SIGNALS:
-    void MouseMove();
-    void MouseDown();
-    void MouseUp();
-    void DblClick();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    QPixmap image_;
-    int numero_ = 0;
-    int normale_ = 0;
-    int survol_ = 0;
-    int desactivee_ = 0;
-    bool etirer_ = false;
-};
 
 // Hover flags, false when the program starts.
 extern bool Survol_Photo_Ajouter;

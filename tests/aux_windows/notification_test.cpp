@@ -106,20 +106,20 @@ TEST_F(Notification, ThreeNoticesPageWithCounterAndButtons) {
     EXPECT_EQ(m.T_Titre->toPlainText(), "Lampe");
     EXPECT_EQ(m.T_Message->toPlainText(), "Cette annonce est terminée");
     EXPECT_FALSE(m.Photo_Precedent->isEnabled());
-    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+    EXPECT_EQ(m.Photo_Precedent->Numero_Image(), 4);
     EXPECT_TRUE(m.Photo_Suivant->isEnabled());
-    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 6);
 
     m.Photo_Suivant_Click();
     EXPECT_EQ(m.T_Nombre_Messages->text(), "2/3");
     EXPECT_EQ(m.T_Message->toPlainText(), "Enchère remportée");
     EXPECT_TRUE(m.Photo_Precedent->isEnabled());
-    EXPECT_EQ(m.Photo_Precedent->Image(), 3);
+    EXPECT_EQ(m.Photo_Precedent->Numero_Image(), 3);
     m.Photo_Suivant_Click();
     EXPECT_EQ(m.T_Nombre_Messages->text(), "3/3");
     EXPECT_EQ(m.T_Numero_Objet->text(), "333");
     EXPECT_FALSE(m.Photo_Suivant->isEnabled());
-    EXPECT_EQ(m.Photo_Suivant->Image(), 7);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 7);
 
     // A click on the disabled button reaches nothing.
     ui::Etat_Message.Compteur_Temps_Affichage = 5;
@@ -134,7 +134,7 @@ TEST_F(Notification, ThreeNoticesPageWithCounterAndButtons) {
     EXPECT_EQ(m.T_Titre->toPlainText(), "Lampe");
     EXPECT_FALSE(m.Photo_Precedent->isEnabled());
     EXPECT_TRUE(m.Photo_Suivant->isEnabled());
-    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 6);
 }
 
 TEST_F(Notification, OneNoticeDisablesBothPagingButtons) {
@@ -142,8 +142,8 @@ TEST_F(Notification, OneNoticeDisablesBothPagingButtons) {
     EXPECT_EQ(m.T_Nombre_Messages->text(), "1/1");
     EXPECT_FALSE(m.Photo_Precedent->isEnabled());
     EXPECT_FALSE(m.Photo_Suivant->isEnabled());
-    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
-    EXPECT_EQ(m.Photo_Suivant->Image(), 7);
+    EXPECT_EQ(m.Photo_Precedent->Numero_Image(), 4);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 7);
 }
 
 TEST_F(Notification, DoubleClickOnAPagingButtonPagesTwice) {
@@ -160,24 +160,24 @@ TEST_F(Notification, HoverPicturesFollowTheMouse) {
     Message& m = Montrer(Trois);
     m.Photo_Fermer_MouseMove();
     m.Photo_Suivant_MouseMove();
-    EXPECT_EQ(m.Photo_Fermer->Image(), 2);
-    EXPECT_EQ(m.Photo_Suivant->Image(), 8);
+    EXPECT_EQ(m.Photo_Fermer->Numero_Image(), 2);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 8);
     m.Form_MouseMove();
-    EXPECT_EQ(m.Photo_Fermer->Image(), 1);
-    EXPECT_EQ(m.Photo_Suivant->Image(), 6);
+    EXPECT_EQ(m.Photo_Fermer->Numero_Image(), 1);
+    EXPECT_EQ(m.Photo_Suivant->Numero_Image(), 6);
     EXPECT_FALSE(ui::Etat_Message.Survol_Photo_Fermer);
     // A disabled button keeps its disabled picture.
     m.Photo_Precedent_MouseMove();
-    EXPECT_EQ(m.Photo_Precedent->Image(), 4);
+    EXPECT_EQ(m.Photo_Precedent->Numero_Image(), 4);
     // Movements over a disabled button reach the window; over a text box they only count.
     m.Photo_Fermer_MouseMove();
     ui::Etat_Message.Compteur_Temps_Affichage = 4;
     QMouseEvent survol(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m.T_Message->viewport(), &survol);
     EXPECT_EQ(ui::Etat_Message.Compteur_Temps_Affichage, 0);
-    EXPECT_EQ(m.Photo_Fermer->Image(), 2);
+    EXPECT_EQ(m.Photo_Fermer->Numero_Image(), 2);
     QCoreApplication::sendEvent(m.Photo_Precedent, &survol);
-    EXPECT_EQ(m.Photo_Fermer->Image(), 1);
+    EXPECT_EQ(m.Photo_Fermer->Numero_Image(), 1);
 }
 
 TEST_F(Notification, CountdownHidesTenSecondsAfterTheLastCountedMovement) {
@@ -238,7 +238,7 @@ TEST_F(Notification, OnePopUpAtATimeAndEachShowingStartsAFreshBatch) {
     Message& n = Montrer({Trois[2], Trois[1]});
     EXPECT_EQ(n.T_Nombre_Messages->text(), "1/2");
     EXPECT_EQ(n.T_Numero_Objet->text(), "333");
-    EXPECT_EQ(n.Photo_Fermer->Image(), 1);
+    EXPECT_EQ(n.Photo_Fermer->Numero_Image(), 1);
     EXPECT_FALSE(ui::Etat_Message.Survol_Photo_Fermer);
     EXPECT_EQ(ui::Etat_Message.Tab_Numeros_Objets.mid(0, 2), (QStringList{"333", "222"}));
 }

@@ -196,13 +196,13 @@ TEST_F(Fenetre_Demarrage, Left_button_drags_the_window_and_the_close_picture_hov
     Souris(QEvent::MouseMove, QPointF(70, 45), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(fenetre->pos(), depart + QPoint(20, 15));
 
-    const qint64 normale = fenetre->Photo_Fermer->pixmap().cacheKey();
+    const qint64 normale = fenetre->Photo_Fermer->Picture().cacheKey();
     fenetre->Photo_Fermer_MouseMove();
     EXPECT_TRUE(fenetre->Survol_Photo_Fermer);
-    const qint64 survol = fenetre->Photo_Fermer->pixmap().cacheKey();
+    const qint64 survol = fenetre->Photo_Fermer->Picture().cacheKey();
     EXPECT_NE(survol, normale);
     fenetre->Photo_Fermer_MouseMove();
-    EXPECT_EQ(fenetre->Photo_Fermer->pixmap().cacheKey(), survol);  // set once per entry
+    EXPECT_EQ(fenetre->Photo_Fermer->Picture().cacheKey(), survol);  // set once per entry
     Souris(QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::NoButton);
     EXPECT_FALSE(fenetre->Survol_Photo_Fermer);
 }
