@@ -14,7 +14,7 @@
 
 namespace ui {
 
-// The program ends through ui::Terminer_Programme (main_window/shutdown.h).
+// The program ends through ui::Terminer_Programme (aux_windows/main_window_link.h).
 // The main window's quitting procedure, run when the user closes the start-up window
 // before the main window has been unloaded. Set by the main window's owner.
 extern std::function<void()> Quitter_Application_Principale;

@@ -117,6 +117,7 @@ void Retenir() {
     Noter(Etat_Application::Label_Encheres_Terminees);
     Noter(Etat_Application::Grille_1_Click);
     Noter(Etat_Application::Desactiver_Photo_Ajouter);
+    Noter(Etat_Application::Montrer_Enchere_Ajoutee);
     Noter(Etat_Application::Sur_Changement);
     Noter(Etat_Application::Traiter_Page_Annonce);
     Noter(Etat_Application::Phase_Telechargement_MAJ);
