@@ -19,6 +19,9 @@ class Etat_Initial_Par_Test : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same texts and numbers whatever the machine's language: the tests that need a
+    // locale set it themselves.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
     QApplication app(argc, argv);
     // The windows look as in the program: French Qt texts, the layouts' font and style.
     ui::Preparer_Apparence(app);
