@@ -16,42 +16,30 @@
 
 namespace {
 
-// Lower-case of every UTF-16 unit, one unit for one unit (simple case mapping; surrogate
-// halves unchanged), built once.
-const char16_t* Table_Minuscules() {
+// One UTF-16 unit for every UTF-16 unit, through a character mapping; surrogate halves, and
+// characters that map outside the first plane, stay as they are. Built once per mapping.
+template <char32_t (*Correspondance)(char32_t)>
+const char16_t* Table_Unites() {
     static const std::unique_ptr<std::array<char16_t, 65536>> table = [] {
         auto t = std::make_unique<std::array<char16_t, 65536>>();
         for (char32_t c = 0; c < 65536; ++c) {
-            if (QChar::isSurrogate(c)) {
-                (*t)[c] = char16_t(c);
-            } else {
-                const char32_t l = QChar::toLower(c);
-                (*t)[c] = l < 65536 ? char16_t(l) : char16_t(c);
-            }
+            const char32_t m = QChar::isSurrogate(c) ? c : Correspondance(c);
+            (*t)[c] = m < 65536 ? char16_t(m) : char16_t(c);
         }
         return t;
     }();
     return table->data();
 }
 
+char32_t Minuscule(char32_t c) { return QChar::toLower(c); }
+char32_t Pliee(char32_t c) { return QChar::toCaseFolded(c); }
+
+// Lower-case of every UTF-16 unit, one unit for one unit (simple case mapping).
+const char16_t* Table_Minuscules() { return Table_Unites<Minuscule>(); }
+
 // Case folding of every UTF-16 unit, as Qt's comparisons that ignore case fold each
-// character (surrogate halves unchanged: a character outside the first plane never folds to
-// one inside it), built once.
-const char16_t* Table_Pliage() {
-    static const std::unique_ptr<std::array<char16_t, 65536>> table = [] {
-        auto t = std::make_unique<std::array<char16_t, 65536>>();
-        for (char32_t c = 0; c < 65536; ++c) {
-            if (QChar::isSurrogate(c)) {
-                (*t)[c] = char16_t(c);
-            } else {
-                const char32_t f = QChar::toCaseFolded(c);
-                (*t)[c] = f < 65536 ? char16_t(f) : char16_t(c);
-            }
-        }
-        return t;
-    }();
-    return table->data();
-}
+// character (a character outside the first plane never folds to one inside it).
+const char16_t* Table_Pliage() { return Table_Unites<Pliee>(); }
 
 void Abaisser(const QChar* src, qsizetype n, QChar* dst) {
     const char16_t* s = reinterpret_cast<const char16_t*>(src);
