@@ -204,13 +204,15 @@ void Poser_Crochets_Fenetres_Annexes() {
     namespace C = Crochets_Fenetre_Principale;
     C::Charger = []() -> QWidget& { return Application::Instance(); };
     C::Menu_Systray = []() -> QMenu* { return Application::Charge() ? Application::Instance().mPopupSys : nullptr; };
-    C::Ecrire_Temps_Avant_Rafraichir = [](const QString& texte) {
-        if (!Application::Charge()) return;
-        if (QLineEdit* t = Application::Instance().T_Temps_Avant_Rafraichir) t->setText(texte);
-    };
+    C::Ecrire_Temps_Avant_Rafraichir = [](const QString& texte) { Ecrire_Temps_Avant_Rafraichir(texte); };
 }
 
 }  // namespace
+
+void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
+    if (!Application::Charge()) return;
+    if (QLineEdit* t = Application::Instance().T_Temps_Avant_Rafraichir) t->setText(texte);
+}
 
 Application& Application::Instance() {
     return instance_.Obtenir([] { return new Application(); });

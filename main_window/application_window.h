@@ -54,6 +54,9 @@ QColor Couleur_Texte(const QWidget* controle);
 void Gras(QWidget* controle, bool gras);
 bool Gras(const QWidget* controle);
 
+// Writes the automatic-refresh countdown box, when the window is loaded.
+void Ecrire_Temps_Avant_Rafraichir(const QString& texte);
+
 class Application : public QWidget {
     Q_OBJECT
 public:

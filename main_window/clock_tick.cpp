@@ -59,10 +59,6 @@ bool g_tick_en_cours = false;
 
 ui::Application* Fenetre() { return ui::Application::Charge() ? &ui::Application::Instance() : nullptr; }
 
-void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
-    if (auto* f = Fenetre(); f && f->T_Temps_Avant_Rafraichir) f->T_Temps_Avant_Rafraichir->setText(texte);
-}
-
 // Moves the ended auctions of the given rows (in row order) to the history, then reloads
 // both lists once. The lists end as the move of each auction followed by its own two
 // reloads would leave them: the history rows are written in the same order, and the

@@ -1,6 +1,5 @@
 #include "main_window/refresh.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 #include "auction_pages/ebay_time.h"
@@ -43,11 +42,6 @@ void Recharger_Liste_En_Cours() {
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
     ui::Retablir_Selection(selection);
     Etat_Application::Timer_Gestion_Heure().start();
-}
-
-void Ecrire_Temps_Avant_Rafraichir(const QString& texte) {
-    if (!ui::Application::Charge()) return;
-    if (auto* t = ui::Application::Instance().T_Temps_Avant_Rafraichir) t->setText(texte);
 }
 
 }  // namespace
