@@ -12,7 +12,7 @@ struct Cas {
     QByteArray corps;
 };
 
-// The same bytes read in one piece and one byte at a time give the same body and state.
+// The same bytes read all at once and one byte at a time give the same body and state.
 void Verifier(const Cas& c) {
     for (const qsizetype pas : {c.recu.size(), qsizetype(1)}) {
         Lecteur lecteur;

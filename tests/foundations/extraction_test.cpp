@@ -177,16 +177,16 @@ TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
 TEST(ContientCassePliee, SameAnswersAsQtsCaseInsensitiveSearch) {
     const QStringList motifs = {U("ss_error"), U("</html>"), U("</HTML>"), U("K"), U("i"), U("é"), U("ÉTÉ"), U("x"),
                                 U("a\U0001D400b"), U("")};
-    const QStringList pieces = {U("SS_ERROR"), U("\u017Fs_error"), U("s\u017F_Error"), U("</HTML>"), U("</Html"),
-                                U("\u212A"), U("\u0130"), U("\u0131"), U("Été"), U("ÉTÉ"), U("a\U0001D400B"),
-                                U("\U0001D400"), QString(QChar(0xD835)), U("ss_erro"), U("'"), U("plain text ")};
+    const QStringList morceaux = {U("SS_ERROR"), U("\u017Fs_error"), U("s\u017F_Error"), U("</HTML>"), U("</Html"),
+                                  U("\u212A"), U("\u0130"), U("\u0131"), U("Été"), U("ÉTÉ"), U("a\U0001D400B"),
+                                  U("\U0001D400"), QString(QChar(0xD835)), U("ss_erro"), U("'"), U("plain text ")};
     QRandomGenerator gen(777);
     for (int essai = 0; essai < 3000; ++essai) {
         QString texte;
         const int n = gen.bounded(0, 6);
         for (int i = 0; i < n; ++i) {
             texte += QString(gen.bounded(0, 20), QLatin1Char('.'));
-            texte += pieces.at(gen.bounded(int(pieces.size())));
+            texte += morceaux.at(gen.bounded(int(morceaux.size())));
         }
         for (const QString& motif : motifs)
             ASSERT_EQ(Gestion_Application::Contient_Casse_Pliee(texte, motif), texte.contains(motif, Qt::CaseInsensitive))

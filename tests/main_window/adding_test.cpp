@@ -245,7 +245,7 @@ TEST_F(Ajout, ConnectionFailureIsAnAlert) {
 
 TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
     // The item page read so far, then a reset before "</html>": cut in the head, after the
-    // "200" and its Server line, deep in the body, in one piece or in several, quick or slow.
+    // "200" and its Server line, deep in the body, all at once or in several parts, quick or slow.
     QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray page = fichier.readAll();

@@ -117,7 +117,7 @@ struct Forme {
     QString (*Ecrire)(const QRegularExpressionMatch& m, const QString& liste, const QDate& d);
 };
 
-// Pieces of a date written as the match wrote them.
+// Parts of a date written as the match wrote them.
 QString J(const QRegularExpressionMatch& m, int i, const QDate& d) { return Nombre(d.day(), m.captured(i).size()); }
 QString M(const QRegularExpressionMatch& m, int i, const QString& liste, const QDate& d) {
     return liste.isEmpty() ? Nombre(d.month(), m.captured(i).size()) : Mot_Du_Mois(d.month(), liste, m.captured(i));

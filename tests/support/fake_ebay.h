@@ -16,7 +16,7 @@ class QTcpSocket;
 namespace Faux_Ebay {
 
 // One scripted answer. By default a complete "200" reply with a Server header line,
-// whose body is sent in one piece, after which the server closes the connection.
+// whose body is sent all at once, after which the server closes the connection.
 struct Reponse {
     int Statut = 200;
     QByteArray Raison = "OK";
