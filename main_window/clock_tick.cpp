@@ -59,10 +59,7 @@ bool g_tick_en_cours = false;
 
 ui::Application* Fenetre() { return ui::Application::Charge() ? &ui::Application::Instance() : nullptr; }
 
-// Moves the ended auctions of the given rows (in row order) to the history, then reloads
-// both lists once. The lists end as the move of each auction followed by its own two
-// reloads would leave them: the history rows are written in the same order, and the
-// running list keeps the row that those successive reloads would have kept current.
+// Notes an auction whose move to the history failed, told once on the status line.
 void Bloquer(const QString& numero) {
     if (g_encheres_bloquees.contains(numero)) return;
     g_encheres_bloquees.insert(numero);
@@ -72,6 +69,10 @@ void Bloquer(const QString& numero) {
         false);
 }
 
+// Moves the ended auctions of the given rows (in row order) to the history, then reloads
+// both lists once. The lists end as the move of each auction followed by its own two
+// reloads would leave them: the history rows are written in the same order, and the
+// running list keeps the row that those successive reloads would have kept current.
 void Terminer_Encheres(const QList<int>& lignes) {
     const ui::Selection_Gardee selection = ui::Noter_Selection();
     FlexGrid& grille = Etat_Application::Grille_1();
