@@ -105,7 +105,6 @@ void Brancher_Fenetre_Principale(Application& f) {
     Brancher_Commentaires(f);
     Quitter_Application_Principale = [] { Quitter_Application(); };
 
-    Etat_Application::T_Adresse_Change = [] { T_Adresse_Change(); };
     Brancher_Details(f);
     Etat_Application::Grille_1_Click = [] { Grille_1_Click(); };
 
