@@ -195,9 +195,6 @@ bool Gras(const QWidget* controle) { return controle && controle->font().bold();
 
 namespace {
 Fenetre_Unique<Application> instance_;
-}  // namespace
-
-namespace {
 
 // What the extra windows reach of this window (aux_windows/main_window_link.h).
 void Poser_Crochets_Fenetres_Annexes() {
