@@ -118,9 +118,12 @@ void Terminer_Encheres(const QList<int>& lignes) {
     Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne_trouvee);
     // Still listed after the reload (the row came back, or the reload failed and left the
     // grid as it was): moving it again would repeat the move and the notice forever.
-    const QSet<QString> attendus(numeros.cbegin(), numeros.cend());
+    // One that has left the list is forgotten at once: the same item added again before
+    // the next tick is another watch, with its own end notice.
+    QSet<QString> parties(numeros.cbegin(), numeros.cend());
     for (int r = 1; r < grille.Rows(); ++r)
-        if (attendus.contains(grille.TextMatrix(r, 0))) Bloquer(grille.TextMatrix(r, 0));
+        if (parties.remove(grille.TextMatrix(r, 0))) Bloquer(grille.TextMatrix(r, 0));
+    for (const QString& numero : std::as_const(parties)) g_encheres_bloquees.remove(numero);
     if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_1_Vide()) ui::Effacer_Informations_Enchere();
     ui::Retablir_Selection(selection);
     ui::Grille_2_Click();

@@ -249,6 +249,36 @@ TEST_F(Horloge, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
     EXPECT_EQ(Nombre_Messages_En_Attente, 2);
 }
 
+// The refused move is made at a retry, and the user adds the same item again before the
+// next tick: that one is another watch, which ends with its own notice.
+TEST_F(Horloge, AnItemMovedAtARetryAndAddedAgainIsToldWhenItEnds) {
+    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee BEGIN "
+                                  "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    Inserer("336", 0, 1);
+    Charger();
+    Message_Affiche = true;
+    Tick();
+    Tick();
+    ASSERT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"336"});
+    ASSERT_EQ(Nombre_Messages_En_Attente, 1);
+    base_.Executer(QStringLiteral("DROP TRIGGER Refus"));
+    Tick();
+    ASSERT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    ASSERT_EQ(Nombre_Messages_En_Attente, 1);
+
+    Inserer("336", 5, 1);  // ends at the third tick from here
+    Charger();
+    Tick();
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList{"336"});
+    EXPECT_EQ(Nombre_Messages_En_Attente, 1);
+    Tick();
+    EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '336'"), 2);
+    EXPECT_EQ(Nombre_Messages_En_Attente, 2);
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente.value(1), QStringLiteral("336"));
+}
+
 // A real full disk: the move cannot be written; it is told on the status line, no empty
 // diagnostic file is left, and the auction is moved once there is room again.
 TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
