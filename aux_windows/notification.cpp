@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "foundations/globals.h"
 #include "aux_windows/auction_picture.h"
@@ -457,24 +458,37 @@ void Message::Afficher_Numero_Message() {
 
 void Message::Afficher_Image_Enchere() {
     const Champs_Message& m = Etat_Message;
-    // A picture that cannot be read shows the placeholder too, never the previous notice's.
-    const QImage photo = Lire_Photo_Enchere(m.Tab_Numeros_Objets.value(m.Index_Message_Courant));
-    const QSize naturelle = photo.isNull() ? Image_Liste_Message(9).size() : photo.size();
-    QSize taille(naturelle.width() * Twips_Par_Pixel, naturelle.height() * Twips_Par_Pixel);
-    // The frame's designed twips: its pixels would round its width down by 10 twips.
-    const QRect cadre = Cadre_Twips;
-    taille = Ajuster_Image(taille, cadre.size());
-    const int top = (cadre.height() - taille.height()) / 2 + cadre.top();
-    const int left = (cadre.width() - taille.width()) / 2 + cadre.left();
-    const QRect place(left / Twips_Par_Pixel, top / Twips_Par_Pixel, taille.width() / Twips_Par_Pixel,
-                      taille.height() / Twips_Par_Pixel);
-    // The picture is scaled once to the box (in the screen's own pixels), so that the decoded
-    // picture, tens of megabytes for a large one, is not held while the pop-up shows.
+    // Where a picture of the given pixels shows: centred in the frame, shrunk to fit it.
+    const auto placer = [](QSize naturelle) {
+        QSize taille(naturelle.width() * Twips_Par_Pixel, naturelle.height() * Twips_Par_Pixel);
+        // The frame's designed twips: its pixels would round its width down by 10 twips.
+        const QRect cadre = Cadre_Twips;
+        taille = Ajuster_Image(taille, cadre.size());
+        const int top = (cadre.height() - taille.height()) / 2 + cadre.top();
+        const int left = (cadre.width() - taille.width()) / 2 + cadre.left();
+        return QRect(left / Twips_Par_Pixel, top / Twips_Par_Pixel, taille.width() / Twips_Par_Pixel,
+                     taille.height() / Twips_Par_Pixel);
+    };
+    // The picture is decoded at the size of its box (in the screen's own pixels): a large
+    // one decoded whole would take tens of megabytes, well over a hundred at its peak.
     const qreal echelle = devicePixelRatioF();
-    const QSize pixels = (QSizeF(place.size()) * echelle).toSize();
+    const auto pixels = [echelle](QRect place) { return (QSizeF(place.size()) * echelle).toSize(); };
+    QRect place;
+    bool placee = false;
+    QImage photo = Lire_Photo_Enchere(m.Tab_Numeros_Objets.value(m.Index_Message_Courant), [&](QSize naturelle) {
+        place = placer(naturelle);
+        placee = true;
+        return pixels(place);
+    });
+    // A picture that cannot be read shows the placeholder too, never the previous notice's.
     QPixmap image = Image_Liste_Message(9);  // smaller than the frame: shown as it is
-    if (!photo.isNull()) {
-        image = QPixmap::fromImage(photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (photo.isNull()) {
+        place = placer(image.size());
+    } else {
+        if (!placee) place = placer(photo.size());  // its size was only known once decoded
+        if (photo.size() != pixels(place))
+            photo = photo.scaled(pixels(place), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = QPixmap::fromImage(std::move(photo));
         image.setDevicePixelRatio(echelle);
     }
     Photo_Enchere->setScaledContents(false);

@@ -12,13 +12,18 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iostream>
+
 #include "aux_windows/sound.h"
 #include "foundations/globals.h"
+#include "support/helper_process.h"
 #include "support/item_pictures.h"
 #include "support/qstring_print.h"
 
@@ -382,6 +387,73 @@ TEST_F(Notification, LargePictureIsHeldAtTheSizeItIsShown) {
     const QColor milieu = image.toImage().pixelColor(image.width() / 2, image.height() / 2);
     EXPECT_NEAR(milieu.green(), QColor(Qt::darkGreen).green(), 4);
     EXPECT_NEAR(milieu.red(), 0, 4);
+}
+
+// The pop-up shows, in a fresh process, the notice of an item whose picture is 5700 x 5700
+// (130 MB decoded whole): the process's peak resident memory grows by less than 60 MB.
+// The figure is the process's own: the load of the machine does not change it.
+constexpr const char* Variable_Dossier_Photo = "PIVEX_ESSAI_DOSSIER_PHOTO";
+
+// A line of /proc/self/status in kB ("VmHWM:" the peak resident memory, "VmRSS:" the
+// resident memory now), -1 when it cannot be read. getrusage's peak would not do: a
+// process started by another keeps the peak of its parent (here the test, which wrote the
+// picture).
+long Memoire_Ko(const QByteArray& cle) {
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& ligne : statut.readAll().split('\n'))
+        if (ligne.startsWith(cle)) return ligne.mid(cle.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The helper: the pop-up is up (placeholder shown) before the large picture's notice is
+// paged to; prints "PIC <growth of the peak, kB> RESIDENT <resident after, kB>". Exits with 3
+// when the picture shown is not the item's, 4 when the memory figures cannot be read.
+int Montrer_Grande_Photo() {
+    Definir_Dossier_Application(qEnvironmentVariable(Variable_Dossier_Photo));
+    ui::Interroger_Ecran = [] { return Ecran(QRect(0, 0, 1024, 728)); };
+    ui::Positionner_Fenetre_Message();
+    Message& m = Message::Instance();
+    m.Ajouter_Message(QStringLiteral("Cette annonce est terminée"), QStringLiteral("779"), QStringLiteral("Vase"));
+    m.Ajouter_Message(QStringLiteral("Cette annonce est terminée"), QStringLiteral("778"), QStringLiteral("Lampe"));
+    m.Afficher_Message();
+    QCoreApplication::processEvents();
+    // The peak so far is brought down to the memory now where the system allows it.
+    if (QFile raz(QStringLiteral("/proc/self/clear_refs")); raz.open(QIODevice::WriteOnly)) raz.write("5");
+    const long avant = Memoire_Ko("VmHWM:");
+    if (avant < 0) return 4;
+    m.Photo_Suivant_Click();
+    QCoreApplication::processEvents();
+    const long pic = Memoire_Ko("VmHWM:") - avant;
+    const QImage image = m.Photo_Enchere->pixmap().toImage();
+    std::printf("PIC %ld RESIDENT %ld\n", pic, Memoire_Ko("VmRSS:"));
+    std::fflush(stdout);
+    const QColor milieu = image.pixelColor(image.width() / 2, image.height() / 2);
+    const bool photo = image.size() == m.Photo_Enchere->size() &&
+                       std::abs(milieu.green() - QColor(Qt::darkGreen).green()) <= 4 && milieu.red() <= 4;
+    return photo ? 0 : 3;
+}
+
+[[maybe_unused]] const bool grande_photo_enregistree =
+    Programme_Auxiliaire::Enregistrer("grande-photo", Montrer_Grande_Photo);
+
+TEST_F(Notification, AVeryLargePictureIsDecodedAtTheSizeItIsShown) {
+    ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier_.path(), "778", QSize(5700, 5700), Qt::darkGreen));
+    QProcess aide;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Variable_Dossier_Photo), dossier_.path());
+    aide.setProcessEnvironment(env);
+    aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("grande-photo"));
+    ASSERT_TRUE(aide.waitForFinished(120000)) << aide.errorString().toStdString();
+    const QByteArray sortie = aide.readAllStandardOutput();
+    EXPECT_EQ(aide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(aide.exitCode(), 0) << "3: the item's picture is not the one shown; 4: no memory figures";
+    const QList<QByteArray> mots = sortie.mid(sortie.indexOf("PIC ")).trimmed().split(' ');
+    ASSERT_EQ(mots.size(), 4) << sortie.toStdString();
+    const long pic = mots[1].toLong();
+    std::cout << sortie.toStdString();
+    std::cout << "peak growth " << pic / 1024 << " MB, resident after " << mots[3].toLong() / 1024 << " MB\n";
+    EXPECT_LT(pic, 60 * 1024);
 }
 
 // ---- placement and slide ----
