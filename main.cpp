@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, [] { ui::Form_Load(); });
     // The session ends (log-off, shutdown): the program quits rather than refusing it.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { ui::Quitter_Application(); });
+    // So does the end of the session's processes (SIGTERM) and the loss of the terminal (SIGHUP).
+    ui::Quitter_Sur_Signaux_De_Fin();
     const int code = app.exec();
     ui::Finir_Fermeture();
     return code;

@@ -2,10 +2,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
@@ -81,7 +87,52 @@ protected:
     }
 };
 
+// The two ends of the socket pair through which a caught signal reaches the event loop.
+int Signaux_Lecture = -1;
+int Signaux_Ecriture = -1;
+
+// The signal handler: one byte written, nothing else (the only safe work in a handler).
+// Full, the socket already holds a byte that wakes the loop.
+void Noter_Signal(int) {
+    const int erreur = errno;
+    const char octet = 1;
+    [[maybe_unused]] const ssize_t ecrit = ::write(Signaux_Ecriture, &octet, 1);
+    errno = erreur;
+}
+
+// From the event loop, after one signal or more.
+void Quitter_Sur_Signal() {
+    char tampon[64];
+    while (::read(Signaux_Lecture, tampon, sizeof tampon) > 0) {}
+    // While the start-up runs, the program stops as by the start-up window's close picture:
+    // at once, with no countdown.
+    if (Demarrage::Charge()) {
+        Demarrage::Instance().Photo_Fermer_Click();
+        return;
+    }
+    if (Application_En_Fermeture) return;  // already quitting
+    mPopQuitter_Click();
+}
+
 }  // namespace
+
+bool Quitter_Sur_Signaux_De_Fin() {
+    if (Signaux_Lecture >= 0) return true;
+    int bouts[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, bouts) != 0) return false;
+    Signaux_Lecture = bouts[0];
+    Signaux_Ecriture = bouts[1];
+    auto* veille = new QSocketNotifier(Signaux_Lecture, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(veille, &QSocketNotifier::activated, veille, [] { Quitter_Sur_Signal(); });
+    struct sigaction action {};
+    action.sa_handler = Noter_Signal;
+    sigemptyset(&action.sa_mask);
+    // The waits of the program read sockets: they go on after the handler.
+    action.sa_flags = SA_RESTART;
+    bool pris = true;
+    for (const int signal : {SIGTERM, SIGHUP}) pris = ::sigaction(signal, &action, nullptr) == 0 && pris;
+    return pris;
+}
 
 void Quitter_Application() {
     Application_En_Fermeture = true;

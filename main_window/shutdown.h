@@ -36,15 +36,18 @@ void Form_Unload();
 
 void mPopConfiguration_Click();
 void mPopQuitter_Click();
+
+// The end of the session (SIGTERM, also kill's own) and the loss of the terminal (SIGHUP)
+// quit the program as the tray's "&Quitter" does, or as the start-up window's close picture
+// while the start-up runs; a signal that comes while the program quits changes nothing.
+// The handler only notes the signal: the quit runs from the event loop. Once per process;
+// false when the signals could not be caught (they then end the program as before).
+bool Quitter_Sur_Signaux_De_Fin();
 void Photo_Configuration_Click();
 // With an update offered: asks for a folder and, when one is chosen, starts the download.
 void Photo_MAJ_Click();
 
 // Connects the close box, the unload, the tray menu and the two pictures.
 void Brancher_Fermeture(Application& fenetre);
-
-// Ends the program now with the given code: the event loop stops and no further event
-// is handled. Tests replace the ender to see that it was asked; an empty function brings
-// back the real one.
 
 }  // namespace ui

@@ -1,20 +1,31 @@
-// The close box, the tray menu's items and the update picture.
+// The close box, the tray menu's items, the update picture, and the signals that end a
+// session.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 #include "auction_pages/update.h"
 #include "auction_pages/wait_loop.h"
 #include "aux_windows/close_notice.h"
 #include "aux_windows/settings_window.h"
+#include "aux_windows/startup_window.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
+#include "support/helper_process.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -155,5 +166,105 @@ TEST_F(Fermeture, LImageDeMiseAJour) {
     ui::Photo_MAJ_Click();
     EXPECT_TRUE(Etat_Application::Timer_Telechargement_MAJ().isActive());
 }
+
+// ---- the signals that end a session ----
+
+constexpr const char* Variable_Demarrage = "PIVEX_ESSAI_DEMARRAGE";
+
+// The program as it runs after its start-up (or during it, the start-up window up), with
+// the signals caught: says "PRET" once its event loop runs, "TERMINER <code>" each time the
+// program is ended; at the first it waits for a line on its input (the test sends more
+// signals meanwhile), lets the loop serve them and ends. Last, "ETAT" and what the quit left:
+// quitting flag, clock timer running, main window loaded, main window unloaded, start-up
+// window loaded.
+int Programme_Sur_Signaux() {
+    if (!ui::Quitter_Sur_Signaux_De_Fin()) return 5;
+    int fins = 0;
+    ui::Definir_Terminer_Programme([&fins](int code) {
+        std::printf("TERMINER %d\n", code);
+        std::fflush(stdout);
+        if (++fins == 1) {
+            std::string ligne;
+            std::getline(std::cin, ligne);
+            // The signals sent meanwhile were noted before the line could be read.
+            QCoreApplication::processEvents();
+        }
+        Application_En_Fermeture = true;
+        QCoreApplication::exit(code);
+    });
+    ui::Quitter_Application_Principale = [] { ui::Quitter_Application(); };
+    ui::Application& f = ui::Application::Instance();
+    ui::Brancher_Fermeture(f);
+    if (qEnvironmentVariableIsSet(Variable_Demarrage)) {
+        ui::Demarrage::Instance().show();
+    } else {
+        f.show();
+        Etat_Application::Timer_Gestion_Heure().start();
+    }
+    QTimer::singleShot(0, [] {
+        std::printf("PRET\n");
+        std::fflush(stdout);
+    });
+    const int code = QCoreApplication::exec();
+    ui::Finir_Fermeture();
+    std::printf("ETAT %d %d %d %d %d\n", int(Application_En_Fermeture),
+                int(Etat_Application::Timer_Gestion_Heure().isActive()), int(ui::Application::Charge()),
+                int(Fenetre_Principale_Dechargee), int(ui::Demarrage::Charge()));
+    std::fflush(stdout);
+    return code;
+}
+
+[[maybe_unused]] const bool sur_signaux_enregistre =
+    Programme_Auxiliaire::Enregistrer("sur-signaux", Programme_Sur_Signaux);
+
+struct Cas_Signal {
+    const char* nom;
+    int premier;
+    int second;      // sent while the program quits
+    bool demarrage;  // the start-up window is up
+    int fins;        // times the program is ended
+};
+
+void PrintTo(const Cas_Signal& c, std::ostream* os) { *os << c.nom; }
+
+class SessionSignals : public ::testing::TestWithParam<Cas_Signal> {};
+
+// A signal quits the program through its quitting procedure: the windows unloaded, the
+// clock stopped, a normal end with code 0; the second signal neither ends it another time
+// nor kills it. During the start-up, the program ends as by the start-up window's close
+// picture (which ends it, then so do the unloads of the quit).
+TEST_P(SessionSignals, QuitThroughTheQuittingProcedureOnce) {
+    const Cas_Signal& c = GetParam();
+    QProcess aide;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (c.demarrage) env.insert(QString::fromLatin1(Variable_Demarrage), QStringLiteral("1"));
+    aide.setProcessEnvironment(env);
+    aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("sur-signaux"));
+    ASSERT_TRUE(aide.waitForStarted()) << aide.errorString().toStdString();
+    QByteArray sortie;
+    const auto attendre = [&](const QByteArray& mot) {
+        while (!sortie.contains(mot) && aide.waitForReadyRead(30000)) sortie += aide.readAllStandardOutput();
+        return sortie.contains(mot);
+    };
+    ASSERT_TRUE(attendre("PRET\n")) << sortie.toStdString();
+    ASSERT_EQ(::kill(aide.processId(), c.premier), 0);
+    ASSERT_TRUE(attendre("TERMINER")) << sortie.toStdString();
+    ASSERT_EQ(::kill(aide.processId(), c.second), 0);
+    aide.write("\n");
+    aide.closeWriteChannel();
+    ASSERT_TRUE(aide.waitForFinished(30000));
+    sortie += aide.readAllStandardOutput();
+    EXPECT_EQ(aide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(aide.exitCode(), 0);
+    EXPECT_EQ(sortie.count("TERMINER 0\n"), c.fins) << sortie.toStdString();
+    // Quitting, the clock stopped, the main window unloaded, the start-up window gone.
+    EXPECT_TRUE(sortie.contains("ETAT 1 0 0 1 0\n")) << sortie.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionSignals,
+                         ::testing::Values(Cas_Signal{"TermThenHangUp", SIGTERM, SIGHUP, false, 1},
+                                           Cas_Signal{"HangUpThenTerm", SIGHUP, SIGTERM, false, 1},
+                                           Cas_Signal{"TermTwiceDuringTheStartUp", SIGTERM, SIGTERM, true, 2}),
+                         [](const ::testing::TestParamInfo<Cas_Signal>& info) { return std::string(info.param.nom); });
 
 }  // namespace
