@@ -72,6 +72,9 @@ TEST(ItemExtraction, FieldsOfTheFixturePages) {
          "brighton_silver", 907, 99.6, 1, "http://i.pivex-images.test/uk/330000000301.jpg", 13},
         {"330000000302", "www.ebay.com", "Wurlitzer style jukebox, restored", D(8, 12, 2026, 17, 0, 0), 0, 1499.99, 0, 1499.99, 250, 0, 0, 3,
          "route66_restorations", 56, 98.9, 0, "http://i.pivex-images.test/us/330000000302.jpg", 9},
+        // the site's own currency; the minimum bid written with the pound sign's entity
+        {"330000000303", "www.ebay.co.uk", "Mahogany banjo barometer, working", D(17, 12, 2026, 20, 45, 0), 8, 41, 0, 42, 8.5, 0, 0, 5,
+         "bath_barometers", 264, 99.2, 0, "http://i.pivex-images.test/uk/330000000303.jpg", 13},
         {"440000000401", "www.ebay.nl", "Friese staartklok eikenhout", D(10, 12, 2026, 20, 30, 0), 5, 180.5, 1504, 186.52, 42.12, 150, 1250, 3,
          "klokkenhuis_leeuwarden", 640, 99.4, 1, "http://i.pivex-images.test/nl/440000000401.jpg", 12},
         {"440000000402", "benl.ebay.be", "Koperen kandelaar 19e eeuw", D(11, 12, 2026, 19, 0, 0), 0, 12, 0, 12, 6.75, 0, 0, 1,
