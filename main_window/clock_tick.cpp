@@ -52,7 +52,8 @@ using Gestion_Langues::Langue_Francais;
 // Auctions whose move to the history failed (the history row could not be written, the
 // running row could not be deleted, or it is listed again after the reload). Each is told
 // once on the status line and its end notice is not queued again; the move is tried again
-// at every later tick, until it leaves the running list, which forgets it.
+// at every later tick. It is forgotten once it leaves the running list: by its move, or by
+// the user's deletion.
 QSet<QString> g_encheres_bloquees;
 
 bool g_tick_en_cours = false;

@@ -43,6 +43,7 @@ void mPopQuitter_Click();
 // The handler only notes the signal: the quit runs from the event loop. Once per process;
 // false when the signals could not be caught (they then end the program as before).
 bool Quitter_Sur_Signaux_De_Fin();
+
 void Photo_Configuration_Click();
 // With an update offered: asks for a folder and, when one is chosen, starts the download.
 void Photo_MAJ_Click();
