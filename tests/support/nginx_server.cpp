@@ -7,6 +7,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace Nginx_Test {
 
 namespace {
@@ -60,7 +64,12 @@ bool Accepte(quint16 port) {
 
 }  // namespace
 
-Serveur::Serveur() { processus_.setProcessChannelMode(QProcess::MergedChannels); }
+Serveur::Serveur() {
+    processus_.setProcessChannelMode(QProcess::MergedChannels);
+    // A test program that is killed (a time-out of the test runner) takes its server along:
+    // no web server is left running on the machine.
+    processus_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 Serveur::~Serveur() { Arreter(); }
 
