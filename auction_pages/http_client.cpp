@@ -289,6 +289,7 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
     return QStringLiteral("GET ") + chemin + QStringLiteral(" HTTP/1.1") + fin +
            QStringLiteral("Host: ") + VS_Serveur + fin +
            QStringLiteral("Connection: Keep-Alive") + fin +
+           QStringLiteral("Accept-Encoding: identity") + fin +
            QStringLiteral("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
                           "application/x-shockwave-flash, application/vnd.ms-powerpoint, "
                           "application/vnd.ms-excel, application/msword, */*") + fin +

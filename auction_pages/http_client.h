@@ -17,7 +17,8 @@
 // "</html>".
 //
 // The request follows HTTP/1.1 as strict servers read it: no header name with a blank in
-// it, and no compressed body asked for (the page is read as it comes).
+// it. The body is asked for as it is ("Accept-Encoding: identity"): the client reads no
+// compressed body. No language is asked for either: each site answers in its own.
 //
 // A reply ends where the server says it ends. A body whose length the head states
 // (Content-Length, or chunked transfer coding) ends when it is whole, neither earlier at a

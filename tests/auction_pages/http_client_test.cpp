@@ -18,6 +18,7 @@
 namespace {
 const QByteArray Lignes_Fixes =
     "Connection: Keep-Alive\r\n"
+    "Accept-Encoding: identity\r\n"
     "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
     "application/vnd.ms-powerpoint, application/vnd.ms-excel, application/msword, */*\r\n"
     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n"

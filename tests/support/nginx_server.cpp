@@ -40,6 +40,9 @@ QByteArray Configuration(const QString& dossier, quint16 port_longueur, quint16 
     for (const char* sorte : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
         conf += "    " + QByteArray(sorte) + "_temp_path " + d + "/temp/" + sorte + ";\n";
     conf += "    keepalive_timeout 300s;\n";
+    // A client that asks for compressed pages gets them, as from most servers.
+    conf += "    gzip on;\n";
+    conf += "    gzip_min_length 1;\n";
     conf += "    root " + d + "/www;\n";
     conf += "    server {\n";
     conf += "        listen 127.0.0.1:" + QByteArray::number(port_longueur) + ";\n";
