@@ -160,9 +160,9 @@ TEST_F(Client_HTTP, EndOfReply) {
         {"unstated length: peer holds without the marker", Page("<html><body>pas de fin", false, F::Garder), false},
         {"unstated length: reset after the head", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
-        {"unstated length: reset after the end marker", Page("<html><body></body></html>", false, F::Reinitialiser), true},
+        {"unstated length: reset after the end marker", Page("<html></html>", false, F::Reinitialiser), true},
         {"stated length: whole, peer closes", Page("<html><body>pas de fin"), true},
-        {"stated length: whole without the marker, connection held", Page("<html><body>pas de fin", true, F::Garder), true},
+        {"stated length: whole without the marker, connection held", Page("<html>pas de fin", true, F::Garder), true},
         {"stated length: whole, then a reset", Page("<html><body>pas de fin", true, F::Reinitialiser), true},
         {"stated length 0, connection held", Brute(tete + "Content-Length: 0\r\n\r\n"), true},
         {"stated length repeated alike", Brute(tete + "Content-Length: 5, 5\r\n\r\n<p>x</p>"), true},
@@ -204,8 +204,9 @@ TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     Faux_Ebay::Reponse maj =
         Faux_Ebay::Reponse::Page("<html><body>MAJ820311 Nouvelle version : VAR1http://maj.pivex.example/Pivex.zipVAR1");
     maj.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    site.Definir(Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() + Hotes::Hote_Service_MAJ.size()),
-                 maj);
+    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
+                                                                           Hotes::Hote_Service_MAJ.size());
+    site.Definir(chemin_maj, maj);
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
     Etat_Application::Verifier_MAJ_Application();

@@ -63,7 +63,8 @@ protected:
         Type_Requete_Courante = 1;
         Reponse_HTTP.clear();
         Serveur_Requete = hote;
-        Adresse_Requete = QStringLiteral("http://") + hote + QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero;
+        Adresse_Requete =
+            QStringLiteral("http://") + hote + QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero;
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
@@ -71,20 +72,16 @@ protected:
     }
     // The stored row, every column.
     static QStringList Ligne(const QString& numero) {
+        QStringList colonnes;
+        for (auto c = Gestion_BDD::Base().OpenRecordset(QStringLiteral("PRAGMA table_info(Enchere)")); !c->Eof();
+             c->MoveNext())
+            colonnes << c->Fields(QStringLiteral("name")).Vers_Texte();
         auto rs = Gestion_BDD::Base().OpenRecordset(
             QStringLiteral("SELECT * FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
         if (rs->Eof()) return {};
         QStringList valeurs;
-        for (const char* colonne :
-             {"Numero_Objet", "Titre_Enchere", "Nombre_Encheres", "Enchere_En_Cours", "Fin_Enchere",
-              "Montant_Achat_Immediat", "Pays_Site_Ebay", "Statut_Enchere", "Pseudo_Vendeur", "Profil_Evaluation",
-              "Evaluations_Positives", "Power_Seller", "Devise_Enchere", "Montant_Devise_Enchere_En_Cours",
-              "Montant_Devise_Achat_Immediat", "Avertir_Secondes_Avant_Fin_Enchere",
-              "Avertir_Si_Enchere_Depasse_Montant", "Avertir_Si_Prix_Max_Depasse",
-              "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere", "Enchere_Minimum", "Enchere_Ebay_Motors",
-              "Commentaire_Enchere", "Frais_Livraison", "Meilleur_Encherisseur", "Prix_Max", "Choix_Nombre_Secondes",
-              "Declenchement_Enchere"})
-            valeurs << QString::fromLatin1(colonne) + QLatin1Char('=') + rs->Fields(QString::fromLatin1(colonne)).Vers_Texte();
+        for (const QString& colonne : colonnes)
+            valeurs << colonne + QLatin1Char('=') + rs->Fields(colonne).Vers_Texte();
         return valeurs;
     }
 
@@ -103,11 +100,11 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
         const char* numero;
         const char* hote;
     } cas[] = {
-        {"110000000101", "www.ebay.fr"},    {"110000000102", "www.ebay.fr"},   {"110000000103", "befr.ebay.be"},
-        {"110000000104", "cafr.ebay.ca"},   {"220000000201", "www.ebay.de"},   {"220000000202", "www.ebay.at"},
-        {"220000000203", "www.ebay.ch"},    {"330000000301", "www.ebay.co.uk"}, {"330000000302", "www.ebay.com"},
-        {"440000000401", "www.ebay.nl"},    {"440000000402", "benl.ebay.be"},  {"550000000501", "www.ebay.es"},
-        {"550000000502", "www.ebay.es"},    {"660000000601", "www.ebay.it"},   {"660000000602", "www.ebay.it"},
+        {"110000000101", "www.ebay.fr"},  {"110000000102", "www.ebay.fr"},    {"110000000103", "befr.ebay.be"},
+        {"110000000104", "cafr.ebay.ca"}, {"220000000201", "www.ebay.de"},    {"220000000202", "www.ebay.at"},
+        {"220000000203", "www.ebay.ch"},  {"330000000301", "www.ebay.co.uk"}, {"330000000302", "www.ebay.com"},
+        {"440000000401", "www.ebay.nl"},  {"440000000402", "benl.ebay.be"},   {"550000000501", "www.ebay.es"},
+        {"550000000502", "www.ebay.es"},  {"660000000601", "www.ebay.it"},    {"660000000602", "www.ebay.it"},
     };
     const QDir fixtures(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
     site.Dossier_Annonces = fixtures.path();
@@ -115,7 +112,8 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
         const QString numero = QString::fromLatin1(c.numero);
         const QString hote = QString::fromLatin1(c.hote);
         SCOPED_TRACE(c.numero);
-        const QStringList noms = fixtures.entryList({QStringLiteral("*") + numero + QStringLiteral(".html")}, QDir::Files);
+        const QStringList noms =
+            fixtures.entryList({QStringLiteral("*") + numero + QStringLiteral(".html")}, QDir::Files);
         ASSERT_EQ(noms.size(), 1);
         QFile page(fixtures.filePath(noms[0]));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -149,8 +147,9 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
 // as it is whole (the bound without progress is never reached).
 TEST_F(RealServer, OfficialTimeUpdateCheckAndProbesAreHandledAtOnce) {
     ASSERT_TRUE(nginx.Ecrire(QStringLiteral("heure.html"), Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
-    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("maj.html"), "<html><body>MAJ820311 Nouvelle version : "
-                                                         "VAR1http://maj.pivex.example/Pivex_1_12.zipVAR1</body>\n"));
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("maj.html"),
+                             "<html><body>MAJ820311 Nouvelle version : "
+                             "VAR1http://maj.pivex.example/Pivex_1_12.zipVAR1</body>\n"));
     ASSERT_TRUE(nginx.Ecrire(QStringLiteral("index.html"), "<html><body>Bienvenue</body>\n"));
     Etat_Application::Definir_Horloge_Latence([] { return qint64(0); });
     for (const Port& p : Ports) {
@@ -169,7 +168,8 @@ TEST_F(RealServer, OfficialTimeUpdateCheckAndProbesAreHandledAtOnce) {
         EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_12.zip"));
 
         for (const QString& hote : Hotes::Hotes_Test_Connexion)
-            EXPECT_TRUE(Etat_Application::Verifier_Connexion_Internet(hote, QStringLiteral("http://") + hote + QLatin1Char('/')))
+            EXPECT_TRUE(Etat_Application::Verifier_Connexion_Internet(
+                hote, QStringLiteral("http://") + hote + QLatin1Char('/')))
                 << hote.toStdString();
         EXPECT_TRUE(Etat_Application::Tester_Connexion_Internet());
     }

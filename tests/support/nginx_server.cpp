@@ -131,8 +131,8 @@ bool Serveur::Demarrer(QString& raison) {
         },
         15000);
     if (!pret || processus_.state() != QProcess::Running) {
-        raison = QStringLiteral("nginx does not accept connections: ") +
-                 QString::fromLocal8Bit(processus_.readAll()) + Journal_Erreurs();
+        raison = QStringLiteral("nginx does not accept connections: ") + QString::fromLocal8Bit(processus_.readAll()) +
+                 Journal_Erreurs();
         Arreter();
         return false;
     }
