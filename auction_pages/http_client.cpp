@@ -127,9 +127,14 @@ void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
     Lecture_Reponse& l = g_lecture;
     if (l.fragments) {
         switch (l.fragments->Lire(recu, texte)) {
-        case Fragments::Lecteur::Complet: l.complete = true; break;
-        case Fragments::Lecteur::Illisible: l.illisible = true; break;
-        case Fragments::Lecteur::En_Cours: break;
+        case Fragments::Lecteur::Complet:
+            l.complete = true;
+            break;
+        case Fragments::Lecteur::Illisible:
+            l.illisible = true;
+            break;
+        case Fragments::Lecteur::En_Cours:
+            break;
         }
     } else if (l.reste) {
         const qsizetype n = static_cast<qsizetype>(std::min<qint64>(*l.reste, recu.size()));
@@ -165,10 +170,17 @@ QByteArray Texte_Recu(const QByteArray& recu) {
     const Fin_Du_Corps fin_corps = Lire_Fin_Du_Corps(QByteArrayView(l.entete).first(fin));
     l.entete.clear();
     switch (fin_corps.mode) {
-    case Fin_Du_Corps::Par_Fragments: l.fragments.emplace(); break;
-    case Fin_Du_Corps::Longueur: l.reste = fin_corps.longueur; break;
-    case Fin_Du_Corps::Illisible: l.illisible = true; return texte;
-    case Fin_Du_Corps::A_La_Fermeture: break;
+    case Fin_Du_Corps::Par_Fragments:
+        l.fragments.emplace();
+        break;
+    case Fin_Du_Corps::Longueur:
+        l.reste = fin_corps.longueur;
+        break;
+    case Fin_Du_Corps::Illisible:
+        l.illisible = true;
+        return texte;
+    case Fin_Du_Corps::A_La_Fermeture:
+        break;
     }
     if (l.reste == 0) l.complete = true;
     Lire_Corps(QByteArrayView(recu).sliced(fin_dans_recu), texte);
