@@ -1,6 +1,7 @@
 #include "auction_pages/http_client.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QRegularExpression>
 #include <QTimer>
 #include <limits>
@@ -61,14 +62,21 @@ void Arreter_Compteur_Milisecondes() {
 
 const QString Fin_De_Page = QStringLiteral("</html>");
 
-// How the body of the reply under way arrives. A server may answer an HTTP/1.1 request
-// in chunks: their size lines are taken out as the bytes come, so that the reply buffer
-// holds the head as received and the body joined, as if it had been sent plainly.
+// How the body of the reply under way arrives and where it ends. A server may answer an
+// HTTP/1.1 request in chunks: their size lines are taken out as the bytes come, so that
+// the reply buffer holds the head as received and the body joined, as if it had been sent
+// plainly. A body whose length the head states (Content-Length, or the last chunk) ends
+// there, whatever it holds and whether or not the server then keeps the connection open;
+// only a body of unstated length ends at "</html>" or when the peer closes.
 struct Lecture_Reponse {
     bool entete_lue = false;                      // the empty line after the head has come
     QByteArray entete;                            // the head so far, while it is incomplete
     std::optional<Fragments::Lecteur> fragments;  // a chunked body
-    bool terminee = false;                        // the last chunk has come: nothing more will
+    std::optional<qint64> reste;                  // a body of stated length: bytes still to come
+    bool complete = false;                        // the body of stated length is whole
+    bool illisible = false;                       // the head or the chunks cannot be read
+    bool terminee = false;                        // nothing more is read
+    bool Longueur_Indiquee() const { return fragments.has_value() || reste.has_value(); }
 };
 Lecture_Reponse g_lecture;
 
@@ -76,15 +84,76 @@ Lecture_Reponse g_lecture;
 // taken as the text it is.
 constexpr qsizetype Taille_Maximale_Entete = 64 * 1024;
 
+// Where the head (status line and header lines, without the empty line) says the body ends.
+struct Fin_Du_Corps {
+    enum Mode { A_La_Fermeture, Longueur, Par_Fragments, Illisible };
+    Mode mode = A_La_Fermeture;
+    qint64 longueur = 0;
+};
+
+Fin_Du_Corps Lire_Fin_Du_Corps(QByteArrayView entete) {
+    const QList<QByteArray> lignes = entete.toByteArray().split('\n');
+    const QList<QByteArray> statut = lignes.value(0).simplified().split(' ');
+    const int code = statut.value(1).toInt();
+    if (Fragments::Corps_Fragmente(entete)) return {Fin_Du_Corps::Par_Fragments};
+    bool codage = false;
+    std::optional<qint64> longueur;
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QByteArray& ligne = lignes[i];
+        const qsizetype deux_points = ligne.indexOf(':');
+        if (deux_points <= 0) continue;
+        const QByteArray nom = ligne.left(deux_points).trimmed().toLower();
+        if (nom == "transfer-encoding") codage = true;
+        if (nom != "content-length") continue;
+        // "Content-Length: 120, 120" repeats one length; two different lengths, or anything
+        // else than digits, leave the body's end unknown and the reply unreadable.
+        for (const QByteArray& valeur : ligne.mid(deux_points + 1).split(',')) {
+            const QByteArray chiffres = valeur.trimmed();
+            bool ok = !chiffres.isEmpty() && chiffres.size() <= 15;
+            for (const char c : chiffres) ok = ok && c >= '0' && c <= '9';
+            if (!ok || (longueur && *longueur != chiffres.toLongLong())) return {Fin_Du_Corps::Illisible};
+            longueur = chiffres.toLongLong();
+        }
+    }
+    // Codings other than chunked leave the end to the close, whatever length is given.
+    if (codage) return {};
+    if (code == 204 || code == 304) return {Fin_Du_Corps::Longueur, 0};
+    if (longueur) return {Fin_Du_Corps::Longueur, *longueur};
+    return {};
+}
+
+// The body bytes of recu that belong to the reply, joined when chunked.
+void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
+    Lecture_Reponse& l = g_lecture;
+    if (l.fragments) {
+        switch (l.fragments->Lire(recu, texte)) {
+        case Fragments::Lecteur::Complet:
+            l.complete = true;
+            break;
+        case Fragments::Lecteur::Illisible:
+            l.illisible = true;
+            break;
+        case Fragments::Lecteur::En_Cours:
+            break;
+        }
+    } else if (l.reste) {
+        const qsizetype n = static_cast<qsizetype>(std::min<qint64>(*l.reste, recu.size()));
+        texte.append(recu.first(n));
+        *l.reste -= n;
+        if (*l.reste == 0) l.complete = true;
+    } else {
+        texte.append(recu);
+    }
+}
+
 // The text that the received bytes add to the reply buffer.
 QByteArray Texte_Recu(const QByteArray& recu) {
     Lecture_Reponse& l = g_lecture;
-    if (l.fragments) {
+    if (l.entete_lue) {
         QByteArray corps;
-        l.fragments->Lire(recu, corps);
+        Lire_Corps(recu, corps);
         return corps;
     }
-    if (l.entete_lue) return recu;
     const qsizetype deja = l.entete.size();
     l.entete += recu;
     const qsizetype fin = l.entete.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
@@ -98,13 +167,23 @@ QByteArray Texte_Recu(const QByteArray& recu) {
     l.entete_lue = true;
     const qsizetype fin_dans_recu = fin + 4 - deja;
     QByteArray texte = recu.left(fin_dans_recu);
-    if (Fragments::Corps_Fragmente(QByteArrayView(l.entete).first(fin))) {
-        l.fragments.emplace();
-        l.fragments->Lire(QByteArrayView(recu).sliced(fin_dans_recu), texte);
-    } else {
-        texte += recu.mid(fin_dans_recu);
-    }
+    const Fin_Du_Corps fin_corps = Lire_Fin_Du_Corps(QByteArrayView(l.entete).first(fin));
     l.entete.clear();
+    switch (fin_corps.mode) {
+    case Fin_Du_Corps::Par_Fragments:
+        l.fragments.emplace();
+        break;
+    case Fin_Du_Corps::Longueur:
+        l.reste = fin_corps.longueur;
+        break;
+    case Fin_Du_Corps::Illisible:
+        l.illisible = true;
+        return texte;
+    case Fin_Du_Corps::A_La_Fermeture:
+        break;
+    }
+    if (l.reste == 0) l.complete = true;
+    Lire_Corps(QByteArrayView(recu).sliced(fin_dans_recu), texte);
     return texte;
 }
 
@@ -222,11 +301,10 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
     return QStringLiteral("GET ") + chemin + QStringLiteral(" HTTP/1.1") + fin +
            QStringLiteral("Host: ") + VS_Serveur + fin +
            QStringLiteral("Connection: Keep-Alive") + fin +
-           QStringLiteral("Accept -Encoding: gzip") + fin +
+           QStringLiteral("Accept-Encoding: identity") + fin +
            QStringLiteral("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
                           "application/x-shockwave-flash, application/vnd.ms-powerpoint, "
                           "application/vnd.ms-excel, application/msword, */*") + fin +
-           QStringLiteral("Accept -Language: fr") + fin +
            QStringLiteral("User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)") + fin +
            fin;
 }
@@ -269,29 +347,27 @@ void Winsock1_DataArrival(qint64) {
     Reponse_HTTP += Page_De_Codes::Depuis_Octets(Texte_Recu(recu));
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
-    // spoilt by a repair of the text received so far.
-    if (Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page)) Fin_Page_Recue = true;
-    if (!g_lecture.fragments) return;
-    switch (g_lecture.fragments->Etat_Lecture()) {
-    case Fragments::Lecteur::Complet:
-        // The whole body is in; a server that keeps the connection open sends nothing more.
-        g_lecture.terminee = true;
-        break;
-    case Fragments::Lecteur::Illisible:
-        // Not chunks after all: the page cannot be put together, and a page cut at the
-        // fault would be read wrong. A page whose end marker came first is whole.
+    // spoilt by a repair of the text received so far. The marker ends only a body whose
+    // length is not stated: a page may well write "</html>" in a script before its end.
+    if (!g_lecture.Longueur_Indiquee() &&
+        Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page))
+        Fin_Page_Recue = true;
+    if (g_lecture.illisible) {
+        // The head or the chunks cannot be read: the page cannot be put together, and a
+        // page cut at the fault would be read wrong.
         g_lecture.terminee = true;
         Winsock1_Error(Winsock::Erreur_Autre, QStringLiteral("Réponse illisible"));
-        break;
-    case Fragments::Lecteur::En_Cours:
-        break;
+    } else if (g_lecture.complete) {
+        // The whole body is in; a server that keeps the connection open sends nothing more.
+        g_lecture.terminee = true;
     }
 }
 
 void Winsock1_Error(int, const QString&) {
-    // Once "</html>" has arrived the reply is complete: a reset or a limit reached after
-    // it changes nothing, and the watchdog hands the page over as usual.
-    if (Fin_Page_Recue) return;
+    // Once the reply is complete ("</html>" in a body of unstated length, or the whole body
+    // of stated length) a reset or a limit reached after it changes nothing, and the
+    // watchdog hands the page over as usual.
+    if (Fin_Page_Recue || g_lecture.complete) return;
     Etat_Requete_Courante = Etats_Telechargement::Echoue;
     g_erreur_echange = true;
 }
@@ -302,6 +378,9 @@ void Timer_Gestion_Connexion_Timer() {
     const bool termine =
         (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
     if (!termine) return;
+    // The peer closed before the body of stated length was whole: the page is cut.
+    if (g_lecture.Longueur_Indiquee() && !g_lecture.complete)
+        Winsock1_Error(Winsock::Erreur_Connexion_Reinitialisee, QStringLiteral("Réponse incomplète"));
     Fin_Page_Recue = false;
     s.Close();
     Timer_Gestion_Connexion().stop();

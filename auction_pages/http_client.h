@@ -9,16 +9,23 @@
 // Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the program quits.
 //
 // Beyond the plain protocol: a request without progress for 30 s, not over 60 s after it
-// started, with a reply over 16 MiB or cut by a reset before "</html>" fails as a socket
+// started, with a reply over 16 MiB or cut by a reset before its end fails as a socket
 // error does (Winsock), and once a socket error has been raised the exchange stays a
 // failure: the dispatcher never turns it into a success and shows nothing for it (the
 // caller reports the failure). The reply's UTF-8 text is repaired once, when the exchange
 // has ended and before it is dispatched, also when the peer ended it by closing without
 // "</html>".
 //
-// A reply in chunked transfer coding is put together as it arrives: the reply buffer
-// holds its head as received and its body joined, and the last chunk ends the exchange
-// as a peer that closes does (a server that keeps the connection open sends no more).
+// The request follows HTTP/1.1 as strict servers read it: no header name with a blank in
+// it. The body is asked for as it is ("Accept-Encoding: identity"): the client reads no
+// compressed body. No language is asked for either: each site answers in its own.
+//
+// A reply ends where the server says it ends. A body whose length the head states
+// (Content-Length, or chunked transfer coding) ends when it is whole, neither earlier at a
+// "</html>" written inside it nor later when a server keeps the connection open; a peer
+// that closes before it is whole has sent a cut page, a failure. A chunked body is put
+// together as it arrives: the reply buffer holds its head as received and its body
+// joined. Only a body of unstated length ends at "</html>" or when the peer closes.
 #include <QString>
 #include <QtGlobal>
 #include <functional>

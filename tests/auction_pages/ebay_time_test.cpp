@@ -36,6 +36,7 @@ protected:
     // The page's request is held: no answer, the connection kept open.
     void Garder_Page() {
         Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+        gardee.Longueur = false;  // a stated length would end the reply at once
         gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
         site.Definir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), gardee);
     }

@@ -18,10 +18,9 @@
 namespace {
 const QByteArray Lignes_Fixes =
     "Connection: Keep-Alive\r\n"
-    "Accept -Encoding: gzip\r\n"
+    "Accept-Encoding: identity\r\n"
     "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
     "application/vnd.ms-powerpoint, application/vnd.ms-excel, application/msword, */*\r\n"
-    "Accept -Language: fr\r\n"
     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n"
     "\r\n";
 
@@ -116,36 +115,62 @@ TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
     EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive());
 }
 
+// A body whose length the head states (Content-Length, chunks) ends when it is whole,
+// whether the server then closes, keeps the connection or resets it; a peer that stops
+// before it is whole has sent a cut page. Only a body of unstated length ends at
+// "</html>" or at a clean close.
 TEST_F(Client_HTTP, EndOfReply) {
     struct Cas {
         const char* nom;
         Faux_Ebay::Reponse reponse;
         bool attendu;
     };
-    auto Page = [](const QByteArray& corps) { return Faux_Ebay::Reponse::Page(corps); };
-    Faux_Ebay::Reponse coupee = Page("<html><body>un \xC3\xA9t\xC3\xA9</HTML>");
-    coupee.Apres_Envoi = Faux_Ebay::Reponse::Garder;  // only the marker can end it
-    coupee.Coupures = {-4};                           // "</HT" then "ML>"
-    Faux_Ebay::Reponse sans_fin = Page("<html><body>pas de fin");
-    Faux_Ebay::Reponse gardee = Page("<html><body>pas de fin");
-    gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    auto Page = [](const QByteArray& corps, bool longueur = true,
+                   Faux_Ebay::Reponse::Fin fin = Faux_Ebay::Reponse::Fermer) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(corps);
+        r.Longueur = longueur;
+        r.Apres_Envoi = fin;
+        return r;
+    };
+    auto Brute = [](const QByteArray& octets) {
+        Faux_Ebay::Reponse r;
+        r.Brut = octets;
+        r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        return r;
+    };
+    using F = Faux_Ebay::Reponse;
+    const QByteArray tete = "HTTP/1.1 200 OK\r\nServer: x\r\n";
+    Faux_Ebay::Reponse coupee = Page("<html><body>un \xC3\xA9t\xC3\xA9</HTML>", false, F::Garder);
+    coupee.Coupures = {-4};  // "</HT" then "ML>": only the marker can end it
     Faux_Ebay::Reponse fragmentee = Page(QByteArray(300, 'x') + "</html>");
     fragmentee.Fragmente = true;
-    Faux_Ebay::Reponse reinitialisee = Page("<html><body>");
-    reinitialisee.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    Faux_Ebay::Reponse reinitialisee = Page("<html><body>", false, F::Reinitialiser);
     reinitialisee.Delai_Ms = 50;
     Faux_Ebay::Reponse reinitialisee_vide = reinitialisee;
     reinitialisee_vide.Couper_Apres = 0;
-    Faux_Ebay::Reponse reinitialisee_complete = Page("<html><body></body></html>");
-    reinitialisee_complete.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    // The marker comes early in a script, then the rest of the body is cut off.
+    const QByteArray avec_script = "<html><script>w('</html>')</script><p>" + QByteArray(200, 'x') + "</p></html>";
+    Faux_Ebay::Reponse longueur_fermee_tot = Page(avec_script);
+    longueur_fermee_tot.Couper_Apres = 200;
+    Faux_Ebay::Reponse longueur_reinitialisee_tot = Page(avec_script, true, F::Reinitialiser);
+    longueur_reinitialisee_tot.Couper_Apres = 200;
     const Cas cas[] = {
-        {"marker split across packets, connection held", coupee, true},
-        {"peer closes without the marker", sans_fin, true},
-        {"peer holds without the marker", gardee, false},
-        {"chunked reply", fragmentee, true},
-        {"reset after the head: a failure", reinitialisee, false},
+        {"unstated length: marker split across packets, connection held", coupee, true},
+        {"unstated length: peer closes without the marker", Page("<html><body>pas de fin", false), true},
+        {"unstated length: peer holds without the marker", Page("<html><body>pas de fin", false, F::Garder), false},
+        {"unstated length: reset after the head", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
-        {"reset after the end marker: complete", reinitialisee_complete, true},
+        {"unstated length: reset after the end marker", Page("<html></html>", false, F::Reinitialiser), true},
+        {"stated length: whole, peer closes", Page("<html><body>pas de fin"), true},
+        {"stated length: whole without the marker, connection held", Page("<html>pas de fin", true, F::Garder), true},
+        {"stated length: whole, then a reset", Page("<html><body>pas de fin", true, F::Reinitialiser), true},
+        {"stated length 0, connection held", Brute(tete + "Content-Length: 0\r\n\r\n"), true},
+        {"stated length repeated alike", Brute(tete + "Content-Length: 5, 5\r\n\r\n<p>x</p>"), true},
+        {"stated length: marker early, peer closes before the end", longueur_fermee_tot, false},
+        {"stated length: marker early, reset before the end", longueur_reinitialisee_tot, false},
+        {"two different lengths", Brute(tete + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n</html>"), false},
+        {"a length that is no number", Brute(tete + "Content-Length: -7\r\n\r\n</html>"), false},
+        {"chunked reply", fragmentee, true},
     };
     for (const Cas& c : cas) {
         site.Definir(QStringLiteral("/p"), c.reponse);
@@ -157,6 +182,39 @@ TEST_F(Client_HTTP, EndOfReply) {
             EXPECT_TRUE(Reponse_HTTP.endsWith(QStringLiteral("un été</HTML>"))) << Reponse_HTTP.toStdString();
         }
     }
+}
+
+// A keep-alive server sends a page with its length in two parts, 400 ms apart, and the
+// first part holds "</html>" in a script's string: the page is read whole, not cut there.
+// An update answer of stated length without "</html>" is handled as soon as it is in,
+// although the server keeps the connection open.
+TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
+    Winsock::Definir_Delai_Sans_Progres(10000);  // far beyond the pause between the parts
+    const QByteArray debut = "<html><head><script>document.write('<p>fin</p></html>');</script></head>";
+    const QByteArray page = debut + "<body>" + QByteArray(500, 'x') + "<p>prix 12,50 EUR</p></body></html>\n";
+    Faux_Ebay::Reponse en_deux = Faux_Ebay::Reponse::Page(page);
+    en_deux.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    en_deux.Coupures = {-static_cast<int>(page.size() - debut.size())};
+    en_deux.Pause_Ms = 400;
+    site.Definir(QStringLiteral("/itm/1"), en_deux);
+    ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_TRUE(page_vue.endsWith(QString::fromLatin1(page))) << page_vue.right(200).toStdString();
+
+    Faux_Ebay::Reponse maj =
+        Faux_Ebay::Reponse::Page("<html><body>MAJ820311 Nouvelle version : VAR1http://maj.pivex.example/Pivex.zipVAR1");
+    maj.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
+                                                                           Hotes::Hote_Service_MAJ.size());
+    site.Definir(chemin_maj, maj);
+    MAJ_Disponible = false;
+    Adresse_MAJ.clear();
+    Etat_Application::Verifier_MAJ_Application();
+    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_TRUE(MAJ_Disponible);
+    EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex.zip"));
+    MAJ_Disponible = false;
+    Adresse_MAJ.clear();
 }
 
 TEST_F(Client_HTTP, StatusCode) {
@@ -183,6 +241,7 @@ TEST_F(Client_HTTP, ErrorAfterAPartReplyStaysAFailure) {
     // "200" has arrived, then the peer goes silent: the delay ends it as a failure.
     Winsock::Definir_Delai_Sans_Progres(300);
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
+    gardee.Longueur = false;
     gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(QStringLiteral("/p"), gardee);
     EXPECT_FALSE(Sonder(QStringLiteral("/p")));
@@ -200,6 +259,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
     site.Definir(QStringLiteral("/ok"), Faux_Ebay::Reponse::Page("<html>Objet \xC3\xA9tonnant</html>"));
     site.Definir(QStringLiteral("/erreur"), Faux_Ebay::Reponse::Page("<html><div class=\"SS_ERROR\">x</div></html>"));
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
+    gardee.Longueur = false;
     gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(QStringLiteral("/gardee"), gardee);
     Winsock::Definir_Delai_Sans_Progres(300);
@@ -241,6 +301,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
 
 TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+    gardee.Longueur = false;
     gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(QStringLiteral("/p"), gardee);
     Telechargement_Interactif_En_Cours = true;

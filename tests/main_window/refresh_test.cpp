@@ -508,6 +508,7 @@ TEST_F(Rafraichissement, NothingIsSentAfterAQuitDuringARefresh) {
         Gestion_Grilles::Selectionner_Ligne_Grille_1(1);
         site.Chemins.clear();
         Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
+        gardee.Longueur = false;  // a stated length would end the reply at once
         gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
         site.Definir(QString::fromLatin1(kChemin + "110000000101"), gardee);
         // The quit comes once the first page has been asked for.

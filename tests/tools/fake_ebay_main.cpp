@@ -30,8 +30,12 @@ bool Lire_Panne(const QString& texte, Faux_Ebay::Serveur& serveur) {
         r.Pause_Ms = 500;
     } else if (sorte == QLatin1String("close")) r.Couper_Apres = argument.toInt();
     else if (sorte == QLatin1String("reset")) r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
-    else if (sorte == QLatin1String("hold")) { r.Corps = "<html><body>..."; r.Apres_Envoi = Faux_Ebay::Reponse::Garder; }
-    else if (sorte == QLatin1String("drip")) r.Goutte_Ms = argument.isEmpty() ? 1000 : argument.toInt();
+    else if (sorte == QLatin1String("hold")) {
+        // An unfinished page: no length, no end, the connection kept open.
+        r.Corps = "<html><body>...";
+        r.Longueur = false;
+        r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    } else if (sorte == QLatin1String("drip")) r.Goutte_Ms = argument.isEmpty() ? 1000 : argument.toInt();
     else if (sorte == QLatin1String("404")) r = Faux_Ebay::Reponse::Page("<html><body>Introuvable</body></html>", 404);
     else if (sorte == QLatin1String("nohtmlend")) r.Corps = "<html><body>Page sans fin";
     else if (sorte == QLatin1String("chunked")) r.Fragmente = true;
