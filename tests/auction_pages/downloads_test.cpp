@@ -190,3 +190,89 @@ TEST(Telechargement_Redirige, FollowsARedirectionOnTheSameMap) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), Faux_Ebay::Image());
 }
+
+// A body ends when its stated length has come (also from a server that keeps the
+// connection open), or at an orderly close when no length was stated; a body cut short
+// by a close or a reset is a failure, and the earlier picture stays.
+TEST_F(Images, ABodyIsWholeOnlyByItsLengthOrAnOrderlyClose) {
+    const QByteArray image = QByteArray(16392, 'j');
+    struct Cas {
+        const char* nom;
+        bool longueur;
+        bool fragmente;
+        qsizetype couper_apres;  // -1: the whole reply
+        Faux_Ebay::Reponse::Fin fin;
+        bool reussi;
+    };
+    using F = Faux_Ebay::Reponse;
+    const Cas cas[] = {
+        {"SansLongueurFermee", false, false, -1, F::Fermer, true},
+        {"SansLongueurReinitialiseeEnCours", false, false, 5000, F::Reinitialiser, false},
+        {"SansLongueurReinitialiseeALaFin", false, false, -1, F::Reinitialiser, false},
+        {"LongueurGardeeOuverte", true, false, -1, F::Garder, true},
+        {"LongueurEntierepuisReinitialisee", true, false, -1, F::Reinitialiser, true},
+        {"LongueurReinitialiseeEnCours", true, false, 5000, F::Reinitialiser, false},
+        {"FragmentsGardesOuverts", false, true, -1, F::Garder, true},
+        {"FragmentsFermesEnCours", false, true, 5000, F::Fermer, false},
+        {"FragmentsReinitialisesEnCours", false, true, 5000, F::Reinitialiser, false},
+    };
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(image);
+        r.Longueur = c.longueur;
+        r.Fragmente = c.fragmente;
+        r.Couper_Apres = c.couper_apres;
+        r.Apres_Envoi = c.fin;
+        r.Coupures = {1000, 3000};  // the reset comes after data the client has read
+        r.Pause_Ms = 20;
+        site.Definir(QStringLiteral("/image.jpg"), r);
+        QFile ancien(Image(QStringLiteral("42")));
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancienne");
+        ancien.close();
+        const Telechargement::Resultat resultat = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+        EXPECT_EQ(resultat.Reussi, c.reussi) << resultat.Erreur.toStdString();
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), c.reussi ? image : QByteArray("ancienne"));
+        EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("42.jpg")});
+    }
+}
+
+// The Host header carries the host's ASCII form, and the host map resolves that form; a
+// host that has no such form, or holds a backslash, is not asked for at all.
+TEST_F(Images, HostsGoOutInTheirAsciiForm) {
+    struct Cas {
+        QString adresse;
+        QByteArray hote;  // empty: refused, nothing asked
+    };
+    const Cas cas[] = {
+        {QStringLiteral("http://I.EbayImg.com/a.jpg"), "i.ebayimg.com"},
+        {QStringLiteral("http://b\u00fccher.example/a.jpg"), "xn--bcher-kva.example"},
+        {QStringLiteral("http://B\u00dcCHER.example:8080/a.jpg"), "xn--bcher-kva.example:8080"},
+        {QStringLiteral("http://\u043f\u0440\u0438\u043c\u0435\u0440.example/a.jpg"), "xn--e1afmkfd.example"},
+        {QStringLiteral("http://i.ebayimg.com\\evil.example/a.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com\\/a.jpg"), ""},
+        {QStringLiteral("http://i.ebay\u00ff\\img.com/a.jpg"), ""},
+        {QStringLiteral("http://i..ebayimg.com/a.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com@evil.example/a.jpg"), ""},
+        {QStringLiteral("http://i\"ebayimg.com/a.jpg"), ""},
+    };
+    site.Definir(QStringLiteral("*"), Faux_Ebay::Reponse::Page(Faux_Ebay::Image()));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.adresse.toStdString());
+        site.Requetes.clear();
+        EXPECT_EQ(Gestion_Application::Telecharger_Image_Enchere(c.adresse, QStringLiteral("7")), !c.hote.isEmpty());
+        if (c.hote.isEmpty()) {
+            EXPECT_TRUE(site.Requetes.isEmpty());
+        } else {
+            ASSERT_EQ(site.Requetes.size(), 1);
+            EXPECT_TRUE(site.Requetes[0].contains("\r\nHost: " + c.hote + "\r\n")) << site.Requetes[0].toStdString();
+        }
+    }
+
+    // Only the ASCII form of a name listed in the map sends it to the server.
+    Hotes::Definir_Correspondances(QStringLiteral("xn--bcher-kva.example=127.0.0.1:%1,*=127.0.0.1:1").arg(site.Port()));
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://b\u00fccher.example/a.jpg"),
+                                                               QStringLiteral("7")));
+}
