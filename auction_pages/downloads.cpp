@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStringDecoder>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -391,7 +392,11 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, con
         echange.Executer(*a, echeance, debit);
         const int statut = echange.Resultat.Statut;
         if (statut >= 300 && statut < 400 && !echange.Redirection.isEmpty()) {
-            QString suivante = QString::fromLatin1(echange.Redirection);
+            // A server may send an international name or path as its UTF-8 bytes; other
+            // bytes are read one character per byte.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString suivante = utf8(echange.Redirection);
+            if (utf8.hasError()) suivante = QString::fromLatin1(echange.Redirection);
             if (suivante.startsWith(QLatin1Char('/'))) {
                 suivante = QStringLiteral("http://") + a->Hote +
                            (a->Port != 80 ? QStringLiteral(":%1").arg(a->Port) : QString()) + suivante;

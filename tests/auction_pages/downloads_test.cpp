@@ -271,6 +271,16 @@ TEST_F(Images, HostsGoOutInTheirAsciiForm) {
         }
     }
 
+    // Also where a redirection names the host in its UTF-8 bytes.
+    Faux_Ebay::Reponse redirection;
+    redirection.Brut = "HTTP/1.1 302 Found\r\nLocation: http://bücher.example/a.jpg\r\nContent-Length: 0\r\n\r\n";
+    site.Definir(QStringLiteral("/ancienne.jpg"), redirection);
+    site.Requetes.clear();
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/ancienne.jpg"),
+                                                               QStringLiteral("7")));
+    ASSERT_EQ(site.Requetes.size(), 2);
+    EXPECT_TRUE(site.Requetes[1].contains("\r\nHost: xn--bcher-kva.example\r\n")) << site.Requetes[1].toStdString();
+
     // Only the ASCII form of a name listed in the map sends it to the server.
     Hotes::Definir_Correspondances(QStringLiteral("xn--bcher-kva.example=127.0.0.1:%1,*=127.0.0.1:1").arg(site.Port()));
     EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://b\u00fccher.example/a.jpg"),
