@@ -160,6 +160,26 @@ TEST_F(Images, ADownloadEndsByItsDeadlineRedirectionsIncluded) {
     }
 }
 
+// The lowest rate is kept over the whole download: redirections that each come in time
+// but bring almost nothing do not start it again.
+TEST_F(Images, TheLowestRateHoldsAcrossRedirections) {
+    Telechargement::Definir_Debit_Minimal(400, 500);  // 200 bytes in each half second
+    for (int i = 1; i <= 5; ++i) {
+        Faux_Ebay::Reponse etape;
+        etape.Brut = "HTTP/1.1 302 Found\r\nLocation: /etape" + QByteArray::number(i + 1) +
+                     ".jpg\r\nContent-Length: 0\r\n\r\n";  // some 70 bytes...
+        etape.Delai_Ms = 400;                              // ...each after 0.4 s
+        site.Definir(QStringLiteral("/etape%1.jpg").arg(i), etape);
+    }
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+        QStringLiteral("http://i.ebayimg.com/etape1.jpg"), Image(QStringLiteral("42")));
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Erreur, QStringLiteral("débit trop faible"));
+    EXPECT_FALSE(site.Chemins.contains("/etape6.jpg"));
+    EXPECT_TRUE(Contenu_Pictures().isEmpty());
+}
+
 TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
     for (const char* numero : {"", "12a", "../12", "12.jpg"}) {
         EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),
