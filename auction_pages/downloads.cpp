@@ -5,13 +5,21 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <QStringDecoder>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "auction_pages/chunked.h"
@@ -72,11 +80,29 @@ std::optional<Adresse> Lire_Adresse(const QString& texte) {
         a.Port = static_cast<quint16>(port);
         hote.truncate(deux_points);
     }
-    if (hote.isEmpty() || hote.contains(QLatin1Char('@'))) return std::nullopt;
-    a.Hote = hote;
+    // The Host header carries the name's ASCII form; a name that has none is not plain.
+    a.Hote = Hotes::Nom_Ascii(hote);
+    if (a.Hote.isEmpty()) return std::nullopt;
     a.Chemin = Chemin_Requete(a.Chemin);
     return a;
 }
+
+// The lowest rate of a download, measured over whole windows across its redirections:
+// a window in which fewer bytes came than the rate asks ends the download.
+struct Mesure_Debit {
+    QDeadlineTimer Fin_Fenetre;
+    qint64 Octets = 0;  // received since the window began
+
+    Mesure_Debit() { Ouvrir(); }
+    void Ouvrir() {
+        Octets = 0;
+        Fin_Fenetre = Telechargement::Fenetre_Debit() > 0 ? QDeadlineTimer(Telechargement::Fenetre_Debit())
+                                                          : QDeadlineTimer(QDeadlineTimer::Forever);
+    }
+    bool Suffisant() const {
+        return Octets * 1000 >= Telechargement::Debit_Minimal() * qint64{Telechargement::Fenetre_Debit()};
+    }
+};
 
 // One GET, read to its end: status, headers, and the body (plain, by length, or chunked).
 class Echange {
@@ -86,13 +112,22 @@ public:
     QByteArray Redirection;
 
     // Ends by the deadline whatever the peer does.
-    void Executer(const Adresse& a, const QDeadlineTimer& echeance) {
+    void Executer(const Adresse& a, const QDeadlineTimer& echeance, Mesure_Debit& debit) {
+        // QTcpSocket resolves and connects; the connection is then read on a descriptor of
+        // its own, where a reset is told from an orderly close (QTcpSocket reads both as
+        // the end of the connection, and a cut body of unstated length would pass for whole).
         QTcpSocket socket;
+        int descripteur = -1;
+        std::unique_ptr<QSocketNotifier> lecture;
+        std::unique_ptr<QSocketNotifier> ecriture;
+        QByteArray a_envoyer;
         QEventLoop boucle;
         QTimer delai;
         delai.setSingleShot(true);
         QTimer total;
         total.setSingleShot(true);
+        QTimer mesure;
+        mesure.setSingleShot(true);
         auto Relancer = [&] {
             if (Winsock::Delai_Sans_Progres() > 0) delai.start(Winsock::Delai_Sans_Progres());
         };
@@ -100,49 +135,114 @@ public:
             if (termine_) return;
             termine_ = true;
             if (!erreur.isEmpty()) Resultat.Erreur = erreur;
+            if (lecture) lecture->setEnabled(false);
+            if (ecriture) ecriture->setEnabled(false);
             boucle.quit();
+        };
+        auto Mesurer = [&] {
+            if (Telechargement::Debit_Minimal() <= 0 || debit.Fin_Fenetre.isForever()) return;
+            mesure.start(static_cast<int>(
+                std::clamp<qint64>(debit.Fin_Fenetre.remainingTime(), 0, std::numeric_limits<int>::max())));
+        };
+        auto Ecrire = [&] {
+            while (!a_envoyer.isEmpty()) {
+                const ssize_t n = ::send(descripteur, a_envoyer.constData(), static_cast<size_t>(a_envoyer.size()),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n > 0) {
+                    a_envoyer.remove(0, n);
+                    Relancer();
+                } else if (n < 0 && errno == EINTR) {
+                    continue;
+                } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                    break;
+                } else {
+                    Finir(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EPIPE)));
+                    return;
+                }
+            }
+            ecriture->setEnabled(!a_envoyer.isEmpty());
+        };
+        auto Lire = [&] {
+            // Everything waiting first, then how the connection ended: an orderly close or
+            // a reset (or another error).
+            QByteArray recu;
+            int erreur = 0;
+            bool fin = false;
+            char morceau[16384];
+            for (;;) {
+                const ssize_t n = ::recv(descripteur, morceau, sizeof morceau, MSG_DONTWAIT);
+                if (n > 0) {
+                    recu.append(morceau, n);
+                    if (Winsock::Taille_Maximale() > 0 && recu_ + recu.size() > Winsock::Taille_Maximale()) break;
+                    continue;
+                }
+                if (n == 0) fin = true;
+                else if (errno == EINTR) continue;
+                else if (errno != EAGAIN && errno != EWOULDBLOCK) erreur = errno;
+                break;
+            }
+            if (!recu.isEmpty()) {
+                Relancer();
+                debit.Octets += recu.size();
+                // A body whose length was stated ends when it is whole, whatever follows.
+                if (!Recevoir(recu)) return Finir(QString());
+            }
+            if (erreur != 0) {
+                Finir(erreur == ECONNRESET || erreur == ECONNABORTED || erreur == EPIPE
+                          ? QStringLiteral("connexion réinitialisée")
+                          : QString::fromLocal8Bit(std::strerror(erreur)));
+            } else if (fin) {
+                Fin_De_Connexion();
+                Finir(QString());
+            }
         };
         QObject::connect(&delai, &QTimer::timeout, &boucle, [&] { Finir(QStringLiteral("délai dépassé")); });
         QObject::connect(&total, &QTimer::timeout, &boucle, [&] { Finir(QStringLiteral("délai dépassé")); });
+        QObject::connect(&mesure, &QTimer::timeout, &boucle, [&] {
+            if (!debit.Suffisant()) return Finir(QStringLiteral("débit trop faible"));
+            debit.Ouvrir();
+            Mesurer();
+        });
         QObject::connect(&socket, &QTcpSocket::connected, &boucle, [&] {
+            descripteur = ::fcntl(static_cast<int>(socket.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+            socket.disconnect();
+            socket.abort();
+            if (descripteur < 0) return Finir(QString::fromLocal8Bit(std::strerror(errno)));
             Relancer();
-            QByteArray requete = "GET " + a.Chemin.toLatin1() + " HTTP/1.1\r\nHost: " + a.Hote.toLatin1();
-            if (a.Port != 80) requete += ':' + QByteArray::number(a.Port);
-            requete += "\r\nUser-Agent: Pivex/" + Version_Application.toLatin1() +
-                       "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
-            socket.write(requete);
+            a_envoyer = "GET " + a.Chemin.toLatin1() + " HTTP/1.1\r\nHost: " + a.Hote.toLatin1();
+            if (a.Port != 80) a_envoyer += ':' + QByteArray::number(a.Port);
+            a_envoyer += "\r\nUser-Agent: Pivex/" + Version_Application.toLatin1() +
+                         "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+            lecture = std::make_unique<QSocketNotifier>(descripteur, QSocketNotifier::Read);
+            QObject::connect(lecture.get(), &QSocketNotifier::activated, &boucle, [&] {
+                if (!termine_) Lire();
+            });
+            ecriture = std::make_unique<QSocketNotifier>(descripteur, QSocketNotifier::Write);
+            QObject::connect(ecriture.get(), &QSocketNotifier::activated, &boucle, [&] {
+                if (!termine_) Ecrire();
+            });
+            Ecrire();
         });
-        QObject::connect(&socket, &QTcpSocket::readyRead, &boucle, [&] {
-            Relancer();
-            if (!Recevoir(socket.readAll())) Finir(QString());
-        });
-        QObject::connect(&socket, &QTcpSocket::disconnected, &boucle, [&] {
-            Recevoir(socket.readAll());
-            Fin_De_Connexion();
-            Finir(QString());
-        });
-        QObject::connect(&socket, &QTcpSocket::errorOccurred, &boucle, [&](QAbstractSocket::SocketError e) {
-            if (e == QAbstractSocket::RemoteHostClosedError) {
-                Recevoir(socket.readAll());
-                Fin_De_Connexion();
-                Finir(QString());
-            } else {
-                Finir(socket.errorString());
-            }
-        });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &boucle,
+                         [&](QAbstractSocket::SocketError) { Finir(socket.errorString()); });
         if (!echeance.isForever()) {
             const qint64 reste = echeance.remainingTime();
             if (reste <= 0) Finir(QStringLiteral("délai dépassé"));
             else total.start(static_cast<int>(std::min<qint64>(reste, std::numeric_limits<int>::max())));
         }
+        Mesurer();
         const Hotes::Destination cible = Hotes::Resoudre(a.Hote, a.Port);
         Relancer();
         if (!termine_) socket.connectToHost(cible.Hote, cible.Port);
-        // User input waits meanwhile, at most until the deadline: the download runs inside
-        // the steps of an addition or of the update, which must not start anything else.
+        // User input waits meanwhile, at most until the deadline or while the file keeps
+        // coming at the lowest rate: the download runs inside the steps of an addition or
+        // of the update, which must not start anything else.
         if (!termine_) boucle.exec(QEventLoop::ExcludeUserInputEvents);
         socket.disconnect();
         socket.abort();
+        lecture.reset();
+        ecriture.reset();
+        if (descripteur >= 0) ::close(descripteur);
         if (!complet_ && Resultat.Erreur.isEmpty()) Resultat.Erreur = QStringLiteral("réponse incomplète");
         Resultat.Reussi = complet_ && Resultat.Erreur.isEmpty() && Resultat.Statut >= 200 && Resultat.Statut < 300;
     }
@@ -266,6 +366,18 @@ bool Ecrire_Fichier(const QString& fichier, const QByteArray& contenu) {
 
 namespace Telechargement {
 
+namespace {
+qint64 g_debit_minimal = 1024;
+int g_fenetre_debit = 60000;
+}  // namespace
+
+void Definir_Debit_Minimal(qint64 octets_par_seconde, int fenetre_millisecondes) {
+    g_debit_minimal = octets_par_seconde;
+    g_fenetre_debit = fenetre_millisecondes;
+}
+qint64 Debit_Minimal() { return g_debit_minimal; }
+int Fenetre_Debit() { return g_fenetre_debit; }
+
 Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, const Reglages& reglages) {
     // One deadline for the whole download, redirections included.
     const QDeadlineTimer echeance = reglages.Echeance && Winsock::Delai_Echange() > 0
@@ -274,12 +386,17 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, con
     const std::optional<Adresse> depart = Lire_Adresse(adresse.trimmed());
     if (!depart) return Resultat{false, 0, QStringLiteral("adresse non prise en charge")};
     std::optional<Adresse> a = depart;
+    Mesure_Debit debit;
     for (int essai = 0; essai <= 5; ++essai) {
         Echange echange;
-        echange.Executer(*a, echeance);
+        echange.Executer(*a, echeance, debit);
         const int statut = echange.Resultat.Statut;
         if (statut >= 300 && statut < 400 && !echange.Redirection.isEmpty()) {
-            QString suivante = QString::fromLatin1(echange.Redirection);
+            // A server may send an international name or path as its UTF-8 bytes; other
+            // bytes are read one character per byte.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString suivante = utf8(echange.Redirection);
+            if (utf8.hasError()) suivante = QString::fromLatin1(echange.Redirection);
             if (suivante.startsWith(QLatin1Char('/'))) {
                 suivante = QStringLiteral("http://") + a->Hote +
                            (a->Port != 80 ? QStringLiteral(":%1").arg(a->Port) : QString()) + suivante;

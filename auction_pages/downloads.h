@@ -2,11 +2,16 @@
 // File downloads (item pictures, the update file): a small HTTP GET of our own through
 // the same host resolution as the page client. The caller waits until the download has
 // ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
-// (after at most 5 redirections to http addresses); it fails after Winsock's delay
-// without progress, when it is not over by Winsock's exchange deadline (redirections
-// included: user input is never held back longer; see Reglages) and above its size bound.
-// Every address, redirections too, must be plain (Hotes::Adresse_Simple); its path is
-// sent as it stands. The file is written whole under a temporary name beside it and then
+// (after at most 5 redirections to http addresses) whose body came whole: a body whose
+// length is stated (Content-Length, chunks) ends when that length has come, neither
+// earlier nor later; a body of unstated length ends at an orderly close only, and a reset
+// is a failure. It fails after Winsock's delay without progress, when it is not over by
+// Winsock's exchange deadline (redirections included: user input is never held back
+// longer; see Reglages), when fewer bytes came in a window than the lowest rate asks
+// (Debit_Minimal), and above its size bound.
+// Every address, redirections too, must be plain (Hotes::Adresse_Simple, and a host name
+// that has an ASCII form, Hotes::Nom_Ascii: the Host header carries that form); its path
+// is sent as it stands. The file is written whole under a temporary name beside it and then
 // renamed over the file of that name: a failed download leaves that file as it was, and
 // no file when there was none.
 #include <QString>
@@ -21,11 +26,19 @@ struct Resultat {
 
 struct Reglages {
     // Off for a large file on a slow line: a download that keeps moving may then take as
-    // long as it needs (the delay without progress and the size bound still hold).
+    // long as it needs (the delay without progress, the lowest rate and the size bound
+    // still hold).
     bool Echeance = true;
     // Redirections must stay on the host and port of the first address.
     bool Meme_Hote = false;
 };
+
+// The lowest rate of every download: at least octets_par_seconde on average over each
+// window of fenetre_millisecondes, counted from the start of the download (by default
+// 1 KB/s over a minute, far below any real line). 0 for either: no lowest rate.
+void Definir_Debit_Minimal(qint64 octets_par_seconde, int fenetre_millisecondes);
+qint64 Debit_Minimal();
+int Fenetre_Debit();
 
 Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, const Reglages& reglages = {});
 

@@ -1,5 +1,6 @@
 #include "auction_pages/hosts.h"
 
+#include <QUrl>
 #include <optional>
 
 namespace {
@@ -27,18 +28,25 @@ bool Lire_Cible(const QString& cible, quint16 port_demande, Hotes::Destination& 
         resultat.Hote = resultat.Hote.mid(1, resultat.Hote.size() - 2);
     return !resultat.Hote.isEmpty();
 }
+
+// The form a name is compared in: its ASCII form, or as it stands, in lower case, when it
+// has none (an entry of the list may name a host that is not plain).
+QString Cle(const QString& nom) {
+    const QString ascii = Hotes::Nom_Ascii(nom);
+    return ascii.isEmpty() ? nom.trimmed().toLower() : ascii;
+}
 }  // namespace
 
 namespace Hotes {
 
 Destination Resoudre(const QString& hote, quint16 port) {
     const QString liste = Liste_Forcee() ? *Liste_Forcee() : qEnvironmentVariable("PIVEX_HOSTS");
-    const QString nom = hote.trimmed().toLower();
+    const QString nom = Cle(hote);
     std::optional<Destination> par_defaut;
     for (const QString& entree : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype egal = entree.indexOf(QLatin1Char('='));
         if (egal <= 0) continue;
-        const QString cle = entree.left(egal).trimmed().toLower();
+        const QString cle = Cle(entree.left(egal));
         Destination cible;
         if (!Lire_Cible(entree.mid(egal + 1), port, cible)) continue;
         if (cle == nom) return cible;
@@ -46,6 +54,17 @@ Destination Resoudre(const QString& hote, quint16 port) {
     }
     if (par_defaut) return *par_defaut;
     return Destination{hote.trimmed(), port};
+}
+
+QString Nom_Ascii(const QString& hote) {
+    // QUrl::toAce refuses what IDNA cannot convert and gives the name in lower case.
+    const QByteArray ascii = QUrl::toAce(hote);
+    if (ascii.isEmpty()) return QString();
+    for (const char c : ascii) {
+        const bool permis = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        if (!permis) return QString();
+    }
+    return QString::fromLatin1(ascii);
 }
 
 bool Adresse_Simple(const QString& adresse) {

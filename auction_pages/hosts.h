@@ -33,6 +33,12 @@ inline const QStringList Hotes_Test_Connexion = {
 // not plain would let its rest pass for header lines of the request.
 bool Adresse_Simple(const QString& adresse);
 
+// A host name as it goes out in a request's Host header and as the host map knows it: its
+// ASCII form (an international name becomes its "xn--" form, IDNA), in lower case. ""
+// when it is not a plain host name: a name that cannot be converted, or one holding
+// anything but letters, digits, "-", "_" and "." (a backslash, "@", a blank...).
+QString Nom_Ascii(const QString& hote);
+
 struct Destination {
     QString Hote;
     quint16 Port = 80;
@@ -41,7 +47,7 @@ struct Destination {
 // Where a connection to (host, port) really goes. The environment variable PIVEX_HOSTS,
 // a comma-separated list of "name=address[:port]" with "*" for every other host, sends
 // hosts to a local server; without an entry the host is used as it is.
-// Host names compare without regard to letter case.
+// Host names compare in their ASCII form (Nom_Ascii), without regard to letter case.
 Destination Resoudre(const QString& hote, quint16 port);
 
 // Replaces the environment's list (tests); Oublier_Correspondances reads the

@@ -35,8 +35,9 @@ void Timer_Telechargement_MAJ_Timer();
 // a blank or a control character, or a name that is empty, starts with a dot or holds
 // "/", "\", "?" or "#" writes nothing and asks for nothing. A file of that name in the
 // folder is replaced only by one that arrived whole; redirections must stay on the
-// service's host; the download has no overall deadline (the delay without progress
-// holds). True when the file was written.
+// service's host; the download has no overall deadline (the delay without progress and
+// the lowest rate hold: a file that keeps coming is let finish, one that drips is given
+// up). True when the file was written.
 bool Telecharger_MAJ(const QString& dossier);
 // The file name that Telecharger_MAJ would use, or "" when refused.
 QString Nom_Fichier_MAJ(const QString& adresse);

@@ -160,6 +160,26 @@ TEST_F(Images, ADownloadEndsByItsDeadlineRedirectionsIncluded) {
     }
 }
 
+// The lowest rate is kept over the whole download: redirections that each come in time
+// but bring almost nothing do not start it again.
+TEST_F(Images, TheLowestRateHoldsAcrossRedirections) {
+    Telechargement::Definir_Debit_Minimal(400, 500);  // 200 bytes in each half second
+    for (int i = 1; i <= 5; ++i) {
+        Faux_Ebay::Reponse etape;
+        etape.Brut = "HTTP/1.1 302 Found\r\nLocation: /etape" + QByteArray::number(i + 1) +
+                     ".jpg\r\nContent-Length: 0\r\n\r\n";  // some 70 bytes...
+        etape.Delai_Ms = 400;                              // ...each after 0.4 s
+        site.Definir(QStringLiteral("/etape%1.jpg").arg(i), etape);
+    }
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+        QStringLiteral("http://i.ebayimg.com/etape1.jpg"), Image(QStringLiteral("42")));
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Erreur, QStringLiteral("débit trop faible"));
+    EXPECT_FALSE(site.Chemins.contains("/etape6.jpg"));
+    EXPECT_TRUE(Contenu_Pictures().isEmpty());
+}
+
 TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
     for (const char* numero : {"", "12a", "../12", "12.jpg"}) {
         EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),
@@ -189,4 +209,100 @@ TEST(Telechargement_Redirige, FollowsARedirectionOnTheSameMap) {
     QFile f(fichier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), Faux_Ebay::Image());
+}
+
+// A body ends when its stated length has come (also from a server that keeps the
+// connection open), or at an orderly close when no length was stated; a body cut short
+// by a close or a reset is a failure, and the earlier picture stays.
+TEST_F(Images, ABodyIsWholeOnlyByItsLengthOrAnOrderlyClose) {
+    const QByteArray image = QByteArray(16392, 'j');
+    struct Cas {
+        const char* nom;
+        bool longueur;
+        bool fragmente;
+        qsizetype couper_apres;  // -1: the whole reply
+        Faux_Ebay::Reponse::Fin fin;
+        bool reussi;
+    };
+    using F = Faux_Ebay::Reponse;
+    const Cas cas[] = {
+        {"SansLongueurFermee", false, false, -1, F::Fermer, true},
+        {"SansLongueurReinitialiseeEnCours", false, false, 5000, F::Reinitialiser, false},
+        {"SansLongueurReinitialiseeALaFin", false, false, -1, F::Reinitialiser, false},
+        {"LongueurGardeeOuverte", true, false, -1, F::Garder, true},
+        {"LongueurEntierepuisReinitialisee", true, false, -1, F::Reinitialiser, true},
+        {"LongueurReinitialiseeEnCours", true, false, 5000, F::Reinitialiser, false},
+        {"FragmentsGardesOuverts", false, true, -1, F::Garder, true},
+        {"FragmentsFermesEnCours", false, true, 5000, F::Fermer, false},
+        {"FragmentsReinitialisesEnCours", false, true, 5000, F::Reinitialiser, false},
+    };
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(image);
+        r.Longueur = c.longueur;
+        r.Fragmente = c.fragmente;
+        r.Couper_Apres = c.couper_apres;
+        r.Apres_Envoi = c.fin;
+        r.Coupures = {1000, 3000};  // the reset comes after data the client has read
+        r.Pause_Ms = 20;
+        site.Definir(QStringLiteral("/image.jpg"), r);
+        QFile ancien(Image(QStringLiteral("42")));
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancienne");
+        ancien.close();
+        const Telechargement::Resultat resultat = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+        EXPECT_EQ(resultat.Reussi, c.reussi) << resultat.Erreur.toStdString();
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), c.reussi ? image : QByteArray("ancienne"));
+        EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("42.jpg")});
+    }
+}
+
+// The Host header carries the host's ASCII form, and the host map resolves that form; a
+// host that has no such form, or holds a backslash, is not asked for at all.
+TEST_F(Images, HostsGoOutInTheirAsciiForm) {
+    struct Cas {
+        QString adresse;
+        QByteArray hote;  // empty: refused, nothing asked
+    };
+    const Cas cas[] = {
+        {QStringLiteral("http://I.EbayImg.com/a.jpg"), "i.ebayimg.com"},
+        {QStringLiteral("http://b\u00fccher.example/a.jpg"), "xn--bcher-kva.example"},
+        {QStringLiteral("http://B\u00dcCHER.example:8080/a.jpg"), "xn--bcher-kva.example:8080"},
+        {QStringLiteral("http://\u043f\u0440\u0438\u043c\u0435\u0440.example/a.jpg"), "xn--e1afmkfd.example"},
+        {QStringLiteral("http://i.ebayimg.com\\evil.example/a.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com\\/a.jpg"), ""},
+        {QStringLiteral("http://i.ebay\u00ff\\img.com/a.jpg"), ""},
+        {QStringLiteral("http://i..ebayimg.com/a.jpg"), ""},
+        {QStringLiteral("http://i.ebayimg.com@evil.example/a.jpg"), ""},
+        {QStringLiteral("http://i\"ebayimg.com/a.jpg"), ""},
+    };
+    site.Definir(QStringLiteral("*"), Faux_Ebay::Reponse::Page(Faux_Ebay::Image()));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.adresse.toStdString());
+        site.Requetes.clear();
+        EXPECT_EQ(Gestion_Application::Telecharger_Image_Enchere(c.adresse, QStringLiteral("7")), !c.hote.isEmpty());
+        if (c.hote.isEmpty()) {
+            EXPECT_TRUE(site.Requetes.isEmpty());
+        } else {
+            ASSERT_EQ(site.Requetes.size(), 1);
+            EXPECT_TRUE(site.Requetes[0].contains("\r\nHost: " + c.hote + "\r\n")) << site.Requetes[0].toStdString();
+        }
+    }
+
+    // Also where a redirection names the host in its UTF-8 bytes.
+    Faux_Ebay::Reponse redirection;
+    redirection.Brut = "HTTP/1.1 302 Found\r\nLocation: http://bücher.example/a.jpg\r\nContent-Length: 0\r\n\r\n";
+    site.Definir(QStringLiteral("/ancienne.jpg"), redirection);
+    site.Requetes.clear();
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/ancienne.jpg"),
+                                                               QStringLiteral("7")));
+    ASSERT_EQ(site.Requetes.size(), 2);
+    EXPECT_TRUE(site.Requetes[1].contains("\r\nHost: xn--bcher-kva.example\r\n")) << site.Requetes[1].toStdString();
+
+    // Only the ASCII form of a name listed in the map sends it to the server.
+    Hotes::Definir_Correspondances(QStringLiteral("xn--bcher-kva.example=127.0.0.1:%1,*=127.0.0.1:1").arg(site.Port()));
+    EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://b\u00fccher.example/a.jpg"),
+                                                               QStringLiteral("7")));
 }

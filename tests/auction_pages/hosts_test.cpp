@@ -12,6 +12,8 @@ struct Cas {
     int attendu_port;
 };
 
+void PrintTo(const Cas& c, std::ostream* os) { *os << '"' << c.hote << "\" through \"" << c.liste << '"'; }
+
 class Resolution : public ::testing::TestWithParam<Cas> {
 protected:
     void TearDown() override { Hotes::Oublier_Correspondances(); }
@@ -36,7 +38,33 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},  // the rest
         Cas{"www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},                 // not listed
         Cas{"www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},                        // port kept
-        Cas{" www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1", 8080}));
+        Cas{" www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1", 8080},
+        // An international name matches in its ASCII form, whichever form each side uses.
+        Cas{"bücher.example=127.0.0.1:8080", "xn--bcher-kva.example", "127.0.0.1", 8080},
+        Cas{"xn--bcher-kva.example=127.0.0.1:8080", "BÜCHER.example", "127.0.0.1", 8080}));
+
+// The form a host goes out in: ASCII (IDNA), lower case; "" for a name that is not plain.
+TEST(Nom_Ascii, GivesTheAsciiFormOrRefuses) {
+    const struct {
+        QString hote;
+        QString ascii;
+    } cas[] = {
+        {QStringLiteral("www.ebay.fr"), QStringLiteral("www.ebay.fr")},
+        {QStringLiteral("I.EbayImg.COM"), QStringLiteral("i.ebayimg.com")},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")},
+        {QStringLiteral("b\u00fccher.example"), QStringLiteral("xn--bcher-kva.example")},
+        {QStringLiteral("\u00e9bay.fr"), QStringLiteral("xn--bay-9la.fr")},
+        {QStringLiteral("a\\b.example"), QString()},
+        {QStringLiteral("\\"), QString()},
+        {QStringLiteral("a b.example"), QString()},
+        {QStringLiteral("a..b"), QString()},
+        {QStringLiteral("user@host"), QString()},
+        {QStringLiteral("[::1]"), QString()},
+        {QStringLiteral("*"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Hotes::Nom_Ascii(c.hote), c.ascii) << c.hote.toStdString();
+}
 
 TEST(Resolution_Environnement, ReadsPivexHostsWhenNotOverridden) {
     Hotes::Oublier_Correspondances();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "auction_pages/downloads.h"
 #include "auction_pages/http_client.h"
 #include "auction_pages/update.h"
 #include "support/http_test_base.h"
@@ -211,11 +212,18 @@ TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     Faux_Ebay::Reponse figee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
     figee.Coupures = {200};
     figee.Pause_Ms = 5000;  // the rest never comes in time
+    // No length stated, and a reset after 5,000 of its 16,392 bytes.
+    Faux_Ebay::Reponse reinitialisee = Faux_Ebay::Reponse::Page("PK" + QByteArray(16390, 'z'));
+    reinitialisee.Longueur = false;
+    reinitialisee.Couper_Apres = 5000;
+    reinitialisee.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    reinitialisee.Coupures = {2500};
     site.Definir(QStringLiteral("/Pivex.zip"), Faux_Ebay::Reponse::Page("<html>introuvable</html>", 404));
     site.Definir(QStringLiteral("/Pivex_coupe.zip"), coupee);
     site.Definir(QStringLiteral("/Pivex_fige.zip"), figee);
+    site.Definir(QStringLiteral("/Pivex_reinitialise.zip"), reinitialisee);
     Dossier_MAJ = dossier.path();
-    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip"}) {
+    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip"}) {
         SCOPED_TRACE(nom);
         const QString fichier = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
         QFile ancien(fichier);
@@ -251,6 +259,47 @@ TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
     QFile f(QDir(dossier.path()).filePath(QStringLiteral("Pivex.zip")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "PK" + QByteArray(40, 'z'));
+}
+
+// With no overall deadline, the lowest rate bounds the wait: a file that keeps coming well
+// above it is let finish, one that drips far below it is given up, the user told and the
+// user's file of that name kept.
+TEST_F(Mise_A_Jour, TheLowestRateGivesUpADrippingFileOnly) {
+    Winsock::Definir_Delai_Echange(200);
+    Winsock::Definir_Delai_Sans_Progres(1500);
+    Telechargement::Definir_Debit_Minimal(200, 500);  // 100 bytes in each half second
+    const QByteArray contenu = "PK" + QByteArray(4998, 'z');
+    Faux_Ebay::Reponse mobile = Faux_Ebay::Reponse::Page(contenu);
+    for (int i = 100; i < 5000; i += 100) mobile.Coupures.append(i);
+    mobile.Pause_Ms = 20;  // some 5,000 bytes a second, for about one second
+    Faux_Ebay::Reponse goutte = Faux_Ebay::Reponse::Page(contenu.left(300));
+    goutte.Goutte_Ms = 100;  // some 10 bytes a second: whole only after half a minute
+    site.Definir(QStringLiteral("/Pivex_mobile.zip"), mobile);
+    site.Definir(QStringLiteral("/Pivex_goutte.zip"), goutte);
+    Dossier_MAJ = dossier.path();
+    const struct {
+        const char* nom;
+        bool reussi;
+    } cas[] = {{"Pivex_mobile.zip", true}, {"Pivex_goutte.zip", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile fichier(QDir(dossier.path()).filePath(QLatin1String(c.nom)));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("ancien");
+        fichier.close();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(c.nom);
+        Etat_Application::T_Statut.clear();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ().stop();
+        EXPECT_FALSE(Progression::Charge);
+        EXPECT_TRUE(Etat_Application::Enabled);
+        EXPECT_EQ(Etat_Application::T_Statut,
+                  c.reussi ? QString() : QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fichier.readAll(), c.reussi ? contenu : QByteArray("ancien"));
+        fichier.close();
+    }
 }
 
 // A redirection may move the file on the update service, never to another host.

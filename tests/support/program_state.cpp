@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "auction_pages/downloads.h"
 #include "auction_pages/http_client.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
@@ -168,6 +169,9 @@ void Retenir() {
         Winsock::Definir_Delai_Sans_Progres(delai);
         Winsock::Definir_Delai_Echange(echange);
         Winsock::Definir_Taille_Maximale(taille);
+    });
+    Remises().push_back([debit = Telechargement::Debit_Minimal(), fenetre = Telechargement::Fenetre_Debit()] {
+        Telechargement::Definir_Debit_Minimal(debit, fenetre);
     });
 }
 
