@@ -105,6 +105,7 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
         {"220000000203", "www.ebay.ch"},  {"330000000301", "www.ebay.co.uk"}, {"330000000302", "www.ebay.com"},
         {"440000000401", "www.ebay.nl"},  {"440000000402", "benl.ebay.be"},   {"550000000501", "www.ebay.es"},
         {"550000000502", "www.ebay.es"},  {"660000000601", "www.ebay.it"},    {"660000000602", "www.ebay.it"},
+        {"330000000303", "www.ebay.co.uk"},
     };
     const QDir fixtures(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
     site.Dossier_Annonces = fixtures.path();
