@@ -198,12 +198,6 @@ void Demarrage::Afficher_Message_Sans_CRLF(const QString& V_Message) {
 }
 void Demarrage::Afficher_CRLF() { ::Demarrage::Afficher_CRLF(); }
 
-void Demarrage::Arreter_Progression() { Timer_Progression->stop(); }
-
-void Demarrage::Reprendre_Progression() {
-    if (!Mode_Fermeture) Timer_Progression->start();
-}
-
 void Demarrage::Quitter_Application() {
     Timer_Progression->stop();
     Barre_Progression->hide();

@@ -58,7 +58,6 @@ QPixmap Image_Message(int index);
 //   "astuce_icone"         close-to-tray notice: the tray icon with a hint, 48 x 48
 //   "application"          the program's picture, 64 x 64
 QPixmap Image_Nommee(const QString& nom);
-QStringList Noms_Images();
 
 // The program's window icon, and the icon of the notification area.
 QIcon Icone_Application();
