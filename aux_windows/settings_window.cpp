@@ -13,6 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
+#include "aux_windows/duration_lists.h"
 #include "aux_windows/event_hooks.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
@@ -24,7 +25,6 @@ namespace {
 Fenetre_Unique<Configuration> instance_;
 
 QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
-QString Deux_Chiffres(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 template <typename T>
 T* Placer(T* controle, int left, int top, int largeur, int hauteur) {
@@ -208,24 +208,20 @@ void Configuration::Decaler_Listes_Durees() {
 }
 
 void Configuration::Initialisation_Combo_Heures_Avant_Rafraichir() {
-    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Rafraichir->addItem(Deux_Chiffres(i));
-    C_Heures_Avant_Rafraichir->setCurrentIndex(-1);
     C_Heures_Avant_Rafraichir->setEditText(Texte(1));
+    Ajouter_Entrees_Duree(C_Heures_Avant_Rafraichir, 23);
 }
 void Configuration::Initialisation_Combo_Minutes_Avant_Rafraichir() {
-    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Rafraichir->addItem(Deux_Chiffres(i));
-    C_Minutes_Avant_Rafraichir->setCurrentIndex(-1);
     C_Minutes_Avant_Rafraichir->setEditText(Texte(2));
+    Ajouter_Entrees_Duree(C_Minutes_Avant_Rafraichir, 59);
 }
 void Configuration::Initialisation_Combo_Heures_Avant_Fin() {
-    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Fin->addItem(Deux_Chiffres(i));
-    C_Heures_Avant_Fin->setCurrentIndex(-1);
     C_Heures_Avant_Fin->setEditText(Texte(1));
+    Ajouter_Entrees_Duree(C_Heures_Avant_Fin, 23);
 }
 void Configuration::Initialisation_Combo_Minutes_Avant_Fin() {
-    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Fin->addItem(Deux_Chiffres(i));
-    C_Minutes_Avant_Fin->setCurrentIndex(-1);
     C_Minutes_Avant_Fin->setEditText(Texte(2));
+    Ajouter_Entrees_Duree(C_Minutes_Avant_Fin, 59);
 }
 
 void Configuration::Check_Rafraichir_Toutes_Les_Encheres_Click() {

@@ -44,6 +44,15 @@ void Recharger_Liste_En_Cours() {
     Etat_Application::Timer_Gestion_Heure().start();
 }
 
+// The end of a refresh the user waited for: its message, eBay's time fetched again, the busy
+// window closed (unloading it enables the main window again and gives it the focus).
+void Finir_Rafraichissement_Attendu() {
+    Ecrire_Message_Etat(Texte_General(77), false);
+    Etat_Application::Recuperer_Heure_Ebay();
+    ::Progression::Unload();
+    Etat_Application::Definir_Enabled(true);
+}
+
 }  // namespace
 
 namespace Gestion_Application {
@@ -116,13 +125,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
         Raffraichir_Enchere(enchere);
         if (Etat_Requete_Courante == Etats_Telechargement::Echoue) Ecrire_Message_Etat(Texte_General(88), false);
     }
-    if (!V_Demarrage) {
-        Ecrire_Message_Etat(Texte_General(77), false);
-        Etat_Application::Recuperer_Heure_Ebay();
-        // Unloading enables the main window again and gives it the focus.
-        ::Progression::Unload();
-        Etat_Application::Definir_Enabled(true);
-    }
+    if (!V_Demarrage) Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;
 }
@@ -139,10 +142,7 @@ void Photo_Raffraichir_Click() {
         Ecrire_Message_Etat(Texte_General(88), true);
         return;
     }
-    Ecrire_Message_Etat(Texte_General(77), false);
-    Etat_Application::Recuperer_Heure_Ebay();
-    ::Progression::Unload();
-    Etat_Application::Definir_Enabled(true);
+    Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }
