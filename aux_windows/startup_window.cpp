@@ -125,11 +125,11 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     }
     Photo_Progression = new QLabel(Barre_Progression);
     Photo_Progression->resize(Pixels(Largeur_Photo), Pixels(Hauteur_Photo));
-    Photo_Progression->setPixmap(Image_Liste(1));
+    Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Droite));
     Photo_Progression->setAttribute(Qt::WA_NoMousePropagation);
 
     Photo_Fermer = new Bouton_Image(this);
-    Photo_Fermer->Picture(Image_Liste(3));
+    Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer));
     Photo_Fermer->setGeometry(width() - 16 - 8, 8, 16, 16);
     Photo_Fermer->setCursor(Qt::PointingHandCursor);
     connect(Photo_Fermer, &Bouton_Image::MouseMove, this, [this] { Photo_Fermer_MouseMove(); });
@@ -210,10 +210,10 @@ void Demarrage::Timer_Progression_Timer() {
     if (!Mode_Fermeture) {
         if (Left_Photo_Progression >= Largeur_Barre) {
             Sens_Retour = true;
-            Photo_Progression->setPixmap(Image_Liste(2));
+            Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Gauche));
         } else if (Left_Photo_Progression < -Largeur_Photo) {
             Sens_Retour = false;
-            Photo_Progression->setPixmap(Image_Liste(1));
+            Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Droite));
         }
         Left_Photo_Progression += Sens_Retour ? -Pas_Animation : Pas_Animation;
         Placer_Photo_Progression();
@@ -235,7 +235,7 @@ void Demarrage::Timer_Progression_Timer() {
 
 void Demarrage::Photo_Fermer_MouseMove() {
     if (!Survol_Photo_Fermer) {
-        Photo_Fermer->Picture(Image_Liste(4));
+        Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer_Survol));
         Survol_Photo_Fermer = true;
     }
 }
@@ -253,7 +253,7 @@ void Demarrage::mousePressEvent(QMouseEvent* e) {
 
 void Demarrage::mouseMoveEvent(QMouseEvent* e) {
     if (Survol_Photo_Fermer) {
-        Photo_Fermer->Picture(Image_Liste(3));
+        Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer));
         Survol_Photo_Fermer = false;
     }
     if (e->buttons() == Qt::LeftButton) {
