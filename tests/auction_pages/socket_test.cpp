@@ -10,7 +10,7 @@
 #include "auction_pages/socket.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 #include "support/free_port.h"
 
 namespace {
