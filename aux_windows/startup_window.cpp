@@ -227,9 +227,9 @@ void Demarrage::Timer_Progression_Timer() {
         return;
     }
     if (Compteur_Fermeture == 10) Texte_Journal = ::Demarrage::T_Message;
-    const QString texte = Texte_Journal + Gestion_Langues::Get_Texte_Demarrage(1, 1) + QStringLiteral(" ") +
-                          QString::number(Compteur_Fermeture) + QStringLiteral(" ") +
-                          Gestion_Langues::Get_Texte_Demarrage(1, 2) + QStringLiteral("\r\n");
+    const QString texte = Texte_Journal + Gestion_Langues::Get_Texte_Demarrage(1, Ligne_Demarrage::Fermeture_Dans) +
+                          QStringLiteral(" ") + QString::number(Compteur_Fermeture) + QStringLiteral(" ") +
+                          Gestion_Langues::Get_Texte_Demarrage(1, Ligne_Demarrage::Secondes) + QStringLiteral("\r\n");
     ::Demarrage::Definir_T_Message(texte, static_cast<int>(texte.size()) - 1);
 }
 

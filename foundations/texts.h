@@ -122,6 +122,38 @@ enum : int {
 };
 }  // namespace Ligne_General
 
+// The rows of the other tables that the code names one by one.
+namespace Ligne_Configuration {
+enum : int {
+    Heures_HH = 1,              // "HH"
+    Minutes_MM = 2,             // "MM"
+    Duree_Incorrecte = 3,       // "La durée de rafraîchissement des annonces est incorrecte..."
+    Duree_Minimale = 4,         // "La durée minimale de rafraîchissement des annonces est de 1 minute"
+    Duree_Avis_A_Preciser = 5,  // "Veuillez préciser la durée (HH pour les heures et MM pour les..."
+    Duree_Avis_Minimale = 6,    // "La durée minimale (HH pour les heures et MM pour les minutes)..."
+    Desactive = 7,              // "Désactivé"
+};
+}  // namespace Ligne_Configuration
+namespace Ligne_Demarrage {
+enum : int {
+    Fermeture_Dans = 1,  // "L'application va se fermer dans"
+    Secondes = 2,        // "seconde(s)"
+};
+}  // namespace Ligne_Demarrage
+namespace Ligne_Enchere {
+enum : int {
+    Seconde = 1,                      // "seconde"
+    Secondes = 2,                     // "secondes"
+    Premier_Type_Terminees = 6,       // "Toutes les annonces", then each type of the finished list to row 10
+    Dernier_Type_Terminees = 10,      // "Les enchères placées"
+    Premiere_Periode_Terminees = 11,  // "Toutes", then each period of the finished list to row 18
+    Derniere_Periode_Terminees = 18,  // "Cette année"
+    Recuperation_Heure_Ebay = 45,     // "Récupération de l'heure à partir du site eBay"
+    Heure_Ebay_Impossible = 46,       // "Impossible de récupérer l'heure eBay"
+    Aucune_Mise_A_Jour = 51,          // "Aucune mise à jour n'est disponible"
+};
+}  // namespace Ligne_Enchere
+
 namespace Gestion_Langues {
 
 inline constexpr int Langue_Francais = 1;

@@ -46,17 +46,20 @@ void Initialisation_Combo_Nombre_Secondes() {
     const QSignalBlocker blocage(boite);
     boite->clear();
     for (int n = 1; n <= 60; ++n)
-        boite->addItem(QString::number(n) + QStringLiteral(" ") + Texte_Enchere(n == 1 ? 1 : 2));
+        boite->addItem(QString::number(n) + QStringLiteral(" ") +
+                       Texte_Enchere(n == 1 ? Ligne_Enchere::Seconde : Ligne_Enchere::Secondes));
     boite->setCurrentIndex(1);
 }
 
 void Initialisation_Combo_Type_Affichage_Enchere() {
-    Remplir_Filtre(Application::Instance().C_Type_Affichage_Enchere, 6, 10, Remplissage_Combo_Type_En_Cours,
+    Remplir_Filtre(Application::Instance().C_Type_Affichage_Enchere, Ligne_Enchere::Premier_Type_Terminees,
+                   Ligne_Enchere::Dernier_Type_Terminees, Remplissage_Combo_Type_En_Cours,
                    &C_Type_Affichage_Enchere_Click);
 }
 
 void Initialisation_Combo_Date_Affichage_Enchere() {
-    Remplir_Filtre(Application::Instance().C_Date_Affichage_Enchere, 11, 18, Remplissage_Combo_Date_En_Cours,
+    Remplir_Filtre(Application::Instance().C_Date_Affichage_Enchere, Ligne_Enchere::Premiere_Periode_Terminees,
+                   Ligne_Enchere::Derniere_Periode_Terminees, Remplissage_Combo_Date_En_Cours,
                    &C_Date_Affichage_Enchere_Click);
 }
 

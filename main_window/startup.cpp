@@ -224,13 +224,13 @@ void Form_Load() {
     }
 
     // eBay clock.
-    Ecrire_Sur_La_Ligne(Enchere(45));
+    Ecrire_Sur_La_Ligne(Enchere(Ligne_Enchere::Recuperation_Heure_Ebay));
     if (Etat_Application::Recuperer_Heure_Ebay()) {
         Ecrire(Texte_General(Ligne_General::Bouton_OK));
     } else {
         if (Application_En_Fermeture) return;
         Passer_La_Ligne();
-        Ecrire(Enchere(46));
+        Ecrire(Enchere(Ligne_Enchere::Heure_Ebay_Impossible));
         Heure_Ebay_De_Secours();
     }
 
