@@ -13,6 +13,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "foundations/texts.h"
+#include "aux_windows/duration_lists.h"
 #include "aux_windows/event_hooks.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
@@ -24,7 +25,6 @@ namespace {
 Fenetre_Unique<Configuration> instance_;
 
 QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
-QString Deux_Chiffres(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 template <typename T>
 T* Placer(T* controle, int left, int top, int largeur, int hauteur) {
@@ -100,16 +100,16 @@ Configuration::Configuration()
         Case(Frame2, QStringLiteral("Rafraîchir toutes les annonces à chaque démarrage"), 150, 360, 4095, 4905);
     Check_Rafraichir_Toutes_Les_Encheres =
         Case(Frame2, QStringLiteral("Durée avant de rafraîchir les annonces"), 150, 720, 3135, 3450);
-    C_Heures_Avant_Rafraichir = Liste(Frame2, Texte(1), 3480, 720);
-    C_Minutes_Avant_Rafraichir = Liste(Frame2, Texte(2), 4200, 720);
+    C_Heures_Avant_Rafraichir = Liste(Frame2, Texte(Ligne_Configuration::Heures_HH), 3480, 720);
+    C_Minutes_Avant_Rafraichir = Liste(Frame2, Texte(Ligne_Configuration::Minutes_MM), 4200, 720);
 
     Frame_Avertissement = Placer(
         new QGroupBox(QStringLiteral("Avertissements à appliquer à chaque nouvelle annonce insérée"), this), 120, 2160,
         4935, 1455);
     Check_Temps_Avant_Fin_Enchere =
         Case(Frame_Avertissement, QStringLiteral("Avant la fin de l'annonce (Heures/Minutes)"), 150, 360, 3420, 3450);
-    C_Heures_Avant_Fin = Liste(Frame_Avertissement, Texte(1), 3480, 360);
-    C_Minutes_Avant_Fin = Liste(Frame_Avertissement, Texte(2), 4200, 360);
+    C_Heures_Avant_Fin = Liste(Frame_Avertissement, Texte(Ligne_Configuration::Heures_HH), 3480, 360);
+    C_Minutes_Avant_Fin = Liste(Frame_Avertissement, Texte(Ligne_Configuration::Minutes_MM), 4200, 360);
     C_Heures_Avant_Fin->setEnabled(false);
     C_Minutes_Avant_Fin->setEnabled(false);
     Check_A_Chaque_Nouvelle_Enchere =
@@ -208,24 +208,20 @@ void Configuration::Decaler_Listes_Durees() {
 }
 
 void Configuration::Initialisation_Combo_Heures_Avant_Rafraichir() {
-    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Rafraichir->addItem(Deux_Chiffres(i));
-    C_Heures_Avant_Rafraichir->setCurrentIndex(-1);
-    C_Heures_Avant_Rafraichir->setEditText(Texte(1));
+    C_Heures_Avant_Rafraichir->setEditText(Texte(Ligne_Configuration::Heures_HH));
+    Ajouter_Entrees_Duree(C_Heures_Avant_Rafraichir, 23);
 }
 void Configuration::Initialisation_Combo_Minutes_Avant_Rafraichir() {
-    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Rafraichir->addItem(Deux_Chiffres(i));
-    C_Minutes_Avant_Rafraichir->setCurrentIndex(-1);
-    C_Minutes_Avant_Rafraichir->setEditText(Texte(2));
+    C_Minutes_Avant_Rafraichir->setEditText(Texte(Ligne_Configuration::Minutes_MM));
+    Ajouter_Entrees_Duree(C_Minutes_Avant_Rafraichir, 59);
 }
 void Configuration::Initialisation_Combo_Heures_Avant_Fin() {
-    for (int i = 0; i <= 23; ++i) C_Heures_Avant_Fin->addItem(Deux_Chiffres(i));
-    C_Heures_Avant_Fin->setCurrentIndex(-1);
-    C_Heures_Avant_Fin->setEditText(Texte(1));
+    C_Heures_Avant_Fin->setEditText(Texte(Ligne_Configuration::Heures_HH));
+    Ajouter_Entrees_Duree(C_Heures_Avant_Fin, 23);
 }
 void Configuration::Initialisation_Combo_Minutes_Avant_Fin() {
-    for (int i = 0; i <= 59; ++i) C_Minutes_Avant_Fin->addItem(Deux_Chiffres(i));
-    C_Minutes_Avant_Fin->setCurrentIndex(-1);
-    C_Minutes_Avant_Fin->setEditText(Texte(2));
+    C_Minutes_Avant_Fin->setEditText(Texte(Ligne_Configuration::Minutes_MM));
+    Ajouter_Entrees_Duree(C_Minutes_Avant_Fin, 59);
 }
 
 void Configuration::Check_Rafraichir_Toutes_Les_Encheres_Click() {
@@ -261,7 +257,8 @@ bool Configuration::eventFilter(QObject* objet, QEvent* e) {
 }
 
 bool Configuration::Verifier_Duree(QComboBox* heures, QComboBox* minutes, int ligne_vide, int ligne_nulle) {
-    if (heures->currentText() == Texte(1) || minutes->currentText() == Texte(2)) {
+    if (heures->currentText() == Texte(Ligne_Configuration::Heures_HH) ||
+        minutes->currentText() == Texte(Ligne_Configuration::Minutes_MM)) {
         if (Message_Validation) Message_Validation(Texte(ligne_vide));
         return false;
     }
@@ -290,7 +287,7 @@ void Configuration::B_Valider_Click() {
     } else {
         Periode_Rafraichissement = -1;
         Secondes_Avant_Rafraichissement = -1;
-        compte_a_rebours = Texte(7);
+        compte_a_rebours = Texte(Ligne_Configuration::Desactive);
     }
     if (Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir)
         Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir(compte_a_rebours);

@@ -26,12 +26,23 @@ void Jouer_Son_Notification() {
     if (Lecteur_Son) Lecteur_Son(Fichier_Son_Notification());
 }
 
+int Format_Son::Octets_Par_Echantillon() const {
+    switch (Sorte) {
+        case Entier_8_Non_Signe: return 1;
+        case Entier_16: return 2;
+        case Entier_32:
+        case Flottant_32: return 4;
+        case Inconnue: break;
+    }
+    return 0;
+}
+
 Son_Pcm Lire_Wav(const QByteArray& d) {
     Son_Pcm son;
     if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") return son;
     const auto u16 = [&d](qsizetype i) { return qFromLittleEndian<quint16>(d.constData() + i); };
     const auto u32 = [&d](qsizetype i) { return qFromLittleEndian<quint32>(d.constData() + i); };
-    QAudioFormat format;
+    Format_Son format;
     qsizetype i = 12;
     while (i + 8 <= d.size()) {
         const QByteArray nom = d.mid(i, 4);
@@ -44,21 +55,21 @@ Son_Pcm Lire_Wav(const QByteArray& d) {
             const int bits = u16(debut + 14);
             // WAVE_FORMAT_EXTENSIBLE names its coding in the first two bytes of its sub-format.
             if (codage == 0xFFFE && taille >= 40 && debut + 26 <= d.size()) codage = u16(debut + 24);
-            QAudioFormat::SampleFormat sorte = QAudioFormat::Unknown;
-            if (codage == 1 && bits == 8) sorte = QAudioFormat::UInt8;
-            else if (codage == 1 && bits == 16) sorte = QAudioFormat::Int16;
-            else if (codage == 1 && bits == 32) sorte = QAudioFormat::Int32;
-            else if (codage == 3 && bits == 32) sorte = QAudioFormat::Float;
-            if (sorte == QAudioFormat::Unknown || canaux < 1 || canaux > 8 || frequence < 1000 || frequence > 384000)
+            Format_Son::Sorte_Echantillon sorte = Format_Son::Inconnue;
+            if (codage == 1 && bits == 8) sorte = Format_Son::Entier_8_Non_Signe;
+            else if (codage == 1 && bits == 16) sorte = Format_Son::Entier_16;
+            else if (codage == 1 && bits == 32) sorte = Format_Son::Entier_32;
+            else if (codage == 3 && bits == 32) sorte = Format_Son::Flottant_32;
+            if (sorte == Format_Son::Inconnue || canaux < 1 || canaux > 8 || frequence < 1000 || frequence > 384000)
                 return son;
-            format.setSampleFormat(sorte);
-            format.setChannelCount(canaux);
-            format.setSampleRate(frequence);
+            format.Sorte = sorte;
+            format.Canaux = canaux;
+            format.Frequence = frequence;
         } else if (nom == "data") {
-            if (!format.isValid()) return son;
+            if (!format.Valide()) return son;
             // A file cut short keeps the whole frames it holds.
             qsizetype octets = std::min(taille, d.size() - debut);
-            octets -= octets % format.bytesPerFrame();
+            octets -= octets % format.Octets_Par_Trame();
             son.Format = format;
             son.Echantillons = d.mid(debut, octets);
             return son;
@@ -216,14 +227,15 @@ private:
     int vide_ = 0;  // 1 once the server has played everything, -1 when it could not
 };
 
-pa_sample_format_t Format_Pulse(QAudioFormat::SampleFormat sorte) {
+pa_sample_format_t Format_Pulse(Format_Son::Sorte_Echantillon sorte) {
     switch (sorte) {
-        case QAudioFormat::UInt8: return PA_SAMPLE_U8;
-        case QAudioFormat::Int16: return PA_SAMPLE_S16LE;
-        case QAudioFormat::Int32: return PA_SAMPLE_S32LE;
-        case QAudioFormat::Float: return PA_SAMPLE_FLOAT32LE;
-        default: return PA_SAMPLE_INVALID;
+        case Format_Son::Entier_8_Non_Signe: return PA_SAMPLE_U8;
+        case Format_Son::Entier_16: return PA_SAMPLE_S16LE;
+        case Format_Son::Entier_32: return PA_SAMPLE_S32LE;
+        case Format_Son::Flottant_32: return PA_SAMPLE_FLOAT32LE;
+        case Format_Son::Inconnue: break;
     }
+    return PA_SAMPLE_INVALID;
 }
 
 }  // namespace
@@ -249,16 +261,16 @@ void Lecteur_Son_Systeme(const QString& fichier) {
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly)) return;
     const Son_Pcm son = Lire_Wav(f.readAll());
-    if (!son.Format.isValid() || son.Echantillons.isEmpty()) return;
+    if (!son.Format.Valide() || son.Echantillons.isEmpty()) return;
     pa_sample_spec spec;
-    spec.format = Format_Pulse(son.Format.sampleFormat());
-    spec.rate = std::uint32_t(son.Format.sampleRate());
-    spec.channels = std::uint8_t(son.Format.channelCount());
+    spec.format = Format_Pulse(son.Format.Sorte);
+    spec.rate = std::uint32_t(son.Format.Frequence);
+    spec.channels = std::uint8_t(son.Format.Canaux);
     if (!pa_sample_spec_valid(&spec)) return;
-    const char silence = son.Format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-    std::vector<char> donnees(size_t(son.Format.bytesForDuration(Silence_Avant_Ms * 1000)), silence);
+    const char silence = son.Format.Sorte == Format_Son::Entier_8_Non_Signe ? char(0x80) : char(0);
+    std::vector<char> donnees(size_t(son.Format.Octets_Pour_Duree(Silence_Avant_Ms)), silence);
     donnees.insert(donnees.end(), son.Echantillons.cbegin(), son.Echantillons.cend());
-    donnees.insert(donnees.end(), size_t(son.Format.bytesForDuration(Silence_Apres_Ms * 1000)), silence);
+    donnees.insert(donnees.end(), size_t(son.Format.Octets_Pour_Duree(Silence_Apres_Ms)), silence);
     const int duree_ms = int(std::min<pa_usec_t>(pa_bytes_to_usec(donnees.size(), &spec) / 1000, 3600 * 1000));
 
     Registre& r = Lectures();

@@ -1,6 +1,5 @@
 #pragma once
 // The notification sound: "Pivex.wav" of the program's folder, played without waiting.
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -25,10 +24,25 @@ bool Son_En_Cours();
 // Done when the process ends.
 void Abandonner_Sons();
 
+// How a sound's samples are laid out: what the sound server needs to play them.
+struct Format_Son {
+    // Samples little-endian, as a WAV file holds them.
+    enum Sorte_Echantillon { Inconnue, Entier_8_Non_Signe, Entier_16, Entier_32, Flottant_32 };
+    Sorte_Echantillon Sorte = Inconnue;
+    int Canaux = 0;
+    int Frequence = 0;  // frames per second
+
+    bool Valide() const { return Sorte != Inconnue && Canaux > 0 && Frequence > 0; }
+    int Octets_Par_Echantillon() const;
+    int Octets_Par_Trame() const { return Octets_Par_Echantillon() * Canaux; }
+    // The bytes of that many milliseconds, whole frames.
+    qsizetype Octets_Pour_Duree(int ms) const { return qsizetype(qint64(ms) * Frequence / 1000) * Octets_Par_Trame(); }
+};
+
 // The samples of a WAV file (PCM, 8, 16 or 32 bits, or 32-bit float) and their format;
 // an invalid format and no samples for anything else.
 struct Son_Pcm {
-    QAudioFormat Format;
+    Format_Son Format;
     QByteArray Echantillons;
 };
 Son_Pcm Lire_Wav(const QByteArray& fichier);

@@ -125,11 +125,11 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     }
     Photo_Progression = new QLabel(Barre_Progression);
     Photo_Progression->resize(Pixels(Largeur_Photo), Pixels(Hauteur_Photo));
-    Photo_Progression->setPixmap(Image_Liste(1));
+    Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Droite));
     Photo_Progression->setAttribute(Qt::WA_NoMousePropagation);
 
     Photo_Fermer = new Bouton_Image(this);
-    Photo_Fermer->Picture(Image_Liste(3));
+    Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer));
     Photo_Fermer->setGeometry(width() - 16 - 8, 8, 16, 16);
     Photo_Fermer->setCursor(Qt::PointingHandCursor);
     connect(Photo_Fermer, &Bouton_Image::MouseMove, this, [this] { Photo_Fermer_MouseMove(); });
@@ -198,12 +198,6 @@ void Demarrage::Afficher_Message_Sans_CRLF(const QString& V_Message) {
 }
 void Demarrage::Afficher_CRLF() { ::Demarrage::Afficher_CRLF(); }
 
-void Demarrage::Arreter_Progression() { Timer_Progression->stop(); }
-
-void Demarrage::Reprendre_Progression() {
-    if (!Mode_Fermeture) Timer_Progression->start();
-}
-
 void Demarrage::Quitter_Application() {
     Timer_Progression->stop();
     Barre_Progression->hide();
@@ -216,10 +210,10 @@ void Demarrage::Timer_Progression_Timer() {
     if (!Mode_Fermeture) {
         if (Left_Photo_Progression >= Largeur_Barre) {
             Sens_Retour = true;
-            Photo_Progression->setPixmap(Image_Liste(2));
+            Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Gauche));
         } else if (Left_Photo_Progression < -Largeur_Photo) {
             Sens_Retour = false;
-            Photo_Progression->setPixmap(Image_Liste(1));
+            Photo_Progression->setPixmap(Image_Liste(Images_Demarrage::Glissement_Droite));
         }
         Left_Photo_Progression += Sens_Retour ? -Pas_Animation : Pas_Animation;
         Placer_Photo_Progression();
@@ -233,15 +227,15 @@ void Demarrage::Timer_Progression_Timer() {
         return;
     }
     if (Compteur_Fermeture == 10) Texte_Journal = ::Demarrage::T_Message;
-    const QString texte = Texte_Journal + Gestion_Langues::Get_Texte_Demarrage(1, 1) + QStringLiteral(" ") +
-                          QString::number(Compteur_Fermeture) + QStringLiteral(" ") +
-                          Gestion_Langues::Get_Texte_Demarrage(1, 2) + QStringLiteral("\r\n");
+    const QString texte = Texte_Journal + Gestion_Langues::Get_Texte_Demarrage(1, Ligne_Demarrage::Fermeture_Dans) +
+                          QStringLiteral(" ") + QString::number(Compteur_Fermeture) + QStringLiteral(" ") +
+                          Gestion_Langues::Get_Texte_Demarrage(1, Ligne_Demarrage::Secondes) + QStringLiteral("\r\n");
     ::Demarrage::Definir_T_Message(texte, static_cast<int>(texte.size()) - 1);
 }
 
 void Demarrage::Photo_Fermer_MouseMove() {
     if (!Survol_Photo_Fermer) {
-        Photo_Fermer->Picture(Image_Liste(4));
+        Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer_Survol));
         Survol_Photo_Fermer = true;
     }
 }
@@ -259,7 +253,7 @@ void Demarrage::mousePressEvent(QMouseEvent* e) {
 
 void Demarrage::mouseMoveEvent(QMouseEvent* e) {
     if (Survol_Photo_Fermer) {
-        Photo_Fermer->Picture(Image_Liste(3));
+        Photo_Fermer->Picture(Image_Liste(Images_Demarrage::Fermer));
         Survol_Photo_Fermer = false;
     }
     if (e->buttons() == Qt::LeftButton) {

@@ -39,8 +39,6 @@ public:
     void Afficher_Message(const QString& V_Message);
     void Afficher_Message_Sans_CRLF(const QString& V_Message);
     void Afficher_CRLF();
-    void Arreter_Progression();
-    void Reprendre_Progression();  // the animation goes on (not in closing mode)
     void Quitter_Application();    // closing mode: the countdown, then the program ends
 
     // Event handlers (public so that tests drive them).

@@ -46,7 +46,8 @@ bool Systray::Charge() { return instance_.Charge(); }
 void Systray::Decharger() { delete instance_.Pointeur(); }
 
 QString Systray::Texte_Infobulle() {
-    return Gestion_Langues::Get_Texte_General(1, 60) + QLatin1Char('\n') + Gestion_Langues::Get_Texte_General(1, 61);
+    return Gestion_Langues::Get_Texte_General(1, Ligne_General::Systray_Clic_Gauche) + QLatin1Char('\n') +
+           Gestion_Langues::Get_Texte_General(1, Ligne_General::Systray_Double_Clic);
 }
 
 Systray::Systray() : QWidget(nullptr) {
@@ -62,7 +63,8 @@ void Systray::Form_Load() {
     if (!Instance_Verifiee) {
         Instance_Verifiee = true;
         if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
-            Afficher_Boite_Critique(QStringLiteral("1 : ") + Gestion_Langues::Get_Texte_General(1, 3));
+            Afficher_Boite_Critique(QStringLiteral("1 : ") +
+                                    Gestion_Langues::Get_Texte_General(1, Ligne_General::Deja_En_Cours_D_Execution));
             Terminer_Programme(0);
             return;
         }

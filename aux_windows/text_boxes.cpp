@@ -54,14 +54,14 @@ QString Texte_Coupe_Au_Mot(const QString& texte, const QFontMetricsF& police, qr
     return police.elidedText(texte, Qt::ElideRight, largeur);
 }
 
-Zone_Texte_Entiere::Zone_Texte_Entiere(QWidget* parent) : QLineEdit(parent) {
+Zone_Texte_Complet::Zone_Texte_Complet(QWidget* parent) : QLineEdit(parent) {
     // A value written by the program is read from its start.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (isReadOnly()) setCursorPosition(0);
     });
 }
 
-QRect Zone_Texte_Entiere::Ligne_Texte(const QString& texte) const {
+QRect Zone_Texte_Complet::Ligne_Texte(const QString& texte) const {
     QStyleOptionFrame panneau;
     initStyleOption(&panneau);
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panneau, this).marginsRemoved(textMargins());
@@ -71,14 +71,14 @@ QRect Zone_Texte_Entiere::Ligne_Texte(const QString& texte) const {
     return {r.x() + Marge_Horizontale, r.y() + (r.height() - hauteur + 1) / 2, r.width() - 2 * Marge_Horizontale, hauteur};
 }
 
-int Zone_Texte_Entiere::Largeur_Texte() const { return Ligne_Texte(text()).width(); }
+int Zone_Texte_Complet::Largeur_Texte() const { return Ligne_Texte(text()).width(); }
 
-bool Zone_Texte_Entiere::Texte_Coupe() const {
+bool Zone_Texte_Complet::Texte_Coupe() const {
     // The box keeps one pixel after its text for the cursor.
     return std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) + 1 > Largeur_Texte();
 }
 
-void Zone_Texte_Entiere::paintEvent(QPaintEvent* event) {
+void Zone_Texte_Complet::paintEvent(QPaintEvent* event) {
     // Being edited (the cursor moved away from the start, or text selected), the box shows
     // its text as it always does.
     const bool edition = hasFocus() && (cursorPosition() != 0 || hasSelectedText());
@@ -97,7 +97,7 @@ void Zone_Texte_Entiere::paintEvent(QPaintEvent* event) {
     if (hasFocus() && !isReadOnly()) p.drawLine(ligne.left(), ligne.top(), ligne.left(), ligne.bottom());
 }
 
-bool Zone_Texte_Entiere::event(QEvent* event) {
+bool Zone_Texte_Complet::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && Texte_Coupe()) return Montrer_Bulle(this, event, text());
     return QLineEdit::event(event);
 }

@@ -13,10 +13,10 @@ namespace ui {
 // the last one that fits, then "…" (its characters when not even the first word fits).
 QString Texte_Coupe_Au_Mot(const QString& texte, const QFontMetricsF& police, qreal largeur);
 
-class Zone_Texte_Entiere : public QLineEdit {
+class Zone_Texte_Complet : public QLineEdit {
     Q_OBJECT
 public:
-    explicit Zone_Texte_Entiere(QWidget* parent = nullptr);
+    explicit Zone_Texte_Complet(QWidget* parent = nullptr);
     // The room the box gives its text, in pixels.
     int Largeur_Texte() const;
     // Whether the text is longer than the box.
@@ -31,6 +31,9 @@ protected:
 private:
     QRect Ligne_Texte(const QString& texte) const;
 };
+
+// Former name of Zone_Texte_Complet, for the files that still use it.
+using Zone_Texte_Entiere = Zone_Texte_Complet;
 
 // A label whose caption its box cuts tells it whole in its tooltip (after its own).
 void Bulle_Si_Coupe(QLabel* libelle);

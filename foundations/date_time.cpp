@@ -59,7 +59,6 @@ Parties Decomposer(Date d) {
 }
 
 Date Ajouter_Secondes(Date d, qint64 secondes) { return Date(d.Secondes + secondes); }
-Date Ajouter_Minutes(Date d, qint64 minutes) { return Date(d.Secondes + minutes * 60); }
 Date Ajouter_Heures(Date d, qint64 heures) { return Date(d.Secondes + heures * 3600); }
 Date Ajouter_Jours(Date d, qint64 jours) { return Date(d.Secondes + jours * kSecondesParJour); }
 

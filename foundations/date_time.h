@@ -38,7 +38,6 @@ Date De(int annee, int mois, int jour, int heure = 0, int minute = 0, int second
 Parties Decomposer(Date d);
 
 Date Ajouter_Secondes(Date d, qint64 secondes);
-Date Ajouter_Minutes(Date d, qint64 minutes);
 Date Ajouter_Heures(Date d, qint64 heures);
 Date Ajouter_Jours(Date d, qint64 jours);
 // Calendar months; the day is clamped to the last day of the target month (31 March - 1 month = 28/29 February).

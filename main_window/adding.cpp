@@ -15,8 +15,8 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
+#include "main_window/button_hover.h"
 #include "main_window/filters.h"
-#include "main_window/picture_button.h"
 
 namespace ui {
 
@@ -77,19 +77,21 @@ void Photo_Ajouter_Click() {
         if (diese >= 0) Adresse_Requete = Adresse_Requete.left(diese);
         // The address goes into the request line as it stands: one holding a line break,
         // a tab or a blank (once the blanks around it are trimmed) is no item address.
-        if (!Hotes::Adresse_Simple(Adresse_Requete)) return echec(25);
+        if (!Hotes::Adresse_Simple(Adresse_Requete)) return echec(Ligne_General::Adresse_Incorrecte);
 
         Serveur_Requete = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
             Adresse_Requete, QStringList{QStringLiteral("http://")}, 1, QStringLiteral("/"));
-        if (Serveur_Requete.isEmpty()) return echec(25);
-        if (Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt() == -1) return echec(28);
+        if (Serveur_Requete.isEmpty()) return echec(Ligne_General::Adresse_Incorrecte);
+        if (Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt() == -1)
+            return echec(Ligne_General::Site_Ebay_Non_Reconnu);
 
-        ::Progression::Afficher_Message(Texte_General(26), false);
+        ::Progression::Afficher_Message(Texte_General(Ligne_General::Connexion_Ebay_En_Cours), false);
         Etat_Application::Connection_Ebay();
         if (!Gestion_Application::Attendre_Avec_DoEvents(
                 [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }))
             return;
-        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) return echec(27);
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue)
+            return echec(Ligne_General::Connexion_Ebay_Impossible);
     }
 
     Telechargement_Interactif_En_Cours = false;

@@ -14,8 +14,8 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
+#include "main_window/button_hover.h"
 #include "main_window/filters.h"
-#include "main_window/picture_button.h"
 #include "main_window/selection.h"
 
 namespace ui {
@@ -97,7 +97,7 @@ void Photo_Valider_Click() {
 
     const int choix_secondes = fenetre.C_Nombre_Secondes->currentIndex();
     if (choix_secondes == -1) {
-        Gestion_Application::Ecrire_Message_Etat(Texte_General(68), false);
+        Gestion_Application::Ecrire_Message_Etat(Texte_General(Ligne_General::Secondes_A_Preciser), false);
         return;
     }
 
@@ -106,17 +106,17 @@ void Photo_Valider_Click() {
         Gestion_Application::Ecrire_Message_Etat(Texte_General(ligne), false);
         fenetre.T_Prix_Max->setText(QStringLiteral("0"));
     };
-    if (prix_max <= 0) return refuser(69);
-    if (prix_max <= Tab_Enchere_En_Cours[r]) return refuser(70);
-    if (prix_max < Tab_Enchere_Minimum[r]) return refuser(76);
+    if (prix_max <= 0) return refuser(Ligne_General::Prix_Maximum_Nul);
+    if (prix_max <= Tab_Enchere_En_Cours[r]) return refuser(Ligne_General::Prix_Maximum_Sous_Enchere);
+    if (prix_max < Tab_Enchere_Minimum[r]) return refuser(Ligne_General::Prix_Maximum_Sous_Minimum);
 
     const double achat_immediat = Tab_Montant_Achat_Immediat[r];
     if (achat_immediat > 0) {
         bool continuer = true;
         if (prix_max == achat_immediat)
-            continuer = Demander_Achat_Immediat(Texte_General(72));
+            continuer = Demander_Achat_Immediat(Texte_General(Ligne_General::Prix_Maximum_Egal_Achat_Immediat));
         else if (prix_max > achat_immediat)
-            continuer = Demander_Achat_Immediat(Texte_General(73));
+            continuer = Demander_Achat_Immediat(Texte_General(Ligne_General::Prix_Maximum_Sur_Achat_Immediat));
         if (!continuer) return;
         // The question let every other event run: find the auction again by its number.
         r = Ligne_Numero_Objet(numero_objet);

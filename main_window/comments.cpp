@@ -11,8 +11,8 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
+#include "main_window/button_hover.h"
 #include "main_window/filters.h"
-#include "main_window/picture_button.h"
 
 namespace ui {
 
@@ -31,34 +31,35 @@ void Definir_Titre(int ligne) { Application::Instance().Frame_Commentaire->setTi
 }  // namespace
 
 void T_Commentaire_GotFocus() {
-    if (Texte_Commentaire() != Texte_General(83)) return;
+    if (Texte_Commentaire() != Texte_General(Ligne_General::Aucun_Commentaire)) return;
     Definir_Texte_Commentaire(QString());
-    Definir_Titre(84);
+    Definir_Titre(Ligne_General::Commentaire_Objet);
 }
 
 void T_Commentaire_KeyPress(int&) {
-    if (Application::Instance().Frame_Commentaire->title() != Texte_General(86)) Definir_Titre(86);
+    if (Application::Instance().Frame_Commentaire->title() != Texte_General(Ligne_General::Commentaire_Non_Enregistre))
+        Definir_Titre(Ligne_General::Commentaire_Non_Enregistre);
 }
 
 void T_Commentaire_LostFocus() {
     if (!Texte_Commentaire().isEmpty()) return;
-    Definir_Texte_Commentaire(Texte_General(83));
-    Definir_Titre(84);
+    Definir_Texte_Commentaire(Texte_General(Ligne_General::Aucun_Commentaire));
+    Definir_Titre(Ligne_General::Commentaire_Objet);
 }
 
 void Photo_Ajouter_Commentaire_Click() {
     const QString commentaire = Texte_Commentaire();
-    if (commentaire.isEmpty() || commentaire == Texte_General(83)) return;
+    if (commentaire.isEmpty() || commentaire == Texte_General(Ligne_General::Aucun_Commentaire)) return;
     const int r = Gestion_Grilles::Ligne_Enchere_Courante();
     if (r == 0) return;
     if (!Gestion_BDD::Enregistrer_Commentaire_Enchere(Tab_Numero_Objet[r], commentaire)) {
         // The text stays in the box, marked as not saved, for another try.
-        Definir_Titre(86);
+        Definir_Titre(Ligne_General::Commentaire_Non_Enregistre);
         Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Commentaire_Non_Enregistre);
         return;
     }
     Tab_Commentaire_Enchere[r] = commentaire;
-    Definir_Titre(85);
+    Definir_Titre(Ligne_General::Commentaire_Enregistre);
     Activer_Photo_Supprimer_Commentaire();
 }
 
@@ -73,8 +74,8 @@ void Photo_Supprimer_Commentaire_Click() {
         }
         Tab_Commentaire_Enchere[r].clear();
     }
-    Definir_Texte_Commentaire(Texte_General(83));
-    Definir_Titre(84);
+    Definir_Texte_Commentaire(Texte_General(Ligne_General::Aucun_Commentaire));
+    Definir_Titre(Ligne_General::Commentaire_Objet);
     Desactiver_Photo_Supprimer_Commentaire();
 }
 

@@ -24,10 +24,10 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/browser.h"
+#include "main_window/button_hover.h"
 #include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/filters.h"
-#include "main_window/picture_button.h"
 #include "main_window/selection.h"
 
 namespace ui {
@@ -96,7 +96,8 @@ void Photo_Supprimer_Click() {
     // The auction asked about is the one deleted, even if the list is reloaded meanwhile.
     const QString numero_objet = Tab_Numero_Objet[r];
 
-    if (Poser_Question(Texte_General(78)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
+    if (Poser_Question(Texte_General(Ligne_General::Question_Supprimer_Annonce)) ==
+        Codes_Reponse_Utilisateur::Reponse_Oui) {
         QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
         horloge.stop();
         if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) {
@@ -124,7 +125,8 @@ void Photo_Supprimer_2_Click() {
 }
 
 void Photo_Supprimer_Tout_2_Click() {
-    if (Poser_Question(Texte_General(62)) == Codes_Reponse_Utilisateur::Reponse_Oui) {
+    if (Poser_Question(Texte_General(Ligne_General::Question_Supprimer_Toutes)) ==
+        Codes_Reponse_Utilisateur::Reponse_Oui) {
         FlexGrid& grille = Etat_Application::Grille_2();
         // An empty list still has its one blank row, and the arrays keep the rows of an
         // earlier load: only the rows shown name pictures to delete.
@@ -149,7 +151,8 @@ void Photo_Supprimer_Tout_2_Click() {
         Supprimer_Photos_Sans_Ligne(numeros);
         Gestion_Grilles::Vider_Grille_2();
         if (grille.Rows() == 2 && Gestion_Grilles::Verifier_Grille_2_Vide()) Desactiver_Boutons_Liste_Terminee();
-        Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+        Etat_Application::Label_Encheres_Terminees =
+            Texte_General(Ligne_General::Annonces_Terminees) + QStringLiteral(" (0)");
         Etat_Application::Signaler_Changement();
     }
     Donner_Focus_Fenetre_Principale();

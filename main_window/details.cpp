@@ -24,9 +24,9 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
+#include "main_window/button_hover.h"
 #include "main_window/deleting.h"
 #include "main_window/flex_grid_view.h"
-#include "main_window/picture_button.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -35,9 +35,6 @@ namespace {
 constexpr double kTwipsParPoint = 18.85;  // gauge scale: twips per percentage point
 constexpr int kMargePhoto = 50;           // room the item picture leaves inside its frame
 constexpr int kTwipsParPixel = 15;
-constexpr int kImagePhotoParDefaut = 37;
-constexpr int kImagePowerSeller = 11;
-constexpr int kDrapeauNeutre = 16;
 
 const QColor kNoir(0, 0, 0);  // the warnings-tab label while an auction is shown
 
@@ -49,6 +46,16 @@ using Gestion_Langues::Texte_General;
 // An amount as the panels write it: a point as decimal mark, no thousands separator.
 QString N(double valeur) { return Gestion_Application::Formater_Nombre(valeur); }
 QString N2(double valeur) { return Gestion_Application::Formater_Nombre_Deux_Decimales(valeur); }
+
+// A price in the auction's currency, then its approximate amount in the site's currency
+// when there is one: "12,5 USD (10,2 EUR)".
+QString Prix_Et_Montant_Approche(double prix, const QString& devise, const QString& approche,
+                                 const QString& devise_site) {
+    QString texte = N(prix) + QLatin1Char(' ') + devise;
+    if (!approche.isEmpty())
+        texte += QStringLiteral(" (") + approche + QLatin1Char(' ') + devise_site + QLatin1Char(')');
+    return texte;
+}
 
 // The maximum price in the input box: the same digits with the French decimal comma,
 // which the bid-order validation reads back.
@@ -230,24 +237,24 @@ void Grille_1_Click() {
             Actif(f.T_Prix_Max, true);
             Texte(f.T_Prix_Max, Texte_Saisie(Tab_Prix_Max.value(r)));
             Actif(f.Label_Prix_Max, true);
-            Texte(f.Label_Prix_Max, Texte_General(19) + QStringLiteral(" (") + D + QStringLiteral(")"));
+            Texte(f.Label_Prix_Max,
+                  Texte_General(Ligne_General::Prix_Maximum) + QStringLiteral(" (") + D + QStringLiteral(")"));
             Activer_Photo_Valider();
             Activer_Photo_Annuler();
             Couleur(f.Label_Encherir, Vert_Onglet);
             const double minimum = Tab_Enchere_Minimum.value(r);
             if (minimum > 0)
-                Texte(f.Label_Prix_Minimum, Texte_General(74) + QLatin1Char(' ') + Gestion_BDD::Nombre_SQL(minimum).trimmed() +
-                                                QLatin1Char(' ') + D + QLatin1Char(' ') + Texte_General(75));
+                Texte(f.Label_Prix_Minimum, Texte_General(Ligne_General::Saisissez) + QLatin1Char(' ') +
+                                                Gestion_BDD::Nombre_SQL(minimum).trimmed() + QLatin1Char(' ') + D +
+                                                QLatin1Char(' ') + Texte_General(Ligne_General::Au_Minimum));
         } else {
             Couleur(f.Label_Encherir, Rouge_Onglet);
         }
-        QString prix = N(enchere) + QLatin1Char(' ') + D;
         if (enchere_approx > 0) {
-            prix += QStringLiteral(" (") + N(enchere_approx) + QLatin1Char(' ') + S + QLatin1Char(')');
             taux_enchere = enchere / enchere_approx;
             taux_enchere_connu = true;
         }
-        Texte(f.T_Prix, prix);
+        Texte(f.T_Prix, Prix_Et_Montant_Approche(enchere, D, enchere_approx > 0 ? N(enchere_approx) : QString(), S));
     } else {
         Couleur(f.Label_Encherir, Rouge_Onglet);
     }
@@ -257,28 +264,26 @@ void Grille_1_Click() {
     const double achat_approx = Tab_Montant_Devise_Achat_Immediat.value(r);
     if (achat > 0) {
         Actif(f.Label_Achat_Immediat, true);
-        QString texte = N(achat) + QLatin1Char(' ') + D;
-        if (achat_approx > 0) texte += QStringLiteral(" (") + N(achat_approx) + QLatin1Char(' ') + S + QLatin1Char(')');
-        Texte(f.T_Montant_Achat_Immediat, texte);
+        Texte(f.T_Montant_Achat_Immediat,
+              Prix_Et_Montant_Approche(achat, D, achat_approx > 0 ? N(achat_approx) : QString(), S));
     }
 
     // Shipping and the two totals.
     const double port = Tab_Frais_Livraison.value(r);
     if (port > 0) {
         Texte(f.T_Frais_Livraison, N(port) + QLatin1Char(' ') + D);
+        // The totals' approximate amounts: at the rate of the price's own, on two decimals.
         if (enchere > 0) {
-            QString total = N(enchere + port) + QLatin1Char(' ') + D;
-            if (enchere_approx > 0 && taux_enchere_connu)
-                total += QStringLiteral(" (") + N2((enchere + port) / taux_enchere) + QLatin1Char(' ') + S + QLatin1Char(')');
-            Texte(f.T_Prix_Total_Encheres, total);
+            const bool approche = enchere_approx > 0 && taux_enchere_connu;
+            Texte(f.T_Prix_Total_Encheres,
+                  Prix_Et_Montant_Approche(enchere + port, D,
+                                           approche ? N2((enchere + port) / taux_enchere) : QString(), S));
         }
         if (achat > 0) {
-            QString total = N(achat + port) + QLatin1Char(' ') + D;
-            if (achat_approx > 0) {
-                const double taux_achat = achat / achat_approx;
-                total += QStringLiteral(" (") + N2((achat + port) / taux_achat) + QLatin1Char(' ') + S + QLatin1Char(')');
-            }
-            Texte(f.T_Prix_Total_Achat_Immediat, total);
+            const double taux_achat = achat_approx > 0 ? achat / achat_approx : 0;
+            Texte(f.T_Prix_Total_Achat_Immediat,
+                  Prix_Et_Montant_Approche(achat + port, D,
+                                           achat_approx > 0 ? N2((achat + port) / taux_achat) : QString(), S));
         }
     } else {
         if (enchere > 0) Texte(f.T_Prix_Total_Encheres, Lire_Texte(f.T_Prix));
@@ -295,11 +300,11 @@ void Grille_1_Click() {
     // Comment.
     const QString commentaire = Tab_Commentaire_Enchere.value(r);
     if (commentaire.isEmpty()) {
-        Texte(f.T_Commentaire, Texte_General(83));
-        Texte(f.Frame_Commentaire, Texte_General(84));
+        Texte(f.T_Commentaire, Texte_General(Ligne_General::Aucun_Commentaire));
+        Texte(f.Frame_Commentaire, Texte_General(Ligne_General::Commentaire_Objet));
     } else {
         Texte(f.T_Commentaire, commentaire);
-        Texte(f.Frame_Commentaire, Texte_General(85));
+        Texte(f.Frame_Commentaire, Texte_General(Ligne_General::Commentaire_Enregistre));
         Activer_Photo_Supprimer_Commentaire();
     }
 
@@ -309,13 +314,13 @@ void Grille_1_Click() {
     // The site's own clock and flag.
     Texte(f.T_Date_Heure_Ebay, Gestion_Date_Heure::Formater_Date_Heure(
                                    Dates::Ajouter_Heures(Heure_Ebay_Courante, Get_Decalage_Horaire_Site(site))));
-    if (site >= 1 && site < kDrapeauNeutre) Image(f.Photo_Drapeaux, Image_Liste1(site));
+    if (site >= 1 && site < Images_Liste1::Drapeau_Neutre) Image(f.Photo_Drapeaux, Image_Liste1(site));
 
     if (f.Timer_Progression_Barre) f.Timer_Progression_Barre->start();
 
     if (Tab_Power_Seller.value(r) == 1) {
         Visible(f.Photo_PowerSeller, true);
-        Image(f.Photo_PowerSeller, Image_Liste2(kImagePowerSeller));
+        Image(f.Photo_PowerSeller, Image_Liste2(Images_Liste2::PowerSeller));
     }
 
     Afficher_Photo_Enchere(static_cast<qint16>(r));
@@ -397,15 +402,15 @@ void Effacer_Informations_Enchere() {
     Texte(f.T_Prix_Total_Encheres, QString());
     Texte(f.T_Prix_Total_Achat_Immediat, QString());
     Actif(f.T_Commentaire, false);
-    Image(f.Photo_Drapeaux, Image_Liste1(kDrapeauNeutre));
+    Image(f.Photo_Drapeaux, Image_Liste1(Images_Liste1::Drapeau_Neutre));
 
     for (QWidget* etiquette : {static_cast<QWidget*>(f.Label_Numero_Objet), static_cast<QWidget*>(f.Label_Achat_Immediat),
                                static_cast<QWidget*>(f.Label_Fin_De_L_enchere), static_cast<QWidget*>(f.Label_Nombre_Secondes),
                                static_cast<QWidget*>(f.Label_Prix_Max), static_cast<QWidget*>(f.Label_Evaluations_Vendeur),
                                static_cast<QWidget*>(f.Label_Enchere), static_cast<QWidget*>(f.Label_Frais_Port)})
         Actif(etiquette, false);
-    Texte(f.Label_Prix_Max, Texte_General(19));
-    Texte(f.Check_Si_Enchere_Depasse_Montant, Texte_General(41));
+    Texte(f.Label_Prix_Max, Texte_General(Ligne_General::Prix_Maximum));
+    Texte(f.Check_Si_Enchere_Depasse_Montant, Texte_General(Ligne_General::Si_Enchere_Depasse_Montant));
     Couleur(f.Label_Avertir, Gris_Onglet);
     Couleur(f.Label_Encherir, Gris_Onglet);
 
@@ -418,9 +423,9 @@ void Effacer_Informations_Enchere() {
           static_cast<QWidget*>(f.Check_Si_Prix_Max_Depasse), static_cast<QWidget*>(f.Check_A_Chaque_Nouvelle_Enchere),
           static_cast<QWidget*>(f.Check_Fin_Enchere)})
         Actif(case_a_cocher, false);
-    Texte_Indicatif(f.C_Heures_Avant_Fin, Texte_General(1));
+    Texte_Indicatif(f.C_Heures_Avant_Fin, Texte_General(Ligne_General::Heures_HH));
     Actif(f.C_Heures_Avant_Fin, false);
-    Texte_Indicatif(f.C_Minutes_Avant_Fin, Texte_General(2));
+    Texte_Indicatif(f.C_Minutes_Avant_Fin, Texte_General(Ligne_General::Minutes_MM));
     Actif(f.C_Minutes_Avant_Fin, false);
     Actif(f.T_Montant_A_Depasser, false);
     Texte(f.T_Montant_A_Depasser, QString());
@@ -435,7 +440,8 @@ void Effacer_Informations_Enchere() {
         Desactiver_Photo_Raffraichir_Tout();
         // Nothing to count down on an empty list; with the automatic refresh off the box
         // keeps telling so.
-        Texte(f.T_Temps_Avant_Rafraichir, Periode_Rafraichissement == -1 ? Texte_General(14) : QString());
+        Texte(f.T_Temps_Avant_Rafraichir,
+              Periode_Rafraichissement == -1 ? Texte_General(Ligne_General::Desactive) : QString());
     }
 }
 
@@ -478,7 +484,7 @@ int Pas_Barre_Progression(float W, double p) {
 
 int Image_Note_Vendeur(float W) {
     static constexpr int kBandes[] = {20, 35, 50, 60, 80, 90, 98};
-    int image = 3;
+    int image = Images_Liste2::Note_Vendeur_Plus_Basse;
     for (const int pourcentage : kBandes) {
         if (W <= std::floor(pourcentage * kTwipsParPoint)) return image;
         ++image;
@@ -549,7 +555,7 @@ void Afficher_Photo_Enchere(qint16 ligne) {
         affichee = QPixmap::fromImage(image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
         // No picture of the item, or one that cannot be read: the default picture, never shrunk.
-        affichee = Image_Liste2(kImagePhotoParDefaut);
+        affichee = Image_Liste2(Images_Liste2::Photo_Par_Defaut);
         const int PW = affichee.width() * kTwipsParPixel;
         const int PH = affichee.height() * kTwipsParPixel;
         place = QRect(cadre.left() + static_cast<int>(std::floor((cadre.width() - PW) / 2.0)),

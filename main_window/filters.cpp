@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QObject>
 
+#include "aux_windows/duration_lists.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/texts.h"
 #include "main_window/application_window.h"
@@ -16,18 +17,7 @@ bool Remplissage_Combo_Date_En_Cours = false;
 
 namespace {
 
-QString Deux_Chiffres(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
-
 QString Texte_Enchere(int ligne) { return Gestion_Langues::Get_Texte_Enchere(Gestion_Langues::Langue_Francais, ligne); }
-
-// Adds 00 to dernier to a box without choosing an entry: the box keeps its text ("HH").
-void Ajouter_Nombres(QComboBox* boite, int dernier) {
-    const QString texte = boite->currentText();
-    const QSignalBlocker blocage(boite);
-    for (int n = 0; n <= dernier; ++n) boite->addItem(Deux_Chiffres(n));
-    boite->setCurrentIndex(-1);
-    if (boite->isEditable()) boite->setEditText(texte);
-}
 
 // The filler of a filter box: its entries, then its default entry chosen with the box's
 // own flag raised, so that the click this raises does not reload the list.
@@ -47,26 +37,29 @@ void Remplir_Filtre(QComboBox* boite, int premiere, int derniere, bool& rempliss
 }
 }  // namespace
 
-void Initialisation_Combo_Heures() { Ajouter_Nombres(Application::Instance().C_Heures_Avant_Fin, 23); }
+void Initialisation_Combo_Heures() { Ajouter_Entrees_Duree(Application::Instance().C_Heures_Avant_Fin, 23); }
 
-void Initialisation_Combo_Minutes() { Ajouter_Nombres(Application::Instance().C_Minutes_Avant_Fin, 59); }
+void Initialisation_Combo_Minutes() { Ajouter_Entrees_Duree(Application::Instance().C_Minutes_Avant_Fin, 59); }
 
 void Initialisation_Combo_Nombre_Secondes() {
     QComboBox* boite = Application::Instance().C_Nombre_Secondes;
     const QSignalBlocker blocage(boite);
     boite->clear();
     for (int n = 1; n <= 60; ++n)
-        boite->addItem(QString::number(n) + QStringLiteral(" ") + Texte_Enchere(n == 1 ? 1 : 2));
+        boite->addItem(QString::number(n) + QStringLiteral(" ") +
+                       Texte_Enchere(n == 1 ? Ligne_Enchere::Seconde : Ligne_Enchere::Secondes));
     boite->setCurrentIndex(1);
 }
 
 void Initialisation_Combo_Type_Affichage_Enchere() {
-    Remplir_Filtre(Application::Instance().C_Type_Affichage_Enchere, 6, 10, Remplissage_Combo_Type_En_Cours,
+    Remplir_Filtre(Application::Instance().C_Type_Affichage_Enchere, Ligne_Enchere::Premier_Type_Terminees,
+                   Ligne_Enchere::Dernier_Type_Terminees, Remplissage_Combo_Type_En_Cours,
                    &C_Type_Affichage_Enchere_Click);
 }
 
 void Initialisation_Combo_Date_Affichage_Enchere() {
-    Remplir_Filtre(Application::Instance().C_Date_Affichage_Enchere, 11, 18, Remplissage_Combo_Date_En_Cours,
+    Remplir_Filtre(Application::Instance().C_Date_Affichage_Enchere, Ligne_Enchere::Premiere_Periode_Terminees,
+                   Ligne_Enchere::Derniere_Periode_Terminees, Remplissage_Combo_Date_En_Cours,
                    &C_Date_Affichage_Enchere_Click);
 }
 

@@ -44,6 +44,15 @@ void Recharger_Liste_En_Cours() {
     Etat_Application::Timer_Gestion_Heure().start();
 }
 
+// The end of a refresh the user waited for: its message, eBay's time fetched again, the busy
+// window closed (unloading it enables the main window again and gives it the focus).
+void Finir_Rafraichissement_Attendu() {
+    Ecrire_Message_Etat(Texte_General(Ligne_General::Synchronisation_Heure_Ebay), false);
+    Etat_Application::Recuperer_Heure_Ebay();
+    ::Progression::Unload();
+    Etat_Application::Definir_Enabled(true);
+}
+
 }  // namespace
 
 namespace Gestion_Application {
@@ -93,7 +102,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     if (!V_Demarrage) {
         Etat_Application::Definir_Enabled(false);
         if (Fenetre_Principale_Affichee) {
-            Montrer_Progression(Texte_General(87));
+            Montrer_Progression(Texte_General(Ligne_General::Rafraichissement_Ensemble));
         } else {
             ::Progression::Load();
         }
@@ -111,18 +120,15 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
         const Gestion_Application::Enchere_A_Rafraichir& enchere = encheres.at(i - 1);
         // One that has left the list since (ended, deleted) has nothing left to refresh.
         if (Ligne_Numero_Objet(enchere.Numero_Objet) == 0) continue;
-        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) + Texte_General(37) + QLatin1Char(' ') + enchere.Numero_Objet,
+        Ecrire_Message_Etat(QStringLiteral("(%1/%2) ").arg(i).arg(n) +
+                                Texte_General(Ligne_General::Rafraichissement_Annonce) + QLatin1Char(' ') +
+                                enchere.Numero_Objet,
                             false);
         Raffraichir_Enchere(enchere);
-        if (Etat_Requete_Courante == Etats_Telechargement::Echoue) Ecrire_Message_Etat(Texte_General(88), false);
+        if (Etat_Requete_Courante == Etats_Telechargement::Echoue)
+            Ecrire_Message_Etat(Texte_General(Ligne_General::Rafraichissement_Impossible), false);
     }
-    if (!V_Demarrage) {
-        Ecrire_Message_Etat(Texte_General(77), false);
-        Etat_Application::Recuperer_Heure_Ebay();
-        // Unloading enables the main window again and gives it the focus.
-        ::Progression::Unload();
-        Etat_Application::Definir_Enabled(true);
-    }
+    if (!V_Demarrage) Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;
 }
@@ -131,18 +137,15 @@ void Photo_Raffraichir_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Telechargement_Interactif_En_Cours = true;
     Etat_Application::Definir_Enabled(false);
-    Montrer_Progression(Texte_General(37));
-    Ecrire_Message_Etat(Texte_General(64), false);
+    Montrer_Progression(Texte_General(Ligne_General::Rafraichissement_Annonce));
+    Ecrire_Message_Etat(Texte_General(Ligne_General::Connexion_Ebay_Rafraichissement), false);
     Raffraichir_Enchere(static_cast<qint16>(Etat_Application::Grille_1().Row()));
     if (Etat_Requete_Courante == Etats_Telechargement::Echoue) {
         Telechargement_Interactif_En_Cours = false;
-        Ecrire_Message_Etat(Texte_General(88), true);
+        Ecrire_Message_Etat(Texte_General(Ligne_General::Rafraichissement_Impossible), true);
         return;
     }
-    Ecrire_Message_Etat(Texte_General(77), false);
-    Etat_Application::Recuperer_Heure_Ebay();
-    ::Progression::Unload();
-    Etat_Application::Definir_Enabled(true);
+    Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }
@@ -150,12 +153,12 @@ void Photo_Raffraichir_Click() {
 void Photo_Raffraichir_Tout_Click() {
     if (Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     Secondes_Avant_Rafraichissement = 1;
-    Ecrire_Temps_Avant_Rafraichir(Texte_General(67));
+    Ecrire_Temps_Avant_Rafraichir(Texte_General(Ligne_General::Rafraichissement_En_Cours));
     Telechargement_Interactif_En_Cours = true;
     Raffraichir_Tous_Les_Encheres(false);
     Telechargement_Interactif_En_Cours = false;
     Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte_General(14));
+    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte_General(Ligne_General::Desactive));
 }
 
 }  // namespace ui

@@ -25,13 +25,13 @@
 #include "main_window/adding.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_orders.h"
+#include "main_window/button_hover.h"
 #include "main_window/clock_tick.h"
 #include "main_window/comments.h"
 #include "main_window/deleting.h"
 #include "main_window/details.h"
 #include "main_window/filters.h"
 #include "main_window/folder_choice.h"
-#include "main_window/picture_button.h"
 #include "main_window/refresh.h"
 #include "main_window/shutdown.h"
 #include "main_window/warnings.h"
@@ -130,7 +130,7 @@ void Form_Load() {
     // Single instance.
     Instance_Verifiee = true;
     if (Gestion_Mutex::Verifier_Instance_Unique() == Gestion_Mutex::Resultat_Instance::Deja_Lancee) {
-        Afficher_Boite_Critique(Texte_General(3));
+        Afficher_Boite_Critique(Texte_General(Ligne_General::Deja_En_Cours_D_Execution));
         Quitter_Application();
         return;
     }
@@ -142,27 +142,28 @@ void Form_Load() {
     Demarrage::Instance();
 
     // Database and settings.
-    Ecrire_Sur_La_Ligne(Texte_General(5));
+    Ecrire_Sur_La_Ligne(Texte_General(Ligne_General::Connexion_Base));
     if (!Gestion_BDD::Ouvrir_Base_De_Donnees()) {
         Passer_La_Ligne();
-        Ecrire(Texte_General(6));
+        Ecrire(Texte_General(Ligne_General::Connexion_Base_Impossible));
         Arreter();
         return;
     }
-    Ecrire(Texte_General(51));
+    Ecrire(Texte_General(Ligne_General::Bouton_OK));
 
-    Ecrire_Sur_La_Ligne(Texte_General(7));
+    Ecrire_Sur_La_Ligne(Texte_General(Ligne_General::Chargement_Configuration));
     if (!Gestion_BDD::Charger_Configuration()) {
         Passer_La_Ligne();
-        Ecrire(Texte_General(8));
+        Ecrire(Texte_General(Ligne_General::Chargement_Configuration_Impossible));
         Arreter();
         return;
     }
-    Ecrire(Texte_General(51));
+    Ecrire(Texte_General(Ligne_General::Bouton_OK));
 
     // The window's controls.
     f.setWindowTitle(QStringLiteral("Pivex ") + Version_Application);
-    f.Label_Version_Application->setText(Texte_General(10) + QStringLiteral(" ") + Version_Application);
+    f.Label_Version_Application->setText(Texte_General(Ligne_General::Prefixe_Version) + QStringLiteral(" ") +
+                                         Version_Application);
 
     Desactiver_Photo_Ajouter();
     Ligne_Selectionnee = -1;
@@ -183,8 +184,10 @@ void Form_Load() {
     f.Onglets_Appli->Tab(0);
     Gras(f.Label_Encheres_En_Cours, true);
     Gras(f.Label_Encheres_Terminees, false);
-    Etat_Application::Label_Encheres_En_Cours = Texte_General(12) + QStringLiteral(" (0)");
-    Etat_Application::Label_Encheres_Terminees = Texte_General(13) + QStringLiteral(" (0)");
+    Etat_Application::Label_Encheres_En_Cours =
+        Texte_General(Ligne_General::Annonces_En_Cours) + QStringLiteral(" (0)");
+    Etat_Application::Label_Encheres_Terminees =
+        Texte_General(Ligne_General::Annonces_Terminees) + QStringLiteral(" (0)");
     Etat_Application::Signaler_Changement();
 
     f.Appliquer_Couleurs();
@@ -192,22 +195,22 @@ void Form_Load() {
     Gestion_BDD::Desactiver_Declenchements_Encheres();
 
     // Internet.
-    Ecrire_Sur_La_Ligne(Texte_General(4));
+    Ecrire_Sur_La_Ligne(Texte_General(Ligne_General::Verification_Connexion_Internet));
     Connexion_Internet_OK = Etat_Application::Tester_Connexion_Internet();
     // Each wait ends at once when the program quits (the start-up window's close picture):
     // the start-up is over then, nothing more is written or loaded.
     if (Application_En_Fermeture) return;
     if (!Connexion_Internet_OK) {
         Passer_La_Ligne();
-        Ecrire(Texte_General(53));
+        Ecrire(Texte_General(Ligne_General::Connexion_Impossible_Pare_Feu));
         Arreter();
         return;
     }
-    Ecrire(Texte_General(51));
+    Ecrire(Texte_General(Ligne_General::Bouton_OK));
 
     // Profile and update.
     Gestion_BDD::Charger_Infos_Utilisateur();
-    Ecrire(Texte_General(15));
+    Ecrire(Texte_General(Ligne_General::Verification_Mises_A_Jour));
     Etat_Application::Verifier_MAJ_Application();
     if (Application_En_Fermeture) return;
     if (Arret_Demarrage_Demande) {
@@ -215,36 +218,36 @@ void Form_Load() {
         return;
     }
     if (MAJ_Disponible) {
-        Ecrire(Texte_General(79));
-        f.Photo_MAJ->setToolTip(Texte_General(17));
+        Ecrire(Texte_General(Ligne_General::Nouvelle_Mise_A_Jour));
+        f.Photo_MAJ->setToolTip(Texte_General(Ligne_General::Mise_A_Jour_A_Telecharger));
         f.Photo_MAJ->Montrer_Image(42);
     }
 
     // eBay clock.
-    Ecrire_Sur_La_Ligne(Enchere(45));
+    Ecrire_Sur_La_Ligne(Enchere(Ligne_Enchere::Recuperation_Heure_Ebay));
     if (Etat_Application::Recuperer_Heure_Ebay()) {
-        Ecrire(Texte_General(51));
+        Ecrire(Texte_General(Ligne_General::Bouton_OK));
     } else {
         if (Application_En_Fermeture) return;
         Passer_La_Ligne();
-        Ecrire(Enchere(46));
+        Ecrire(Enchere(Ligne_Enchere::Heure_Ebay_Impossible));
         Heure_Ebay_De_Secours();
     }
 
     // The two lists.
     qint16 ligne = 0;
     if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) {
-        Ecrire(Texte_General(81));
+        Ecrire(Texte_General(Ligne_General::Chargement_En_Cours_Impossible));
         Arreter();
         return;
     }
-    if (Periode_Rafraichissement == -1)
-        f.T_Temps_Avant_Rafraichir->setText(Texte_General(14));
+    if (Periode_Rafraichissement == -1) f.T_Temps_Avant_Rafraichir->setText(Texte_General(Ligne_General::Desactive));
     else if (!Gestion_Grilles::Verifier_Grille_1_Vide())
         f.T_Temps_Avant_Rafraichir->setText(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
 
-    if (!Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) {
-        Ecrire(Texte_General(82));
+    if (!Gestion_BDD::Charger_Encheres_Terminees(Gestion_BDD::Type_Terminees::Toutes,
+                                              Gestion_BDD::Periode_Terminees::Toutes)) {
+        Ecrire(Texte_General(Ligne_General::Chargement_Terminees_Impossible));
         Arreter();
         return;
     }

@@ -47,27 +47,29 @@ void Photo_Valider_Avertir_Click() {
     if (fenetre.Check_Temps_Avant_Fin_Enchere->isChecked()) {
         const QString heures = fenetre.C_Heures_Avant_Fin->currentText();
         const QString minutes = fenetre.C_Minutes_Avant_Fin->currentText();
-        if (heures == Texte_General(1) || minutes == Texte_General(2)) return refuser(31);
-        if (heures == QStringLiteral("00") && minutes == QStringLiteral("00")) return refuser(32);
+        if (heures == Texte_General(Ligne_General::Heures_HH) || minutes == Texte_General(Ligne_General::Minutes_MM))
+            return refuser(Ligne_General::Duree_Avis_A_Preciser);
+        if (heures == QStringLiteral("00") && minutes == QStringLiteral("00"))
+            return refuser(Ligne_General::Duree_Avis_Minimale);
         const Date heure_site =
             Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[r]));
         const qint32 secondes_restantes = Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[r]);
         secondes = Gestion_Application::Convertir_Heures_Minutes_En_Secondes(heures, minutes);
-        if (secondes >= secondes_restantes) return refuser(33);
+        if (secondes >= secondes_restantes) return refuser(Ligne_General::Duree_Avis_Trop_Longue);
     }
 
     double montant = -1;
     if (fenetre.Check_Si_Enchere_Depasse_Montant->isChecked()) {
         const QString texte = fenetre.T_Montant_A_Depasser->text();
-        if (texte.isEmpty()) return refuser(34);
+        if (texte.isEmpty()) return refuser(Ligne_General::Montant_Avis_A_Preciser);
         montant = Lire_Montant_Saisi(texte);
         if (montant <= 0) {
-            refuser(35);
+            refuser(Ligne_General::Montant_Nul);
             fenetre.T_Montant_A_Depasser->clear();
             return;
         }
         if (montant <= Tab_Enchere_En_Cours[r]) {
-            refuser(36);
+            refuser(Ligne_General::Montant_Sous_Enchere);
             fenetre.T_Montant_A_Depasser->clear();
             return;
         }
@@ -101,9 +103,13 @@ void Check_Si_Enchere_Depasse_Montant_Click() {
 
 void T_Montant_A_Depasser_KeyPress(int& KeyAscii) { Filtrer_Touche_Montant(KeyAscii); }
 
-void C_Heures_Avant_Fin_KeyUp() { Remettre_Indication(Application::Instance().C_Heures_Avant_Fin, Texte_General(1)); }
+void C_Heures_Avant_Fin_KeyUp() {
+    Remettre_Indication(Application::Instance().C_Heures_Avant_Fin, Texte_General(Ligne_General::Heures_HH));
+}
 
-void C_Minutes_Avant_Fin_KeyUp() { Remettre_Indication(Application::Instance().C_Minutes_Avant_Fin, Texte_General(2)); }
+void C_Minutes_Avant_Fin_KeyUp() {
+    Remettre_Indication(Application::Instance().C_Minutes_Avant_Fin, Texte_General(Ligne_General::Minutes_MM));
+}
 
 void Brancher_Avertissements(Application& fenetre) {
     QObject::connect(fenetre.Photo_Valider_Avertir, &QAbstractButton::clicked, &fenetre,

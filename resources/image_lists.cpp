@@ -166,12 +166,6 @@ QPixmap Image_Nommee(const QString& nom) {
     return {};
 }
 
-QStringList Noms_Images() {
-    QStringList noms;
-    for (const auto& n : kNommees) noms << QString::fromLatin1(n.nom);
-    return noms;
-}
-
 QIcon Icone_Application() {
     Charger_Ressources_Images();
     static QIcon icone = Icone(QStringLiteral("app_icon"));

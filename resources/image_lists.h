@@ -47,6 +47,68 @@ QPixmap Image_Demarrage(int index);
 constexpr int Nombre_Images_Message = 9;
 QPixmap Image_Message(int index);
 
+// The indices above by name, for the places that show one picture of a list.
+namespace Images_Liste1 {
+enum : int { Drapeau_Neutre = 16 };
+}
+namespace Images_Liste2 {
+enum : int {
+    Note_Vendeur_Plus_Basse = 3,
+    Note_Vendeur_Plus_Haute = 10,
+    PowerSeller = 11,
+    Rafraichir = 13,
+    Rafraichir_Survol = 14,
+    Supprimer = 15,
+    Supprimer_Survol = 16,
+    Voir_Page = 17,
+    Voir_Page_Survol = 18,
+    Rafraichir_Tout = 19,
+    Rafraichir_Tout_Survol = 20,
+    Supprimer_Tout = 21,
+    Supprimer_Tout_Survol = 22,
+    Rafraichir_Desactive = 23,
+    Supprimer_Desactive = 24,
+    Voir_Page_Desactive = 25,
+    Rafraichir_Tout_Desactive = 26,
+    Supprimer_Tout_Desactive = 27,
+    Valider = 28,
+    Valider_Survol = 29,
+    Valider_Desactive = 30,
+    Annuler = 31,
+    Annuler_Survol = 32,
+    Annuler_Desactive = 33,
+    Ajouter = 34,
+    Ajouter_Survol = 35,
+    Ajouter_Desactive = 36,
+    Photo_Par_Defaut = 37,
+    Onglet_Action_Choisi = 38,
+    Onglet_Action_Non_Choisi = 39,
+    Onglet_Liste_Choisi = 40,
+    Onglet_Liste_Non_Choisi = 41,
+    Mise_A_Jour = 42,
+    Mise_A_Jour_Clignotement = 43,
+    Enregistrer_Commentaire = 44,
+    Enregistrer_Commentaire_Survol = 45,
+    Enregistrer_Commentaire_Desactive = 46,
+};
+}
+namespace Images_Demarrage {
+enum : int { Glissement_Droite = 1, Glissement_Gauche = 2, Fermer = 3, Fermer_Survol = 4 };
+}
+namespace Images_Message {
+enum : int {
+    Fermer = 1,
+    Fermer_Survol = 2,
+    Precedent = 3,
+    Precedent_Desactive = 4,
+    Precedent_Survol = 5,
+    Suivant = 6,
+    Suivant_Desactive = 7,
+    Suivant_Survol = 8,
+    Sans_Photo = 9,
+};
+}
+
 // Other pictures, by name (a null pixmap for an unknown name):
 //   "demarrage_fond"       start-up window background, 345 x 216 (title band 44 high)
 //   "message_fond"         notification pop-up background, 352 x 163
@@ -58,7 +120,6 @@ QPixmap Image_Message(int index);
 //   "astuce_icone"         close-to-tray notice: the tray icon with a hint, 48 x 48
 //   "application"          the program's picture, 64 x 64
 QPixmap Image_Nommee(const QString& nom);
-QStringList Noms_Images();
 
 // The program's window icon, and the icon of the notification area.
 QIcon Icone_Application();

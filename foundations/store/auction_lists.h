@@ -15,6 +15,30 @@ namespace Gestion_BDD {
 // VI_Ligne receives its row; otherwise VI_Ligne keeps its value. Debug1.err.
 bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne);
 
+// The finished list's filters: the codes of its two boxes' entries, the first entry of
+// each ("all") being -1.
+namespace Type_Terminees {
+enum : qint16 {
+    Toutes = -1,
+    Suivies = 0,
+    Manquees = 1,  // every status of a bid order that was not placed
+    Ventes = 2,
+    Encheres_Placees = 3,
+};
+}
+namespace Periode_Terminees {
+enum : qint16 {
+    Toutes = -1,
+    Aujourd_Hui = 0,
+    Six_Derniers_Jours = 1,
+    Dernier_Mois = 2,
+    Deux_Derniers_Mois = 3,
+    Trois_Derniers_Mois = 4,
+    Six_Derniers_Mois = 5,
+    Cette_Annee = 6,
+};
+}
+
 // Finished auctions matching a type (-1 all, 0 followed, 1 missed, 2 sales, 3 bids placed)
 // and a period (-1 any, 0 today, 1 the last 6 days, 2 to 5 the last 1, 2, 3, 6 months,
 // 6 this year) into Grille_2 and the finished arrays, in end order. The periods are

@@ -45,31 +45,38 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
 }
 
 QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode, Date maintenant) {
-    if (type < -1 || type > 3 || periode < -1 || periode > 6) throw Dao::Erreur(kArgumentIncorrect);
+    if (type < Type_Terminees::Toutes || type > Type_Terminees::Encheres_Placees || periode < Periode_Terminees::Toutes ||
+        periode > Periode_Terminees::Cette_Annee)
+        throw Dao::Erreur(kArgumentIncorrect);
+    using namespace Statuts_Enchere;
     QString sql = debut;
     switch (type) {
-    case 0:
-        sql += QStringLiteral(" where Statut_Enchere = 0 ");
+    case Type_Terminees::Suivies:
+        sql += QStringLiteral(" where Statut_Enchere = %1 ").arg(Suivie);
         break;
-    case 1:
+    case Type_Terminees::Manquees: {
         // The missed set is a disjunction: a period condition after it must apply to all of it.
-        if (periode == -1)
-            sql += QStringLiteral(" where Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7)"
-                                  " or Statut_Enchere = 9 or Statut_Enchere = 10");
-        else
-            sql += QStringLiteral(" where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7)"
-                                  " or Statut_Enchere = 9 or Statut_Enchere = 10)");
+        const QString manquees = QStringLiteral("Statut_Enchere = %1 or (Statut_Enchere >= %2 and Statut_Enchere <= %3)"
+                                                " or Statut_Enchere = %4 or Statut_Enchere = %5")
+                                     .arg(Enchere_Programmee)
+                                     .arg(Connexion_Site_Impossible)
+                                     .arg(Erreur_Enchere_Impossible)
+                                     .arg(Enchere_Terminee_Avant_Action)
+                                     .arg(Erreur_Inconnue);
+        sql += periode == Periode_Terminees::Toutes ? QStringLiteral(" where ") + manquees
+                                                    : QStringLiteral(" where (") + manquees + QLatin1Char(')');
         break;
-    case 2:
-        sql += QStringLiteral(" where Statut_Enchere = 2 ");
+    }
+    case Type_Terminees::Ventes:
+        sql += QStringLiteral(" where Statut_Enchere = %1 ").arg(Vente);
         break;
-    case 3:
-        sql += QStringLiteral(" where Statut_Enchere = 8 ");
+    case Type_Terminees::Encheres_Placees:
+        sql += QStringLiteral(" where Statut_Enchere = %1 ").arg(Enchere_Placee);
         break;
     default:
         break;
     }
-    if (periode != -1) sql += (type == -1) ? QStringLiteral(" where") : QStringLiteral(" and");
+    if (periode != Periode_Terminees::Toutes) sql += (type == Type_Terminees::Toutes) ? QStringLiteral(" where") : QStringLiteral(" and");
 
     const Dates::Parties p = Dates::Decomposer(maintenant);
     auto depuis = [&sql](Date borne) {
@@ -83,25 +90,25 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
         sql += QStringLiteral(" and Fin_Enchere <= CDate('") + Dates::Vers_Texte_SQL(derniere) + QStringLiteral("')");
     };
     switch (periode) {
-    case 0:
+    case Periode_Terminees::Aujourd_Hui:
         entre(Dates::De(p.Annee, p.Mois, p.Jour, 0, 0, 0), Dates::De(p.Annee, p.Mois, p.Jour, 23, 59, 59));
         break;
-    case 1:
+    case Periode_Terminees::Six_Derniers_Jours:
         depuis(Dates::Ajouter_Jours(maintenant, -6));
         break;
-    case 2:
+    case Periode_Terminees::Dernier_Mois:
         depuis(Dates::Ajouter_Mois(maintenant, -1));
         break;
-    case 3:
+    case Periode_Terminees::Deux_Derniers_Mois:
         depuis(Dates::Ajouter_Mois(maintenant, -2));
         break;
-    case 4:
+    case Periode_Terminees::Trois_Derniers_Mois:
         depuis(Dates::Ajouter_Mois(maintenant, -3));
         break;
-    case 5:
+    case Periode_Terminees::Six_Derniers_Mois:
         depuis(Dates::Ajouter_Mois(maintenant, -6));
         break;
-    case 6:
+    case Periode_Terminees::Cette_Annee:
         entre(Dates::De(p.Annee, 1, 1, 0, 0, 0), Dates::De(p.Annee, 12, 31, 23, 59, 59));
         break;
     default:

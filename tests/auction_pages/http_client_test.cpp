@@ -12,6 +12,7 @@
 #include "auction_pages/update.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/wait_loop.h"
+#include "support/free_port.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -104,10 +105,7 @@ TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
 }
 
 TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
-    QTcpServer libre;
-    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
-    const quint16 port = libre.serverPort();
-    libre.close();
+    const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
     EXPECT_FALSE(Sonder(QStringLiteral("/")));
     EXPECT_EQ(Etat_Requete_Courante, 2);

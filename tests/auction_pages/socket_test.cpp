@@ -10,7 +10,8 @@
 #include "auction_pages/socket.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
+#include "support/free_port.h"
 
 namespace {
 class Socket : public ::testing::Test {
@@ -74,10 +75,7 @@ TEST_F(Socket, PeerThatClosesAfterSendingIsCompleteNotAnError) {
 }
 
 TEST_F(Socket, RefusedConnectionRaisesError) {
-    QTcpServer libre;
-    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
-    const quint16 port = libre.serverPort();
-    libre.close();
+    const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
     Connecter();
     ASSERT_TRUE(Attendre_Fin());

@@ -56,7 +56,7 @@ public:
     ~Serveur_Pulse() { Arreter(); }
 
     // Empty when the daemon answers; otherwise why it could not start.
-    QString Demarrer(const QAudioFormat& format) {
+    QString Demarrer(const ui::Format_Son& format) {
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
         const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
@@ -69,8 +69,8 @@ public:
         script.write(QStringLiteral("load-module module-null-sink sink_name=pivex_essai format=s16le rate=%1 channels=%2\n"
                                     "set-default-sink pivex_essai\n"
                                     "load-module module-native-protocol-unix auth-anonymous=1 socket=%3\n")
-                         .arg(format.sampleRate())
-                         .arg(format.channelCount())
+                         .arg(format.Frequence)
+                         .arg(format.Canaux)
                          .arg(socket_)
                          .toUtf8());
         script.close();
@@ -102,8 +102,8 @@ public:
         enregistrement_.clear();
         enregistreur_.setProcessEnvironment(environnement_);
         enregistreur_.start(parec, {QStringLiteral("--device=pivex_essai.monitor"), QStringLiteral("--raw"),
-                                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.sampleRate()),
-                                    QStringLiteral("--channels=%1").arg(format.channelCount()),
+                                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.Frequence),
+                                    QStringLiteral("--channels=%1").arg(format.Canaux),
                                     QStringLiteral("--latency-msec=10")});
         if (!enregistreur_.waitForStarted(5000)) return QStringLiteral("parec does not start");
         if (!Attendre_Que([&] { return !enregistrement_.isEmpty(); }, 10000))
@@ -259,8 +259,8 @@ protected:
         QFile fichier(dossier_.path() + QStringLiteral("/Pivex.wav"));
         ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
         son_ = ui::Lire_Wav(fichier.readAll());
-        ASSERT_EQ(son_.Format.sampleFormat(), QAudioFormat::Int16);
-        ASSERT_EQ(son_.Format.channelCount(), 1);
+        ASSERT_EQ(son_.Format.Sorte, ui::Format_Son::Entier_16);
+        ASSERT_EQ(son_.Format.Canaux, 1);
         n_ = son_.Echantillons.size() / 2;
         serveur_precedent_ = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", serveur_.Adresse().toLocal8Bit());
@@ -307,7 +307,7 @@ TEST_F(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
     if (IsSkipped()) return;
 
     constexpr int Lectures = 7;
-    const double par_ms = son_.Format.sampleRate() / 1000.0;
+    const double par_ms = son_.Format.Frequence / 1000.0;
     QList<qsizetype> appels;
     for (int k = 0; k < Lectures; ++k) {
         QCoreApplication::processEvents();
@@ -427,32 +427,32 @@ TEST(Son_Wav, FormatsAndSamples) {
     struct Cas {
         const char* nom;
         QByteArray fichier;
-        QAudioFormat::SampleFormat sorte;
+        ui::Format_Son::Sorte_Echantillon sorte;
         int canaux, frequence;
         QByteArray echantillons;
     } cas[] = {
-        {"16-bit mono", Wav(1, 1, 44100, 16, quatre), QAudioFormat::Int16, 1, 44100, quatre},
-        {"8-bit stereo", Wav(1, 2, 22050, 8, quatre), QAudioFormat::UInt8, 2, 22050, quatre},
-        {"float", Wav(3, 1, 48000, 32, quatre), QAudioFormat::Float, 1, 48000, quatre},
-        {"extensible", Wav(0xFFFE, 2, 44100, 16, quatre), QAudioFormat::Int16, 2, 44100, quatre},
-        {"odd chunk before the data", Wav(1, 1, 44100, 16, quatre, liste), QAudioFormat::Int16, 1, 44100, quatre},
-        {"cut short: whole frames", Wav(1, 2, 44100, 16, quatre + quatre).chopped(1), QAudioFormat::Int16, 2, 44100, quatre},
-        {"24-bit", Wav(1, 1, 44100, 24, quatre), QAudioFormat::Unknown, 0, 0, {}},
-        {"compressed", Wav(2, 1, 44100, 4, quatre), QAudioFormat::Unknown, 0, 0, {}},
-        {"no RIFF", QByteArray("RIFX") + Wav(1, 1, 44100, 16, quatre).mid(4), QAudioFormat::Unknown, 0, 0, {}},
-        {"empty", QByteArray(), QAudioFormat::Unknown, 0, 0, {}},
+        {"16-bit mono", Wav(1, 1, 44100, 16, quatre), ui::Format_Son::Entier_16, 1, 44100, quatre},
+        {"8-bit stereo", Wav(1, 2, 22050, 8, quatre), ui::Format_Son::Entier_8_Non_Signe, 2, 22050, quatre},
+        {"float", Wav(3, 1, 48000, 32, quatre), ui::Format_Son::Flottant_32, 1, 48000, quatre},
+        {"extensible", Wav(0xFFFE, 2, 44100, 16, quatre), ui::Format_Son::Entier_16, 2, 44100, quatre},
+        {"odd chunk before the data", Wav(1, 1, 44100, 16, quatre, liste), ui::Format_Son::Entier_16, 1, 44100, quatre},
+        {"cut short: whole frames", Wav(1, 2, 44100, 16, quatre + quatre).chopped(1), ui::Format_Son::Entier_16, 2, 44100, quatre},
+        {"24-bit", Wav(1, 1, 44100, 24, quatre), ui::Format_Son::Inconnue, 0, 0, {}},
+        {"compressed", Wav(2, 1, 44100, 4, quatre), ui::Format_Son::Inconnue, 0, 0, {}},
+        {"no RIFF", QByteArray("RIFX") + Wav(1, 1, 44100, 16, quatre).mid(4), ui::Format_Son::Inconnue, 0, 0, {}},
+        {"empty", QByteArray(), ui::Format_Son::Inconnue, 0, 0, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const ui::Son_Pcm son = ui::Lire_Wav(c.fichier);
         EXPECT_EQ(son.Echantillons, c.echantillons);
-        if (c.sorte == QAudioFormat::Unknown) {
-            EXPECT_FALSE(son.Format.isValid());
+        if (c.sorte == ui::Format_Son::Inconnue) {
+            EXPECT_FALSE(son.Format.Valide());
             continue;
         }
-        EXPECT_EQ(son.Format.sampleFormat(), c.sorte);
-        EXPECT_EQ(son.Format.channelCount(), c.canaux);
-        EXPECT_EQ(son.Format.sampleRate(), c.frequence);
+        EXPECT_EQ(son.Format.Sorte, c.sorte);
+        EXPECT_EQ(son.Format.Canaux, c.canaux);
+        EXPECT_EQ(son.Format.Frequence, c.frequence);
     }
 }
 

@@ -132,11 +132,6 @@ TEST_F(Fenetre_Demarrage, Sliding_picture_goes_right_turns_at_the_track_end_and_
     Ticks(1);
     EXPECT_FALSE(fenetre->Sens_Retour);
     EXPECT_EQ(fenetre->Left_Photo_Progression, -1080);
-
-    fenetre->Arreter_Progression();
-    EXPECT_FALSE(fenetre->Timer_Progression->isActive());
-    fenetre->Reprendre_Progression();
-    EXPECT_TRUE(fenetre->Timer_Progression->isActive());
 }
 
 TEST_F(Fenetre_Demarrage, Closing_countdown_keeps_the_log_of_the_first_tick_and_ends_the_program) {

@@ -14,6 +14,7 @@
 #include "foundations/texts.h"
 #include "support/action_window.h"
 #include "support/disk_refusal.h"
+#include "support/free_port.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -226,10 +227,7 @@ TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
 }
 
 TEST_F(Ajout, ConnectionFailureIsAnAlert) {
-    QTcpServer libre;
-    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
-    const quint16 port = libre.serverPort();
-    libre.close();
+    const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
 
     Saisir(QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101"));

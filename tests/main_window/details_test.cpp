@@ -62,7 +62,7 @@ protected:
     void Inserer(const QString& numero, const QString& valeurs, int ordre = 0) {
         base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
                                       "VALUES ('%1', 'Objet %1', CDate('%2'))")
-                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Minutes(Dates::De(2007, 3, 5, 18, 30, 0), ordre))));
+                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(Dates::De(2007, 3, 5, 18, 30, 0), ordre * 60))));
         if (!valeurs.isEmpty())
             base_.Executer(QStringLiteral("UPDATE Enchere SET %1 WHERE Numero_Objet = '%2'").arg(valeurs, numero));
     }

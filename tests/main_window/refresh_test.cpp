@@ -27,6 +27,7 @@
 #include "main_window/refresh.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
+#include "support/free_port.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -80,10 +81,7 @@ protected:
     }
     // Sends a host to a port where nothing listens: its requests fail.
     void Refuser(const QString& hote) {
-        QTcpServer libre;
-        ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
-        const quint16 port = libre.serverPort();
-        libre.close();
+        const quint16 port = Port_Sans_Serveur();
         Hotes::Definir_Correspondances(QStringLiteral("%1=127.0.0.1:%2,").arg(hote).arg(port) + site.Correspondances());
     }
     bool Heure_Demandee() const { return site.Chemins.contains(Hotes::Chemin_Heure_Officielle.toLatin1()); }

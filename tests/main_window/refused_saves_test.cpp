@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "foundations/texts.h"
-#include "main_window/picture_button.h"
+#include "main_window/button_hover.h"
 #include "support/action_window.h"
 #include "support/auction_rows.h"
 

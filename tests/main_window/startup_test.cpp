@@ -23,7 +23,7 @@
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "support/disk_refusal.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 #include "support/qstring_print.h"
 #include "support/temp_database.h"
 

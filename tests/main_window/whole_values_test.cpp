@@ -106,7 +106,7 @@ QList<Colonne> Colonnes_Grille_2() {
             {4, Statuts(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee)}};
 }
 
-class Valeurs_Entieres : public Test_Base {
+class ValuesShownWhole : public Test_Base {
 protected:
     void SetUp() override {
         f = &ui::Application::Instance();
@@ -152,12 +152,12 @@ protected:
 
 }  // namespace
 
-TEST_F(Valeurs_Entieres, EveryColumnOfTheRunningListShowsItsWidestValueWhole) {
+TEST_F(ValuesShownWhole, EveryColumnOfTheRunningListShowsItsWidestValueWhole) {
     const QStringList coupes = Coupes(f->Grille_1, Colonnes_Grille_1());
     EXPECT_TRUE(coupes.isEmpty()) << coupes.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(Valeurs_Entieres, EveryColumnOfTheFinishedListShowsItsWidestValueWhole) {
+TEST_F(ValuesShownWhole, EveryColumnOfTheFinishedListShowsItsWidestValueWhole) {
     f->Onglets_Appli->setTab(1);
     Traiter_Evenements();
     const QStringList coupes = Coupes(f->Grille_2, Colonnes_Grille_2());
@@ -166,7 +166,7 @@ TEST_F(Valeurs_Entieres, EveryColumnOfTheFinishedListShowsItsWidestValueWhole) {
 
 // A cell that cuts its text tells it whole in its tooltip, a cell that paints it whole has
 // none: the two agree to the pixel, whatever the column's width around the text's.
-TEST_F(Valeurs_Entieres, TooltipComesExactlyWhenTheCellCutsItsText) {
+TEST_F(ValuesShownWhole, TooltipComesExactlyWhenTheCellCutsItsText) {
     FlexGridView* vue = f->Grille_1;
     const QString texte = Gestion_Date_Heure::Formater_Temps_Restant(86400 + 3600 + 58 * 60 + 33);
     const auto ecrire = [](const QString& t) { Etat_Application::Grille_1().TextMatrix(1, 2, t); };
@@ -184,7 +184,7 @@ TEST_F(Valeurs_Entieres, TooltipComesExactlyWhenTheCellCutsItsText) {
 // The main window stands centred on the part of the screen the panels leave free; when it
 // is taller or wider than that part its frame's top-left corner, title bar included, stays
 // on it.
-TEST_F(Valeurs_Entieres, MainWindowCentredWithItsFrameOnTheFreeArea) {
+TEST_F(ValuesShownWhole, MainWindowCentredWithItsFrameOnTheFreeArea) {
     ui::Centrer_Sur_Ecran(*f);
     Traiter_Evenements();
     const QRect libre = f->screen()->availableGeometry();
@@ -200,7 +200,7 @@ TEST_F(Valeurs_Entieres, MainWindowCentredWithItsFrameOnTheFreeArea) {
 
 // Every read-only box of the main window shows a long value from its first character, and
 // tells it whole in its tooltip; a value that fits shows whole, with the box's own tooltip.
-TEST_F(Valeurs_Entieres, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheTooltip) {
+TEST_F(ValuesShownWhole, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheTooltip) {
     const QString vendeur = QStringLiteral("0123456789_abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ_01");
     const QString montant = QStringLiteral("1009999.98 NT $ (897777.76 EUR)");
     QList<QLineEdit*> boites;
@@ -246,7 +246,7 @@ static QStringList Mots_Coupes(QWidget* boite, const std::function<void(const QS
 
 // The address box's hint sentence, longer than the box, ends on a whole word, and its
 // tooltip tells it whole (with the box's own help).
-TEST_F(Valeurs_Entieres, AddressHintEndsOnAWholeWordAndTheTooltipTellsItWhole) {
+TEST_F(ValuesShownWhole, AddressHintEndsOnAWholeWordAndTheTooltipTellsItWhole) {
     QLineEdit* boite = f->T_Adresse;
     const QString indication = ui::Indication_Adresse();
     ASSERT_EQ(boite->text(), indication);
@@ -270,7 +270,7 @@ TEST_F(Valeurs_Entieres, AddressHintEndsOnAWholeWordAndTheTooltipTellsItWhole) {
 }
 
 // The minimum bid with the widest amount and currency shows whole on the bid tab.
-TEST_F(Valeurs_Entieres, MinimumBidHintShowsWhole) {
+TEST_F(ValuesShownWhole, MinimumBidHintShowsWhole) {
     f->Onglets_Actions->setTab(1);
     Traiter_Evenements();
     QLabel* libelle = f->Label_Prix_Minimum;
@@ -298,7 +298,7 @@ const QString Titre_Large =
     QStringLiteral("WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMM WWWWWWWWW MMMMMMMMMM");
 
 // The pop-up's title box shows the longest title whole, without a scroll bar.
-TEST_F(Valeurs_Entieres, PopUpShowsTheLongestTitleWhole) {
+TEST_F(ValuesShownWhole, PopUpShowsTheLongestTitleWhole) {
     ASSERT_EQ(Titre_Capitales.size(), 80);
     ASSERT_EQ(Titre_Large.size(), 80);
     ui::Message& m = ui::Message::Instance();

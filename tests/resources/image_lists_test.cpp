@@ -99,7 +99,9 @@ TEST(Listes_Images, PicturesAreDistinctWhereTheyMustBe) {
 }
 
 TEST(Listes_Images, NamedPicturesAndIcons) {
-    for (const QString& nom : ui::Noms_Images()) EXPECT_TRUE(A_Du_Dessin(ui::Image_Nommee(nom))) << nom.toStdString();
+    for (const char* nom : {"demarrage_fond", "message_fond", "progression_fond", "configuration", "site_editeur",
+                            "barre_evaluations", "astuce_bouton", "astuce_icone", "application"})
+        EXPECT_TRUE(A_Du_Dessin(ui::Image_Nommee(QString::fromLatin1(nom)))) << nom;
     EXPECT_TRUE(ui::Image_Nommee(QStringLiteral("inconnue")).isNull());
     EXPECT_TRUE(ui::Image_Nommee(QString()).isNull());
     EXPECT_FALSE(ui::Icone_Application().isNull());

@@ -7,7 +7,7 @@
 #include "auction_pages/socket.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 #include "support/qstring_print.h"
 
 class Test_Reseau : public ::testing::Test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "auction_pages/downloads.h"
-#include "auction_pages/http_client.h"
 #include "auction_pages/hosts.h"
+#include "auction_pages/http_client.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
@@ -33,9 +33,9 @@
 #include "main_window/bid_orders.h"
 #include "main_window/bid_outcomes.h"
 #include "main_window/browser.h"
+#include "main_window/button_hover.h"
 #include "main_window/clock_tick.h"
 #include "main_window/filters.h"
-#include "main_window/picture_button.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 

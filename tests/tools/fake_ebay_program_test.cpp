@@ -16,7 +16,7 @@
 
 #include "foundations/date_time.h"
 #include "foundations/globals.h"
-#include "support/demo_items.h"
+#include "fake_ebay/demo_items.h"
 #include "support/item_pages.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "support/demo_items.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/demo_items.h"
+#include "fake_ebay/fake_ebay.h"
 
 namespace {
 // PATH=KIND[:ARG], KIND one of delay, split, close, reset, hold, drip, 404, nohtmlend, chunked.

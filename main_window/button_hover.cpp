@@ -1,4 +1,4 @@
-#include "main_window/picture_button.h"
+#include "main_window/button_hover.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -93,11 +93,11 @@ private:
 
 }  // namespace
 
-#define PIVEX_BOUTON(nom)                                                                     \
-    void Activer_##nom() { Activer(Application::Instance().nom); }                          \
-    void Desactiver_##nom() { Desactiver(Application::Instance().nom); }                    \
-    void nom##_MouseMove() { Survoler(Application::Instance().nom, Survol_##nom); }        \
-    void nom##_MouseDown() { Appuyer(Application::Instance().nom); }                        \
+#define PIVEX_BOUTON(nom)                                                           \
+    void Activer_##nom() { Activer(Application::Instance().nom); }                  \
+    void Desactiver_##nom() { Desactiver(Application::Instance().nom); }            \
+    void nom##_MouseMove() { Survoler(Application::Instance().nom, Survol_##nom); } \
+    void nom##_MouseDown() { Appuyer(Application::Instance().nom); }                \
     void nom##_MouseUp() { Relacher(Application::Instance().nom); }
 
 PIVEX_BOUTON(Photo_Ajouter)
@@ -197,7 +197,7 @@ void Brancher_Boutons(Application& f) {
     if (f.property("pivex_boutons_branches").toBool()) return;
     f.setProperty("pivex_boutons_branches", true);
 
-#define PIVEX_BRANCHER(nom)                                                         \
+#define PIVEX_BRANCHER(nom)                                                           \
     QObject::connect(f.nom, &Bouton_Image::MouseMove, &f, [] { nom##_MouseMove(); }); \
     QObject::connect(f.nom, &Bouton_Image::MouseDown, &f, [] { nom##_MouseDown(); }); \
     QObject::connect(f.nom, &Bouton_Image::MouseUp, &f, [] { nom##_MouseUp(); });

@@ -1,4 +1,4 @@
-#include "support/demo_items.h"
+#include "fake_ebay/demo_items.h"
 
 #include <QBuffer>
 #include <QDir>
