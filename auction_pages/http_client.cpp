@@ -214,7 +214,7 @@ void Envoyer_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur) 
 }
 
 void Page_Inaccessible(int ligne) {
-    const QString message = Gestion_Langues::Get_Texte_General(1, ligne);
+    const QString message = Gestion_Langues::Texte_General(ligne);
     if (Mode_Rafraichissement) {
         // A refresh runs while the user may be typing an address, and also during the
         // start-up: the line goes to whichever waiting window is up, the box is left alone.
@@ -237,13 +237,13 @@ void Traiter_Reponse(bool echec) {
         }
         Rafraichissement_Reussi = false;
         if (statut == QLatin1String("200") && Gestion_Application::Contient_Casse_Pliee(Reponse_HTTP, u"ss_error")) {
-            Page_Inaccessible(42);
+            Page_Inaccessible(Ligne_General::Page_Annonce_Introuvable);
         } else if (statut == QLatin1String("200")) {
             const int site = Gestion_Sites_Ebay::Get_Site_Ebay(Serveur_Requete).toInt();
             const qint16 langue = Gestion_Sites_Ebay::Get_Langue_Site_Ebay(site);
             if (Etat_Application::Traiter_Page_Annonce) Etat_Application::Traiter_Page_Annonce(langue);
         } else {
-            Page_Inaccessible(43);
+            Page_Inaccessible(Ligne_General::Page_Annonce_Inaccessible);
         }
         // A new auction's outcome has been shown to the user already; a refresh tells its
         // caller whether the stored auction was really rewritten.

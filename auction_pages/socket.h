@@ -55,7 +55,6 @@ public:
     void GetData(QString& texte);
     // The same bytes as they came.
     void GetData(QByteArray& octets);
-    qint64 BytesReceived() const { return tampon_.size(); }
 
     // Limits of every connection, also of the file downloads (tests shorten the delays).
     static void Definir_Delai_Sans_Progres(int millisecondes);

@@ -46,8 +46,8 @@ QString Choisir_Dossier(const QString& titre, qint32) {
 
 void Demander_Dossier_MAJ() {
     if (!MAJ_Disponible) return;
-    Dossier_MAJ = Choisir_Dossier(Gestion_Langues::Get_Texte_General(1, 29) + QStringLiteral("\r\n") +
-                                      Gestion_Langues::Get_Texte_General(1, 30),
+    Dossier_MAJ = Choisir_Dossier(Gestion_Langues::Texte_General(Ligne_General::Choix_Repertoire_Telechargement) + QStringLiteral("\r\n") +
+                                      Gestion_Langues::Texte_General(Ligne_General::Consigne_Installation),
                                   0);
     if (Dossier_MAJ.trimmed().isEmpty()) return;
     // The program may have been quit while the folder dialog was open: it starts nothing then.
@@ -60,9 +60,9 @@ void Timer_Telechargement_MAJ_Timer() {
     if (!Phase_Telechargement_MAJ) {
         Phase_Telechargement_MAJ = true;
         Definir_Enabled(false);
-        Progression::Caption = Gestion_Langues::Get_Texte_General(1, 56);
+        Progression::Caption = Gestion_Langues::Texte_General(Ligne_General::Telechargement_Mise_A_Jour);
         Progression::Show();
-        Gestion_Application::Ecrire_Message_Etat(Gestion_Langues::Get_Texte_General(1, 57), false);
+        Gestion_Application::Ecrire_Message_Etat(Gestion_Langues::Texte_General(Ligne_General::Telechargement_En_Cours), false);
         return;
     }
     Timer_Telechargement_MAJ().stop();
@@ -117,7 +117,7 @@ void Traiter_Reponse_MAJ(const QString& reponse) {
         Adresse_MAJ = Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("VAR1")}, 1,
                                                       QStringLiteral("VAR1"));
     } else {
-        Ecrire_Message_Etat(Gestion_Langues::Get_Texte_Enchere(1, 51), false);
+        Ecrire_Message_Etat(Gestion_Langues::Get_Texte_Enchere(Gestion_Langues::Langue_Francais, Ligne_Enchere::Aucune_Mise_A_Jour), false);
     }
 }
 

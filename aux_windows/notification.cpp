@@ -481,7 +481,7 @@ void Message::Afficher_Image_Enchere() {
         return pixels(place);
     });
     // A picture that cannot be read shows the placeholder too, never the previous notice's.
-    QPixmap image = Image_Liste_Message(9);  // smaller than the frame: shown as it is
+    QPixmap image = Image_Liste_Message(Images_Message::Sans_Photo);  // smaller than the frame: shown as it is
     if (photo.isNull()) {
         place = placer(image.size());
     } else {

@@ -26,6 +26,7 @@
 #include "main_window/details.h"
 #include "main_window/refresh.h"
 #include "main_window/selection.h"
+#include "resources/image_lists.h"
 
 bool Clignotement_MAJ = false;
 
@@ -154,7 +155,7 @@ void Passe_Lignes() {
             const QString numero = Tab_Numero_Objet.value(i);
             if (!g_encheres_bloquees.contains(numero) && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
-                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, 46), numero, Tab_Titre_Enchere.value(i));
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, Ligne_General::Annonce_Terminee), numero, Tab_Titre_Enchere.value(i));
             }
             if (secondes < 1 && !essayees.contains(numero)) {
                 essayees.insert(numero);
@@ -180,7 +181,7 @@ void Compte_A_Rebours_Rafraichissement() {
                                       Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
         return;
     }
-    Ecrire_Temps_Avant_Rafraichir(Get_Texte_General(Langue_Francais, 54));
+    Ecrire_Temps_Avant_Rafraichir(Get_Texte_General(Langue_Francais, Ligne_General::En_Cours));
     if (Telechargement_Interactif_En_Cours) {
         ++Secondes_Avant_Rafraichissement;
         return;
@@ -205,7 +206,8 @@ void Afficher_Messages_En_Attente() {
 void Clignoter_MAJ() {
     if (!MAJ_Disponible) return;
     Clignotement_MAJ = !Clignotement_MAJ;
-    if (auto* f = Fenetre(); f && f->Photo_MAJ) f->Photo_MAJ->Montrer_Image(Clignotement_MAJ ? 43 : 42);
+    if (auto* f = Fenetre(); f && f->Photo_MAJ)
+        f->Photo_MAJ->Montrer_Image(Clignotement_MAJ ? Images_Liste2::Mise_A_Jour_Clignotement : Images_Liste2::Mise_A_Jour);
 }
 
 }  // namespace
