@@ -18,6 +18,8 @@ int Pixels(int twips);
 
 // Left := Int((free width - width) / 2), Top := Int((free height - height) / 2) on the part
 // of the screen the panels leave free, the frame included; never above or left of it.
+// A window shown before the window manager has framed it is placed again once its frame
+// is known, so that the frame, title bar included, ends where the rule puts it.
 void Centrer_Sur_Ecran(QWidget& fenetre);
 // Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
 // there is no main window.
