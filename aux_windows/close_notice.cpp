@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
 #include "aux_windows/single_window.h"
 #include "foundations/globals.h"
@@ -61,6 +62,8 @@ Confirmer_Fermer::Confirmer_Fermer()
     B_OK->setGeometry(340, 148, 88, 30);
     B_OK->setDefault(true);
     connect(B_OK, &QPushButton::clicked, this, [this] { B_OK_Click(); });
+    // "OK" is the notice's default button: Enter presses it wherever the focus is.
+    Entree_Presse_Le_Bouton(*this);
 
     Form_Load();
 }
