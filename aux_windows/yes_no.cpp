@@ -58,6 +58,8 @@ Form_Message::Form_Message(QWidget* parent)
     connect(C_Oui, &QPushButton::clicked, this, [this] { C_Oui_Click(); });
     connect(C_NON, &QPushButton::clicked, this, [this] { C_NON_Click(); });
     Entree_Presse_Le_Bouton(*this);
+    // The box opens on "NON", the safe answer: Enter then answers no, never yes by accident.
+    C_NON->setFocus(Qt::OtherFocusReason);
 
     Form_Load();
 }
