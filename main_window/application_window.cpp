@@ -459,6 +459,8 @@ void Application::Creer_Controles() {
     // ---- Status log ----
     T_Statut = Placer(new QPlainTextEdit(this), 40, 10100, 11920, 700);
     T_Statut->setReadOnly(true);
+    // Read-only, but the keys select and copy in it, and its caret shows the focus.
+    T_Statut->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     // ---- Timers ----
     Timer_Gestion_Connexion = &Etat_Application::Timer_Gestion_Connexion();

@@ -1,6 +1,7 @@
 #include "main_window/tab_strip.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -9,6 +10,34 @@
 #include "main_window/picture_button.h"
 
 namespace ui {
+
+namespace {
+
+// The dotted frame around the current tab's header, drawn over whatever covers the bar.
+class Marque_Focus : public QWidget {
+public:
+    Marque_Focus(QTabBar* barre, QWidget* parent) : QWidget(parent), barre_(barre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const int onglet = barre_->currentIndex();
+        if (onglet < 0) return;
+        QPainter p(this);
+        QPen pointille(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        p.setPen(pointille);
+        p.drawRect(barre_->tabRect(onglet).adjusted(4, 4, -5, -5));
+    }
+
+private:
+    QTabBar* barre_;
+};
+
+}  // namespace
 
 Onglets::Onglets(const QStringList& titres, int hauteur_entete, QWidget* parent)
     : QWidget(parent), barre_(new QTabBar(this)), pages_(new QStackedWidget(this)), hauteur_entete_(hauteur_entete) {
@@ -21,6 +50,10 @@ Onglets::Onglets(const QStringList& titres, int hauteur_entete, QWidget* parent)
     barre_->setCurrentIndex(0);
     pages_->setCurrentIndex(0);
     connect(barre_, &QTabBar::currentChanged, this, &Onglets::Sur_Changement);
+    if (parent) {
+        marque_focus_ = new Marque_Focus(barre_, parent);
+        barre_->installEventFilter(this);
+    }
 }
 
 int Onglets::Tab() const { return courant_; }
@@ -41,6 +74,7 @@ void Onglets::Sur_Changement(int onglet) {
     const int precedent = courant_;
     courant_ = onglet;
     pages_->setCurrentIndex(onglet);
+    if (marque_focus_) marque_focus_->update();
     Q_EMIT Click(precedent);
 }
 
@@ -48,6 +82,29 @@ void Onglets::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     barre_->setGeometry(0, 0, width(), hauteur_entete_);
     pages_->setGeometry(0, hauteur_entete_, width(), std::max(0, height() - hauteur_entete_));
+    Placer_Marque_Focus();
+}
+
+void Onglets::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Placer_Marque_Focus();
+}
+
+void Onglets::Placer_Marque_Focus() {
+    if (marque_focus_) marque_focus_->setGeometry(QRect(mapTo(parentWidget(), QPoint()), barre_->size()));
+}
+
+bool Onglets::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == barre_ && marque_focus_) {
+        if (event->type() == QEvent::FocusIn) {
+            Placer_Marque_Focus();
+            marque_focus_->raise();  // over the header pictures and labels
+            marque_focus_->show();
+        } else if (event->type() == QEvent::FocusOut) {
+            marque_focus_->hide();
+        }
+    }
+    return QWidget::eventFilter(objet, event);
 }
 
 // ---- Handlers ----

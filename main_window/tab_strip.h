@@ -5,7 +5,9 @@
 // the tab that is already current raises nothing.
 //
 // The main window lays its own header pictures and labels over the bar (see the window's
-// layout); the bar underneath still answers the keyboard.
+// layout); the bar underneath still answers the keyboard. While it has the focus, a dotted
+// frame drawn over the pictures, around the current tab's header, shows it: the arrow keys
+// then visibly move that frame from list to list.
 #include <QWidget>
 
 class QStackedWidget;
@@ -38,11 +40,15 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     void Sur_Changement(int onglet);
+    void Placer_Marque_Focus();
 
     QTabBar* barre_;
+    QWidget* marque_focus_ = nullptr;  // over the header pictures, beside the strip
     QStackedWidget* pages_;
     int hauteur_entete_;
     int courant_ = 0;
