@@ -89,6 +89,12 @@ void Confirmer_Fermer::B_OK_Click() {
     Decharger();
 }
 
+void Confirmer_Fermer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
 void Confirmer_Fermer::closeEvent(QCloseEvent* event) {
     event->accept();
     if (instance_.Pointeur() == this) Decharger();

@@ -29,6 +29,9 @@ public:
     QPushButton* B_OK;
 
 protected:
+    // Shown when the user closes the main window, which then goes: the notice takes the
+    // keyboard, so that Enter reaches it.
+    void showEvent(QShowEvent* event) override;
     // Closed by other means than "OK": the notice goes, the setting stays.
     void closeEvent(QCloseEvent* event) override;
 

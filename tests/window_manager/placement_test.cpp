@@ -1,6 +1,5 @@
 // The windows as a real window manager frames them: an Xvfb screen managed by openbox, the
-// frames read back from the X server. CTest runs this program on a 1280x800 screen and on a
-// 1920x1080 screen with the interface scaled by 1.5 (--screen=, --scale= on its command line).
+// frames read back from the X server.
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -8,22 +7,11 @@
 
 #include "aux_windows/settings_window.h"
 #include "aux_windows/window_placement.h"
-#include "main_window/appearance.h"
 #include "main_window/application_window.h"
-#include "support/program_state.h"
 #include "support/temp_database.h"
 #include "window_manager/x_session.h"
 
 namespace {
-
-// Without the X session the tests cannot hold: they fail in CI, elsewhere they skip.
-#define EXIGER_SESSION_X()                                                                              \
-    do {                                                                                                \
-        if (Session_X::Affichage().isEmpty()) {                                                         \
-            if (qEnvironmentVariableIsSet("CI")) FAIL() << Session_X::Raison().toStdString();           \
-            GTEST_SKIP() << Session_X::Raison().toStdString();                                          \
-        }                                                                                               \
-    } while (false)
 
 QString Texte(const QRect& r) {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -79,49 +67,4 @@ TEST_F(Placement, SettingsWindowFrameCentredOnTheFreeAreaOnceFramed) {
     ui::Configuration::Decharger();
 }
 
-// Each test starts from the program-wide state the program starts with.
-class Etat_Initial_Par_Test : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { Etat_Programme::Remettre(); }
-};
-
 }  // namespace
-
-int main(int argc, char** argv) {
-    QString ecran = QStringLiteral("1280x800");
-    QByteArray echelle;
-    bool liste = false;
-    std::vector<char*> arguments;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a.startsWith("--screen=")) ecran = QString::fromLatin1(a.mid(9));
-        else if (a.startsWith("--scale=")) echelle = a.mid(8);
-        else {
-            liste = liste || a.startsWith("--gtest_list_tests");
-            arguments.push_back(argv[i]);
-        }
-    }
-    argc = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    argv = arguments.data();
-
-    // Listing the tests needs no screen.
-    if (!liste && Session_X::Demarrer(ecran)) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        if (!echelle.isEmpty()) qputenv("QT_SCALE_FACTOR", echelle);
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        ui::Preparer_Apparence(app);
-        ::testing::InitGoogleTest(&argc, argv);
-        Etat_Programme::Retenir();
-        ::testing::UnitTest::GetInstance()->listeners().Append(new Etat_Initial_Par_Test);
-        code = RUN_ALL_TESTS();
-        Etat_Programme::Remettre();
-    }
-    Session_X::Arreter();
-    return code;
-}

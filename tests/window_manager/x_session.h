@@ -6,6 +6,16 @@
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
+// In a test's SetUp: without the X session the test fails in CI and skips elsewhere, with
+// the reason.
+#define EXIGER_SESSION_X()                                                                    \
+    do {                                                                                      \
+        if (Session_X::Affichage().isEmpty()) {                                               \
+            if (qEnvironmentVariableIsSet("CI")) FAIL() << Session_X::Raison().toStdString(); \
+            GTEST_SKIP() << Session_X::Raison().toStdString();                                \
+        }                                                                                     \
+    } while (false)
+
 namespace Session_X {
 
 // Starts the server ("1920x1080") and the window manager, each awaited with a deadline.
