@@ -75,9 +75,15 @@ Confirmer_Fermer::~Confirmer_Fermer() {
 void Confirmer_Fermer::Form_Load() {
     Fond_Bleu(this);
     Fond_Bleu(Check_Afficher_Message);
+    Centrer(*this);
+}
+
+// Centred on the screen, the frame included.
+void Confirmer_Fermer::Centrer(QWidget& fenetre) {
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->geometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+        const QSize taille = fenetre.frameGeometry().size();
+        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
     }
 }
 
@@ -91,6 +97,7 @@ void Confirmer_Fermer::B_OK_Click() {
 
 void Confirmer_Fermer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    Placer_Avec_Cadre(*this, Centrer);
     raise();
     activateWindow();
 }

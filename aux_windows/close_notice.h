@@ -38,6 +38,7 @@ protected:
 private:
     Confirmer_Fermer();
     void Form_Load();
+    static void Centrer(QWidget& fenetre);
 };
 
 }  // namespace ui

@@ -71,16 +71,6 @@ private:
     bool fait_ = false;
 };
 
-// Places the window now, and again once its frame is known when it is still to come.
-void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& placer) {
-    placer(fenetre);
-    if (fenetre.isVisible() && !Cadre_Connu(fenetre) && !Sans_Gestionnaire_De_Fenetres()) {
-        for (QObject* enfant : fenetre.children())
-            if (dynamic_cast<Placement_Apres_Cadre*>(enfant)) delete enfant;
-        new Placement_Apres_Cadre(fenetre, placer);
-    }
-}
-
 void Centrer_Dans(QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
@@ -100,6 +90,15 @@ void Centrer_Sur(QWidget& fenetre, const QRect& p) {
 }  // namespace
 
 namespace ui {
+
+void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& placer) {
+    placer(fenetre);
+    if (fenetre.isVisible() && !Cadre_Connu(fenetre) && !Sans_Gestionnaire_De_Fenetres()) {
+        for (QObject* enfant : fenetre.children())
+            if (dynamic_cast<Placement_Apres_Cadre*>(enfant)) delete enfant;
+        new Placement_Apres_Cadre(fenetre, placer);
+    }
+}
 
 int Pixels(int twips) {
     return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);

@@ -5,8 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "aux_windows/close_notice.h"
 #include "aux_windows/settings_window.h"
 #include "aux_windows/window_placement.h"
+#include "aux_windows/yes_no.h"
 #include "main_window/application_window.h"
 #include "support/temp_database.h"
 #include "window_manager/x_session.h"
@@ -45,6 +47,25 @@ int Debut_Centre(int debut_zone, int longueur_zone, int longueur) {
                                          << Texte(libre).toStdString();
 }
 
+// The frame of a shown window centred on the frame of another, both as the X server has them,
+// within a pixel or two of scaled rounding.
+::testing::AssertionResult Centre_Sur(QWidget& fenetre, QWidget& autre) {
+    QRect cadre, autour;
+    const bool place = QTest::qWaitFor(
+        [&] {
+            autour = Session_X::Cadre(autre.winId());
+            cadre = Session_X::Cadre(fenetre.winId());
+            if (!autour.isValid() || !cadre.isValid()) return false;
+            const QPoint ecart = (cadre.topLeft() * 2 + QPoint(cadre.width(), cadre.height())) -
+                                 (autour.topLeft() * 2 + QPoint(autour.width(), autour.height()));
+            return std::abs(ecart.x()) <= 4 && std::abs(ecart.y()) <= 4;  // twice the centres' distance
+        },
+        10000);
+    if (place) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "frame " << Texte(cadre).toStdString() << " over "
+                                         << Texte(autour).toStdString();
+}
+
 class Placement : public Test_Base {
 protected:
     void SetUp() override { EXIGER_SESSION_X(); }
@@ -65,6 +86,28 @@ TEST_F(Placement, SettingsWindowFrameCentredOnTheFreeAreaOnceFramed) {
     ui::Configuration& c = ui::Configuration::Instance();
     EXPECT_TRUE(Centre_Sur_La_Zone_Libre(c));
     ui::Configuration::Decharger();
+}
+
+// The close notice, shown as the close box shows it, is centred on the screen (openbox
+// reserves no panel here: the free area is the whole screen).
+TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
+    ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
+    n.show();
+    EXPECT_TRUE(Centre_Sur_La_Zone_Libre(n));
+    ui::Confirmer_Fermer::Decharger();
+}
+
+// A question's box stands centred on the main window, frames included.
+TEST_F(Placement, YesNoBoxFrameCentredOnTheMainWindowOnceFramed) {
+    ui::Application& f = ui::Application::Instance();
+    f.show();
+    ui::Centrer_Sur_Ecran(f);
+    ASSERT_TRUE(Centre_Sur_La_Zone_Libre(f));
+    ui::Form_Message boite;
+    boite.show();
+    EXPECT_TRUE(Centre_Sur(boite, f));
+    boite.hide();
+    f.hide();
 }
 
 }  // namespace
