@@ -482,6 +482,8 @@ void Application::Creer_Controles() {
     Photo_Onglet_Encherir->Montrer_Image(39);
     Gras(Label_Encheres_En_Cours, true);
     Gras(Label_Avertir, true);
+    Onglets_Appli->Entetes({Photo_Onglet_Encheres_En_Cours, Photo_Onglet_Encheres_Terminees});
+    Onglets_Actions->Entetes({Photo_Onglet_Avertir, Photo_Onglet_Encherir});
 }
 
 void Application::Appliquer_Couleurs() {

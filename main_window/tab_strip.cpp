@@ -13,10 +13,10 @@ namespace ui {
 
 namespace {
 
-// The dotted frame around the current tab's header, drawn over whatever covers the bar.
+// The dotted frame that shows the focus of a covered bar, on the whole of a header picture.
 class Marque_Focus : public QWidget {
 public:
-    Marque_Focus(QTabBar* barre, QWidget* parent) : QWidget(parent), barre_(barre) {
+    explicit Marque_Focus(QWidget* image) : QWidget(image) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -25,16 +25,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const int onglet = barre_->currentIndex();
-        if (onglet < 0) return;
         QPainter p(this);
-        QPen pointille(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-        p.setPen(pointille);
-        p.drawRect(barre_->tabRect(onglet).adjusted(4, 4, -5, -5));
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
     }
-
-private:
-    QTabBar* barre_;
 };
 
 }  // namespace
@@ -50,10 +44,25 @@ Onglets::Onglets(const QStringList& titres, int hauteur_entete, QWidget* parent)
     barre_->setCurrentIndex(0);
     pages_->setCurrentIndex(0);
     connect(barre_, &QTabBar::currentChanged, this, &Onglets::Sur_Changement);
-    if (parent) {
-        marque_focus_ = new Marque_Focus(barre_, parent);
-        barre_->installEventFilter(this);
+}
+
+void Onglets::Entetes(const QList<QWidget*>& images) {
+    qDeleteAll(marques_focus_);
+    marques_focus_.clear();
+    for (QWidget* image : images) {
+        auto* marque = new Marque_Focus(image);
+        // Over the picture itself, under the label laid on it.
+        image->installEventFilter(this);
+        marque->setGeometry(image->rect());
+        marques_focus_ << marque;
     }
+    barre_->installEventFilter(this);
+    Montrer_Marques_Focus();
+}
+
+void Onglets::Montrer_Marques_Focus() {
+    for (qsizetype i = 0; i < marques_focus_.size(); ++i)
+        marques_focus_[i]->setVisible(barre_->hasFocus() && i == barre_->currentIndex());
 }
 
 int Onglets::Tab() const { return courant_; }
@@ -74,7 +83,7 @@ void Onglets::Sur_Changement(int onglet) {
     const int precedent = courant_;
     courant_ = onglet;
     pages_->setCurrentIndex(onglet);
-    if (marque_focus_) marque_focus_->update();
+    Montrer_Marques_Focus();
     Q_EMIT Click(precedent);
 }
 
@@ -82,27 +91,14 @@ void Onglets::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     barre_->setGeometry(0, 0, width(), hauteur_entete_);
     pages_->setGeometry(0, hauteur_entete_, width(), std::max(0, height() - hauteur_entete_));
-    Placer_Marque_Focus();
-}
-
-void Onglets::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    Placer_Marque_Focus();
-}
-
-void Onglets::Placer_Marque_Focus() {
-    if (marque_focus_) marque_focus_->setGeometry(QRect(mapTo(parentWidget(), QPoint()), barre_->size()));
 }
 
 bool Onglets::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == barre_ && marque_focus_) {
-        if (event->type() == QEvent::FocusIn) {
-            Placer_Marque_Focus();
-            marque_focus_->raise();  // over the header pictures and labels
-            marque_focus_->show();
-        } else if (event->type() == QEvent::FocusOut) {
-            marque_focus_->hide();
-        }
+    if (objet == barre_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        Montrer_Marques_Focus();
+    } else if (event->type() == QEvent::Resize) {
+        for (QWidget* marque : marques_focus_)
+            if (marque->parent() == objet) marque->setGeometry(static_cast<QWidget*>(objet)->rect());
     }
     return QWidget::eventFilter(objet, event);
 }

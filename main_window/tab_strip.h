@@ -6,8 +6,8 @@
 //
 // The main window lays its own header pictures and labels over the bar (see the window's
 // layout); the bar underneath still answers the keyboard. While it has the focus, a dotted
-// frame drawn over the pictures, around the current tab's header, shows it: the arrow keys
-// then visibly move that frame from list to list.
+// frame on the current tab's header picture (under the header's label) shows it: the arrow
+// keys then visibly move that frame from tab to tab.
 #include <QWidget>
 
 class QStackedWidget;
@@ -34,21 +34,22 @@ public:
     QTabBar* Barre() const { return barre_; }
     int Hauteur_Entete() const { return hauteur_entete_; }
     void Titre(int onglet, const QString& titre);
+    // The pictures laid over the bar, one per tab in order: they show the bar's focus.
+    void Entetes(const QList<QWidget*>& images);
 
 Q_SIGNALS:
     void Click(int onglet_precedent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     void Sur_Changement(int onglet);
-    void Placer_Marque_Focus();
+    void Montrer_Marques_Focus();
 
     QTabBar* barre_;
-    QWidget* marque_focus_ = nullptr;  // over the header pictures, beside the strip
+    QList<QWidget*> marques_focus_;  // one on each header picture
     QStackedWidget* pages_;
     int hauteur_entete_;
     int courant_ = 0;
