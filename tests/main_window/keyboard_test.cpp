@@ -203,3 +203,33 @@ TEST_F(Clavier, EveryTabStopShowsTheFocus) {
         }
     }
 }
+
+// An arrow key on a focused tab strip switches the tab and moves the focus frame with it, to
+// the header of the tab it selected: the switch is seen where it happens.
+TEST_F(Clavier, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
+    Remplir();
+    ui::Application& f = Fenetre();
+    struct Cas {
+        ui::Onglets* strip;
+        QWidget* entete_0;
+        QWidget* entete_1;
+    };
+    for (const Cas& c : {Cas{f.Onglets_Appli, f.Photo_Onglet_Encheres_En_Cours, f.Photo_Onglet_Encheres_Terminees},
+                         Cas{f.Onglets_Actions, f.Photo_Onglet_Avertir, f.Photo_Onglet_Encherir}}) {
+        SCOPED_TRACE(Nom(c.entete_1).toStdString());
+        f.Onglets_Appli->setTab(0);  // the action strip stands on the running list
+        c.strip->setTab(0);
+        c.strip->Barre()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.strip->Barre(), Qt::Key_Right);
+        EXPECT_EQ(c.strip->Tab(), 1);
+        // The headers as the key left them, then with the focus gone to the address box.
+        auto vue = [&](QWidget* entete) {
+            QApplication::processEvents();
+            return f.grab(QRect(entete->mapTo(&f, QPoint()), entete->size())).toImage();
+        };
+        const QImage entete_0 = vue(c.entete_0), entete_1 = vue(c.entete_1);
+        f.T_Adresse->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(entete_1, vue(c.entete_1));
+        EXPECT_EQ(entete_0, vue(c.entete_0));
+    }
+}
