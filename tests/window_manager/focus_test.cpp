@@ -1,11 +1,11 @@
 // Focus as a real window manager gives it: the small windows that the program opens over
 // the main window are activated by openbox, and Enter in them answers as the user expects.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "aux_windows/close_notice.h"
 #include "aux_windows/window_placement.h"
@@ -68,13 +68,14 @@ TEST_F(Focus, CloseNoticeOpensActiveAndEnterClosesIt) {
     ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
     ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
     ASSERT_TRUE(QTest::qWaitFor([&n] { return QApplication::activeWindow() == &n; }, 10000))
-        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     ASSERT_EQ(focus->window(), &n);
     QTest::keyClick(focus, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000)) << "focus on "
-                                                                                          << focus->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000))
+        << "focus on " << focus->objectName().toStdString();
 }
 
 }  // namespace

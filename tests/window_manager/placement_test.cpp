@@ -1,9 +1,9 @@
 // The windows as a real window manager frames them: an Xvfb screen managed by openbox, the
 // frames read back from the X server.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "aux_windows/close_notice.h"
 #include "aux_windows/settings_window.h"

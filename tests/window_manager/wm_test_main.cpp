@@ -2,8 +2,8 @@
 // QApplication, which runs on the xcb platform there. CTest runs each program on a 1280x800
 // screen and on a 1920x1080 screen with the interface scaled by 1.5 (--screen=, --scale= on
 // the command line). Without the session the tests fail in CI and skip elsewhere.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <vector>
 
 #include "main_window/appearance.h"

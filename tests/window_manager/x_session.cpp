@@ -1,13 +1,13 @@
 #include "window_manager/x_session.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -127,8 +127,9 @@ QString Raison() { return raison_; }
 QString Affichage() { return affichage_; }
 
 QRect Zone_Libre() {
-    const QList<int> n = Nombres(Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
-                                     .section(QLatin1Char('='), 1));
+    const QList<int> n =
+        Nombres(Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
+                    .section(QLatin1Char('='), 1));
     return n.size() >= 4 ? QRect(n[0], n[1], n[2], n[3]) : QRect();
 }
 

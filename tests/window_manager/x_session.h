@@ -2,9 +2,9 @@
 // A private X session for the tests that need a real window manager: an Xvfb server on a
 // free display with the screen asked for, and openbox managing it. Started by the test
 // program's main() before the QApplication, which then runs on the xcb platform there.
+#include <QtGui/qwindowdefs.h>
 #include <QRect>
 #include <QString>
-#include <QtGui/qwindowdefs.h>
 
 // In a test's SetUp: without the X session the test fails in CI and skips elsewhere, with
 // the reason.
