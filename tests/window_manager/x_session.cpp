@@ -1,11 +1,13 @@
 #include "window_manager/x_session.h"
 
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 
@@ -20,12 +22,25 @@ pid_t gestionnaire_ = 0;
 QString affichage_;
 QString raison_;
 
-pid_t Lancer(const QStringList& arguments) {
+// Starts the program; with `lie`, the program is ended when this test program ends, however
+// it ends (a test killed at its time-out leaves no X server behind).
+pid_t Lancer(const QStringList& arguments, bool lie = false) {
     QList<QByteArray> octets;
     for (const QString& a : arguments) octets << a.toLocal8Bit();
     QList<char*> argv;
     for (QByteArray& a : octets) argv << a.data();
     argv << nullptr;
+    if (lie) {
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(127);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        return pid > 0 ? pid : 0;
+    }
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
     return pid;
@@ -69,15 +84,22 @@ QList<int> Nombres(const QString& texte) {
 }  // namespace
 
 bool Demarrer(const QString& ecran) {
+    for (const char* programme : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programme)).isEmpty()) {
+            raison_ = QStringLiteral("%1 not found (packages xvfb, openbox, x11-utils)").arg(QLatin1String(programme));
+            return false;
+        }
+    }
     // Xvfb picks a free display itself and writes its number on the pipe once it listens.
     int tube[2];
     if (pipe(tube) != 0) {
         raison_ = QStringLiteral("no pipe for Xvfb");
         return false;
     }
-    serveur_ = Lancer({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]),
-                       QStringLiteral("-screen"), QStringLiteral("0"), ecran + QStringLiteral("x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    serveur_ = Lancer(
+        {QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]), QStringLiteral("-screen"),
+         QStringLiteral("0"), ecran + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+        true);
     close(tube[1]);
     if (!serveur_) {
         close(tube[0]);
@@ -96,7 +118,7 @@ bool Demarrer(const QString& ecran) {
     affichage_ = QLatin1Char(':') + QString::fromLatin1(numero);
     qputenv("DISPLAY", affichage_.toLocal8Bit());
 
-    gestionnaire_ = Lancer({QStringLiteral("openbox"), QStringLiteral("--sm-disable")});
+    gestionnaire_ = Lancer({QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, true);
     if (!gestionnaire_) {
         Arreter();
         raison_ = QStringLiteral("openbox cannot be started (package openbox)");
