@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
 #include "aux_windows/single_window.h"
 #include "foundations/globals.h"
@@ -61,6 +62,8 @@ Confirmer_Fermer::Confirmer_Fermer()
     B_OK->setGeometry(340, 148, 88, 30);
     B_OK->setDefault(true);
     connect(B_OK, &QPushButton::clicked, this, [this] { B_OK_Click(); });
+    // "OK" is the notice's default button: Enter presses it wherever the focus is.
+    Entree_Presse_Le_Bouton(*this);
 
     Form_Load();
 }
@@ -72,9 +75,15 @@ Confirmer_Fermer::~Confirmer_Fermer() {
 void Confirmer_Fermer::Form_Load() {
     Fond_Bleu(this);
     Fond_Bleu(Check_Afficher_Message);
+    Centrer(*this);
+}
+
+// Centred on the screen, the frame included.
+void Confirmer_Fermer::Centrer(QWidget& fenetre) {
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->geometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+        const QSize taille = fenetre.frameGeometry().size();
+        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
     }
 }
 
@@ -84,6 +93,13 @@ void Confirmer_Fermer::B_OK_Click() {
         Gestion_BDD::Desactiver_Confirmation_Reduire();
     }
     Decharger();
+}
+
+void Confirmer_Fermer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Placer_Avec_Cadre(*this, Centrer);
+    raise();
+    activateWindow();
 }
 
 void Confirmer_Fermer::closeEvent(QCloseEvent* event) {

@@ -29,12 +29,16 @@ public:
     QPushButton* B_OK;
 
 protected:
+    // Shown when the user closes the main window, which then goes: the notice takes the
+    // keyboard, so that Enter reaches it.
+    void showEvent(QShowEvent* event) override;
     // Closed by other means than "OK": the notice goes, the setting stays.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Confirmer_Fermer();
     void Form_Load();
+    static void Centrer(QWidget& fenetre);
 };
 
 }  // namespace ui

@@ -267,7 +267,7 @@ Message::Message(QWidget* parent)
     police.setPixelSize(Taille_Titre);
 
     auto ligne = [&](int l, int t, int w, int h) {
-        auto* boite = new Zone_Texte_Entiere(this);
+        auto* boite = new Zone_Texte_Complet(this);
         boite->setGeometry(Twips_En_Pixels(l, t, w, h));
         boite->setReadOnly(true);
         boite->setFocusPolicy(Qt::NoFocus);

@@ -32,9 +32,6 @@ private:
     QRect Ligne_Texte(const QString& texte) const;
 };
 
-// Former name of Zone_Texte_Complet, for the files that still use it.
-using Zone_Texte_Entiere = Zone_Texte_Complet;
-
 // A label whose caption its box cuts tells it whole in its tooltip (after its own).
 void Bulle_Si_Coupe(QLabel* libelle);
 

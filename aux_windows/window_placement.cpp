@@ -1,24 +1,77 @@
 #include "aux_windows/window_placement.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 
 
 namespace {
 // Int() of a half: rounds down, also below 0.
 int Moitie(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-}  // namespace
 
-namespace ui {
+// A window manager frames a window some time after it is shown: until then Qt knows no
+// frame, and a placement made then puts the client area where the frame should go, the
+// title bar above it (off the screen for a window as tall as the screen). The placement is
+// made again once the frame is known; a window manager that draws no frame leaves it as
+// it was.
+constexpr int Attente_Cadre_Ms = 5000;
 
-int Pixels(int twips) {
-    return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);
+bool Cadre_Connu(const QWidget& fenetre) { return fenetre.frameGeometry() != fenetre.geometry(); }
+
+// Platforms without a window manager: no frame ever comes.
+bool Sans_Gestionnaire_De_Fenetres() {
+    const QString plateforme = QGuiApplication::platformName();
+    return plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal");
 }
 
-void Centrer_Sur_Ecran(QWidget& fenetre) {
+class Placement_Apres_Cadre : public QObject {
+public:
+    Placement_Apres_Cadre(QWidget& fenetre, std::function<void(QWidget&)> placer)
+        : QObject(&fenetre), fenetre_(&fenetre), placer_(std::move(placer)) {
+        fenetre.installEventFilter(this);
+        QTimer::singleShot(Attente_Cadre_Ms, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (objet == fenetre_ && !fait_ && fenetre_->isVisible() && Cadre_Connu(*fenetre_)) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::UpdateRequest:
+            case QEvent::ActivationChange:
+            case QEvent::WindowActivate:
+            case QEvent::Paint: {
+                fait_ = true;
+                QPointer<QWidget> fenetre = fenetre_;
+                deleteLater();
+                // Out of the event being delivered: the move sends events of its own.
+                QTimer::singleShot(0, fenetre, [fenetre, placer = placer_] {
+                    if (fenetre) placer(*fenetre);
+                });
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    QWidget* fenetre_;
+    std::function<void(QWidget&)> placer_;
+    bool fait_ = false;
+};
+
+void Centrer_Dans(QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     // The part of the screen the panels leave free; a window taller or wider than it keeps
@@ -29,15 +82,39 @@ void Centrer_Sur_Ecran(QWidget& fenetre) {
                  std::max(g.y(), g.y() + Moitie(g.height() - taille.height())));
 }
 
+void Centrer_Sur(QWidget& fenetre, const QRect& p) {
+    const QSize taille = fenetre.frameGeometry().size();
+    fenetre.move(p.x() + Moitie(p.width() - taille.width()), p.y() + Moitie(p.height() - taille.height()));
+}
+
+}  // namespace
+
+namespace ui {
+
+void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& placer) {
+    placer(fenetre);
+    if (fenetre.isVisible() && !Cadre_Connu(fenetre) && !Sans_Gestionnaire_De_Fenetres()) {
+        for (QObject* enfant : fenetre.children())
+            if (dynamic_cast<Placement_Apres_Cadre*>(enfant)) delete enfant;
+        new Placement_Apres_Cadre(fenetre, placer);
+    }
+}
+
+int Pixels(int twips) {
+    return twips >= 0 ? twips / Twips_Par_Pixel : -((-twips + Twips_Par_Pixel - 1) / Twips_Par_Pixel);
+}
+
+void Centrer_Sur_Ecran(QWidget& fenetre) { Placer_Avec_Cadre(fenetre, Centrer_Dans); }
+
 void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {
     QWidget* principale = Fenetre_Principale();
     if (!principale) {
         Centrer_Sur_Ecran(fenetre);
         return;
     }
+    // The main window's place as it is now: it does not follow it afterwards.
     const QRect p = principale->frameGeometry();
-    const QSize taille = fenetre.frameGeometry().size();
-    fenetre.move(p.x() + Moitie(p.width() - taille.width()), p.y() + Moitie(p.height() - taille.height()));
+    Placer_Avec_Cadre(fenetre, [p](QWidget& w) { Centrer_Sur(w, p); });
 }
 
 void Fond_Bleu(QWidget* w) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "aux_windows/main_window_link.h"
 
@@ -16,8 +17,14 @@ constexpr int Twips_Par_Pixel = 15;
 int Pixels(int twips);
 
 
+// Places the window with `placer` (which reads its frame) now and, when it is shown before
+// the window manager has framed it, once more as soon as its frame is known.
+void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& placer);
+
 // Left := Int((free width - width) / 2), Top := Int((free height - height) / 2) on the part
 // of the screen the panels leave free, the frame included; never above or left of it.
+// A window shown before the window manager has framed it is placed again once its frame
+// is known, so that the frame, title bar included, ends where the rule puts it.
 void Centrer_Sur_Ecran(QWidget& fenetre);
 // Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
 // there is no main window.

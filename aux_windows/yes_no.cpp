@@ -15,6 +15,7 @@
 #include "foundations/window_state.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
+#include "aux_windows/window_placement.h"
 
 namespace ui {
 
@@ -58,6 +59,8 @@ Form_Message::Form_Message(QWidget* parent)
     connect(C_Oui, &QPushButton::clicked, this, [this] { C_Oui_Click(); });
     connect(C_NON, &QPushButton::clicked, this, [this] { C_NON_Click(); });
     Entree_Presse_Le_Bouton(*this);
+    // The box opens on "NON", the safe answer: Enter then answers no, never yes by accident.
+    C_NON->setFocus(Qt::OtherFocusReason);
 
     Form_Load();
 }
@@ -80,16 +83,27 @@ void Form_Message::Form_Load() {
     T_Message->setPlainText(QString());
     reponse_ = Codes_Reponse_Utilisateur::Aucune_Reponse;
 
-    // Centred on the main window, wherever it stands (also hidden in the tray).
+    Centrer(*this);
+
+    if (!Prochaines_Reponses().isEmpty()) reponse_ = Prochaines_Reponses().takeFirst();
+}
+
+// Centred on the main window, wherever it stands (also hidden in the tray), the frames
+// included.
+void Form_Message::Centrer(QWidget& boite) {
     QRect cadre;
     if (QWidget* principale = Fenetre_Principale()) cadre = principale->frameGeometry();
     else if (QScreen* ecran = QGuiApplication::primaryScreen()) cadre = ecran->availableGeometry();
     if (cadre.isValid()) {
-        move(qRound(cadre.left() + cadre.width() / 2.0 - width() / 2.0),
-             qRound(cadre.top() + cadre.height() / 2.0 - height() / 2.0));
+        const QSize taille = boite.frameGeometry().size();
+        boite.move(qRound(cadre.left() + cadre.width() / 2.0 - taille.width() / 2.0),
+                   qRound(cadre.top() + cadre.height() / 2.0 - taille.height() / 2.0));
     }
+}
 
-    if (!Prochaines_Reponses().isEmpty()) reponse_ = Prochaines_Reponses().takeFirst();
+void Form_Message::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Placer_Avec_Cadre(*this, Centrer);
 }
 
 void Form_Message::Afficher_Message(const QString& VS_Message) {

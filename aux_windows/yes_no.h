@@ -48,6 +48,8 @@ public:
     QPushButton* C_NON;
 
 protected:
+    // Placed again once the window manager has framed it.
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     // Only the two buttons answer: the window manager's close is refused (the main window
@@ -56,6 +58,7 @@ protected:
 
 private:
     void Form_Load();
+    static void Centrer(QWidget& boite);
 
     qint16 reponse_ = Codes_Reponse_Utilisateur::Aucune_Reponse;
     QPoint clic_;  // where the left button went down, in the box's coordinates

@@ -54,7 +54,7 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, int left, int top, int 
 QLineEdit* Zone_Texte(QWidget* parent, int left, int top, int width, bool lecture_seule,
                       const QString& bulle = QString(), int height = 300) {
     // A value longer than its box shows from its start, and whole in the tooltip.
-    auto* t = Placer(new Zone_Texte_Entiere(parent), left, top, width, height);
+    auto* t = Placer(new Zone_Texte_Complet(parent), left, top, width, height);
     t->setReadOnly(lecture_seule);
     if (!bulle.isEmpty()) t->setToolTip(bulle);
     return t;
@@ -459,6 +459,8 @@ void Application::Creer_Controles() {
     // ---- Status log ----
     T_Statut = Placer(new QPlainTextEdit(this), 40, 10100, 11920, 700);
     T_Statut->setReadOnly(true);
+    // Read-only, but the keys select and copy in it, and its caret shows the focus.
+    T_Statut->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     // ---- Timers ----
     Timer_Gestion_Connexion = &Etat_Application::Timer_Gestion_Connexion();
@@ -480,6 +482,8 @@ void Application::Creer_Controles() {
     Photo_Onglet_Encherir->Montrer_Image(39);
     Gras(Label_Encheres_En_Cours, true);
     Gras(Label_Avertir, true);
+    Onglets_Appli->Entetes({Photo_Onglet_Encheres_En_Cours, Photo_Onglet_Encheres_Terminees});
+    Onglets_Actions->Entetes({Photo_Onglet_Avertir, Photo_Onglet_Encherir});
 }
 
 void Application::Appliquer_Couleurs() {

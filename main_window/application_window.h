@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "main_window/flex_grid_view.h"
-#include "main_window/picture_button.h"
+#include "main_window/button_hover.h"
 #include "main_window/tab_strip.h"
 
 class QAction;

@@ -1,14 +1,37 @@
 #include "main_window/tab_strip.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 
 #include "main_window/application_window.h"
-#include "main_window/picture_button.h"
+#include "main_window/button_hover.h"
 
 namespace ui {
+
+namespace {
+
+// The dotted frame that shows the focus of a covered bar, on the whole of a header picture.
+class Marque_Focus : public QWidget {
+public:
+    explicit Marque_Focus(QWidget* image) : QWidget(image) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
+
+}  // namespace
 
 Onglets::Onglets(const QStringList& titres, int hauteur_entete, QWidget* parent)
     : QWidget(parent), barre_(new QTabBar(this)), pages_(new QStackedWidget(this)), hauteur_entete_(hauteur_entete) {
@@ -21,6 +44,25 @@ Onglets::Onglets(const QStringList& titres, int hauteur_entete, QWidget* parent)
     barre_->setCurrentIndex(0);
     pages_->setCurrentIndex(0);
     connect(barre_, &QTabBar::currentChanged, this, &Onglets::Sur_Changement);
+}
+
+void Onglets::Entetes(const QList<QWidget*>& images) {
+    qDeleteAll(marques_focus_);
+    marques_focus_.clear();
+    for (QWidget* image : images) {
+        auto* marque = new Marque_Focus(image);
+        // Over the picture itself, under the label laid on it.
+        image->installEventFilter(this);
+        marque->setGeometry(image->rect());
+        marques_focus_ << marque;
+    }
+    barre_->installEventFilter(this);
+    Montrer_Marques_Focus();
+}
+
+void Onglets::Montrer_Marques_Focus() {
+    for (qsizetype i = 0; i < marques_focus_.size(); ++i)
+        marques_focus_[i]->setVisible(barre_->hasFocus() && i == barre_->currentIndex());
 }
 
 int Onglets::Tab() const { return courant_; }
@@ -41,6 +83,7 @@ void Onglets::Sur_Changement(int onglet) {
     const int precedent = courant_;
     courant_ = onglet;
     pages_->setCurrentIndex(onglet);
+    Montrer_Marques_Focus();
     Q_EMIT Click(precedent);
 }
 
@@ -48,6 +91,16 @@ void Onglets::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     barre_->setGeometry(0, 0, width(), hauteur_entete_);
     pages_->setGeometry(0, hauteur_entete_, width(), std::max(0, height() - hauteur_entete_));
+}
+
+bool Onglets::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == barre_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        Montrer_Marques_Focus();
+    } else if (event->type() == QEvent::Resize) {
+        for (QWidget* marque : marques_focus_)
+            if (marque->parent() == objet) marque->setGeometry(static_cast<QWidget*>(objet)->rect());
+    }
+    return QWidget::eventFilter(objet, event);
 }
 
 // ---- Handlers ----

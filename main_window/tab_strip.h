@@ -5,7 +5,9 @@
 // the tab that is already current raises nothing.
 //
 // The main window lays its own header pictures and labels over the bar (see the window's
-// layout); the bar underneath still answers the keyboard.
+// layout); the bar underneath still answers the keyboard. While it has the focus, a dotted
+// frame on the current tab's header picture (under the header's label) shows it: the arrow
+// keys then visibly move that frame from tab to tab.
 #include <QWidget>
 
 class QStackedWidget;
@@ -32,17 +34,22 @@ public:
     QTabBar* Barre() const { return barre_; }
     int Hauteur_Entete() const { return hauteur_entete_; }
     void Titre(int onglet, const QString& titre);
+    // The pictures laid over the bar, one per tab in order: they show the bar's focus.
+    void Entetes(const QList<QWidget*>& images);
 
 Q_SIGNALS:
     void Click(int onglet_precedent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     void Sur_Changement(int onglet);
+    void Montrer_Marques_Focus();
 
     QTabBar* barre_;
+    QList<QWidget*> marques_focus_;  // one on each header picture
     QStackedWidget* pages_;
     int hauteur_entete_;
     int courant_ = 0;

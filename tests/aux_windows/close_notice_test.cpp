@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +68,37 @@ TEST_F(Notice_Fermeture, OKSansLaCaseOuFermetureAutrementLaissentLeReglage) {
     EXPECT_EQ(Colonne_Confirmer_Reduire(), 1);
     // The next close of the main window shows a fresh notice, box unticked.
     EXPECT_FALSE(ui::Confirmer_Fermer::Instance().Check_Afficher_Message->isChecked());
+}
+
+// Enter presses "OK", the notice's default button, wherever the focus is (the notice opens
+// with it on the check box): the notice goes, and a ticked box is stored as "OK" stores it.
+TEST_F(Notice_Fermeture, EnterPressesOkWhereverTheFocusIs) {
+    struct Cas {
+        const char* focus;
+        Qt::Key touche;
+        Qt::KeyboardModifiers pave;
+        bool cochee;
+    };
+    const Cas cas[] = {
+        {"Check_Afficher_Message", Qt::Key_Return, Qt::NoModifier, false},
+        {"B_OK", Qt::Key_Return, Qt::NoModifier, false},
+        {"Check_Afficher_Message", Qt::Key_Enter, Qt::KeypadModifier, true},  // last: the setting goes for good
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.focus) + (c.touche == Qt::Key_Return ? " Return" : " keypad Enter"));
+        Option_Confirmer_Reduire = true;
+        ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
+        n.show();
+        QApplication::setActiveWindow(&n);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&n));
+        n.Check_Afficher_Message->setChecked(c.cochee);
+        n.findChild<QWidget*>(QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus));
+        QTest::keyClick(QApplication::focusWidget(), c.touche, c.pave);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000));
+        EXPECT_EQ(Option_Confirmer_Reduire, !c.cochee);
+        EXPECT_EQ(Colonne_Confirmer_Reduire(), c.cochee ? 0 : 1);
+    }
 }
 
 }  // namespace

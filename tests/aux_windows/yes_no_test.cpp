@@ -78,6 +78,29 @@ TEST_F(Boite_Oui_Non, EntreePresseLeBoutonQuiALeFocus) {
     }
 }
 
+// A question opens with the focus on "NON", the safe answer: Enter at once answers no.
+TEST_F(Boite_Oui_Non, QuestionOpensWithTheFocusOnNoAndEnterAnswersNo) {
+    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(touche == Qt::Key_Return ? "Return" : "keypad Enter");
+        QString focus_vu;
+        QTimer::singleShot(0, [&] {
+            ui::Form_Message* boite = Boite_Affichee();
+            ASSERT_NE(boite, nullptr);
+            QApplication::setActiveWindow(boite);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(boite));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            focus_vu = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), touche,
+                            touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            // A box left unanswered ends the wait rather than hang the test.
+            if (boite->Get_Reponse_Utilisateur() == 0) Application_En_Fermeture = true;
+        });
+        EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2);
+        EXPECT_EQ(focus_vu, QStringLiteral("C_NON"));
+        Application_En_Fermeture = false;
+    }
+}
+
 TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {
     ui::Form_Message boite;
     boite.show();

@@ -52,6 +52,25 @@ QSet<QWidget*> Atteignables(ui::Application& f) {
     return controles;
 }
 
+// Whether `w` shows that it has the focus: the window's picture of the area `w` covers differs
+// with the focus on `w` and with the focus on `ailleurs`, a control elsewhere. A control hidden
+// under others (or that paints nothing of its focus) leaves the picture as it was.
+bool Montre_Le_Focus(QWidget& fenetre, QWidget* w, QWidget* ailleurs) {
+    const QRect zone = QRect(w->mapTo(&fenetre, QPoint()), w->size()) & fenetre.rect();
+    // A steady caret: a blinking one could be caught off.
+    const int clignotement = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    auto image = [&](QWidget* focus) {
+        focus->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return fenetre.grab(zone).toImage();
+    };
+    const QImage sans = image(ailleurs);
+    const bool montre = image(w) != sans;
+    QApplication::setCursorFlashTime(clignotement);
+    return montre;
+}
+
 class Clavier : public Test_Encheres {
 protected:
     void SetUp() override {
@@ -158,5 +177,59 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
                 << noms.join(QStringLiteral(" > ")).toStdString();
             EXPECT_TRUE(changements.isEmpty()) << changements.join(QLatin1Char('\n')).toStdString();
         }
+    }
+}
+
+// Every stop of the Tab round shows where the focus is, on each list tab and each action tab;
+// a control that cannot show it (a tab strip under the header pictures) is left out of the
+// round.
+TEST_F(Clavier, EveryTabStopShowsTheFocus) {
+    Remplir();
+    ui::Application& f = Fenetre();
+    struct Cas {
+        int liste, action;
+        QWidget* depart;
+    };
+    for (const Cas& c : {Cas{0, 0, f.T_Adresse}, Cas{0, 1, f.T_Adresse}, Cas{1, 0, f.C_Type_Affichage_Enchere}}) {
+        SCOPED_TRACE(QStringLiteral("list tab %1, action tab %2").arg(c.liste).arg(c.action).toStdString());
+        f.Onglets_Appli->setTab(c.liste);
+        f.Onglets_Actions->setTab(c.action);
+        QStringList changements;
+        const QList<QWidget*> suite = Parcourir(c.depart, false, static_cast<int>(Atteignables(f).size()), changements);
+        ASSERT_FALSE(suite.isEmpty());
+        for (qsizetype i = 0; i < suite.size(); ++i) {
+            QWidget* ailleurs = suite[i] == c.depart ? suite[(i + 1) % suite.size()] : c.depart;
+            EXPECT_TRUE(Montre_Le_Focus(f, suite[i], ailleurs)) << Nom(suite[i]).toStdString() << " shows no focus";
+        }
+    }
+}
+
+// An arrow key on a focused tab strip switches the tab and moves the focus frame with it, to
+// the header of the tab it selected: the switch is seen where it happens.
+TEST_F(Clavier, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
+    Remplir();
+    ui::Application& f = Fenetre();
+    struct Cas {
+        ui::Onglets* strip;
+        QWidget* entete_0;
+        QWidget* entete_1;
+    };
+    for (const Cas& c : {Cas{f.Onglets_Appli, f.Photo_Onglet_Encheres_En_Cours, f.Photo_Onglet_Encheres_Terminees},
+                         Cas{f.Onglets_Actions, f.Photo_Onglet_Avertir, f.Photo_Onglet_Encherir}}) {
+        SCOPED_TRACE(Nom(c.entete_1).toStdString());
+        f.Onglets_Appli->setTab(0);  // the action strip stands on the running list
+        c.strip->setTab(0);
+        c.strip->Barre()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.strip->Barre(), Qt::Key_Right);
+        EXPECT_EQ(c.strip->Tab(), 1);
+        // The headers as the key left them, then with the focus gone to the address box.
+        auto vue = [&](QWidget* entete) {
+            QApplication::processEvents();
+            return f.grab(QRect(entete->mapTo(&f, QPoint()), entete->size())).toImage();
+        };
+        const QImage entete_0 = vue(c.entete_0), entete_1 = vue(c.entete_1);
+        f.T_Adresse->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(entete_1, vue(c.entete_1));
+        EXPECT_EQ(entete_0, vue(c.entete_0));
     }
 }

@@ -1,0 +1,176 @@
+#include "window_manager/x_session.h"
+
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <csignal>
+
+extern char** environ;
+
+namespace Session_X {
+
+namespace {
+
+pid_t serveur_ = 0;
+pid_t gestionnaire_ = 0;
+QString affichage_;
+QString raison_;
+
+// Starts the program; with `lie`, the program is ended when this test program ends, however
+// it ends (a test killed at its time-out leaves no X server behind).
+pid_t Lancer(const QStringList& arguments, bool lie = false) {
+    QList<QByteArray> octets;
+    for (const QString& a : arguments) octets << a.toLocal8Bit();
+    QList<char*> argv;
+    for (QByteArray& a : octets) argv << a.data();
+    argv << nullptr;
+    if (lie) {
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(127);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        return pid > 0 ? pid : 0;
+    }
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    return pid;
+}
+
+// Whether the child has ended (it is then reaped).
+bool Termine(pid_t pid) {
+    int etat = 0;
+    return waitpid(pid, &etat, WNOHANG) == pid;
+}
+
+void Arreter_Processus(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    const QDeadlineTimer limite(5000);
+    while (!Termine(pid)) {
+        if (limite.hasExpired()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        QThread::msleep(10);
+    }
+    pid = 0;
+}
+
+QString Sortie(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(10000)) return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QList<int> Nombres(const QString& texte) {
+    QList<int> nombres;
+    static const QRegularExpression nombre(QStringLiteral("-?\\d+"));
+    for (const QRegularExpressionMatch& m : nombre.globalMatch(texte)) nombres << m.captured().toInt();
+    return nombres;
+}
+
+}  // namespace
+
+bool Demarrer(const QString& ecran) {
+    for (const char* programme : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programme)).isEmpty()) {
+            raison_ = QStringLiteral("%1 not found (packages xvfb, openbox, x11-utils)").arg(QLatin1String(programme));
+            return false;
+        }
+    }
+    // Xvfb picks a free display itself and writes its number on the pipe once it listens.
+    int tube[2];
+    if (pipe(tube) != 0) {
+        raison_ = QStringLiteral("no pipe for Xvfb");
+        return false;
+    }
+    serveur_ = Lancer(
+        {QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]), QStringLiteral("-screen"),
+         QStringLiteral("0"), ecran + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+        true);
+    close(tube[1]);
+    if (!serveur_) {
+        close(tube[0]);
+        raison_ = QStringLiteral("Xvfb cannot be started (package xvfb)");
+        return false;
+    }
+    QByteArray numero;
+    char c = 0;
+    while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;  // ends when Xvfb is up or gone
+    close(tube[0]);
+    if (numero.isEmpty()) {
+        Arreter_Processus(serveur_);
+        raison_ = QStringLiteral("Xvfb did not start");
+        return false;
+    }
+    affichage_ = QLatin1Char(':') + QString::fromLatin1(numero);
+    qputenv("DISPLAY", affichage_.toLocal8Bit());
+
+    gestionnaire_ = Lancer({QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, true);
+    if (!gestionnaire_) {
+        Arreter();
+        raison_ = QStringLiteral("openbox cannot be started (package openbox)");
+        return false;
+    }
+    // The window manager is up once it names its check window on the root window.
+    const QDeadlineTimer limite(20000);
+    while (!Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id"))) {
+        if (Termine(gestionnaire_) || limite.hasExpired()) {
+            gestionnaire_ = 0;
+            Arreter();
+            raison_ = QStringLiteral("openbox did not start managing the screen (packages openbox, x11-utils)");
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void Arreter() {
+    Arreter_Processus(gestionnaire_);
+    Arreter_Processus(serveur_);
+    affichage_.clear();
+}
+
+QString Raison() { return raison_; }
+QString Affichage() { return affichage_; }
+
+QRect Zone_Libre() {
+    const QList<int> n =
+        Nombres(Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})
+                    .section(QLatin1Char('='), 1));
+    return n.size() >= 4 ? QRect(n[0], n[1], n[2], n[3]) : QRect();
+}
+
+QRect Cadre(WId fenetre) {
+    const QString id = QStringLiteral("0x") + QString::number(fenetre, 16);
+    const QList<int> marges =
+        Nombres(Sortie(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
+                    .section(QLatin1Char('='), 1));
+    if (marges.size() != 4 || marges[2] <= 0) return QRect();  // left, right, top, bottom
+    const QString info = Sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto valeur = [&info](const char* nom) {
+        const QRegularExpression re(QString::fromLatin1(nom) + QStringLiteral(":\\s*(-?\\d+)"));
+        const QRegularExpressionMatch m = re.match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const int x = valeur("Absolute upper-left X"), y = valeur("Absolute upper-left Y");
+    const int largeur = valeur("Width"), hauteur = valeur("Height");
+    if (x == INT_MIN || y == INT_MIN || largeur <= 0 || hauteur <= 0) return QRect();
+    return QRect(x - marges[0], y - marges[2], largeur + marges[0] + marges[1], hauteur + marges[2] + marges[3]);
+}
+
+}  // namespace Session_X
