@@ -95,7 +95,8 @@ int Largeur_Necessaire(const FlexGridView* grille, int ligne_entete, const QStri
     const QHeaderView* entete = grille->horizontalHeader();
     const int marge_entete = grille->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
     const QString titre = Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais, ligne_entete);
-    int largeur = static_cast<int>(std::ceil(QFontMetricsF(entete->font()).horizontalAdvance(titre))) + 2 * marge_entete + 1;
+    int largeur =
+        static_cast<int>(std::ceil(QFontMetricsF(entete->font()).horizontalAdvance(titre))) + 2 * marge_entete + 1;
     for (const QString& valeur : valeurs) largeur = std::max(largeur, grille->Largeur_Cellule(valeur));
     return largeur;
 }
@@ -114,13 +115,14 @@ void Ajuster_Largeurs_Grilles(FlexGridView* grille_1, FlexGridView* grille_2) {
     const QStringList temps = {
         Gestion_Date_Heure::Formater_Temps_Restant(99 * 86400 + 23 * 3600 + 59 * 60 + 59),
         Gestion_Date_Heure::Formater_Temps_Restant(0)};
-    grille_1->Largeurs_Minimales({{1, Largeur_Necessaire(grille_1, 1, {})},
-                                  {2, Largeur_Necessaire(grille_1, 2, temps)},
-                                  {3, Largeur_Necessaire(grille_1, 3, {QStringLiteral("999")})},
-                                  {4, Largeur_Necessaire(grille_1, 4, {montant})},
-                                  {5, Largeur_Necessaire(grille_1, 5, {montant})},
-                                  {6, Largeur_Necessaire(grille_1, 6, Statuts(Gestion_Langues::Get_Texte_Statut_Enchere))}},
-                                 1);
+    grille_1->Largeurs_Minimales(
+        {{1, Largeur_Necessaire(grille_1, 1, {})},
+         {2, Largeur_Necessaire(grille_1, 2, temps)},
+         {3, Largeur_Necessaire(grille_1, 3, {QStringLiteral("999")})},
+         {4, Largeur_Necessaire(grille_1, 4, {montant})},
+         {5, Largeur_Necessaire(grille_1, 5, {montant})},
+         {6, Largeur_Necessaire(grille_1, 6, Statuts(Gestion_Langues::Get_Texte_Statut_Enchere))}},
+        1);
     grille_2->Largeurs_Minimales(
         {{1, Largeur_Necessaire(grille_2, 7, {QStringLiteral(" 999999999999")})},
          {2, Largeur_Necessaire(grille_2, 8, {})},
@@ -142,7 +144,8 @@ QString Indication_Adresse() {
 }
 
 QString Bulle_Adresse() {
-    return QStringLiteral("Lorsque vous êtes sur une annonce Ebay, copiez (clique droit + copier) son adresse Internet (") +
+    return QStringLiteral(
+               "Lorsque vous êtes sur une annonce Ebay, copiez (clique droit + copier) son adresse Internet (") +
            Exemple_Adresse + QStringLiteral(") et collez la (clique droit + coller) ici");
 }
 
@@ -236,7 +239,8 @@ void Application::Detacher() {
     Etat_Application::Desactiver_Photo_Ajouter = nullptr;
     Timer_Progression_Barre->stop();
     // The core's timers outlive the window: nothing of theirs reaches it any more.
-    for (QTimer* t : {Timer_Gestion_Connexion, Timer_Compteur_Milisecondes, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
+    for (QTimer* t :
+         {Timer_Gestion_Connexion, Timer_Compteur_Milisecondes, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
         QObject::disconnect(t, nullptr, this, nullptr);
 }
 
@@ -304,12 +308,19 @@ void Application::Creer_Controles() {
     T_Adresse = Zone_Texte(Frame2, 120, 200, 6200, false, Bulle_Adresse(), 315);
     T_Adresse->setText(Indication_Adresse());
     T_Adresse->setCursorPosition(0);
-    Photo_Ajouter = Bouton(Frame2, 430, 6400, 145, 34, 35, 36, QStringLiteral("Ajouter l'annonce à la liste"));
-    Photo_Raffraichir = Bouton(Frame2, 510, 7600, 105, 13, 14, 23, QStringLiteral("Rafraîchir l'annonce sélectionnée"));
-    Photo_Supprimer = Bouton(Frame2, 510, 8160, 105, 15, 16, 24, QStringLiteral("Supprimer l'annonce sélectionnée"));
-    Photo_Voir_Page_Ebay = Bouton(Frame2, 510, 8720, 105, 17, 18, 25, QStringLiteral("Voir l'annonce sur le site eBay"));
+    Photo_Ajouter = Bouton(Frame2, 430, 6400, 145, Images_Liste2::Ajouter, Images_Liste2::Ajouter_Survol,
+                           Images_Liste2::Ajouter_Desactive, QStringLiteral("Ajouter l'annonce à la liste"));
+    Photo_Raffraichir =
+        Bouton(Frame2, 510, 7600, 105, Images_Liste2::Rafraichir, Images_Liste2::Rafraichir_Survol,
+               Images_Liste2::Rafraichir_Desactive, QStringLiteral("Rafraîchir l'annonce sélectionnée"));
+    Photo_Supprimer = Bouton(Frame2, 510, 8160, 105, Images_Liste2::Supprimer, Images_Liste2::Supprimer_Survol,
+                             Images_Liste2::Supprimer_Desactive, QStringLiteral("Supprimer l'annonce sélectionnée"));
+    Photo_Voir_Page_Ebay =
+        Bouton(Frame2, 510, 8720, 105, Images_Liste2::Voir_Page, Images_Liste2::Voir_Page_Survol,
+               Images_Liste2::Voir_Page_Desactive, QStringLiteral("Voir l'annonce sur le site eBay"));
     Photo_Raffraichir_Tout =
-        Bouton(Frame2, 510, 9280, 105, 19, 20, 26, QStringLiteral("Rafraîchir toutes les annonces de la liste"));
+        Bouton(Frame2, 510, 9280, 105, Images_Liste2::Rafraichir_Tout, Images_Liste2::Rafraichir_Tout_Survol,
+               Images_Liste2::Rafraichir_Tout_Desactive, QStringLiteral("Rafraîchir toutes les annonces de la liste"));
     T_Temps_Avant_Rafraichir = Zone_Texte(Frame2, 9900, 200, 1760, true, QString(), 315);
     T_Temps_Avant_Rafraichir->setAlignment(Qt::AlignCenter);
 
@@ -319,7 +330,7 @@ void Application::Creer_Controles() {
     Frame1 = Cadre(p0, QString(), 60, 3210, 6700, 3330);
     Frame_Site_Ebay = Cadre(Frame1, QString(), 120, 200, 2700, 1440);
     Photo_Drapeaux = Placer(new QLabel(Frame_Site_Ebay), 90, 120, 480, 360);
-    Photo_Drapeaux->setPixmap(Image_Liste1(16));
+    Photo_Drapeaux->setPixmap(Image_Liste1(Images_Liste1::Drapeau_Neutre));
     Label4 = Etiquette(Frame_Site_Ebay, QStringLiteral("Site eBay"), 660, 180, 1900);
     T_Site_Ebay = Zone_Texte(Frame_Site_Ebay, 90, 600, 2520, true, QStringLiteral("Pays du site eBay"));
     T_Date_Heure_Ebay =
@@ -381,7 +392,8 @@ void Application::Creer_Controles() {
     Check_Si_Prix_Max_Depasse = Case(Frame5, QStringLiteral("Si le prix maximum est atteint"), 120, 1180, 3800);
     Check_A_Chaque_Nouvelle_Enchere = Case(Frame5, QStringLiteral("A chaque nouvelle enchère"), 120, 1500, 3800);
     Check_Fin_Enchere = Case(Frame5, QStringLiteral("Si l'enchère est terminée"), 120, 1820, 3800);
-    Photo_Valider_Avertir = Bouton(Frame5, 465, 4380, 1780, 28, 29, 30, QStringLiteral("Valider les modifications"));
+    Photo_Valider_Avertir = Bouton(Frame5, 465, 4380, 1780, Images_Liste2::Valider, Images_Liste2::Valider_Survol,
+                                   Images_Liste2::Valider_Desactive, QStringLiteral("Valider les modifications"));
 
     Frame_Encherir = Cadre(Onglets_Actions->Page(1), QString(), 0, 0, 4940, hauteur_page);
     Label_Prix_Max = Etiquette(Frame_Encherir, QStringLiteral("Prix maximum que je suis prêt à payer"), 120, 120, 4700);
@@ -397,8 +409,10 @@ void Application::Creer_Controles() {
         Etiquette(Frame_Encherir, QStringLiteral("Nombre de secondes avant la fin de l'enchère"), 120, 900, 4700);
     C_Nombre_Secondes = Liste(Frame_Encherir, 120, 1170, 1800,
                               QStringLiteral("Précisez le nombre de secondes avant le placement de l'enchère"));
-    Photo_Valider = Bouton(Frame_Encherir, 465, 3780, 1780, 28, 29, 30, QStringLiteral("Valider l'enchère"));
-    Photo_Annuler = Bouton(Frame_Encherir, 465, 4340, 1780, 31, 32, 33, QStringLiteral("Annuler l'enchère"));
+    Photo_Valider = Bouton(Frame_Encherir, 465, 3780, 1780, Images_Liste2::Valider, Images_Liste2::Valider_Survol,
+                           Images_Liste2::Valider_Desactive, QStringLiteral("Valider l'enchère"));
+    Photo_Annuler = Bouton(Frame_Encherir, 465, 4340, 1780, Images_Liste2::Annuler, Images_Liste2::Annuler_Survol,
+                           Images_Liste2::Annuler_Desactive, QStringLiteral("Annuler l'enchère"));
 
     // ---- Seller ----
     Frame_Informations_Vendeur = Cadre(p0, QStringLiteral("Informations sur le vendeur"), 6820, 5970, 4940, 1400);
@@ -442,17 +456,24 @@ void Application::Creer_Controles() {
     T_Commentaire = Placer(new QPlainTextEdit(Frame_Commentaire), 120, 280, 4100, 1060);
     // A comment is one paragraph: Tab moves on to the next control instead of typing.
     T_Commentaire->setTabChangesFocus(true);
-    Photo_Ajouter_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 300, 44, 45, 46);
-    Photo_Supprimer_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 860, 15, 16, 24);
+    Photo_Ajouter_Commentaire =
+        Bouton(Frame_Commentaire, 480, 4340, 300, Images_Liste2::Enregistrer_Commentaire,
+               Images_Liste2::Enregistrer_Commentaire_Survol, Images_Liste2::Enregistrer_Commentaire_Desactive);
+    Photo_Supprimer_Commentaire = Bouton(Frame_Commentaire, 480, 4340, 860, Images_Liste2::Supprimer,
+                                         Images_Liste2::Supprimer_Survol, Images_Liste2::Supprimer_Desactive);
 
     // ---- Tab 1: finished auctions ----
     Frame7 = Cadre(p1, QString(), 60, 60, 11780, 720);
     C_Type_Affichage_Enchere = Liste(Frame7, 120, 200, 3200);
     C_Date_Affichage_Enchere = Liste(Frame7, 3440, 200, 2400);
-    Photo_Supprimer_2 = Bouton(Frame7, 510, 9840, 105, 15, 16, 24, QStringLiteral("Supprimer l'annonce sélectionnée"));
-    Photo_Voir_Page_Ebay_2 = Bouton(Frame7, 510, 10400, 105, 17, 18, 25, QStringLiteral("Voir l'annonce sur le site eBay"));
+    Photo_Supprimer_2 = Bouton(Frame7, 510, 9840, 105, Images_Liste2::Supprimer, Images_Liste2::Supprimer_Survol,
+                               Images_Liste2::Supprimer_Desactive, QStringLiteral("Supprimer l'annonce sélectionnée"));
+    Photo_Voir_Page_Ebay_2 =
+        Bouton(Frame7, 510, 10400, 105, Images_Liste2::Voir_Page, Images_Liste2::Voir_Page_Survol,
+               Images_Liste2::Voir_Page_Desactive, QStringLiteral("Voir l'annonce sur le site eBay"));
     Photo_Supprimer_Tout_2 =
-        Bouton(Frame7, 510, 10960, 105, 21, 22, 27, QStringLiteral("Supprimer tous les annonces de la liste"));
+        Bouton(Frame7, 510, 10960, 105, Images_Liste2::Supprimer_Tout, Images_Liste2::Supprimer_Tout_Survol,
+               Images_Liste2::Supprimer_Tout_Desactive, QStringLiteral("Supprimer tous les annonces de la liste"));
     Grille_2 = Placer(new FlexGridView(Etat_Application::Grille_2(), p1), 60, 820, 11780, 8060);
     Ajuster_Largeurs_Grilles(Grille_1, Grille_2);
 
@@ -476,10 +497,10 @@ void Application::Creer_Controles() {
     mPopQuitter = mPopupSys->addAction(QStringLiteral("&Quitter"));
 
     // ---- Tab headers: both strips on their first tab ----
-    Photo_Onglet_Encheres_En_Cours->Montrer_Image(40);
-    Photo_Onglet_Encheres_Terminees->Montrer_Image(41);
-    Photo_Onglet_Avertir->Montrer_Image(38);
-    Photo_Onglet_Encherir->Montrer_Image(39);
+    Photo_Onglet_Encheres_En_Cours->Montrer_Image(Images_Liste2::Onglet_Liste_Choisi);
+    Photo_Onglet_Encheres_Terminees->Montrer_Image(Images_Liste2::Onglet_Liste_Non_Choisi);
+    Photo_Onglet_Avertir->Montrer_Image(Images_Liste2::Onglet_Action_Choisi);
+    Photo_Onglet_Encherir->Montrer_Image(Images_Liste2::Onglet_Action_Non_Choisi);
     Gras(Label_Encheres_En_Cours, true);
     Gras(Label_Avertir, true);
     Onglets_Appli->Entetes({Photo_Onglet_Encheres_En_Cours, Photo_Onglet_Encheres_Terminees});
@@ -495,9 +516,9 @@ void Application::Appliquer_Couleurs() {
              Photo_Supprimer_2, Photo_Voir_Page_Ebay_2, Photo_Supprimer_Tout_2, Photo_Valider, Photo_Annuler})
         Couleur_Fond(w, Bleu_Panneau);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame_Site_Ebay, Cadre_Photo_Enchere, T_Statut, T_Site_Ebay, T_Date_Heure_Ebay, T_Numero_Objet, T_Fin_Enchere, T_Prix,
-             T_Prix_Total_Encheres, T_Montant_Achat_Immediat, T_Prix_Total_Achat_Immediat, T_Frais_Livraison,
-             T_Vendeur, T_Nombre_Evaluations, T_Temps_Avant_Rafraichir})
+             Frame_Site_Ebay, Cadre_Photo_Enchere, T_Statut, T_Site_Ebay, T_Date_Heure_Ebay, T_Numero_Objet,
+             T_Fin_Enchere, T_Prix, T_Prix_Total_Encheres, T_Montant_Achat_Immediat, T_Prix_Total_Achat_Immediat,
+             T_Frais_Livraison, T_Vendeur, T_Nombre_Evaluations, T_Temps_Avant_Rafraichir})
         Couleur_Fond(w, Blanc);
     for (QWidget* w : std::initializer_list<QWidget*>{T_Adresse, C_Nombre_Secondes, T_Prix_Max, T_Commentaire,
                                                        C_Type_Affichage_Enchere, C_Date_Affichage_Enchere,

@@ -155,7 +155,8 @@ void Passe_Lignes() {
             const QString numero = Tab_Numero_Objet.value(i);
             if (!g_encheres_bloquees.contains(numero) && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
-                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, Ligne_General::Annonce_Terminee), numero, Tab_Titre_Enchere.value(i));
+                Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, Ligne_General::Annonce_Terminee), numero,
+                                           Tab_Titre_Enchere.value(i));
             }
             if (secondes < 1 && !essayees.contains(numero)) {
                 essayees.insert(numero);
@@ -207,7 +208,8 @@ void Clignoter_MAJ() {
     if (!MAJ_Disponible) return;
     Clignotement_MAJ = !Clignotement_MAJ;
     if (auto* f = Fenetre(); f && f->Photo_MAJ)
-        f->Photo_MAJ->Montrer_Image(Clignotement_MAJ ? Images_Liste2::Mise_A_Jour_Clignotement : Images_Liste2::Mise_A_Jour);
+        f->Photo_MAJ->Montrer_Image(Clignotement_MAJ ? Images_Liste2::Mise_A_Jour_Clignotement
+                                                     : Images_Liste2::Mise_A_Jour);
 }
 
 }  // namespace
@@ -226,8 +228,8 @@ void Timer_Gestion_Heure_Timer() {
     if (!Gestion_Grilles::Verifier_Grille_1_Vide()) {
         if (auto* f = Fenetre(); f && f->T_Date_Heure_Ebay) {
             const int ligne = Etat_Application::Grille_1().Row();
-            f->T_Date_Heure_Ebay->setText(
-                Gestion_Date_Heure::Formater_Date_Heure(Gestion_Application::Heure_Site(Tab_Pays_Site_Ebay.value(ligne))));
+            f->T_Date_Heure_Ebay->setText(Gestion_Date_Heure::Formater_Date_Heure(
+                Gestion_Application::Heure_Site(Tab_Pays_Site_Ebay.value(ligne))));
         }
     }
     // 3.

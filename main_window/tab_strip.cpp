@@ -8,6 +8,7 @@
 
 #include "main_window/application_window.h"
 #include "main_window/button_hover.h"
+#include "resources/image_lists.h"
 
 namespace ui {
 
@@ -109,13 +110,13 @@ namespace {
 
 void Aspect_Appli(Application& f, int onglet) {
     if (onglet == 0) {
-        f.Photo_Onglet_Encheres_En_Cours->Montrer_Image(40);
-        f.Photo_Onglet_Encheres_Terminees->Montrer_Image(41);
+        f.Photo_Onglet_Encheres_En_Cours->Montrer_Image(ui::Images_Liste2::Onglet_Liste_Choisi);
+        f.Photo_Onglet_Encheres_Terminees->Montrer_Image(ui::Images_Liste2::Onglet_Liste_Non_Choisi);
         Gras(f.Label_Encheres_En_Cours, true);
         Gras(f.Label_Encheres_Terminees, false);
     } else if (onglet == 1) {
-        f.Photo_Onglet_Encheres_En_Cours->Montrer_Image(41);
-        f.Photo_Onglet_Encheres_Terminees->Montrer_Image(40);
+        f.Photo_Onglet_Encheres_En_Cours->Montrer_Image(ui::Images_Liste2::Onglet_Liste_Non_Choisi);
+        f.Photo_Onglet_Encheres_Terminees->Montrer_Image(ui::Images_Liste2::Onglet_Liste_Choisi);
         Gras(f.Label_Encheres_En_Cours, false);
         Gras(f.Label_Encheres_Terminees, true);
     }
@@ -123,8 +124,10 @@ void Aspect_Appli(Application& f, int onglet) {
 
 void Aspect_Actions(Application& f, int onglet) {
     const bool premier = (onglet == 0);
-    f.Photo_Onglet_Avertir->Montrer_Image(premier ? 38 : 39);
-    f.Photo_Onglet_Encherir->Montrer_Image(premier ? 39 : 38);
+    f.Photo_Onglet_Avertir->Montrer_Image(premier ? ui::Images_Liste2::Onglet_Action_Choisi
+                                                  : ui::Images_Liste2::Onglet_Action_Non_Choisi);
+    f.Photo_Onglet_Encherir->Montrer_Image(premier ? ui::Images_Liste2::Onglet_Action_Non_Choisi
+                                                   : ui::Images_Liste2::Onglet_Action_Choisi);
     Gras(f.Label_Avertir, premier);
     Gras(f.Label_Encherir, !premier);
 }

@@ -32,7 +32,6 @@ public:
     // coordinates.
     QWidget* Page(int onglet) const;
     QTabBar* Barre() const { return barre_; }
-    int Hauteur_Entete() const { return hauteur_entete_; }
     void Titre(int onglet, const QString& titre);
     // The pictures laid over the bar, one per tab in order: they show the bar's focus.
     void Entetes(const QList<QWidget*>& images);
