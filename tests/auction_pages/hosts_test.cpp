@@ -6,6 +6,7 @@
 
 namespace {
 struct Cas {
+    const char* nom;  // the case's name in the test's name: letters and digits only
     const char* liste;
     const char* hote;
     const char* attendu_hote;
@@ -14,7 +15,6 @@ struct Cas {
 
 class Resolution : public ::testing::TestWithParam<Cas> {
 protected:
-    void TearDown() override { Hotes::Oublier_Correspondances(); }
 };
 }  // namespace
 
@@ -29,14 +29,16 @@ TEST_P(Resolution, MapsHostsThroughTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resolution,
     ::testing::Values(
-        Cas{"", "www.ebay.fr", "www.ebay.fr", 80},                                            // no list: as it is
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "www.ebay.fr", "127.0.0.1", 8080},  // named entry first
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "WWW.eBay.FR", "127.0.0.1", 8080},  // any letter case
-        Cas{"*=127.0.0.2:9000,www.ebay.fr=127.0.0.1:8080", "www.ebay.fr", "127.0.0.1", 8080},  // "*" never hides a name
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},  // the rest
-        Cas{"www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},                 // not listed
-        Cas{"www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},                        // port kept
-        Cas{" www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1", 8080}));
+        Cas{"NoList", "", "www.ebay.fr", "www.ebay.fr", 80},
+        Cas{"NamedEntryFirst", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "www.ebay.fr", "127.0.0.1", 8080},
+        Cas{"AnyLetterCase", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "WWW.eBay.FR", "127.0.0.1", 8080},
+        Cas{"StarNeverHidesAName", "*=127.0.0.2:9000,www.ebay.fr=127.0.0.1:8080", "www.ebay.fr", "127.0.0.1", 8080},
+        Cas{"StarTakesTheRest", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},
+        Cas{"NotListed", "www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},
+        Cas{"PortKept", "www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},
+        Cas{"BlanksAndJunkEntries", " www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1",
+            8080}),
+    [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 TEST(Resolution_Environnement, ReadsPivexHostsWhenNotOverridden) {
     Hotes::Oublier_Correspondances();

@@ -32,11 +32,6 @@ protected:
         Fenetre();
         Etat_Application::Definir_Enabled(true);
     }
-    void TearDown() override {
-        Etat_Application::Definir_T_Adresse(QString());
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Test_Reseau::TearDown();
-    }
 
     static QStringList Colonne_0() {
         QStringList l;
@@ -275,7 +270,9 @@ TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
                                     .arg(c.couper).arg(c.coupures.size()).arg(c.pause).arg(c.goutte).toStdString();
         Saisir(QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
         ui::Photo_Ajouter_Click();
-        QTest::qWait(50);  // every tick of the client that is still due comes now
+        // Every tick of the client that is still due comes before its timer stops.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Etat_Application::Timer_Gestion_Connexion().isActive(); }, 5000))
+            << nom;
         EXPECT_EQ(Etat_Requete_Courante, 2) << nom;
         EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay") << nom;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << nom;

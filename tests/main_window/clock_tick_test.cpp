@@ -71,13 +71,6 @@ protected:
         Gestion_Grilles::Initialisation_Grille_1();
         Gestion_Grilles::Initialisation_Grille_2();
     }
-    void TearDown() override {
-        Dates::Definir_Maintenant({});
-        ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
-        if (ui::Message::Charge()) ui::Message::Decharger();
-        Message_Affiche = false;
-        MAJ_Disponible = false;
-    }
 
     // One running auction ending `secondes` after kEbay (site time), with its end warning.
     void Inserer(const QString& numero, qint64 secondes, int avertir_fin = -1, int site = 1, int statut = 0) {
