@@ -13,6 +13,9 @@ struct Cas {
     int attendu_port;
 };
 
+// A case prints as its name, also in the test list.
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
 class Resolution : public ::testing::TestWithParam<Cas> {
 protected:
 };
