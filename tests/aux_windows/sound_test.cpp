@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/globals.h"
+#include "support/real_part.h"
 
 namespace {
 
@@ -263,14 +264,11 @@ protected:
         else qputenv("PULSE_SERVER", serveur_precedent_);
     }
 
-    // Starts the server. Where none can run the test is skipped, but fails under CI: its
-    // coverage must not vanish there without a word.
+    // Starts the server; where none can run, the test is skipped (failed under CI).
     void Demarrer() {
         const QString raison = serveur_.Demarrer(son_.Format);
-        if (raison.isEmpty()) return;
-        if (qEnvironmentVariableIsSet("CI"))
-            FAIL() << "No PulseAudio daemon could be started: " << raison.toStdString();
-        GTEST_SKIP() << "No PulseAudio daemon could be started here: " << raison.toStdString();
+        if (!raison.isEmpty())
+            PIVEX_SANS_PARTIE_REELLE("no PulseAudio daemon could be started: " + raison.toStdString());
     }
 
     static bool Attendre_Fin_Des_Sons() { return Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000); }

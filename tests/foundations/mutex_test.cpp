@@ -13,6 +13,7 @@
 
 #include "foundations/mutex.h"
 #include "support/helper_process.h"
+#include "support/real_part.h"
 
 // The other copy of the program is this test binary run again as the helper below,
 // pointed at the test's lock folder through the environment.
@@ -207,7 +208,7 @@ TEST_F(Mutex, CopiesStartedTogetherGetOneGuard) {
 
 TEST_F(Mutex, LockIsTheSystemFlock) {
     const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
-    if (flock.isEmpty()) GTEST_SKIP() << "no flock command";
+    if (flock.isEmpty()) PIVEX_SANS_PARTIE_REELLE("no flock command (package util-linux)");
     // An outside holder of the same file stops this copy...
     QProcess tiers;
     tiers.start(flock, {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("-c"),

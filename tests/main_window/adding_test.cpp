@@ -15,6 +15,7 @@
 #include "support/action_window.h"
 #include "support/disk_refusal.h"
 #include "support/http_test_base.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 using namespace Fenetre_Actions;
@@ -200,7 +201,8 @@ TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath(QStringLiteral("disque"));
     Petit_Disque disque(programme, 512 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     Gestion_BDD::Fermer_Base_De_Donnees();
     ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), programme + QStringLiteral("/Pivex.pvx")));
     Definir_Dossier_Application(programme);

@@ -31,6 +31,7 @@
 #include "aux_windows/yes_no.h"
 #include "foundations/texts.h"
 #include "support/disk_refusal.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -249,7 +250,8 @@ TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 1024 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     Gestion_BDD::Fermer_Base_De_Donnees();
     ASSERT_TRUE(QFile::copy(base_.Fichier(), QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);

@@ -6,6 +6,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "support/disk_refusal.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 using namespace Gestion_BDD;
@@ -66,7 +67,8 @@ TEST(Base_De_Donnees, OpeningRefusesADatabaseOnAFullDisk) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 512 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);
     disque.Remplir();
@@ -323,7 +325,8 @@ TEST(Lot_Ecritures, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 4 * 1024 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);
     ASSERT_TRUE(Ouvrir_Base_De_Donnees());
