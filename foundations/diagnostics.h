@@ -5,9 +5,10 @@
 
 namespace Gestion_Erreurs {
 
-// Writes Texte_Erreurs under the header line "1.11.35 <account>" CR LF into the named file
-// of the program's folder, which is replaced only once the new text is written whole (on a
-// full disk the earlier file stays, and no empty one is left), then empties Texte_Erreurs.
+// Writes Texte_Erreurs under the header line "<version> <account>" CR LF (Version_Application,
+// then the user's account) into the named file of the program's folder, which is replaced only
+// once the new text is written whole (on a full disk the earlier file stays, and no empty one
+// is left), then empties Texte_Erreurs.
 // Never fails.
 void Ecrire_Fichier_Erreur(const QString& nom_fichier);
 

@@ -18,10 +18,6 @@ protected:
         site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         Option_Telechargement_Images = true;
     }
-    void TearDown() override {
-        Option_Telechargement_Images = false;
-        Test_Reseau::TearDown();
-    }
     // The add button's request for the lamp; true when the wait ended on a result.
     static bool Ajouter_Lampe() {
         Type_Requete_Courante = 1;

@@ -14,10 +14,6 @@ protected:
         ASSERT_TRUE(programme.isValid());
         Definir_Dossier_Application(programme.path());
     }
-    void TearDown() override {
-        Definir_Dossier_Application(QString());
-        Test_Reseau::TearDown();
-    }
     QString Image(const QString& numero) const {
         return QDir(programme.path()).filePath(QStringLiteral("Pictures/") + numero + QStringLiteral(".jpg"));
     }

@@ -19,12 +19,6 @@ protected:
         Compteur_Milisecondes = 0;
         site.Heure_Officielle = "12 dec 2026 14:00:00 CET";
     }
-    void TearDown() override {
-        Etat_Application::Definir_Horloge_Latence(nullptr);
-        Dates::Definir_Maintenant(nullptr);
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Test_Reseau::TearDown();
-    }
     // The request appears to take this long, from the send to the handling of the reply.
     void Latence(qint64 ms) {
         appels = 0;
@@ -100,7 +94,12 @@ TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
     EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
     // The program goes on meanwhile: the failed exchange is wound up.
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const int etat = Etat_Application::Winsock1().State();
+            return etat != Winsock::Connexion && etat != Winsock::Connecte;
+        },
+        5000));
 
     site.Effacer_Scripts();
     QElapsedTimer aller_retour;

@@ -6,17 +6,18 @@
 
 namespace {
 struct Cas {
+    const char* nom;  // the case's name in the test's name: letters and digits only
     const char* liste;
     const char* hote;
     const char* attendu_hote;
     int attendu_port;
 };
 
-void PrintTo(const Cas& c, std::ostream* os) { *os << '"' << c.hote << "\" through \"" << c.liste << '"'; }
+// A case prints as its name, also in the test list.
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
 class Resolution : public ::testing::TestWithParam<Cas> {
 protected:
-    void TearDown() override { Hotes::Oublier_Correspondances(); }
 };
 }  // namespace
 
@@ -31,17 +32,19 @@ TEST_P(Resolution, MapsHostsThroughTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resolution,
     ::testing::Values(
-        Cas{"", "www.ebay.fr", "www.ebay.fr", 80},                                            // no list: as it is
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "www.ebay.fr", "127.0.0.1", 8080},  // named entry first
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "WWW.eBay.FR", "127.0.0.1", 8080},  // any letter case
-        Cas{"*=127.0.0.2:9000,www.ebay.fr=127.0.0.1:8080", "www.ebay.fr", "127.0.0.1", 8080},  // "*" never hides a name
-        Cas{"www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},  // the rest
-        Cas{"www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},                 // not listed
-        Cas{"www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},                        // port kept
-        Cas{" www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1", 8080},
+        Cas{"NoList", "", "www.ebay.fr", "www.ebay.fr", 80},
+        Cas{"NamedEntryFirst", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "www.ebay.fr", "127.0.0.1", 8080},
+        Cas{"AnyLetterCase", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "WWW.eBay.FR", "127.0.0.1", 8080},
+        Cas{"StarNeverHidesAName", "*=127.0.0.2:9000,www.ebay.fr=127.0.0.1:8080", "www.ebay.fr", "127.0.0.1", 8080},
+        Cas{"StarTakesTheRest", "www.ebay.fr=127.0.0.1:8080,*=127.0.0.2:9000", "cgi.ebay.de", "127.0.0.2", 9000},
+        Cas{"NotListed", "www.ebay.fr=127.0.0.1:8080", "cgi.ebay.de", "cgi.ebay.de", 80},
+        Cas{"PortKept", "www.ebay.fr=localhost", "www.ebay.fr", "localhost", 80},
+        Cas{"BlanksAndJunkEntries", " www.ebay.fr = 127.0.0.1:8080 ,junk,=x,a=b:notaport", "www.ebay.fr", "127.0.0.1",
+            8080},
         // An international name matches in its ASCII form, whichever form each side uses.
-        Cas{"bücher.example=127.0.0.1:8080", "xn--bcher-kva.example", "127.0.0.1", 8080},
-        Cas{"xn--bcher-kva.example=127.0.0.1:8080", "BÜCHER.example", "127.0.0.1", 8080}));
+        Cas{"UnicodeListAsciiHost", "b\u00fccher.example=127.0.0.1:8080", "xn--bcher-kva.example", "127.0.0.1", 8080},
+        Cas{"AsciiListUnicodeHost", "xn--bcher-kva.example=127.0.0.1:8080", "B\u00dcCHER.example", "127.0.0.1", 8080}),
+    [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 // The form a host goes out in: ASCII (IDNA), lower case; "" for a name that is not plain.
 TEST(Nom_Ascii, GivesTheAsciiFormOrRefuses) {

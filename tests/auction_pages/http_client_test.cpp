@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 #include "auction_pages/ebay_time.h"
@@ -36,10 +37,6 @@ protected:
             page_vue = Reponse_HTTP;
         };
     }
-    void TearDown() override {
-        Etat_Application::Traiter_Page_Annonce = analyse_reelle;
-        Test_Reseau::TearDown();
-    }
     // The request protocol for an item page (kind 1); true when the wait ended on a result.
     bool Demander_Annonce(const QString& serveur, const QString& adresse) {
         Type_Requete_Courante = 1;
@@ -53,10 +50,7 @@ protected:
     }
     // Waits until the dispatcher has handled the reply (the kind goes back to 0).
     void Attendre_Traitement() {
-        QElapsedTimer chrono;
-        chrono.start();
-        while (Type_Requete_Courante != 0 && chrono.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        static_cast<void>(QTest::qWaitFor([] { return Type_Requete_Courante == 0; }, 3000));
     }
     bool Sonder(const QString& chemin) {
         return Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
@@ -307,7 +301,8 @@ TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
     QElapsedTimer chrono;
     chrono.start();
     EXPECT_FALSE(Sonder(QStringLiteral("/p")));
-    EXPECT_LT(chrono.elapsed(), 1000);
+    // Back long before the kept connection would have run out of its time without progress.
+    EXPECT_LT(chrono.elapsed(), Winsock::Delai_Sans_Progres() / 2);
     EXPECT_TRUE(Telechargement_Interactif_En_Cours);  // left as it was
     EXPECT_EQ(Etat_Requete_Courante, 0);
 }

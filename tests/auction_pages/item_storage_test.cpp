@@ -56,12 +56,6 @@ protected:
         Etat_Application::Timer_Gestion_Heure().stop();
         ui::Brancher_Enchere_Ajoutee();
     }
-    void TearDown() override {
-        Etat_Application::Montrer_Enchere_Ajoutee = nullptr;
-        Etat_Application::Grille_1_Click = nullptr;
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Test_Reseau::TearDown();
-    }
     // A fixture page served under another item number.
     void Servir(const QString& modele, const QString& numero, const QByteArray& corps = QByteArray()) {
         QByteArray page = corps.isEmpty() ? Fixture(modele) : corps;

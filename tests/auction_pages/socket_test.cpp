@@ -2,6 +2,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -33,13 +35,6 @@ protected:
             evenements += "E";
             erreur = numero;
         });
-    }
-    void TearDown() override {
-        Hotes::Oublier_Correspondances();
-        Winsock::Definir_Delai_Sans_Progres(30000);
-        Winsock::Definir_Delai_Echange(60000);
-        Winsock::Definir_Taille_Maximale(16 * 1024 * 1024);
-        Application_En_Fermeture = false;
     }
     void Connecter() {
         s.RemoteHost = QStringLiteral("www.ebay.fr");
@@ -175,9 +170,13 @@ TEST_F(Socket, CloseDuringConnectRaisesNothing) {
     site.Definir(QStringLiteral("/page"), r);
     Connecter();
     s.Close();
-    QElapsedTimer chrono;
-    chrono.start();
-    while (chrono.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // A connection opened after it for the same late page gets its whole reply: whatever the
+    // closed socket could still raise would have come by then.
+    QTcpSocket temoin;
+    temoin.connectToHost(QHostAddress::LocalHost, site.Port());
+    temoin.write("GET /page HTTP/1.1\r\nHost: www.ebay.fr\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return temoin.state() == QAbstractSocket::UnconnectedState; }, 10000));
+    EXPECT_TRUE(temoin.readAll().endsWith("<html></html>"));
     EXPECT_EQ(s.State(), Winsock::Ferme);
     EXPECT_TRUE(evenements.isEmpty());
     EXPECT_TRUE(recu.isEmpty());

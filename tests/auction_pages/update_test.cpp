@@ -20,11 +20,6 @@ protected:
         Etat_Application::Phase_Telechargement_MAJ = false;
         Etat_Application::Definir_Enabled(true);
     }
-    void TearDown() override {
-        Etat_Application::Selecteur_Dossier = nullptr;
-        Etat_Application::Timer_Telechargement_MAJ().stop();
-        Test_Reseau::TearDown();
-    }
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
     QTemporaryDir dossier;
 };
@@ -65,7 +60,11 @@ TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip"));
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     ASSERT_EQ(site.Chemins.size(), 1);
-    EXPECT_EQ(site.Chemins[0], QByteArray("/verifier.php?produit=pivex&V=1&SV=11&SSV=35&NMAJ=12"));
+    const QStringList version = QStringLiteral(PIVEX_VERSION).split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 3);
+    EXPECT_EQ(site.Chemins[0], QStringLiteral("/verifier.php?produit=pivex&V=%1&SV=%2&SSV=%3&NMAJ=12")
+                                   .arg(version[0], version[1], version[2])
+                                   .toLatin1());
     EXPECT_TRUE(site.Requetes[0].contains("\r\nHost: maj.pivex.example\r\n"));
 
     // A status other than "200": nothing is read, nothing is written, the state stays.

@@ -21,10 +21,6 @@ protected:
         ::Progression::Caption.clear();
         Etat_Application::Definir_Enabled(false);  // as the caller of a long operation does
     }
-    void TearDown() override {
-        ui::Progression::Decharger();
-        Fenetre_Principale_Affichee = false;
-    }
     QColor Couleur(const ui::Progression& f) { return f.Label_Progression->palette().color(QPalette::WindowText); }
 };
 

@@ -20,7 +20,6 @@ qint64 Colonne_Confirmer_Reduire() {
 class Notice_Fermeture : public Test_Base {
 protected:
     void SetUp() override { Option_Confirmer_Reduire = true; }
-    void TearDown() override { ui::Confirmer_Fermer::Decharger(); }
 };
 
 TEST_F(Notice_Fermeture, TextesEtCouleurs) {

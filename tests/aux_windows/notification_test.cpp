@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -49,11 +49,6 @@ protected:
         Tab_Titres_En_Attente.clear();
         Fenetre_Principale_Affichee = false;
         ui::Interroger_Ecran = [] { return Ecran(QRect(0, 0, 1024, 728)); };
-    }
-    void TearDown() override {
-        Decharger();
-        ui::Interroger_Ecran = nullptr;
-        Definir_Dossier_Application(QString());
     }
     static void Decharger() {
         Message::Decharger();
@@ -590,9 +585,7 @@ TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     ui::Jouer_Son_Notification();
     ui::Jouer_Son_Notification();
     // Let the library be done with the sound before the test process ends.
-    QElapsedTimer attente;
-    attente.start();
-    while (ui::Son_En_Cours() && attente.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Son_En_Cours(); }, 10000));
     qInstallMessageHandler(precedent);
     if (serveur.isNull()) qunsetenv("PULSE_SERVER");
     else qputenv("PULSE_SERVER", serveur);

@@ -31,10 +31,6 @@ protected:
         Option_Avertir_A_Chaque_Nouvelle_Enchere = false;
         ui::Configuration::Message_Validation = [this](const QString& t) { messages.push_back(t); };
     }
-    void TearDown() override {
-        ui::Configuration::Decharger();
-        if (ui::Application::Charge()) ui::Application::Decharger();
-    }
     qint64 Config(const char* colonne) {
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
         return rs->Fields(QString::fromLatin1(colonne)).Vers_Entier();

@@ -26,11 +26,6 @@ protected:
         };
         fenetre = &ui::Demarrage::Instance();
     }
-    void TearDown() override {
-        ui::Demarrage::Decharger();
-        ui::Quitter_Application_Principale = nullptr;
-        ui::Definir_Terminer_Programme(nullptr);
-    }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) fenetre->Timer_Progression_Timer();
     }
@@ -44,7 +39,7 @@ protected:
 };
 
 TEST_F(Fenetre_Demarrage, Loading_shows_the_version_and_takes_the_status_lines) {
-    EXPECT_EQ(fenetre->Label_Version_Application->text(), QStringLiteral("V. 1.11.35"));
+    EXPECT_EQ(fenetre->Label_Version_Application->text(), QStringLiteral("V. " PIVEX_VERSION));
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Démarrage de Pivex"));
     EXPECT_TRUE(fenetre->Timer_Progression->isActive());
     EXPECT_EQ(fenetre->Compteur_Fermeture, 11);

@@ -24,14 +24,10 @@ protected:
         Gestion_Mutex::Mutex_Libere = false;
         Instance_Verifiee = false;
     }
+    // The tray icon and the guard go before the guard's folder does.
     void TearDown() override {
         ui::Systray::Decharger();
-        ui::Application::Decharger();
-        ::Progression::Unload();
         Gestion_Mutex::Liberer_Mutex_Application();
-        ui::Definir_Terminer_Programme(nullptr);
-        ui::Definir_Boite_Critique(nullptr);
-        Class_Mutex::Definir_Dossier_Verrous(QString());
     }
     QTemporaryDir verrous_;
     QList<int> fins_;

@@ -24,13 +24,6 @@ protected:
             return reponse_dossier_;
         };
     }
-    void TearDown() override {
-        Etat_Application::Timer_Telechargement_MAJ().stop();
-        Etat_Application::Selecteur_Dossier = nullptr;
-        MAJ_Disponible = false;
-        Dossier_MAJ.clear();
-        ui::Form_MAJ_Disponible::Decharger();
-    }
     QString reponse_dossier_;
     QStringList titres_;
 };

@@ -27,12 +27,6 @@ protected:
         ui::Form_Message::Oublier_Prochaines_Reponses();
         Etat_Application::Sur_Changement = [this] { etats_.append(Etat_Application::Enabled); };
     }
-    void TearDown() override {
-        Etat_Application::Sur_Changement = nullptr;
-        ui::Form_Message::Oublier_Prochaines_Reponses();
-        Application_En_Fermeture = false;
-        ui::Form_Message::Decharger();
-    }
     QList<bool> etats_;  // the main window's Enabled at each change
 };
 

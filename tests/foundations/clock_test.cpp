@@ -110,10 +110,6 @@ namespace {
 class Synchronisation : public Test_Base {
 protected:
     void SetUp() override { Dates::Definir_Maintenant([] { return kSysteme; }); }
-    void TearDown() override {
-        Dates::Definir_Maintenant({});
-        Compteur_Milisecondes = 0;
-    }
     static Date Stockee(const char* colonne) {
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
         return rs->Fields(QLatin1String(colonne)).Vers_Date();

@@ -19,7 +19,6 @@ protected:
         Etat_Application::T_Statut.clear();
         Demarrage::T_Message.clear();
     }
-    void TearDown() override { Definir_Dossier_Application(QString()); }
     QByteArray Lire(const QString& nom) {
         QFile f(QDir(dir.path()).filePath(nom));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -31,13 +30,14 @@ protected:
 TEST_F(Diagnostics, FileHasHeaderAndOnlyTheLatestFailure) {
     Gestion_Erreurs::Signaler_Echec(QStringLiteral("first"), QStringLiteral("Debug1.err"));
     Gestion_Erreurs::Signaler_Echec(QStringLiteral("second"), QStringLiteral("Debug1.err"));
-    EXPECT_EQ(Lire(QStringLiteral("Debug1.err")), QByteArray("1.11.35 \r\nsecond"));
+    EXPECT_EQ(Lire(QStringLiteral("Debug1.err")), QByteArray(PIVEX_VERSION " \r\nsecond"));
     EXPECT_TRUE(Texte_Erreurs.isEmpty());
 
     Compte_Ebay_Utilisateur = QStringLiteral("vendeur_é");
     Gestion_Erreurs::Signaler_Echec(QStringLiteral("other"), QStringLiteral("Debug2.err"));
-    EXPECT_EQ(Lire(QStringLiteral("Debug2.err")), QString(QStringLiteral("1.11.35 vendeur_é\r\nother")).toUtf8());
-    EXPECT_EQ(Lire(QStringLiteral("Debug1.err")), QByteArray("1.11.35 \r\nsecond"));
+    EXPECT_EQ(Lire(QStringLiteral("Debug2.err")),
+              QString(QStringLiteral(PIVEX_VERSION " vendeur_é\r\nother")).toUtf8());
+    EXPECT_EQ(Lire(QStringLiteral("Debug1.err")), QByteArray(PIVEX_VERSION " \r\nsecond"));
 }
 
 TEST_F(Diagnostics, UnwritableFolderStillEmptiesTheText) {

@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
         QLocale::setDefault(QLocale::c());
-        Definir_Dossier_Application(QString());
     }
     QString Diagnostic() {
         QFile f(QDir(dir.path()).filePath(QStringLiteral("Debug28.err")));
@@ -106,7 +105,7 @@ TEST_P(EbayDates, Texts) {
         EXPECT_EQ(Convertir_Date_Ebay(U(c.texte), date), c.ok);
         EXPECT_EQ(date, c.attendu) << Dates::Vers_Texte_SQL(date).toStdString();
         if (c.mot_inconnu)
-            EXPECT_EQ(Diagnostic(), QStringLiteral("1.11.35 \r\ntrouver_mois - V_Chaine : ") + U(c.mot_inconnu) +
+            EXPECT_EQ(Diagnostic(), QStringLiteral(PIVEX_VERSION " \r\ntrouver_mois - V_Chaine : ") + U(c.mot_inconnu) +
                                         QStringLiteral("\r\n"));
         else
             EXPECT_EQ(Diagnostic(), QString());
@@ -127,7 +126,7 @@ TEST_P(EbayDates, MonthWords) {
     };
     for (const auto& c : cas) EXPECT_EQ(trouver_mois(U(c.mot)), U(c.mois)) << c.mot;
     // Each unknown word rewrites the file with its own line.
-    EXPECT_EQ(Diagnostic(), QStringLiteral("1.11.35 \r\ntrouver_mois - V_Chaine : \r\n"));
+    EXPECT_EQ(Diagnostic(), QStringLiteral(PIVEX_VERSION " \r\ntrouver_mois - V_Chaine : \r\n"));
 }
 
 TEST_P(EbayDates, BuildingFromParts) {
@@ -188,4 +187,6 @@ TEST_P(EbayDates, RegularExpressionHelper) {
     EXPECT_EQ(petit[1], U("b"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, EbayDates, ::testing::Values("fr_FR", "en_US"));
+// Each case bears its locale's name: .../fr_FR, .../en_US.
+INSTANTIATE_TEST_SUITE_P(Locales, EbayDates, ::testing::Values("fr_FR", "en_US"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "foundations/mutex.h"
 #include "support/helper_process.h"
+#include "support/real_part.h"
 
 // The other copy of the program is this test binary run again as the helper below,
 // pointed at the test's lock folder through the environment.
@@ -41,12 +41,12 @@ protected:
     }
 
     // Starts another copy that takes the program's guard and holds it until its input
-    // closes. With a start file, it waits for that file to appear before trying.
-    QProcess* Lancer_Copie(const QString& depart = QString()) {
+    // closes. With a start line, it says "PRET" and waits for a line on its input before trying.
+    QProcess* Lancer_Copie(bool au_depart = false) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(Variable_Dossier), dir.path());
-        if (!depart.isEmpty()) env.insert(QString::fromLatin1(Variable_Depart), depart);
+        if (au_depart) env.insert(QString::fromLatin1(Variable_Depart), QStringLiteral("1"));
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("tenir-verrou"));
         copies.push_back(std::move(p));
@@ -74,8 +74,11 @@ protected:
 // The other copy: takes the guard, says how it went, and holds it until its input closes.
 int Tenir_Verrou() {
     Class_Mutex::Definir_Dossier_Verrous(qEnvironmentVariable(Variable_Dossier));
-    const QString depart = qEnvironmentVariable(Variable_Depart);
-    while (!depart.isEmpty() && !QFile::exists(depart)) QThread::usleep(200);
+    if (qEnvironmentVariableIsSet(Variable_Depart)) {
+        std::cout << "PRET" << std::endl;
+        std::string partez;
+        std::getline(std::cin, partez);
+    }
     const auto r = Gestion_Mutex::Verifier_Instance_Unique();
     const char* texte = r == Gestion_Mutex::Resultat_Instance::Seule         ? "Seule"
                         : r == Gestion_Mutex::Resultat_Instance::Deja_Lancee ? "Deja_Lancee"
@@ -183,14 +186,16 @@ TEST_F(Mutex, SecondCopyIsRefusedAndAKilledHolderFreesTheGuard) {
 }
 
 TEST_F(Mutex, CopiesStartedTogetherGetOneGuard) {
-    const QString depart = dir.filePath(QStringLiteral("go"));
     std::vector<QProcess*> lot;
-    for (int i = 0; i < 6; ++i) lot.push_back(Lancer_Copie(depart));
-    for (QProcess* p : lot) ASSERT_TRUE(p->waitForStarted(5000));
-    QThread::msleep(300);
-    QFile go(depart);
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    go.close();
+    for (int i = 0; i < 6; ++i) lot.push_back(Lancer_Copie(true));
+    // Every copy waits at the start line before any is let go.
+    for (QProcess* p : lot) {
+        QByteArray sortie;
+        while (!sortie.contains("PRET") && p->waitForReadyRead(10000)) sortie += p->readAllStandardOutput();
+        ASSERT_TRUE(sortie.contains("PRET"));
+    }
+    for (QProcess* p : lot) p->write("go\n");
+    for (QProcess* p : lot) p->waitForBytesWritten(5000);
     int seules = 0, refusees = 0;
     for (QProcess* p : lot) {
         const QString r = Reponse(p);
@@ -203,7 +208,7 @@ TEST_F(Mutex, CopiesStartedTogetherGetOneGuard) {
 
 TEST_F(Mutex, LockIsTheSystemFlock) {
     const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
-    if (flock.isEmpty()) GTEST_SKIP() << "no flock command";
+    if (flock.isEmpty()) PIVEX_SANS_PARTIE_REELLE("no flock command (package util-linux)");
     // An outside holder of the same file stops this copy...
     QProcess tiers;
     tiers.start(flock, {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("-c"),

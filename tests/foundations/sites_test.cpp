@@ -130,4 +130,6 @@ TEST_P(PricesUnderLocale, PriceTexts) {
         EXPECT_DOUBLE_EQ(Convertir_Prix_Selon_Site(QString::fromUtf8(c.prix), c.site), c.montant) << c.prix << " site " << c.site;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, PricesUnderLocale, ::testing::Values("fr_FR", "en_US"));
+// Each case bears its locale's name: .../fr_FR, .../en_US.
+INSTANTIATE_TEST_SUITE_P(Locales, PricesUnderLocale, ::testing::Values("fr_FR", "en_US"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

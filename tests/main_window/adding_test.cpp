@@ -16,6 +16,7 @@
 #include "support/disk_refusal.h"
 #include "support/free_port.h"
 #include "support/http_test_base.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 using namespace Fenetre_Actions;
@@ -32,11 +33,6 @@ protected:
         Etat_Application::Grille_1().Reinitialiser();
         Fenetre();
         Etat_Application::Definir_Enabled(true);
-    }
-    void TearDown() override {
-        Etat_Application::Definir_T_Adresse(QString());
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Test_Reseau::TearDown();
     }
 
     static QStringList Colonne_0() {
@@ -206,7 +202,8 @@ TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath(QStringLiteral("disque"));
     Petit_Disque disque(programme, 512 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     Gestion_BDD::Fermer_Base_De_Donnees();
     ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), programme + QStringLiteral("/Pivex.pvx")));
     Definir_Dossier_Application(programme);
@@ -273,7 +270,9 @@ TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
                                     .arg(c.couper).arg(c.coupures.size()).arg(c.pause).arg(c.goutte).toStdString();
         Saisir(QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
         ui::Photo_Ajouter_Click();
-        QTest::qWait(50);  // every tick of the client that is still due comes now
+        // Every tick of the client that is still due comes before its timer stops.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Etat_Application::Timer_Gestion_Connexion().isActive(); }, 5000))
+            << nom;
         EXPECT_EQ(Etat_Requete_Courante, 2) << nom;
         EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay") << nom;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << nom;

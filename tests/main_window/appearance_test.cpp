@@ -236,14 +236,6 @@ const QString Titre_80 =
 
 class Apparence : public Test_Base {
 protected:
-    void TearDown() override {
-        for (auto* decharger : {&ui::Configuration::Decharger, &ui::Confirmer_Fermer::Decharger, &ui::Form_Message::Decharger,
-                                &ui::Form_MAJ_Disponible::Decharger, &ui::Progression::Decharger,
-                                &ui::Demarrage::Decharger, &ui::Message::Decharger, &ui::Application::Decharger})
-            (*decharger)();
-        QApplication::processEvents();
-    }
-
     // The main window with its lists holding the widest values they show.
     static ui::Application& Fenetre_Remplie() {
         ui::Application& f = ui::Application::Instance();
@@ -385,7 +377,7 @@ TEST_F(Apparence, EveryTextShowsWhole) {
         {"start-up window",
          []() -> QWidget& {
              ui::Demarrage& d = ui::Demarrage::Instance();
-             d.Label_Version_Application->setText(QStringLiteral("V. 1.11.35"));
+             d.Label_Version_Application->setText(QStringLiteral("V. " PIVEX_VERSION));
              return d;
          },
          aucune},

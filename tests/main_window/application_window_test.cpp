@@ -37,10 +37,6 @@ protected:
         Etat_Application::Label_Encheres_Terminees.clear();
         Etat_Application::T_Adresse_Change = nullptr;
     }
-    void TearDown() override {
-        ui::Application::Decharger();
-        Etat_Application::T_Adresse_Change = nullptr;
-    }
     ui::Application& F() { return ui::Application::Instance(); }
 };
 
@@ -73,9 +69,12 @@ TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
     EXPECT_FALSE(fenetre->isVisible());
     EXPECT_FALSE(fenetre->Timer_Progression_Barre->isActive());
     QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
+    int tops = 0;
+    QObject temoin;
+    QObject::connect(&horloge, &QTimer::timeout, &temoin, [&] { ++tops; });
     horloge.setInterval(1);
     horloge.start();
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tops >= 5; }, 5000));
     horloge.stop();
     horloge.setInterval(1000);
     EXPECT_EQ(ticks, 0);  // the core's timer no longer reaches the unloaded window

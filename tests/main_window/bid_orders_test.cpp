@@ -51,10 +51,6 @@ protected:
             return reponse_;
         });
     }
-    void TearDown() override {
-        ui::Definir_Question_Achat_Immediat({});
-        Test_Encheres::TearDown();
-    }
 
     static void Saisir(const QString& prix, int secondes = 4) {
         Fenetre().T_Prix_Max->setText(prix);

@@ -32,7 +32,6 @@ protected:
         Etat_Application::Grille_1().Reinitialiser();
         Etat_Application::Grille_2().Reinitialiser();
     }
-    void TearDown() override { Dates::Definir_Maintenant({}); }
 
     void Inserer(const QString& numero) {
         base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay) "

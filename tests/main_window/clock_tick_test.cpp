@@ -31,6 +31,7 @@
 #include "aux_windows/yes_no.h"
 #include "foundations/texts.h"
 #include "support/disk_refusal.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -70,13 +71,6 @@ protected:
         Etat_Application::Grille_2().Reinitialiser();
         Gestion_Grilles::Initialisation_Grille_1();
         Gestion_Grilles::Initialisation_Grille_2();
-    }
-    void TearDown() override {
-        Dates::Definir_Maintenant({});
-        ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
-        if (ui::Message::Charge()) ui::Message::Decharger();
-        Message_Affiche = false;
-        MAJ_Disponible = false;
     }
 
     // One running auction ending `secondes` after kEbay (site time), with its end warning.
@@ -286,7 +280,8 @@ TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 1024 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     Gestion_BDD::Fermer_Base_De_Donnees();
     ASSERT_TRUE(QFile::copy(base_.Fichier(), QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);

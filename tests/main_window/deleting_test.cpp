@@ -28,12 +28,6 @@ protected:
         Application_En_Fermeture = false;
         Etat_Application::Definir_Enabled(true);
     }
-    void TearDown() override {
-        Form_Message::Oublier_Prochaines_Reponses();
-        ui::Definir_Navigateur({});
-        Application_En_Fermeture = false;
-        Test_Encheres::TearDown();
-    }
 
     QString Photo(const QString& numero) const {
         return QDir(base_.Dossier()).filePath(QStringLiteral("Pictures/%1.jpg").arg(numero));

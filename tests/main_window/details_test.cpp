@@ -53,10 +53,6 @@ protected:
         ui::Initialisation_Combo_Heures();
         ui::Initialisation_Combo_Minutes();
     }
-    void TearDown() override {
-        ui::Application::Decharger();
-        Etat_Application::Grille_1_Click = nullptr;
-    }
 
     // One auction ending on 5 March 2007 plus `ordre` minutes; "col = value" pairs set the rest.
     void Inserer(const QString& numero, const QString& valeurs, int ordre = 0) {

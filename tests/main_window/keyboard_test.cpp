@@ -88,12 +88,6 @@ protected:
         QApplication::setActiveWindow(&f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }
-    void TearDown() override {
-        Fenetre().Onglets_Appli->setTab(0);
-        Fenetre().Onglets_Actions->setTab(0);
-        Fenetre().hide();
-        Test_Encheres::TearDown();
-    }
 
     // Three auctions with a current bid, the second shown, and two finished ones.
     void Remplir() {

@@ -51,7 +51,6 @@ protected:
         Gestion_Grilles::Initialisation_Grille_1();
         Etat_Application::Timer_Gestion_Heure().stop();
         lignes_.clear();
-        ancien_ = Progression::Sur_Changement;
         // Every line the busy window shows, in order.
         Progression::Sur_Changement = [this] {
             if (Progression::Visible) titre_ = Progression::Caption;
@@ -59,13 +58,6 @@ protected:
                 !Progression::Label_Progression.isEmpty())
                 lignes_ << Progression::Label_Progression;
         };
-    }
-    void TearDown() override {
-        Progression::Sur_Changement = ancien_;
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Etat_Application::Definir_Enabled(true);
-        Demarrage::Charge = false;
-        Test_Reseau::TearDown();
     }
 
     void Inserer(const QString& numero, int site_ebay, int jours) {
@@ -105,7 +97,6 @@ protected:
     ui::Application* fenetre_ = nullptr;
     QStringList lignes_;
     QString titre_;  // the busy window's title while shown
-    std::function<void()> ancien_;
 };
 
 }  // namespace
@@ -517,7 +508,9 @@ TEST_F(Rafraichissement, NothingIsSentAfterAQuitDuringARefresh) {
         guet.start(5);
         c.rafraichir();
         guet.stop();
-        QTest::qWait(300);
+        // The program keeps handling events until nothing it runs could send any more.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Etat_Application::Timer_Gestion_Connexion().isActive(); }, 5000))
+            << c.nom;
         EXPECT_EQ(site.Chemins.size(), 1) << c.nom;  // the page that was awaited, nothing after it
         EXPECT_FALSE(Heure_Demandee()) << c.nom;
         Etat_Application::Winsock1().Close();

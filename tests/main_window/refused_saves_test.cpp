@@ -28,10 +28,6 @@ protected:
         base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("UPDATE"));
         Etat_Application::T_Statut.clear();
     }
-    void TearDown() override {
-        ui::Definir_Question_Achat_Immediat({});
-        Test_Encheres::TearDown();
-    }
     static QString Boite() { return Fenetre().T_Commentaire->toPlainText(); }
     static QString Titre() { return Fenetre().Frame_Commentaire->title(); }
 };

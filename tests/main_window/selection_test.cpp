@@ -31,10 +31,6 @@ protected:
         Etat_Application::Definir_Enabled(true);
         ui::Definir_Question_Achat_Immediat([](const QString&) { return true; });
     }
-    void TearDown() override {
-        ui::Definir_Question_Achat_Immediat({});
-        Test_Encheres::TearDown();
-    }
     // Shows row `ligne` in the panels, as the user's click does.
     static void Cliquer(int ligne) {
         Gestion_Grilles::Selectionner_Ligne_Grille_1(static_cast<qint16>(ligne));

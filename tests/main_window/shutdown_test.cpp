@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,14 +46,6 @@ protected:
         f.show();
         Fenetre_Principale_Affichee = true;
         Etat_Application::Timer_Gestion_Heure().start();
-    }
-    void TearDown() override {
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Etat_Application::Timer_Telechargement_MAJ().stop();
-        Etat_Application::Selecteur_Dossier = nullptr;
-        ui::Confirmer_Fermer::Decharger();
-        ui::Application::Decharger();
-        MAJ_Disponible = false;
     }
     int dossiers_demandes_ = 0;
 };
@@ -132,7 +125,7 @@ TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionn
     EXPECT_TRUE(charge_pendant);
 
     // Back in the event loop, the windows go and the program ends.
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui::Application::Charge() && !fins.isEmpty(); }, 5000));
     EXPECT_FALSE(ui::Application::Charge());
     EXPECT_EQ(fins, QList<int>{0});
     ui::Definir_Terminer_Programme(nullptr);

@@ -61,26 +61,22 @@ protected:
         Gestion_BDD::Fermer_Base_De_Donnees();
     }
 
+    // The program quits as it does, while its database, its site and its guard's folder are
+    // still there.
     void TearDown() override {
         if (!Application_En_Fermeture) ui::Quitter_Application();
         ui::Finir_Fermeture();
         ui::Demarrage::Decharger();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Gestion_Mutex::Liberer_Mutex_Application();
-        ui::Definir_Terminer_Programme(nullptr);
-        ui::Definir_Boite_Critique(nullptr);
-        Hotes::Oublier_Correspondances();
-        Winsock::Definir_Delai_Sans_Progres(30000);
-        Dates::Definir_Maintenant({});
-        Class_Mutex::Definir_Dossier_Verrous(QString());
-        Application_En_Fermeture = false;
-        MAJ_Disponible = false;
     }
 
-    // The unloads of a quit run from the event loop.
-    void Laisser_Finir_Fermeture() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    // The unloads of a quit run from the event loop, queued before whatever is queued now.
+    static void Laisser_Finir_Fermeture() {
+        bool passe = false;
+        QTimer::singleShot(0, [&passe] { passe = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&passe] { return passe; }, 5000));
     }
 
 public:
@@ -114,8 +110,8 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
     ui::Application& f = ui::Application::Instance();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(Fenetre_Principale_Affichee);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pivex 1.11.35"));
-    EXPECT_EQ(f.Label_Version_Application->text(), QStringLiteral("V. 1.11.35"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pivex " PIVEX_VERSION));
+    EXPECT_EQ(f.Label_Version_Application->text(), QStringLiteral("V. " PIVEX_VERSION));
     EXPECT_TRUE(ui::Systray::Charge());
     EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_EQ(Ligne_Selectionnee, 1);  // the detail panels show the one running auction

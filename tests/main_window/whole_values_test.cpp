@@ -119,11 +119,6 @@ protected:
         f->show();
         Traiter_Evenements();
     }
-    void TearDown() override {
-        ui::Message::Decharger();
-        ui::Application::Decharger();
-        Traiter_Evenements();
-    }
 
     // Every value of every column, in row 1 of the grid, and the headers.
     QStringList Coupes(FlexGridView* vue, const QList<Colonne>& colonnes) {

@@ -28,10 +28,6 @@ protected:
         Etat_Application::Grille_2().Reinitialiser();
         Ligne_Selectionnee = 0;
     }
-    void TearDown() override {
-        Etat_Application::Timer_Gestion_Heure().stop();
-        Dates::Definir_Maintenant({});
-    }
 
     // One Enchere row ending `secondes` after the eBay clock (France site unless `autres`
     // says otherwise: "col = value" pairs for an UPDATE).

@@ -28,14 +28,7 @@ protected:
         Progression::Unload();
         Progression::Label_Progression.clear();
     }
-    void TearDown() override {
-        Etat_Application::Winsock1().Close();
-        Hotes::Oublier_Correspondances();
-        Winsock::Definir_Delai_Sans_Progres(30000);
-        Winsock::Definir_Delai_Echange(60000);
-        Winsock::Definir_Taille_Maximale(16 * 1024 * 1024);
-        Application_En_Fermeture = false;
-        Progression::Unload();
-    }
+    // The connection goes before the site it talks to.
+    void TearDown() override { Etat_Application::Winsock1().Close(); }
     Faux_Ebay::Serveur site;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The program-wide settings and state as the test program found them at its start: every
 // test begins from there, whatever the tests before it changed or left open, so that the
-// tests hold in any order (test_main.cpp puts the state back before each test).
+// tests hold in any order (test_main.cpp puts the state back before and after each test).
+// This is the one list of resets: a fixture resets only what must go before its own members
+// do (a connection to its server, a guard in its folder), never what is noted here.
 namespace Etat_Programme {
 
 // Notes the settings, globals and seams as they are now; called once, before any test.

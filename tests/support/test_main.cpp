@@ -10,9 +10,12 @@
 namespace {
 
 // Each test starts from the program-wide state the program starts with, whatever the
-// tests before it changed: the tests hold in any order.
+// tests before it changed: the tests hold in any order. The state is put back once more
+// when the test and its fixture are gone, so that no hook or window of a finished test
+// outlives it, and fixtures need no reset of their own for what Remettre() restores.
 class Etat_Initial_Par_Test : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { Etat_Programme::Remettre(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Etat_Programme::Remettre(); }
 };
 
 }  // namespace

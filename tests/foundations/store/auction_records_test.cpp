@@ -256,7 +256,8 @@ TEST_F(Enregistrements, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) 
     for (const QString& mauvais : {QString("1' OR '1'='1"), QString("1 2"), QString(""), QString("12a")}) {
         for (const Procedure& p : Procedures()) {
             EXPECT_FALSE(p.appel(mauvais)) << p.fichier << " " << mauvais.toStdString();
-            EXPECT_EQ(base_.Diagnostic(p.fichier), "1.11.35 \r\nNuméro d'objet refusé : " + mauvais) << p.fichier;
+            EXPECT_EQ(base_.Diagnostic(p.fichier), PIVEX_VERSION " \r\nNuméro d'objet refusé : " + mauvais)
+                << p.fichier;
         }
     }
     // Only the existence check trims: the others refuse an item number with a blank.
@@ -272,11 +273,11 @@ TEST_F(Enregistrements, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) 
 TEST_F(Enregistrements, EngineErrorsGoToEachProceduresFile) {
     ASSERT_TRUE(Ajouter({}));
     EXPECT_FALSE(Ajouter({})) << "a second row for one item is refused";
-    EXPECT_TRUE(base_.Diagnostic("Debug3.err").startsWith("1.11.35 \r\nUNIQUE constraint failed"));
+    EXPECT_TRUE(base_.Diagnostic("Debug3.err").startsWith(PIVEX_VERSION " \r\nUNIQUE constraint failed"));
     base_.Executer("DROP TABLE Enchere");
     for (const Procedure& p : Procedures()) {
         EXPECT_FALSE(p.appel("110012345678")) << p.fichier;
-        EXPECT_EQ(base_.Diagnostic(p.fichier), "1.11.35 \r\nno such table: Enchere") << p.fichier;
+        EXPECT_EQ(base_.Diagnostic(p.fichier), PIVEX_VERSION " \r\nno such table: Enchere") << p.fichier;
         EXPECT_TRUE(Texte_Erreurs.isEmpty());
     }
 }

@@ -9,7 +9,6 @@ namespace {
 class TableEncheres : public ::testing::Test {
 protected:
     void SetUp() override { Gestion_Application::Vider_Table_Encheres(); }
-    void TearDown() override { Gestion_Application::Vider_Table_Encheres(); }
 
     static Enchere_En_Memoire Enchere(const QString& numero, qint16 statut) {
         Enchere_En_Memoire e;

@@ -7,6 +7,7 @@
 #include "foundations/store/dao.h"
 #include "foundations/store/database.h"
 #include "support/disk_refusal.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 using Dao::Database;
@@ -94,7 +95,8 @@ TEST(Dao, FileThatCannotBeWrittenIsRefused) {
     if (disque.Monte()) {
         ASSERT_TRUE(disque.Lecture_Seule());
     } else {
-        if (geteuid() == 0) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+        if (geteuid() == 0)
+            PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
         ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner));
     }
     EXPECT_TRUE(Ouvrir_Erreur(fichier, Gestion_BDD::Mot_De_Passe_Base).contains("lecture seule"));

@@ -6,6 +6,7 @@
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 #include "support/disk_refusal.h"
+#include "support/real_part.h"
 #include "support/temp_database.h"
 
 using namespace Gestion_BDD;
@@ -33,7 +34,7 @@ TEST(Base_De_Donnees, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
     ASSERT_TRUE(QFile::remove(base.Fichier()));
     EXPECT_FALSE(Ouvrir_Base_De_Donnees());
     EXPECT_FALSE(QFile::exists(base.Fichier()));
-    EXPECT_EQ(base.Diagnostic("Debug100.err"), "1.11.35 moi\r\nunable to open database file");
+    EXPECT_EQ(base.Diagnostic("Debug100.err"), PIVEX_VERSION " moi\r\nunable to open database file");
     EXPECT_TRUE(Texte_Erreurs.isEmpty());
     Compte_Ebay_Utilisateur.clear();
 
@@ -54,7 +55,8 @@ TEST(Base_De_Donnees, OpeningRefusesADatabaseThatCannotBeWritten) {
         EXPECT_FALSE(Ouvrir_Base_De_Donnees());
     }
     EXPECT_EQ(Base_Encheres, nullptr);
-    EXPECT_TRUE(base.Diagnostic("Debug100.err").startsWith("1.11.35 \r\n")) << base.Diagnostic("Debug100.err").toStdString();
+    EXPECT_TRUE(base.Diagnostic("Debug100.err").startsWith(PIVEX_VERSION " \r\n"))
+        << base.Diagnostic("Debug100.err").toStdString();
     EXPECT_GT(base.Diagnostic("Debug100.err").size(), 12);
     EXPECT_FALSE(QFile::exists(base.Fichier() + "-journal"));
     EXPECT_TRUE(Ouvrir_Base_De_Donnees());
@@ -65,7 +67,8 @@ TEST(Base_De_Donnees, OpeningRefusesADatabaseOnAFullDisk) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 512 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);
     disque.Remplir();
@@ -216,7 +219,7 @@ TEST_F(Configuration, ANullColumnStopsTheLoadAfterTheColumnsBeforeIt) {
     EXPECT_FALSE(Charger_Configuration());
     EXPECT_EQ(Periode_Rafraichissement, 60);
     EXPECT_TRUE(Option_Rafraichir_Au_Demarrage);
-    EXPECT_EQ(base_.Diagnostic("Debug42.err"), "1.11.35 \r\nUtilisation incorrecte de Null");
+    EXPECT_EQ(base_.Diagnostic("Debug42.err"), PIVEX_VERSION " \r\nUtilisation incorrecte de Null");
 }
 
 TEST_F(Configuration, EngineErrorsGoToEachProceduresFile) {
@@ -230,7 +233,7 @@ TEST_F(Configuration, EngineErrorsGoToEachProceduresFile) {
     struct Cas { const char* fichier; const char* table; };
     for (const Cas& c : {Cas{"Debug12.err", "Config"}, Cas{"Debug17.err", "Config"}, Cas{"Debug21.err", "Enchere"},
                          Cas{"Debug45.err", "Config"}, Cas{"Debug42.err", "Config"}})
-        EXPECT_EQ(base_.Diagnostic(c.fichier), QString("1.11.35 \r\nno such table: ") + c.table) << c.fichier;
+        EXPECT_EQ(base_.Diagnostic(c.fichier), QString(PIVEX_VERSION " \r\nno such table: ") + c.table) << c.fichier;
 }
 
 TEST_F(Configuration, TriggersResetOnEveryRunningAuction) {
@@ -322,7 +325,8 @@ TEST(Lot_Ecritures, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
     Petit_Disque disque(programme, 4 * 1024 * 1024);
-    if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Erreur().toStdString();
+    if (!disque.Monte())
+        PIVEX_SANS_PARTIE_REELLE("no file system may be mounted here: " + disque.Erreur().toStdString());
     ASSERT_TRUE(QFile::copy(PIVEX_FRESH_DATABASE, QDir(programme).filePath("Pivex.pvx")));
     Definir_Dossier_Application(programme);
     ASSERT_TRUE(Ouvrir_Base_De_Donnees());

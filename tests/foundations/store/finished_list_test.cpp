@@ -27,7 +27,6 @@ protected:
         Tab_Pays_Site_Ebay_Terminee.clear();
         Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     }
-    void TearDown() override { Dates::Definir_Maintenant({}); }
 
     void Inserer(const QString& numero, Date fin, int statut, const QString& titre = QStringLiteral("t"),
                  int site = 1) {
@@ -223,7 +222,7 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
     base_.Executer("UPDATE Enchere_Terminee SET Statut_Enchere = NULL WHERE Numero_Objet = '2'");
     Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     EXPECT_FALSE(Charger_Encheres_Terminees(-1, -1));
-    EXPECT_EQ(base_.Diagnostic("Debug2.err"), "1.11.35 \r\nUtilisation incorrecte de Null");
+    EXPECT_EQ(base_.Diagnostic("Debug2.err"), PIVEX_VERSION " \r\nUtilisation incorrecte de Null");
     EXPECT_EQ(Numeros(), QStringList({"1"}));
     EXPECT_EQ(Tab_Numero_Objet_Terminee, QList<QString>({"", "1"}));
     EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "avant");

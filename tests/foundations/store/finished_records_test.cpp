@@ -15,7 +15,6 @@ namespace {
 class Terminees : public Test_Base {
 protected:
     void SetUp() override { Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 31, 15, 0, 0); }); }
-    void TearDown() override { Dates::Definir_Maintenant({}); }
 
     QStringList Numeros(const QString& sql = "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere") {
         QStringList r;
@@ -95,7 +94,7 @@ TEST_F(Terminees, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
     EXPECT_FALSE(Ajouter_Enchere_Terminee_BDD("1','01/01/2026 00:00:00','x',0,0) --", Dates::De(2026, 1, 1), "t", 0, 0));
     EXPECT_FALSE(Supprimer_Enchere_Terminee_BDD("1' or '1'='1"));
     EXPECT_FALSE(Modifier_Statut_Enchere_Terminee(" 1", 3));
-    EXPECT_EQ(base_.Diagnostic("Debug7.err"), "1.11.35 \r\nNuméro d'objet refusé : 1' or '1'='1");
+    EXPECT_EQ(base_.Diagnostic("Debug7.err"), PIVEX_VERSION " \r\nNuméro d'objet refusé : 1' or '1'='1");
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug5.err"));
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug44.err"));
     EXPECT_EQ(Numeros(), QStringList({"1"}));
@@ -107,7 +106,7 @@ TEST_F(Terminees, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
     EXPECT_FALSE(Modifier_Statut_Enchere_Terminee("1", 3));
     Supprimer_Encheres_Terminees_Affichees(-1, -1);
     for (const char* f : {"Debug5.err", "Debug7.err", "Debug44.err", "Debug8.err"})
-        EXPECT_EQ(base_.Diagnostic(f), "1.11.35 \r\nno such table: Enchere_Terminee") << f;
+        EXPECT_EQ(base_.Diagnostic(f), PIVEX_VERSION " \r\nno such table: Enchere_Terminee") << f;
     EXPECT_TRUE(Texte_Erreurs.isEmpty());
 }
 

@@ -22,7 +22,6 @@ void Enregistrer_Infos_Utilisateur(QString compte) {
 class Profil : public Test_Base {
 protected:
     void SetUp() override { Compte_Ebay_Utilisateur.clear(); }
-    void TearDown() override { Compte_Ebay_Utilisateur.clear(); }
     QString Stocke() { return Base().OpenRecordset("SELECT * FROM Infos_Demo where ID=1")->Fields("Compte_Ebay").Vers_Texte(); }
     qint64 Lignes() { return Base().OpenRecordset("SELECT count(*) AS n FROM Infos_Demo")->Fields("n").Vers_Entier(); }
 };
@@ -60,9 +59,9 @@ TEST_F(Profil, NullNameAndEngineErrors) {
     Compte_Ebay_Utilisateur = "garde";
     EXPECT_FALSE(Charger_Infos_Utilisateur());
     EXPECT_EQ(Compte_Ebay_Utilisateur, "garde");
-    EXPECT_EQ(base_.Diagnostic("Debug45_3.err"), "1.11.35 garde\r\nUtilisation incorrecte de Null");
+    EXPECT_EQ(base_.Diagnostic("Debug45_3.err"), PIVEX_VERSION " garde\r\nUtilisation incorrecte de Null");
 
     base_.Executer("DROP TABLE Infos_Demo");
     EXPECT_FALSE(Charger_Infos_Utilisateur());
-    EXPECT_EQ(base_.Diagnostic("Debug45_3.err"), "1.11.35 garde\r\nno such table: Infos_Demo");
+    EXPECT_EQ(base_.Diagnostic("Debug45_3.err"), PIVEX_VERSION " garde\r\nno such table: Infos_Demo");
 }

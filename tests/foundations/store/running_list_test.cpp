@@ -177,7 +177,7 @@ TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
         Inserer("2", 200, 0, QStringLiteral("%1 = %2").arg(c.colonne, c.valeur));
         Inserer("3", 300);
         EXPECT_FALSE(Charger()) << c.colonne;
-        EXPECT_EQ(base_.Diagnostic("Debug1.err"), QStringLiteral("1.11.35 \r\n") + QString::fromUtf8(c.message))
+        EXPECT_EQ(base_.Diagnostic("Debug1.err"), QStringLiteral(PIVEX_VERSION " \r\n") + QString::fromUtf8(c.message))
             << c.colonne;
         EXPECT_EQ(Numeros(), QStringList({"1"})) << c.colonne;
         EXPECT_EQ(Gestion_Application::Borne_Superieure_Table_Encheres(), 1) << c.colonne;

@@ -94,11 +94,8 @@ protected:
         avant_ = Contenu(*base, anciennes_colonnes_);
         ASSERT_EQ(avant_.size(), 6);
     }
-    void TearDown() override {
-        Fermer_Base_De_Donnees();
-        Definir_Dossier_Application(QString());
-        Texte_Erreurs.clear();
-    }
+    // The database closes before its folder goes.
+    void TearDown() override { Fermer_Base_De_Donnees(); }
     QString Fichier() const { return QDir(dossier_.path()).filePath("Pivex.pvx"); }
 
     QTemporaryDir dossier_;
