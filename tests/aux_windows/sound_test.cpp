@@ -88,7 +88,7 @@ public:
                                     QStringLiteral("--latency-msec=10")});
         if (!enregistreur_.waitForStarted(5000)) return QStringLiteral("parec does not start");
         // The monitor runs steadily once it has given a good stretch of the sink's silence.
-        const qsizetype regime = format.bytesForDuration(300 * 1000);
+        const qsizetype regime = format.Octets_Pour_Duree(300);
         if (!Attendre_Que([&] { return enregistrement_.size() >= regime; }, 10000))
             return QStringLiteral("the sink's monitor gives no data");
         return {};
