@@ -20,14 +20,14 @@ protected:
     }
     // The add button's request for the lamp; true when the wait ended on a result.
     static bool Ajouter_Lampe() {
-        Type_Requete_Courante = 1;
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Serveur_Requete = QStringLiteral("cgi.ebay.fr");
         Adresse_Requete = QStringLiteral("http://cgi.ebay.fr") + Chemin_Lampe;
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
     }
     // The lamp's stored row, column by column.
     static QStringList Ligne_Lampe() {
@@ -47,15 +47,15 @@ protected:
 }  // namespace
 
 TEST_F(Ajout_Enchere, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
-    Type_Requete_Courante = 1;
+    Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
     Reponse_HTTP.clear();
     Serveur_Requete = QStringLiteral("cgi.ebay.fr");
     Adresse_Requete = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     Port_Requete = 80;
     Mode_Rafraichissement = false;
     Etat_Application::Connection_Ebay();
-    ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))
         << Progression::Label_Progression.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(base.Dossier()).filePath(QStringLiteral("Pictures/110000000101.jpg"))));
@@ -80,6 +80,6 @@ TEST_F(Ajout_Enchere, AChunkedItemPageIsStoredAsAPlainOne) {
     fragmentee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(Chemin_Lampe, fragmentee);
     ASSERT_TRUE(Ajouter_Lampe());
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_EQ(Ligne_Lampe(), simple) << Progression::Label_Progression.toStdString();
 }

@@ -52,7 +52,7 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
         EXPECT_EQ(Heure_Ebay_Synchro, Heure_Ebay_Courante);
         EXPECT_EQ(Heure_Systeme_Synchro, Dates::De(2026, 12, 12, 15, 0, 0));
         EXPECT_EQ(Compteur_Milisecondes, 0);
-        EXPECT_EQ(Type_Requete_Courante, 0);
+        EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Aucune);
     }
     ASSERT_FALSE(site.Requetes.isEmpty());
     EXPECT_TRUE(site.Requetes.last().startsWith("GET /ws/eBayISAPI.dll?EbayTime HTTP/1.1\r\nHost: cgi1.ebay.fr\r\n"));

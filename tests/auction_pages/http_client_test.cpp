@@ -39,18 +39,18 @@ protected:
     }
     // The request protocol for an item page (kind 1); true when the wait ended on a result.
     bool Demander_Annonce(const QString& serveur, const QString& adresse) {
-        Type_Requete_Courante = 1;
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Serveur_Requete = serveur;
         Adresse_Requete = adresse;
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; });
+        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
     }
     // Waits until the dispatcher has handled the reply (the kind goes back to 0).
     void Attendre_Traitement() {
-        static_cast<void>(QTest::qWaitFor([] { return Type_Requete_Courante == 0; }, 3000));
+        static_cast<void>(QTest::qWaitFor([] { return Type_Requete_Courante == Types_Requete_HTTP::Aucune; }, 3000));
     }
     bool Sonder(const QString& chemin) {
         return Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
@@ -86,7 +86,7 @@ TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
     Telechargement_Interactif_En_Cours = true;
     EXPECT_TRUE(Sonder(QStringLiteral("/")));
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
-    EXPECT_EQ(Type_Requete_Courante, 0);
+    EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Aucune);
     EXPECT_FALSE(Sonder(QStringLiteral("/absente")));  // 404
     Faux_Ebay::Reponse sans_serveur = Faux_Ebay::Reponse::Page("<html></html>");
     sans_serveur.Entete_Serveur = false;
@@ -102,8 +102,8 @@ TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
     const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
     EXPECT_FALSE(Sonder(QStringLiteral("/")));
-    EXPECT_EQ(Etat_Requete_Courante, 2);
-    EXPECT_EQ(Type_Requete_Courante, 4);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+    EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Test_Connexion);
     EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive());
 }
 
@@ -168,7 +168,7 @@ TEST_F(Client_HTTP, EndOfReply) {
         site.Definir(QStringLiteral("/p"), c.reponse);
         EXPECT_EQ(Sonder(QStringLiteral("/p")), c.attendu) << c.nom;
         Attendre_Traitement();
-        EXPECT_EQ(Type_Requete_Courante, 0) << c.nom;
+        EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Aucune) << c.nom;
         EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive()) << c.nom;
         if (c.reponse.Coupures == QList<int>{-4}) {
             EXPECT_TRUE(Reponse_HTTP.endsWith(QStringLiteral("un été</HTML>"))) << Reponse_HTTP.toStdString();
@@ -190,7 +190,7 @@ TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     en_deux.Pause_Ms = 400;
     site.Definir(QStringLiteral("/itm/1"), en_deux);
     ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_TRUE(page_vue.endsWith(QString::fromLatin1(page))) << page_vue.right(200).toStdString();
 
     Faux_Ebay::Reponse maj =
@@ -202,7 +202,7 @@ TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
     Etat_Application::Verifier_MAJ_Application();
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_TRUE(MAJ_Disponible);
     EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex.zip"));
     MAJ_Disponible = false;
@@ -238,13 +238,13 @@ TEST_F(Client_HTTP, ErrorAfterAPartReplyStaysAFailure) {
     site.Definir(QStringLiteral("/p"), gardee);
     EXPECT_FALSE(Sonder(QStringLiteral("/p")));
     Attendre_Traitement();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
     // A reply over the bound fails even with its "200".
     Winsock::Definir_Taille_Maximale(2000);
     site.Definir(QStringLiteral("/gros"), Faux_Ebay::Reponse::Page(QByteArray(5000, 'x') + "</html>"));
     EXPECT_FALSE(Sonder(QStringLiteral("/gros")));
     Attendre_Traitement();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
 }
 
 TEST_F(Client_HTTP, ItemPageOutcomes) {
@@ -258,7 +258,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
 
     // A good page goes to the analysis, repaired, with the language of the request's host.
     ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.de"), QStringLiteral("http://cgi.ebay.de/ok")));
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_EQ(langues, QList<qint16>{2});
     EXPECT_TRUE(page_vue.contains(QStringLiteral("Objet étonnant"))) << page_vue.toStdString();
     EXPECT_FALSE(Progression::Charge);
@@ -269,9 +269,9 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
         qint16 etat;
     };
     const Cas cas[] = {
-        {"/erreur", "Page de l'annonce introuvable", 1},
-        {"/absente", "La page de l'annonce est inaccessible", 1},
-        {"/gardee", nullptr, 2},  // a connection failure: its caller tells it
+        {"/erreur", "Page de l'annonce introuvable", Etats_Telechargement::Termine},
+        {"/absente", "La page de l'annonce est inaccessible", Etats_Telechargement::Termine},
+        {"/gardee", nullptr, Etats_Telechargement::Echoue},  // a connection failure: its caller tells it
     };
     for (const Cas& c : cas) {
         langues.clear();
@@ -304,7 +304,7 @@ TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
     // Back long before the kept connection would have run out of its time without progress.
     EXPECT_LT(chrono.elapsed(), Winsock::Delai_Sans_Progres() / 2);
     EXPECT_TRUE(Telechargement_Interactif_En_Cours);  // left as it was
-    EXPECT_EQ(Etat_Requete_Courante, 0);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::En_Attente);
 }
 
 TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
@@ -385,16 +385,16 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
              return MAJ_Disponible;
          }},
         {"item page", [this] { return Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")) &&
-                                      Etat_Requete_Courante == 1; }},
+                                      Etat_Requete_Courante == Etats_Telechargement::Termine; }},
     };
     MAJ_Disponible = false;
     for (const auto& c : cas) {
         site.Requetes.clear();
         EXPECT_FALSE(c.echange()) << c.nom;
         EXPECT_EQ(site.Requetes.size(), 1) << c.nom;
-        EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue) << c.nom;
         Attendre_Traitement();
-        EXPECT_EQ(Etat_Requete_Courante, 2) << c.nom;
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue) << c.nom;
         EXPECT_FALSE(Etat_Application::Timer_Gestion_Connexion().isActive()) << c.nom;
     }
     EXPECT_TRUE(langues.isEmpty());
@@ -418,7 +418,7 @@ TEST_F(Client_HTTP, ChunkedRepliesArePutTogether) {
                             "<p>prix 12,50 EUR</p></body></HTML>";
     site.Definir(QStringLiteral("/itm/1"), Fragmentee(page));
     ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     const qsizetype corps = page_vue.indexOf(QLatin1String("\r\n\r\n"));
     ASSERT_GE(corps, 0);
     EXPECT_TRUE(page_vue.startsWith(QLatin1String("HTTP/1.1 200 OK\r\n"))) << page_vue.toStdString();
@@ -437,5 +437,5 @@ TEST_F(Client_HTTP, ChunkedRepliesArePutTogether) {
     site.Definir(QStringLiteral("/illisible"), illisible);
     EXPECT_FALSE(Sonder(QStringLiteral("/illisible")));
     Attendre_Traitement();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
 }

@@ -66,8 +66,8 @@ protected:
     }
     // One item-page request as the add button or the refresh of an auction makes it.
     // A refresh that rewrote nothing ends as failed; an add always ends as done.
-    void Demander(const QString& hote, const QString& adresse, bool rafraichir, qint16 etat_attendu = 1) {
-        Type_Requete_Courante = 1;
+    void Demander(const QString& hote, const QString& adresse, bool rafraichir, qint16 etat_attendu = Etats_Telechargement::Termine) {
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Serveur_Requete = hote;
         Adresse_Requete = adresse;
@@ -75,7 +75,7 @@ protected:
         Mode_Rafraichissement = rafraichir;
         Progression::Show();
         Etat_Application::Connection_Ebay();
-        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
+        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
         EXPECT_EQ(Etat_Requete_Courante, etat_attendu);
     }
     std::unique_ptr<Dao::Recordset> Ligne(const QString& numero) {
@@ -272,7 +272,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
     autre.replace("EUR 23,00", "EUR 61,00");
     autre.replace(numero.toLatin1(), "220000000999");
     site.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, Faux_Ebay::Reponse::Page(autre));
-    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, Etats_Telechargement::Echoue);
     EXPECT_EQ(Progression::Label_Progression, Message(22));
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
     EXPECT_EQ(Nombre_Lignes(), 1);
@@ -285,7 +285,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
     r.Longueur = false;
     site.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
     Progression::Label_Progression.clear();
-    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, Etats_Telechargement::Echoue);
     EXPECT_EQ(Progression::Label_Progression, Message(22));
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
 }
@@ -295,7 +295,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
 TEST_F(Stockage_Annonces, RefreshIsDoneOnlyForTheStoredAuctionItAskedFor) {
     const QString numero = QStringLiteral("220000000201");
     Servir(numero, numero);
-    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, 2);
+    Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, Etats_Telechargement::Echoue);
     EXPECT_EQ(Nombre_Lignes(), 0);
 
     Demander("www.ebay.de", Adresse("www.ebay.de", numero), false);
@@ -303,6 +303,6 @@ TEST_F(Stockage_Annonces, RefreshIsDoneOnlyForTheStoredAuctionItAskedFor) {
     QByteArray autre = Fixture(numero);
     autre.replace("EUR 23,00", "EUR 61,00");
     site.Definir(Adresse(QString(), QString()).mid(7), Faux_Ebay::Reponse::Page(autre));
-    Demander("www.ebay.de", Adresse("www.ebay.de", QString()), true, 2);
+    Demander("www.ebay.de", Adresse("www.ebay.de", QString()), true, Etats_Telechargement::Echoue);
     EXPECT_DOUBLE_EQ(Ligne(numero)->Fields("Enchere_En_Cours").Vers_Double(), 23);
 }

@@ -60,7 +60,7 @@ protected:
 
     // The add button's request for an item on a host; the wait ends on a result.
     static void Ajouter(const QString& hote, const QString& numero) {
-        Type_Requete_Courante = 1;
+        Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Serveur_Requete = hote;
         Adresse_Requete =
@@ -68,7 +68,7 @@ protected:
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != 0; }));
+        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
     }
     // The stored row, every column.
     static QStringList Ligne(const QString& numero) {
@@ -132,7 +132,7 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
             tete.clear();
             Vers((nginx.*p.port)());
             Ajouter(hote, numero);
-            EXPECT_EQ(Etat_Requete_Courante, 1) << p.nom;
+            EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine) << p.nom;
             EXPECT_TRUE(tete.startsWith(QLatin1String("HTTP/1.1 200 OK\r\n"))) << p.nom << ": " << tete.toStdString();
             EXPECT_TRUE(tete.contains(QLatin1String(p.entete))) << p.nom << ": " << tete.toStdString();
             EXPECT_TRUE(tete.contains(QLatin1String("\r\nConnection: keep-alive\r\n"))) << p.nom;
@@ -164,7 +164,7 @@ TEST_F(RealServer, OfficialTimeUpdateCheckAndProbesAreHandledAtOnce) {
         MAJ_Disponible = false;
         Adresse_MAJ.clear();
         Etat_Application::Verifier_MAJ_Application();
-        EXPECT_EQ(Etat_Requete_Courante, 1);
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
         EXPECT_TRUE(MAJ_Disponible);
         EXPECT_EQ(Adresse_MAJ, QStringLiteral("http://maj.pivex.example/Pivex_1_12.zip"));
 

@@ -72,7 +72,7 @@ TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
     Etat_Application::Verifier_MAJ_Application();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
     EXPECT_FALSE(MAJ_Disponible);
     EXPECT_TRUE(Etat_Application::T_Statut.isEmpty());
 }

@@ -131,7 +131,7 @@ TEST_F(Ajout, NewAuctionIsStoredListedAndSelected) {
     ASSERT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
     QTest::mouseClick(Fenetre().Photo_Ajouter, Qt::LeftButton);
 
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     ASSERT_EQ(site.Chemins.size(), 1);
     EXPECT_EQ(site.Chemins[0], "/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     EXPECT_EQ(Serveur_Requete, "cgi.ebay.fr");
@@ -157,7 +157,7 @@ TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
     ui::Photo_Ajouter_Click();
     Saisir(adresse);
     ui::Photo_Ajouter_Click();
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_EQ(Progression::Label_Progression, "Cette annonce existe déjà dans la base de données");
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_FALSE(Etat_Application::Enabled);
@@ -172,7 +172,7 @@ TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
     const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     Saisir(adresse);
     ui::Photo_Ajouter_Click();
-    EXPECT_EQ(Etat_Requete_Courante, 1);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_EQ(Progression::Label_Progression, "Impossible d'enregistrer l'annonce dans la base de données");
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_TRUE(Progression::Charge);
@@ -229,7 +229,7 @@ TEST_F(Ajout, ConnectionFailureIsAnAlert) {
 
     Saisir(QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
     ui::Photo_Ajouter_Click();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
     EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay");
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_EQ(Fenetre().T_Adresse->text(), "");
@@ -273,7 +273,7 @@ TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
         // Every tick of the client that is still due comes before its timer stops.
         ASSERT_TRUE(QTest::qWaitFor([] { return !Etat_Application::Timer_Gestion_Connexion().isActive(); }, 5000))
             << nom;
-        EXPECT_EQ(Etat_Requete_Courante, 2) << nom;
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue) << nom;
         EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay") << nom;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << nom;
         EXPECT_EQ(Fenetre().T_Adresse->text(), "") << nom;
@@ -290,6 +290,6 @@ TEST_F(Ajout, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
     QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
     Saisir(QStringLiteral("http://www.ebay.fr/itm/1"));
     ui::Photo_Ajouter_Click();
-    EXPECT_EQ(Etat_Requete_Courante, 0);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::En_Attente);
     EXPECT_FALSE(Etat_Application::Enabled);
 }

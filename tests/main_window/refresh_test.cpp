@@ -125,7 +125,7 @@ TEST_F(Rafraichissement, RequestOfARowByKindOfItem) {
         EXPECT_EQ(Adresse_Requete, QString::fromLatin1(c.adresse));
         EXPECT_EQ(Serveur_Requete, QString::fromLatin1(c.serveur));
         EXPECT_TRUE(Mode_Rafraichissement);
-        EXPECT_EQ(Type_Requete_Courante, 1);
+        EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Page_Objet);
         EXPECT_EQ(Port_Requete, 80);
         EXPECT_TRUE(Reponse_HTTP.isEmpty());
     }
@@ -282,7 +282,7 @@ TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
     site.Definir(QString::fromLatin1(kChemin) + QStringLiteral("110000000101"),
                  Faux_Ebay::Reponse::Page("<html><body>rien</body></html>"));
     ui::Photo_Raffraichir_Click();
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
     EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
     EXPECT_EQ(Tab_Titre_Enchere[1], QStringLiteral("Ancien titre"));
     Progression::Unload();
@@ -450,7 +450,7 @@ TEST_F(Rafraichissement, ARefreshIsDoneOnlyWhenTheAuctionGotItsPage) {
     QTimer::singleShot(100, [] { Retirer(QStringLiteral("110000000101")); });
     ui::Photo_Raffraichir_Click();
 
-    EXPECT_EQ(Etat_Requete_Courante, 2);
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
     EXPECT_EQ(Progression::Label_Progression, QStringLiteral("Impossible de rafraîchir cette annonce !"));
     EXPECT_EQ(Progression::Label_Progression_Couleur, 255);
     EXPECT_FALSE(Heure_Demandee());

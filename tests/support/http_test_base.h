@@ -18,8 +18,8 @@ protected:
         Winsock::Definir_Delai_Sans_Progres(1500);
         Application_En_Fermeture = false;
         Telechargement_Interactif_En_Cours = false;
-        Type_Requete_Courante = 0;
-        Etat_Requete_Courante = 0;
+        Type_Requete_Courante = Types_Requete_HTTP::Aucune;
+        Etat_Requete_Courante = Etats_Telechargement::En_Attente;
         Reponse_HTTP.clear();
         Fin_Page_Recue = false;
         Fenetre_Attente_Active = 0;
