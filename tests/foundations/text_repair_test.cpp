@@ -120,6 +120,31 @@ TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResul
     }
 }
 
+// Text as sellers write it: words of several languages, each read as the client reads a page
+// (its UTF-8 as Windows-1252), some garbled once or twice before, typographic signs, and the
+// words at every distance from one another (glued, one to eight characters apart), so that
+// lone groups, groups that touch and groups whose repair feeds the next one all occur.
+TEST(CorrigerCaracteresUTF8, VariedTextGivesTheStepByStepResult) {
+    const QStringList mots = U("été très déjà où à époque élégant fenêtre Noël château crème garçon reçu "
+                               "größe für über Ölgemälde año pequeño envío fábrica perché città più "
+                               "één café naïve Æther ÀÉÈÎÔÛ ÇA œuvre l’objet — 20 € 3 × 4 ™ « oui » ½ ° ± "
+                               "ÃÂ à¢ â€ Ã© Ãƒ ¢„ chose")
+                                 .split(QLatin1Char(' '));
+    QRandomGenerator gen(2026);
+    for (int essai = 0; essai < 400; ++essai) {
+        QString t;
+        while (t.size() < 1500) {
+            QString mot = Lu_Comme_Cp1252(mots.at(gen.bounded(int(mots.size()))));
+            const int brouillages = gen.bounded(8);
+            if (brouillages >= 5) mot = Lu_Comme_Cp1252(mot);
+            if (brouillages == 7) mot = Lu_Comme_Cp1252(mot);
+            t += mot;
+            t += QStringLiteral("abcdefgh").left(gen.bounded(9));
+        }
+        ASSERT_EQ(Corriger_Caracteres_UTF8(t), Corriger_Caracteres_UTF8_Par_Etapes(t)) << t.toStdString();
+    }
+}
+
 // A page handed over whole is repaired over itself: no second copy of it is ever held.
 // A text the caller keeps is left as it was.
 TEST(CorrigerCaracteresUTF8, RepairsAPageItIsGivenInPlace) {
