@@ -65,6 +65,8 @@ TEST(CorrigerCaracteresUTF8, OrderOfTheSteps) {
         {U("Ãƒ¢„¢"), U("™")},   // "Ã" made by one step feeds later ones
         {U("Ã‚ª"), U("ª")},
         {U("à¢‚Â¬"), U("€")},
+        {U("â„Â¢"), U("™")},   // the group repaired two characters after "â" completes its search text
+        {U("x â‚Â¬ Ã©tÃ©"), U("x € été")},
         {"plain text", "plain text"},
         {"", ""},
     };
