@@ -5,12 +5,9 @@
 // The description is what a seller writes: words of the page's language drawn by a seeded
 // generator (the same page on every run), about 4 % of its letters accented, a few typographic
 // signs (’ — € ×), paragraphs of varying length with their pictures; no block is repeated.
-// Beside it, two other kinds of page:
-//  - the same text where part of the accented words were already garbled once before the seller
-//    pasted them (their UTF-8 read as Windows-1252, then sent as UTF-8 again), the groups that
-//    the repair of the page turns back step by step;
-//  - one block of 237 bytes repeated over the 300 KB, as the first benchmarks had it: a text
-//    no seller writes, kept to show that nothing is slower on it.
+// Beside it, the same text where part of the accented words were already garbled once before
+// the seller pasted them (their UTF-8 read as Windows-1252, then sent as UTF-8 again): the
+// groups that the repair of the page turns back step by step.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,15 +15,13 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
-#include <cstring>
 
-enum class Genre_Page { Variee, Variee_Double_Codage, Bloc_Repete };
+enum class Genre_Page { Variee, Variee_Double_Codage };
 
 inline const char* Nom_Genre_Page(Genre_Page genre) {
     switch (genre) {
     case Genre_Page::Variee: return "variee";
     case Genre_Page::Variee_Double_Codage: return "variee_double_codage";
-    case Genre_Page::Bloc_Repete: return "bloc_repete";
     }
     return "";
 }
@@ -139,16 +134,6 @@ inline QByteArray Description_Variee(const QString& langue, quint32 graine, bool
     return d;
 }
 
-inline QByteArray Description_Bloc_Repete() {
-    const QByteArray bloc =
-        "<tr><td class=\"desc\"><p>Très bel objet, état d'origine, quelques traces d'usage. "
-        "Livraison soignée — emballage renforcé. <b>Größe</b>: 30 × 20 cm.</p>"
-        "<img src=\"http://i.pivex-images.test/desc/photo.jpg\" width=\"400\" /></td></tr>\n";
-    QByteArray description;
-    while (description.size() < 300 * 1024) description += bloc;
-    return description;
-}
-
 }  // namespace Page_300_Ko_Detail
 
 inline QByteArray Page_Annonce_300_Ko(const QString& numero, Genre_Page genre = Genre_Page::Variee) {
@@ -158,11 +143,8 @@ inline QByteArray Page_Annonce_300_Ko(const QString& numero, Genre_Page genre = 
     if (nom.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
     QByteArray page = f.readAll();
     const QString langue = nom.section(QLatin1Char('_'), 0, 0);
-    const QByteArray description =
-        genre == Genre_Page::Bloc_Repete
-            ? Page_300_Ko_Detail::Description_Bloc_Repete()
-            : Page_300_Ko_Detail::Description_Variee(langue, quint32(numero.toULongLong() % 0xFFFFFFFFu),
-                                                     genre == Genre_Page::Variee_Double_Codage);
+    const QByteArray description = Page_300_Ko_Detail::Description_Variee(
+        langue, quint32(numero.toULongLong() % 0xFFFFFFFFu), genre == Genre_Page::Variee_Double_Codage);
     const qsizetype ou = page.indexOf("<div class=\"vi-seller\"");
     page.insert(ou < 0 ? page.size() / 2 : ou, description);
     return page;

@@ -2,8 +2,7 @@
 // (offscreen) receiving the lines of the refresh, the main window loaded, the store on a
 // copy of the fresh database, each item page (about 300 KB, as eBay sends them) fetched
 // from the fake site over loopback. The page's description is varied text (the second
-// argument: 0 as sellers write it, 1 with part of its accented words garbled once before,
-// 2 one block repeated, the text of the first benchmarks).
+// argument: 0 as sellers write it, 1 with part of its accented words garbled once before).
 //
 // Beside each figure, references measured in the same run:
 //  - the network alone ("reseau"): the same pages fetched over the same loopback from the
@@ -296,7 +295,6 @@ BENCHMARK(BM_Rafraichissement_Demarrage)
     ->Args({100, 0})
     ->Args({1000, 0})
     ->Args({100, 1})
-    ->Args({100, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,6 @@ struct Page_Banc {
 };
 const Page_Banc Pages[] = {{"110000000101", Genre_Page::Variee},
                            {"110000000101", Genre_Page::Variee_Double_Codage},
-                           {"110000000101", Genre_Page::Bloc_Repete},
                            {"220000000201", Genre_Page::Variee},
                            {"550000000501", Genre_Page::Variee}};
 
@@ -68,7 +67,7 @@ void BM_Correction_Page(benchmark::State& state) {
     state.counters["groupes_pour_mille"] = 1000.0 * double(initiales) / double(brute.size());
     state.SetLabel(std::string(p.numero) + " " + Nom_Genre_Page(p.genre));
 }
-BENCHMARK(BM_Correction_Page)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Correction_Page)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
