@@ -97,9 +97,8 @@ TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
     EXPECT_EQ(Corriger_Caracteres_UTF8(avec_separateur), QString::fromUtf16(u"é\uFFFFé"));
 }
 
-// A page repeats its accented words: the repair of a group met before is taken again. Long
-// texts made of a pool of dense fragments (the same group many times, groups sharing a
-// start or an end, groups longer than any remembered one), at varying distances.
+// A page repeats its accented words. Long texts made of a pool of dense fragments (the same
+// group many times, groups sharing a start or an end, long groups), at varying distances.
 TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResult) {
     QString alphabet = U("ÃÂàâ©¨ª§¶¡¢€ƒ„‚¬™‰Šœ¡¼ x");
     for (const auto& e : Etapes_Correction_UTF8()) alphabet += e.first;
