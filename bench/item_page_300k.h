@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -20,8 +19,10 @@ enum class Genre_Page { Variee, Variee_Double_Codage };
 
 inline const char* Nom_Genre_Page(Genre_Page genre) {
     switch (genre) {
-    case Genre_Page::Variee: return "variee";
-    case Genre_Page::Variee_Double_Codage: return "variee_double_codage";
+    case Genre_Page::Variee:
+        return "variee";
+    case Genre_Page::Variee_Double_Codage:
+        return "variee_double_codage";
     }
     return "";
 }
@@ -30,7 +31,7 @@ namespace Page_300_Ko_Detail {
 
 struct Vocabulaire {
     const char* langue;
-    const char* simples;   // words without accent, space-separated
+    const char* simples;    // words without accent, space-separated
     const char* accentues;  // words with at least one accented letter
 };
 
@@ -84,10 +85,10 @@ inline bool Lettre_Accentuee(QChar c) { return c.unicode() >= 0xC0 && c.isLetter
 
 // A text once garbled: its UTF-8 bytes read one per character as Windows-1252, as UTF-8 again.
 inline QByteArray Brouille(const QString& mot) {
-    static const char16_t haut[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t haut[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString lu;
     for (unsigned char b : mot.toUtf8()) lu += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
     return lu.toUtf8();
@@ -111,7 +112,8 @@ inline QByteArray Description_Variee(const QString& langue, quint32 graine, bool
                 // An accented word whenever the text has fallen under 4 % of accented letters,
                 // now and then otherwise, so that the accents come at irregular distances.
                 const bool accentue = accents * 25 < lettres ? gen.bounded(3) != 0 : gen.bounded(12) == 0;
-                QString mot = (accentue ? accentues : simples).at(gen.bounded(int((accentue ? accentues : simples).size())));
+                QString mot =
+                    (accentue ? accentues : simples).at(gen.bounded(int((accentue ? accentues : simples).size())));
                 if (m == 0) mot[0] = mot[0].toUpper();
                 for (QChar c : mot) {
                     ++lettres;
@@ -120,15 +122,16 @@ inline QByteArray Description_Variee(const QString& langue, quint32 graine, bool
                 if (m > 0) d += gen.bounded(40) == 0 ? (gen.bounded(2) ? " — " : ", ") : " ";
                 d += accentue && double_codage && gen.bounded(3) == 0 ? Brouille(mot) : mot.toUtf8();
                 if (gen.bounded(60) == 0) d += QString::fromUtf8(" %1 €").arg(gen.bounded(5, 900)).toUtf8();
-                if (gen.bounded(80) == 0) d += QString::fromUtf8(" %1 × %2 cm").arg(gen.bounded(5, 90)).arg(gen.bounded(5, 90)).toUtf8();
+                if (gen.bounded(80) == 0)
+                    d += QString::fromUtf8(" %1 × %2 cm").arg(gen.bounded(5, 90)).arg(gen.bounded(5, 90)).toUtf8();
                 if (gen.bounded(90) == 0) d += QString::fromUtf8(" l’").toUtf8();
             }
             d += gen.bounded(5) == 0 ? "! " : ". ";
         }
         d += "</p>";
         if (gen.bounded(3) == 0)
-            d += "<img src=\"http://i.pivex-images.test/desc/photo" + QByteArray::number(++photo) +
-                 ".jpg\" width=\"" + QByteArray::number(gen.bounded(200, 800)) + "\" />";
+            d += "<img src=\"http://i.pivex-images.test/desc/photo" + QByteArray::number(++photo) + ".jpg\" width=\"" +
+                 QByteArray::number(gen.bounded(200, 800)) + "\" />";
         d += "</td></tr>\n";
     }
     return d;

@@ -70,11 +70,16 @@ public:
 private:
     static int Indice(char16_t c) {
         switch (c) {
-        case 0xC2: return 0;
-        case 0xC3: return 1;
-        case 0xE0: return 2;
-        case 0xE2: return 3;
-        default: return -1;
+        case 0xC2:
+            return 0;
+        case 0xC3:
+            return 1;
+        case 0xE0:
+            return 2;
+        case 0xE2:
+            return 3;
+        default:
+            return -1;
         }
     }
     char16_t& Autre(char16_t c0, char16_t c1) {

@@ -51,19 +51,21 @@ void BM_Correction_Page(benchmark::State& state) {
 
     const Reparation_Une_Passe une_passe;
     const int tours = 40;
-    const double repare_us =
-        Processeur_Par_Tour_Us(tours, [&] { benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8(brute)); });
+    const double repare_us = Processeur_Par_Tour_Us(
+        tours, [&] { benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8(brute)); });
     const double reference_us = Processeur_Par_Tour_Us(tours, [&] { benchmark::DoNotOptimize(une_passe(brute)); });
     const QString absent = QStringLiteral("<marqueur absent>");
     const double memmem_us = Processeur_Par_Tour_Us(tours, [&] {
-        benchmark::DoNotOptimize(memmem(brute.constData(), size_t(brute.size()) * 2, absent.constData(), size_t(absent.size()) * 2));
+        benchmark::DoNotOptimize(
+            memmem(brute.constData(), size_t(brute.size()) * 2, absent.constData(), size_t(absent.size()) * 2));
     });
     state.counters["repare_us"] = repare_us;
     state.counters["une_passe_us"] = reference_us;
     state.counters["memmem_us"] = memmem_us;
     state.counters["fois_une_passe"] = repare_us / reference_us;
     qsizetype initiales = 0;
-    for (QChar c : brute) initiales += c.unicode() == 0xC2 || c.unicode() == 0xC3 || c.unicode() == 0xE0 || c.unicode() == 0xE2;
+    for (QChar c : brute)
+        initiales += c.unicode() == 0xC2 || c.unicode() == 0xC3 || c.unicode() == 0xE0 || c.unicode() == 0xE2;
     state.counters["groupes_pour_mille"] = 1000.0 * double(initiales) / double(brute.size());
     state.SetLabel(std::string(p.numero) + " " + Nom_Genre_Page(p.genre));
 }
