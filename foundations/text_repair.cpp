@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <vector>
 #if defined(__SSE2__)
@@ -78,11 +79,22 @@ QString Appliquer_Etapes(QString t) {
 constexpr qsizetype Ecart_Groupe = 6;
 constexpr qsizetype Queue_Groupe = 6;
 
+// 0 to 63 for the characters that bytes 0x80 to 0xBF read as (the characters that follow an
+// initial in the search texts), 64 for any other.
+int Indice_Suite(char16_t c) {
+    if (c >= 0xA0 && c <= 0xBF) return c - 0x80;
+    if (c < 0x80 || (c >= 0xC0 && c < 0x152)) return 64;
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (Cp1252(static_cast<unsigned char>(b)) == QChar(c)) return b - 0x80;
+    return 64;
+}
+
 struct Etape {
     char16_t motif[3];
     int longueur;
     char16_t remplace;
     int initiale;  // bit of the first character
+    int suite;     // Indice_Suite of the second character, -1 for a search text of one
 };
 
 int Bit_Initiale(char16_t c) {
@@ -104,6 +116,7 @@ const std::vector<Etape>& Etapes_Compactes() {
             for (int i = 0; i < e.longueur; ++i) e.motif[i] = cherche.at(i).unicode();
             e.remplace = remplace.at(0).unicode();
             e.initiale = Bit_Initiale(e.motif[0]);
+            e.suite = e.longueur > 1 ? Indice_Suite(e.motif[1]) : -1;
             v.push_back(e);
         }
         return v;
@@ -131,13 +144,16 @@ template <typename Tampon>
 void Corriger_Groupe(Tampon& t) {
     QVarLengthArray<qsizetype, 16> places;
     int masque = 0;
+    std::bitset<65> suites;  // what follows the initials, by Indice_Suite
     const auto relever = [&] {
         places.clear();
         masque = 0;
+        suites.reset();
         for (qsizetype l = 0; l < t.size(); ++l)
             if (const int bit = Bit_Initiale(t[l])) {
                 places.push_back(l);
                 masque |= bit;
+                if (l + 1 < t.size()) suites.set(size_t(Indice_Suite(t[l + 1])));
             }
     };
     relever();
@@ -145,6 +161,7 @@ void Corriger_Groupe(Tampon& t) {
     const auto& prochaines = Prochaines_Etapes();
     for (size_t k = prochaines[0][masque]; k < etapes.size(); k = prochaines[k + 1][masque]) {
         const Etape& e = etapes[k];
+        if (e.suite >= 0 && !suites.test(size_t(e.suite))) continue;
         const qsizetype n = t.size();
         const auto trouve = [&t, &e, n](qsizetype l) {
             return t[l] == e.motif[0] && l + e.longueur <= n && (e.longueur < 2 || t[l + 1] == e.motif[1]) &&
@@ -237,14 +254,6 @@ public:
 private:
     static constexpr char16_t Initiales[4] = {0xC2, 0xC3, 0xE0, 0xE2};
     static int Indice_Initiale(char16_t c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE0 ? 2 : 3; }
-    // 0 to 63 for the characters that bytes 0x80 to 0xBF read as, 64 for any other.
-    static int Indice_Suite(char16_t c) {
-        if (c >= 0xA0 && c <= 0xBF) return c - 0x80;
-        if (c < 0x80 || (c >= 0xC0 && c < 0x152)) return 64;
-        for (int b = 0x80; b < 0xA0; ++b)
-            if (Cp1252(static_cast<unsigned char>(b)) == QChar(c)) return b - 0x80;
-        return 64;
-    }
     std::array<std::array<Sortie_Initiale, 65>, 4> suites_{};
     std::array<std::vector<Etape>, 4> trois_;
 };
