@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "foundations/extraction.h"
-#include "reference_memmem.h"
 #include "foundations/text_repair.h"
+#include "item_page_300k.h"
+#include "reference_memmem.h"
+#include "reference_repair.h"
 
 namespace {
 
@@ -21,13 +23,10 @@ QString Lu_Comme_Cp1252(const QString& texte) {
     return r;
 }
 
+// A description of varied French text (see item_page_300k.h) between the head and the markers.
 QString Page_300_Ko() {
-    const QString bloc = QString::fromUtf8(
-        "<div class=\"desc\"><p>Très belle pièce ancienne, état général correct, "
-        "livrée à domicile. Dimensions : 12 × 30 cm — Prix négociable. Ça vaut 20 € ™</p>"
-        "<script>var x = {\"a\":1,\"b\":[2,3]};</script></div>\n");
     QString page = QStringLiteral("<html><head><title>Objet</title></head><body>");
-    while (page.size() < 300 * 1024) page += bloc;
+    page += QString::fromUtf8(Page_300_Ko_Detail::Description_Variee(QStringLiteral("fr"), 2026, false));
     page += QString::fromUtf8(
         "<td>Temps restant</td><span class=\"x\">Fin :</span><span>12 déc. 2026 18:30:00</span>"
         "</span><span class=\"y\">fin</span></body></html>");
@@ -69,12 +68,13 @@ void BM_CorrigerUTF8(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrigerUTF8)->Unit(benchmark::kMicrosecond);
 
-void BM_CorrigerUTF8_ParEtapes(benchmark::State& state) {
+// The plainest fast repair of the same page, one pass with a table (see reference_repair.h).
+void BM_CorrigerUTF8_UnePasse(benchmark::State& state) {
     const QString a = Page_300_Ko();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Gestion_Application::Corriger_Caracteres_UTF8_Par_Etapes(a));
+    const Reparation_Une_Passe une_passe;
+    for (auto _ : state) benchmark::DoNotOptimize(une_passe(a));
 }
-BENCHMARK(BM_CorrigerUTF8_ParEtapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CorrigerUTF8_UnePasse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

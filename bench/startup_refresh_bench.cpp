@@ -1,7 +1,8 @@
 // The refresh of every auction at start-up, on the real path: the start-up window shown
 // (offscreen) receiving the lines of the refresh, the main window loaded, the store on a
 // copy of the fresh database, each item page (about 300 KB, as eBay sends them) fetched
-// from the fake site over loopback.
+// from the fake site over loopback. The page's description is varied text (the second
+// argument: 0 as sellers write it, 1 with part of its accented words garbled once before).
 //
 // Beside each figure, references measured in the same run:
 //  - the network alone ("reseau"): the same pages fetched over the same loopback from the
@@ -56,8 +57,8 @@ QString Numero(int i) { return QStringLiteral("1100%1").arg(i, 8, 10, QLatin1Cha
 QString Adresse(int i) { return QStringLiteral("http://www.ebay.fr") + kChemin + Numero(i); }
 
 // The fixture page grown to the size of a real item page (about 300 KB).
-QByteArray Page_Modele() {
-    const QByteArray page = Page_Annonce_300_Ko(kModele);
+QByteArray Page_Modele(Genre_Page genre) {
+    const QByteArray page = Page_Annonce_300_Ko(kModele, genre);
     if (page.isEmpty()) qFatal("cannot read the item page");
     return page;
 }
@@ -92,9 +93,9 @@ double Moyenne(const std::vector<double>& v, size_t de, size_t a) {
 // each auction's page, and the windows of the start-up.
 class Scene {
 public:
-    explicit Scene(int n) : n_(n) {
+    Scene(int n, Genre_Page genre) : n_(n) {
         Preparer_Base_Banc(dossier_.path());
-        const QByteArray modele = Page_Modele();
+        const QByteArray modele = Page_Modele(genre);
         Gestion_BDD::Base().Execute(QStringLiteral("BEGIN"));
         for (int i = 0; i < n; ++i) {
             Gestion_BDD::Base().Execute(
@@ -252,7 +253,8 @@ private:
 // The start-up refresh of N auctions, with the network alone measured in the same iteration.
 void BM_Rafraichissement_Demarrage(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Scene scene(n);
+    const auto genre = static_cast<Genre_Page>(state.range(1));
+    Scene scene(n, genre);
     Mesures annonce, reseau, client, local, local_processeur;
     double fin = 0;
     int fois = 0;
@@ -286,8 +288,15 @@ void BM_Rafraichissement_Demarrage(benchmark::State& state) {
     local.Ecrire(state, "local");
     local_processeur.Ecrire(state, "local_cpu");
     if (fois > 0) state.counters["fin_ms"] = fin / fois;
+    state.SetLabel(Nom_Genre_Page(genre));
 }
-BENCHMARK(BM_Rafraichissement_Demarrage)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rafraichissement_Demarrage)
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same lines appended to the shown start-up window, and nothing else.
 void BM_Journal_Demarrage_Seul(benchmark::State& state) {

@@ -327,7 +327,33 @@ qsizetype Recherche_Texte::Chercher(const QString& marqueur, qsizetype depuis) c
 }
 
 bool Recherche_Texte::Contient(const QString& marqueur) const {
-    return !marqueur.isEmpty() && Chercher(marqueur, 0) >= 0;
+    if (marqueur.isEmpty()) return false;
+    Souvenir& souvenir = souvenirs_[marqueur];
+    if (!souvenir.pret) {
+        souvenir.abaisse = Minuscules_Recherche(marqueur);
+    } else if (souvenir.trouve >= 0) {
+        return true;
+    } else if (souvenir.debut == 0) {
+        return false;
+    }
+    // The markers asked for as a whole stand near the end of a page ("</html>", the seller's
+    // box, after the description): the text is looked through from its end, one stretch at a
+    // time. Only an absence is remembered: a match found this way need not be the first.
+    const auto* s = reinterpret_cast<const char16_t*>(texte_.constData());
+    const auto* m = reinterpret_cast<const char16_t*>(souvenir.abaisse.constData());
+    const qsizetype n = texte_.size(), k = souvenir.abaisse.size();
+    constexpr qsizetype Tranche = 8192;
+    for (qsizetype fin = n;;) {
+        // The matches that begin from debut to before fin.
+        const qsizetype debut = std::max<qsizetype>(0, fin - Tranche);
+        if (::Chercher(s, std::min(n, fin + k - 1), m, k, debut, apostrophes_) >= 0) return true;
+        if (debut == 0) break;
+        fin = debut;
+    }
+    souvenir.pret = true;
+    souvenir.debut = 0;
+    souvenir.trouve = -1;
+    return false;
 }
 
 QString Recherche_Texte::Extraire(const QStringList& marqueurs, qint16 nombre, const QString& fin) const {

@@ -1,12 +1,15 @@
 #include "foundations/text_repair.h"
 
-#include <QHashFunctions>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -76,11 +79,22 @@ QString Appliquer_Etapes(QString t) {
 constexpr qsizetype Ecart_Groupe = 6;
 constexpr qsizetype Queue_Groupe = 6;
 
+// 0 to 63 for the characters that bytes 0x80 to 0xBF read as (the characters that follow an
+// initial in the search texts), 64 for any other.
+int Indice_Suite(char16_t c) {
+    if (c >= 0xA0 && c <= 0xBF) return c - 0x80;
+    if (c < 0x80 || (c >= 0xC0 && c < 0x152)) return 64;
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (Cp1252(static_cast<unsigned char>(b)) == QChar(c)) return b - 0x80;
+    return 64;
+}
+
 struct Etape {
     char16_t motif[3];
     int longueur;
     char16_t remplace;
     int initiale;  // bit of the first character
+    int suite;     // Indice_Suite of the second character, -1 for a search text of one
 };
 
 int Bit_Initiale(char16_t c) {
@@ -102,6 +116,7 @@ const std::vector<Etape>& Etapes_Compactes() {
             for (int i = 0; i < e.longueur; ++i) e.motif[i] = cherche.at(i).unicode();
             e.remplace = remplace.at(0).unicode();
             e.initiale = Bit_Initiale(e.motif[0]);
+            e.suite = e.longueur > 1 ? Indice_Suite(e.motif[1]) : -1;
             v.push_back(e);
         }
         return v;
@@ -123,29 +138,44 @@ const std::vector<std::array<quint8, 16>>& Prochaines_Etapes() {
     return table;
 }
 
-// The 121 steps over one short group, in place.
+// The 121 steps over one short group, in place. A search text begins with an initial and
+// holds none after it: each step looks only where the group has an initial.
 template <typename Tampon>
 void Corriger_Groupe(Tampon& t) {
-    auto presentes = [&t] {
-        int m = 0;
-        for (char16_t c : t) m |= Bit_Initiale(c);
-        return m;
+    QVarLengthArray<qsizetype, 16> places;
+    int masque = 0;
+    std::bitset<65> suites;  // what follows the initials, by Indice_Suite
+    const auto relever = [&] {
+        places.clear();
+        masque = 0;
+        suites.reset();
+        for (qsizetype l = 0; l < t.size(); ++l)
+            if (const int bit = Bit_Initiale(t[l])) {
+                places.push_back(l);
+                masque |= bit;
+                if (l + 1 < t.size()) suites.set(size_t(Indice_Suite(t[l + 1])));
+            }
     };
+    relever();
     const auto& etapes = Etapes_Compactes();
     const auto& prochaines = Prochaines_Etapes();
-    int masque = presentes();
     for (size_t k = prochaines[0][masque]; k < etapes.size(); k = prochaines[k + 1][masque]) {
         const Etape& e = etapes[k];
+        if (e.suite >= 0 && !suites.test(size_t(e.suite))) continue;
         const qsizetype n = t.size();
         const auto trouve = [&t, &e, n](qsizetype l) {
             return t[l] == e.motif[0] && l + e.longueur <= n && (e.longueur < 2 || t[l + 1] == e.motif[1]) &&
                    (e.longueur < 3 || t[l + 2] == e.motif[2]);
         };
         // Most steps find nothing: look first, rewrite only from the first match on.
-        qsizetype l = 0;
-        while (l < n && !trouve(l)) ++l;
-        const bool change = l < n;
-        qsizetype ecrit = l;
+        qsizetype premiere = -1;
+        for (qsizetype l : places)
+            if (trouve(l)) {
+                premiere = l;
+                break;
+            }
+        if (premiere < 0) continue;
+        qsizetype l = premiere, ecrit = premiere;
         while (l < n) {
             if (trouve(l)) {
                 t[ecrit++] = e.remplace;
@@ -154,50 +184,119 @@ void Corriger_Groupe(Tampon& t) {
                 t[ecrit++] = t[l++];
             }
         }
-        if (change) {
-            t.resize(ecrit);
-            masque = presentes();
-        }
+        t.resize(ecrit);
+        relever();
     }
 }
 
-// The repaired groups of one text, by their content: a page repeats the same few accented
-// words, whose groups are repaired once. Each slot holds the last group of its hash.
-class Groupes_Repares {
-public:
-    static constexpr qsizetype Longueur_Max = 32;
+// What one initial of a group becomes when no other initial stands within the characters its
+// search texts cover: the replacement and the number of characters it takes, or a length of 0 when the
+// result depends on what surrounds the initial. In a group where every initial is at least
+// three characters from the next and every one has a length, the 121 steps come down to one
+// pass: the characters after an initial never change before the initial's own step (a search
+// text holds no initial after its first character), so the first step that matches there is
+// known from those characters alone, and a replacement that no later step begins with is
+// final. Only the search texts of "â" are three characters long: after an "â" the next
+// initial must stand three characters away, after the others two. Such groups are the UTF-8 of an accented letter or a typographic sign read as
+// Windows-1252, nearly every group of a page; the others go through the steps.
+struct Sortie_Initiale {
+    char16_t remplace = 0;
+    quint8 longueur = 0;
+};
 
-    // The repaired form of the group, or nullptr when it is not known yet.
-    const QVarLengthArray<char16_t, 64>* Trouver(const char16_t* debut, qsizetype n) {
-        if (n > Longueur_Max) return nullptr;
-        if (entrees_.empty()) entrees_.resize(kPlaces);
-        Entree& e = entrees_[Place(debut, n)];
-        if (!e.occupee || e.cle.size() != n || !std::equal(debut, debut + n, e.cle.cbegin())) return nullptr;
-        return &e.valeur;
+class Table_Initiales {
+public:
+    Table_Initiales() {
+        const auto& etapes = Etapes_Compactes();
+        for (int k = 0; k < 4; ++k) {
+            const char16_t c0 = Initiales[k];
+            // The steps of the initial, in their order; all of one or two characters but those of
+            // "â", all of three.
+            std::vector<size_t> siennes;
+            for (size_t e = 0; e < etapes.size(); ++e)
+                if (etapes[e].motif[0] == c0) siennes.push_back(e);
+            const auto finale = [&etapes](size_t e) {
+                for (size_t f = e + 1; f < etapes.size(); ++f)
+                    if (etapes[f].motif[0] == etapes[e].remplace) return false;
+                return true;
+            };
+            const auto sortie = [&](int suite) {
+                for (size_t e : siennes) {
+                    const Etape& et = etapes[e];
+                    if (et.longueur == 1 || (et.longueur == 2 && suite < 64 && et.motif[1] == Cp1252(0x80 + suite)))
+                        return finale(e) ? Sortie_Initiale{et.remplace, quint8(et.longueur)} : Sortie_Initiale{};
+                }
+                return Sortie_Initiale{c0, 1};
+            };
+            bool courtes = true, longues = true;
+            for (size_t e : siennes) {
+                courtes = courtes && etapes[e].longueur <= 2;
+                longues = longues && etapes[e].longueur == 3 && finale(e);
+            }
+            if (!siennes.empty() && longues) {
+                for (size_t e : siennes) trois_[k].push_back(etapes[e]);
+                for (auto& s : suites_[k]) s = Sortie_Initiale{c0, 1};
+            } else {
+                for (int suite = 0; suite <= 64; ++suite) suites_[k][size_t(suite)] = courtes ? sortie(suite) : Sortie_Initiale{};
+            }
+        }
     }
 
-    void Retenir(const char16_t* debut, qsizetype n, const QVarLengthArray<char16_t, 64>& valeur) {
-        if (n > Longueur_Max) return;
-        if (entrees_.empty()) entrees_.resize(kPlaces);
-        Entree& e = entrees_[Place(debut, n)];
-        e.cle.resize(n);
-        std::copy(debut, debut + n, e.cle.begin());
-        e.valeur = valeur;
-        e.occupee = true;
+    // The initial at s[i], the characters after it read up to n.
+    Sortie_Initiale Lire(const char16_t* s, qsizetype i, qsizetype n) const {
+        const int k = Indice_Initiale(s[i]);
+        const char16_t c1 = i + 1 < n ? s[i + 1] : 0;
+        for (const Etape& e : trois_[size_t(k)])
+            if (c1 == e.motif[1] && i + 2 < n && s[i + 2] == e.motif[2]) return {e.remplace, 3};
+        return suites_[size_t(k)][size_t(Indice_Suite(c1))];
     }
 
 private:
-    static constexpr size_t kPlaces = 512;
-    struct Entree {
-        QVarLengthArray<char16_t, Longueur_Max> cle;
-        QVarLengthArray<char16_t, 64> valeur;
-        bool occupee = false;
-    };
-    static size_t Place(const char16_t* debut, qsizetype n) {
-        return qHash(QStringView(debut, n)) % kPlaces;
-    }
-    std::vector<Entree> entrees_;
+    static constexpr char16_t Initiales[4] = {0xC2, 0xC3, 0xE0, 0xE2};
+    static int Indice_Initiale(char16_t c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE0 ? 2 : 3; }
+    std::array<std::array<Sortie_Initiale, 65>, 4> suites_{};
+    std::array<std::vector<Etape>, 4> trois_;
 };
+
+const Table_Initiales& Initiales_Seules() {
+    static const Table_Initiales table;
+    return table;
+}
+
+inline bool Peut_Etre_Initiale(char16_t c) { return char16_t(c - 0xC2) <= 0x20; }
+
+// The first initial from s[i] on, n when there is none.
+qsizetype Prochaine_Initiale(const char16_t* s, qsizetype i, qsizetype n) {
+#if defined(__SSE2__)
+    // Eight characters at a time: a page has an initial every few dozen characters.
+    const __m128i c2 = _mm_set1_epi16(0xC2), c3 = _mm_set1_epi16(0xC3);
+    const __m128i e0 = _mm_set1_epi16(0xE0), e2 = _mm_set1_epi16(0xE2);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i egal = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, c2), _mm_cmpeq_epi16(v, c3)),
+                                          _mm_or_si128(_mm_cmpeq_epi16(v, e0), _mm_cmpeq_epi16(v, e2)));
+        if (const unsigned masque = unsigned(_mm_movemask_epi8(egal))) return i + __builtin_ctz(masque) / 2;
+    }
+#endif
+    while (i < n && !(Peut_Etre_Initiale(s[i]) && Est_Initiale(s[i]))) ++i;
+    return i;
+}
+
+// The group that begins at the initial s[i]: its last initial, and whether it is repaired in
+// one pass (no initial within the search texts of the one before, none whose result depends on
+// its surroundings).
+bool Groupe_Simple(const char16_t* s, qsizetype i, qsizetype n, qsizetype& derniere) {
+    const Table_Initiales& table = Initiales_Seules();
+    bool simple = true;
+    derniere = i;
+    for (qsizetype j = i; j < n && j <= derniere + Ecart_Groupe; ++j) {
+        if (j > i && !(Peut_Etre_Initiale(s[j]) && Est_Initiale(s[j]))) continue;
+        if (j > i && j - derniere < (s[derniere] == 0xE2 ? 3 : 2)) simple = false;
+        derniere = j;
+        if (simple && table.Lire(s, j, n).longueur == 0) simple = false;
+    }
+    return simple;
+}
 
 }  // namespace
 
@@ -212,41 +311,41 @@ QString Corriger_Caracteres_UTF8_Par_Etapes(const QString& texte) { return Appli
 
 QString Corriger_Caracteres_UTF8(QString texte) {
     const qsizetype n = texte.size();
-    const char16_t* lu = reinterpret_cast<const char16_t*>(texte.constData());
-    qsizetype i = 0;
-    while (i < n && !Est_Initiale(lu[i])) ++i;
+    qsizetype i = Prochaine_Initiale(reinterpret_cast<const char16_t*>(texte.constData()), 0, n);
     if (i == n) return texte;
 
     // The repaired text is never longer than the text (every search text is longer than
     // its replacement): it is written over the text itself, behind the reading position,
     // so that a page is never held twice. A text shared with the caller is copied once.
     char16_t* s = reinterpret_cast<char16_t*>(texte.data());
+    const Table_Initiales& table = Initiales_Seules();
     qsizetype ecrit = i;
     QVarLengthArray<char16_t, 64> groupe;
-    // Only a long text (a page) repeats enough of its groups to be worth remembering them.
-    const bool memoriser = n >= 4096;
-    Groupes_Repares repares;
     while (i < n) {
-        // One group: initials at most Ecart_Groupe apart, and its tail.
-        const qsizetype debut = i;
+        // One group: initials at most Ecart_Groupe apart, from s[i] on.
         qsizetype derniere = i;
-        for (qsizetype j = i + 1; j < n && j <= derniere + Ecart_Groupe; ++j)
-            if (Est_Initiale(s[j])) derniere = j;
-        const qsizetype fin = std::min(n, derniere + 1 + Queue_Groupe);
-        if (const auto* connu = memoriser ? repares.Trouver(s + debut, fin - debut) : nullptr) {
-            std::copy(connu->cbegin(), connu->cend(), s + ecrit);
-            ecrit += connu->size();
-        } else {
-            groupe.resize(fin - debut);
-            std::copy(s + debut, s + fin, groupe.data());
-            Corriger_Groupe(groupe);
-            if (memoriser) repares.Retenir(s + debut, fin - debut, groupe);
-            std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
-            ecrit += groupe.size();
+        if (Groupe_Simple(s, i, n, derniere)) {
+            // Each initial in one pass, with the plain text up to the next one.
+            while (i < n && i <= derniere) {
+                const Sortie_Initiale sortie = table.Lire(s, i, n);
+                s[ecrit++] = sortie.remplace;
+                i += sortie.longueur;
+                const qsizetype clair = i;
+                i = Prochaine_Initiale(s, i, n);
+                if (ecrit != clair) std::memmove(s + ecrit, s + clair, size_t(i - clair) * sizeof(char16_t));
+                ecrit += i - clair;
+            }
+            continue;
         }
+        // The steps over the group and its tail.
+        const qsizetype fin = std::min(n, derniere + 1 + Queue_Groupe);
+        groupe.resize(fin - i);
+        std::copy(s + i, s + fin, groupe.data());
+        Corriger_Groupe(groupe);
+        std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
+        ecrit += groupe.size();
         // Plain text up to the next initial.
-        i = fin;
-        while (i < n && !Est_Initiale(s[i])) ++i;
+        i = Prochaine_Initiale(s, fin, n);
         if (ecrit != fin) std::memmove(s + ecrit, s + fin, size_t(i - fin) * sizeof(char16_t));
         ecrit += i - fin;
     }

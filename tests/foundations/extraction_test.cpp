@@ -171,6 +171,30 @@ TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
     }
 }
 
+// Whether a long text holds a marker, the marker at the start, across the stretches the text
+// is read in from its end, at the very end, twice, or nowhere; and what the text then answers
+// to the searches of the marker's first place.
+TEST(RechercheTexte, ContainsOnLongTextsAndSearchesAfterwards) {
+    const QString motif = QStringLiteral("</HTML>");
+    const qsizetype taille = 40000;
+    const std::vector<std::vector<qsizetype>> places = {
+        {}, {0}, {taille - 7}, {8190}, {taille - 8192 - 3}, {taille - 8192}, {100, taille - 7}, {16384 - 7, 30000}};
+    for (bool guillemets : {false, true})
+        for (const auto& ici : places) {
+            QString texte(taille, QLatin1Char('x'));
+            for (qsizetype p : ici) texte.replace(p, motif.size(), QStringLiteral("</Html>"));
+            const Gestion_Application::Recherche_Texte r(texte, guillemets);
+            const qsizetype premiere = ici.empty() ? -1 : ici.front();
+            EXPECT_EQ(r.Contient(QStringLiteral("</html>")), !ici.empty()) << premiere;
+            EXPECT_EQ(r.Contient(QStringLiteral("</html>")), !ici.empty()) << premiere;
+            EXPECT_EQ(r.Chercher(QStringLiteral("</html>"), 0), premiere);
+            const auto apres_1 = std::find_if(ici.begin(), ici.end(), [](qsizetype p) { return p >= 1; });
+            EXPECT_EQ(r.Chercher(QStringLiteral("</html>"), 1), apres_1 == ici.end() ? -1 : *apres_1) << premiere;
+            EXPECT_FALSE(r.Contient(QStringLiteral("</html>y"))) << premiere;
+            EXPECT_EQ(r.Chercher(QStringLiteral("</html>y"), 0), -1) << premiere;
+        }
+}
+
 // The page markers are looked for exactly as Qt's own search ignoring case would find them:
 // by case folding, under which the long s and the Kelvin sign match s and k while the dotted
 // capital I matches no i, at every offset of the text (first, last, across the vector steps).

@@ -65,6 +65,8 @@ TEST(CorrigerCaracteresUTF8, OrderOfTheSteps) {
         {U("Ãƒ¢„¢"), U("™")},   // "Ã" made by one step feeds later ones
         {U("Ã‚ª"), U("ª")},
         {U("à¢‚Â¬"), U("€")},
+        {U("â„Â¢"), U("™")},   // the group repaired two characters after "â" completes its search text
+        {U("x â‚Â¬ Ã©tÃ©"), U("x € été")},
         {"plain text", "plain text"},
         {"", ""},
     };
@@ -95,9 +97,8 @@ TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
     EXPECT_EQ(Corriger_Caracteres_UTF8(avec_separateur), QString::fromUtf16(u"é\uFFFFé"));
 }
 
-// A page repeats its accented words: the repair of a group met before is taken again. Long
-// texts made of a pool of dense fragments (the same group many times, groups sharing a
-// start or an end, groups longer than any remembered one), at varying distances.
+// A page repeats its accented words. Long texts made of a pool of dense fragments (the same
+// group many times, groups sharing a start or an end, long groups), at varying distances.
 TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResult) {
     QString alphabet = U("ÃÂàâ©¨ª§¶¡¢€ƒ„‚¬™‰Šœ¡¼ x");
     for (const auto& e : Etapes_Correction_UTF8()) alphabet += e.first;
@@ -117,6 +118,31 @@ TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResul
             page += QString(gen.bounded(0, 12), QLatin1Char('.'));
         }
         ASSERT_EQ(Corriger_Caracteres_UTF8(page), Corriger_Caracteres_UTF8_Par_Etapes(page)) << essai;
+    }
+}
+
+// Text as sellers write it: words of several languages, each read as the client reads a page
+// (its UTF-8 as Windows-1252), some garbled once or twice before, typographic signs, and the
+// words at every distance from one another (glued, one to eight characters apart), so that
+// lone groups, groups that touch and groups whose repair feeds the next one all occur.
+TEST(CorrigerCaracteresUTF8, VariedTextGivesTheStepByStepResult) {
+    const QStringList mots = U("été très déjà où à époque élégant fenêtre Noël château crème garçon reçu "
+                               "größe für über Ölgemälde año pequeño envío fábrica perché città più "
+                               "één café naïve Æther ÀÉÈÎÔÛ ÇA œuvre l’objet — 20 € 3 × 4 ™ « oui » ½ ° ± "
+                               "ÃÂ à¢ â€ Ã© Ãƒ ¢„ chose")
+                                 .split(QLatin1Char(' '));
+    QRandomGenerator gen(2026);
+    for (int essai = 0; essai < 400; ++essai) {
+        QString t;
+        while (t.size() < 1500) {
+            QString mot = Lu_Comme_Cp1252(mots.at(gen.bounded(int(mots.size()))));
+            const int brouillages = gen.bounded(8);
+            if (brouillages >= 5) mot = Lu_Comme_Cp1252(mot);
+            if (brouillages == 7) mot = Lu_Comme_Cp1252(mot);
+            t += mot;
+            t += QStringLiteral("abcdefgh").left(gen.bounded(9));
+        }
+        ASSERT_EQ(Corriger_Caracteres_UTF8(t), Corriger_Caracteres_UTF8_Par_Etapes(t)) << t.toStdString();
     }
 }
 
