@@ -27,7 +27,7 @@
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "main_window/adding.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 
 namespace {
 

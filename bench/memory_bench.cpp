@@ -14,7 +14,7 @@
 
 #include "bench_main.h"
 #include "bench_window.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 
 namespace {
 

@@ -46,7 +46,7 @@
 #include "item_page_300k.h"
 #include "main_window/application_window.h"
 #include "main_window/startup.h"
-#include "support/fake_ebay.h"
+#include "fake_ebay/fake_ebay.h"
 
 namespace {
 

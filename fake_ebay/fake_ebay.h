@@ -50,6 +50,7 @@ QByteArray Image();
 
 // A QObject for its ownership of the sockets alone: it has no signal nor slot.
 class Serveur : public QObject {
+    Q_OBJECT
 public:
     explicit Serveur(QObject* parent = nullptr);
     ~Serveur() override;
