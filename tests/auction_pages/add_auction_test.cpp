@@ -11,7 +11,7 @@
 #include "support/temp_database.h"
 
 namespace {
-class Ajout_Enchere : public Test_Reseau {
+class AddAuction : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -46,7 +46,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Ajout_Enchere, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
+TEST_F(AddAuction, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
     Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
     Reponse_HTTP.clear();
     Serveur_Requete = QStringLiteral("cgi.ebay.fr");
@@ -64,7 +64,7 @@ TEST_F(Ajout_Enchere, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
 
 // The same page sent in chunks of 1 to 100 bytes, the connection kept open as a server
 // does for "Keep-Alive", is stored exactly as when it is sent plainly.
-TEST_F(Ajout_Enchere, AChunkedItemPageIsStoredAsAPlainOne) {
+TEST_F(AddAuction, AChunkedItemPageIsStoredAsAPlainOne) {
     Option_Telechargement_Images = false;
     ASSERT_TRUE(Ajouter_Lampe());
     const QStringList simple = Ligne_Lampe();

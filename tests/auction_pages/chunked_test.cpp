@@ -25,7 +25,7 @@ void Verifier(const Cas& c) {
 }
 }  // namespace
 
-TEST(Fragments, JoinsTheChunks) {
+TEST(ChunkedReader, JoinsTheChunks) {
     const Cas cas[] = {
         {"lower-case hex", "5\r\n<html\r\na\r\n>012345678\r\n0\r\n\r\n", Lecteur::Complet, "<html>012345678"},
         {"upper-case hex", "1F\r\n" + QByteArray(31, 'x') + "\r\n0\r\n\r\n", Lecteur::Complet, QByteArray(31, 'x')},
@@ -42,7 +42,7 @@ TEST(Fragments, JoinsTheChunks) {
     for (const Cas& c : cas) Verifier(c);
 }
 
-TEST(Fragments, TellsAChunkedHead) {
+TEST(ChunkedReader, TellsAChunkedHead) {
     const struct {
         const char* entete;
         bool fragmente;

@@ -187,7 +187,7 @@ TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
     EXPECT_TRUE(Contenu_Pictures().isEmpty());
 }
 
-TEST(Telechargement_Redirige, FollowsARedirectionOnTheSameMap) {
+TEST(RedirectedDownload, FollowsARedirectionOnTheSameMap) {
     Faux_Ebay::Serveur site;
     ASSERT_TRUE(site.Demarrer());
     Hotes::Definir_Correspondances(site.Correspondances());

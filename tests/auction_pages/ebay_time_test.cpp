@@ -8,7 +8,7 @@
 #include "support/temp_database.h"
 
 namespace {
-class Heure_Officielle : public Test_Reseau {
+class EbayTime : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -39,7 +39,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
+TEST_F(EbayTime, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
     struct Cas {
         qint64 latence_ms;
         int secondes_ajoutees;
@@ -60,7 +60,7 @@ TEST_F(Heure_Officielle, SetsTheClockAndAddsTheLatencyInWholeSeconds) {
 }
 
 // The page in chunks of 1 to 100 bytes, the connection kept open: read as if sent plainly.
-TEST_F(Heure_Officielle, AChunkedPageSetsTheClock) {
+TEST_F(EbayTime, AChunkedPageSetsTheClock) {
     Faux_Ebay::Reponse fragmentee = Faux_Ebay::Reponse::Page(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET"));
     fragmentee.Fragmente = true;
     fragmentee.Tailles_Fragments = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100};
@@ -71,7 +71,7 @@ TEST_F(Heure_Officielle, AChunkedPageSetsTheClock) {
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2026, 12, 12, 14, 0, 0));
 }
 
-TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
+TEST_F(EbayTime, FailedReadingKeepsTheClockAndDropsItsTicks) {
     Page("<html><body>Service indisponible</body></html>");
     Latence(700);
     EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
@@ -88,7 +88,7 @@ TEST_F(Heure_Officielle, FailedReadingKeepsTheClockAndDropsItsTicks) {
 
 // A request held until the bound without progress cuts it, then a fast one, on the real
 // latency clock: the clock is the page's time plus at most the fast request's round trip.
-TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
+TEST_F(EbayTime, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
     Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(1500);
     EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
@@ -112,7 +112,7 @@ TEST_F(Heure_Officielle, AWaitCutByTheBoundIsNotAddedToTheNextSynchronisation) {
     EXPECT_EQ(Compteur_Milisecondes, 0);
 }
 
-TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
+TEST_F(EbayTime, SocketFailureAndQuittingLeaveTheClock) {
     Garder_Page();
     Winsock::Definir_Delai_Sans_Progres(200);
     EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
@@ -124,7 +124,7 @@ TEST_F(Heure_Officielle, SocketFailureAndQuittingLeaveTheClock) {
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
 }
 
-TEST_F(Heure_Officielle, TheClockTickIsHeldOffAndRestarted) {
+TEST_F(EbayTime, TheClockTickIsHeldOffAndRestarted) {
     QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
     horloge.start();
     bool vue_active = true;
@@ -138,7 +138,7 @@ TEST_F(Heure_Officielle, TheClockTickIsHeldOffAndRestarted) {
     EXPECT_FALSE(vue_active);
 }
 
-TEST_F(Heure_Officielle, PageReader) {
+TEST_F(EbayTime, PageReader) {
     struct Cas {
         const char* page;
         bool lu;

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 // The form a host goes out in: ASCII (IDNA), lower case; "" for a name that is not plain.
-TEST(Nom_Ascii, GivesTheAsciiFormOrRefuses) {
+TEST(AsciiHostName, GivesTheAsciiFormOrRefuses) {
     const struct {
         QString hote;
         QString ascii;
@@ -69,7 +69,7 @@ TEST(Nom_Ascii, GivesTheAsciiFormOrRefuses) {
     for (const auto& c : cas) EXPECT_EQ(Hotes::Nom_Ascii(c.hote), c.ascii) << c.hote.toStdString();
 }
 
-TEST(Resolution_Environnement, ReadsPivexHostsWhenNotOverridden) {
+TEST(ResolutionFromEnvironment, ReadsPivexHostsWhenNotOverridden) {
     Hotes::Oublier_Correspondances();
     qputenv("PIVEX_HOSTS", "*=127.0.0.1:8123");
     const Hotes::Destination d = Hotes::Resoudre(QStringLiteral("maj.pivex.example"), 80);
@@ -82,7 +82,7 @@ TEST(Resolution_Environnement, ReadsPivexHostsWhenNotOverridden) {
 // Whole characters are judged: a control, a blank or an invisible format character
 // anywhere refuses the address, also one beyond U+FFFF (two UTF-16 halves), and so does
 // half a character.
-TEST(Adresse_Simple, JudgesWholeCharacters) {
+TEST(PlainAddress, JudgesWholeCharacters) {
     const struct {
         QString adresse;
         bool simple;

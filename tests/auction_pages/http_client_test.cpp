@@ -26,7 +26,7 @@ const QByteArray Lignes_Fixes =
     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n"
     "\r\n";
 
-class Client_HTTP : public Test_Reseau {
+class HttpClient : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -62,7 +62,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Client_HTTP, RequestIsSentByteForByte) {
+TEST_F(HttpClient, RequestIsSentByteForByte) {
     struct Cas {
         QString serveur, adresse;
         QByteArray ligne;
@@ -82,7 +82,7 @@ TEST_F(Client_HTTP, RequestIsSentByteForByte) {
     }
 }
 
-TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
+TEST_F(HttpClient, ProbeAnswersTrueOnlyForStatus200) {
     Telechargement_Interactif_En_Cours = true;
     EXPECT_TRUE(Sonder(QStringLiteral("/")));
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
@@ -98,7 +98,7 @@ TEST_F(Client_HTTP, ProbeAnswersTrueOnlyForStatus200) {
     EXPECT_EQ(site.Requetes.size(), 1);
 }
 
-TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
+TEST_F(HttpClient, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
     const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
     EXPECT_FALSE(Sonder(QStringLiteral("/")));
@@ -111,7 +111,7 @@ TEST_F(Client_HTTP, ProbeOfAnUnreachableHostFailsOnTheErrorAndKeepsItsKind) {
 // whether the server then closes, keeps the connection or resets it; a peer that stops
 // before it is whole has sent a cut page. Only a body of unstated length ends at
 // "</html>" or at a clean close.
-TEST_F(Client_HTTP, EndOfReply) {
+TEST_F(HttpClient, EndOfReply) {
     struct Cas {
         const char* nom;
         Faux_Ebay::Reponse reponse;
@@ -180,7 +180,7 @@ TEST_F(Client_HTTP, EndOfReply) {
 // first part holds "</html>" in a script's string: the page is read whole, not cut there.
 // An update answer of stated length without "</html>" is handled as soon as it is in,
 // although the server keeps the connection open.
-TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
+TEST_F(HttpClient, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     Winsock::Definir_Delai_Sans_Progres(10000);  // far beyond the pause between the parts
     const QByteArray debut = "<html><head><script>document.write('<p>fin</p></html>');</script></head>";
     const QByteArray page = debut + "<body>" + QByteArray(500, 'x') + "<p>prix 12,50 EUR</p></body></html>\n";
@@ -209,7 +209,7 @@ TEST_F(Client_HTTP, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     Adresse_MAJ.clear();
 }
 
-TEST_F(Client_HTTP, StatusCode) {
+TEST_F(HttpClient, StatusCode) {
     struct Cas {
         const char* reponse;
         const char* statut;
@@ -229,7 +229,7 @@ TEST_F(Client_HTTP, StatusCode) {
             << c.reponse;
 }
 
-TEST_F(Client_HTTP, ErrorAfterAPartReplyStaysAFailure) {
+TEST_F(HttpClient, ErrorAfterAPartReplyStaysAFailure) {
     // "200" has arrived, then the peer goes silent: the delay ends it as a failure.
     Winsock::Definir_Delai_Sans_Progres(300);
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
@@ -247,7 +247,7 @@ TEST_F(Client_HTTP, ErrorAfterAPartReplyStaysAFailure) {
     EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
 }
 
-TEST_F(Client_HTTP, ItemPageOutcomes) {
+TEST_F(HttpClient, ItemPageOutcomes) {
     site.Definir(QStringLiteral("/ok"), Faux_Ebay::Reponse::Page("<html>Objet \xC3\xA9tonnant</html>"));
     site.Definir(QStringLiteral("/erreur"), Faux_Ebay::Reponse::Page("<html><div class=\"SS_ERROR\">x</div></html>"));
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html><body>");
@@ -291,7 +291,7 @@ TEST_F(Client_HTTP, ItemPageOutcomes) {
     }
 }
 
-TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
+TEST_F(HttpClient, QuittingDuringTheWaitReturnsAtOnce) {
     Faux_Ebay::Reponse gardee = Faux_Ebay::Reponse::Page("<html>");
     gardee.Longueur = false;
     gardee.Apres_Envoi = Faux_Ebay::Reponse::Garder;
@@ -307,7 +307,7 @@ TEST_F(Client_HTTP, QuittingDuringTheWaitReturnsAtOnce) {
     EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::En_Attente);
 }
 
-TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
+TEST_F(HttpClient, FakeSiteServesItemPagesByNumber) {
     QTemporaryDir annonces;
     QDir().mkpath(annonces.path() + QStringLiteral("/items"));
     QFile f(annonces.path() + QStringLiteral("/items/fr_pendule_123456789012.html"));
@@ -324,7 +324,7 @@ TEST_F(Client_HTTP, FakeSiteServesItemPagesByNumber) {
     }
 }
 
-TEST_F(Client_HTTP, ThePageIsRepairedOnceWhenItIsComplete) {
+TEST_F(HttpClient, ThePageIsRepairedOnceWhenItIsComplete) {
     // "</html>" stands early in a script, and the rest of the page arrives before the
     // watchdog's next tick, split inside the "é" of "été". The "Â©" written on the page
     // must survive: a second repair would turn it into "©".
@@ -358,7 +358,7 @@ TEST_F(Client_HTTP, ThePageIsRepairedOnceWhenItIsComplete) {
     QObject::disconnect(retenue);
 }
 
-TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
+TEST_F(HttpClient, EveryExchangeEndsByItsDeadlineAgainstADrip) {
     // Each reply comes one byte every 20 ms: never without progress, whole after some 8 s.
     Base_Temporaire base;  // a clock that was set would be stored
     Winsock::Definir_Delai_Echange(400);
@@ -404,7 +404,7 @@ TEST_F(Client_HTTP, EveryExchangeEndsByItsDeadlineAgainstADrip) {
 // A server may answer the HTTP/1.1 request in chunks and keep the connection open: the
 // chunks are joined before anything reads the page, whatever their sizes and however
 // the packets cut the size lines, and the last chunk ends the exchange.
-TEST_F(Client_HTTP, ChunkedRepliesArePutTogether) {
+TEST_F(HttpClient, ChunkedRepliesArePutTogether) {
     auto Fragmentee = [](const QByteArray& corps) {
         Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(corps);
         r.Fragmente = true;

@@ -133,7 +133,7 @@ TEST(ItemExtraction, RefreshTakesNoPicture) {
 namespace {
 
 // Hand-made lists: field k has the cases given, each "<k.n>" .. "</k.n>" by default.
-class Pages_Simples : public ::testing::Test {
+class SimplePages : public ::testing::Test {
 protected:
     void SetUp() override {
         Compte_Ebay_Utilisateur = QStringLiteral("moi_meme");
@@ -174,7 +174,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Pages_Simples, ABasicPageIsRead) {
+TEST_F(SimplePages, ABasicPageIsRead) {
     const auto r = Extraire();
     EXPECT_FALSE(r.Refusee);
     EXPECT_EQ(r.Numero_Objet, "123456");
@@ -187,7 +187,7 @@ TEST_F(Pages_Simples, ABasicPageIsRead) {
     EXPECT_EQ(r.Profil_Evaluation, 0);
 }
 
-TEST_F(Pages_Simples, Refusals) {
+TEST_F(SimplePages, Refusals) {
     {
         SCOPED_TRACE("no end date");
         valeurs.erase("2");
@@ -218,7 +218,7 @@ TEST_F(Pages_Simples, Refusals) {
     }
 }
 
-TEST_F(Pages_Simples, UnsupportedLanguageIsRefusedAtThePriceCheck) {
+TEST_F(SimplePages, UnsupportedLanguageIsRefusedAtThePriceCheck) {
     listes.clear();
     Extractions_Annonce vides;
     Construire_Extractions_Annonce(0, vides);
@@ -229,7 +229,7 @@ TEST_F(Pages_Simples, UnsupportedLanguageIsRefusedAtThePriceCheck) {
     EXPECT_EQ(r.Power_Seller, 0);  // the empty phrase marks nothing
 }
 
-TEST_F(Pages_Simples, CurrentBidOfZeroFallsThroughToTheStartingPrice) {
+TEST_F(SimplePages, CurrentBidOfZeroFallsThroughToTheStartingPrice) {
     Cas(4, 2);
     valeurs["4.1"] = "EUR 0,00";
     valeurs["4.2"] = "0";
@@ -241,7 +241,7 @@ TEST_F(Pages_Simples, CurrentBidOfZeroFallsThroughToTheStartingPrice) {
     EXPECT_DOUBLE_EQ(r.Montant_Devise_Enchere_En_Cours, 6.1);
 }
 
-TEST_F(Pages_Simples, Currencies) {
+TEST_F(SimplePages, Currencies) {
     const std::vector<std::tuple<const char*, const char*, const char*, qint16>> cas = {
         {"www.ebay.com", "US $12.50", "", 3},
         {"www.ebay.co.uk", "\u00A312.50", "", 5},
@@ -256,7 +256,7 @@ TEST_F(Pages_Simples, Currencies) {
     }
 }
 
-TEST_F(Pages_Simples, BuyItNowOnly) {
+TEST_F(SimplePages, BuyItNowOnly) {
     valeurs.erase("4");
     valeurs["6"] = "EUR 20,00";
     valeurs["14"] = "USD 23,00";
@@ -272,7 +272,7 @@ TEST_F(Pages_Simples, BuyItNowOnly) {
     EXPECT_DOUBLE_EQ(Extraire().Montant_Devise_Achat_Immediat, 99);  // the second converted amount
 }
 
-TEST_F(Pages_Simples, PercentageAndScores) {
+TEST_F(SimplePages, PercentageAndScores) {
     Cas(10, 2);
     Cas(9, 2);
     struct Ligne { const char* p1; const char* p2; double pct; const char* f1; const char* f2; qint32 score; };
@@ -295,7 +295,7 @@ TEST_F(Pages_Simples, PercentageAndScores) {
     EXPECT_EQ(Extraire().Nombre_Encheres, 4);
 }
 
-TEST_F(Pages_Simples, SellerAndStatus) {
+TEST_F(SimplePages, SellerAndStatus) {
     Cas(8, 2);
     valeurs["8.1"] = "o'brien";
     valeurs["8.2"] = "Moi_Meme";
@@ -310,7 +310,7 @@ TEST_F(Pages_Simples, SellerAndStatus) {
     EXPECT_EQ(r.Statut_Enchere, 0);
 }
 
-TEST_F(Pages_Simples, PowerSellerMotorsAndPicture) {
+TEST_F(SimplePages, PowerSellerMotorsAndPicture) {
     extra = "<p>this MEMBER is a powerSELLER</p><img src='http://pics.test/a.jpg'>";
     listes[12] = Class_Infos_Extraire_Enchere();
     listes[12].Ajouter_Cas();
@@ -328,7 +328,7 @@ TEST_F(Pages_Simples, PowerSellerMotorsAndPicture) {
     EXPECT_EQ(Extraire().Power_Seller, 1);
 }
 
-TEST_F(Pages_Simples, ACutPageIsRefused) {
+TEST_F(SimplePages, ACutPageIsRefused) {
     QString page = Page();
     page.chop(QStringLiteral("</body></html>").size());
     Arguments_Extraction a;
@@ -341,7 +341,7 @@ TEST_F(Pages_Simples, ACutPageIsRefused) {
     }
 }
 
-TEST_F(Pages_Simples, ARefreshMustGetTheItemItAskedFor) {
+TEST_F(SimplePages, ARefreshMustGetTheItemItAskedFor) {
     const QString adresse = QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=");
     EXPECT_FALSE(Extraire("www.ebay.fr", adresse + "123456", true).Refusee);
     const auto r = Extraire("www.ebay.fr", adresse + "999", true);

@@ -36,7 +36,7 @@ QString Adresse(const QString& hote, const QString& numero) {
     return QStringLiteral("http://") + hote + QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero;
 }
 
-class Stockage_Annonces : public Test_Reseau {
+class ItemStorage : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -106,7 +106,7 @@ protected:
 
 // Every site, as the add button asks for an item: the stored row, the running table, the
 // selected row and the picture.
-TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
+TEST_F(ItemStorage, AddsAnItemOfEverySite) {
     // The page of each language group that has a picture.
     const char* modeles[] = {"", "110000000101", "220000000201", "330000000301", "440000000401", "550000000501", "660000000601"};
     for (int s = 1; s <= 15; ++s) {
@@ -149,7 +149,7 @@ TEST_F(Stockage_Annonces, AddsAnItemOfEverySite) {
 
 // A new auction gets the warnings of the settings window (its lead time, the notice of each
 // new bid, the end notice) in their stored form; the other warnings start off.
-TEST_F(Stockage_Annonces, ANewAuctionStartsWithTheWarningsOfTheSettings) {
+TEST_F(ItemStorage, ANewAuctionStartsWithTheWarningsOfTheSettings) {
     struct Cas {
         const char* numero;
         qint32 secondes;
@@ -184,7 +184,7 @@ TEST_F(Stockage_Annonces, ANewAuctionStartsWithTheWarningsOfTheSettings) {
     }
 }
 
-TEST_F(Stockage_Annonces, AStoredItemIsRefusedWithoutDownload) {
+TEST_F(ItemStorage, AStoredItemIsRefusedWithoutDownload) {
     Servir("110000000101", "110000000101");
     Demander("www.ebay.fr", Adresse("www.ebay.fr", "110000000101"), false);
     ASSERT_EQ(Nombre_Lignes(), 1);
@@ -203,7 +203,7 @@ TEST_F(Stockage_Annonces, AStoredItemIsRefusedWithoutDownload) {
     EXPECT_EQ(Nombre_Lignes(), 1);
 }
 
-TEST_F(Stockage_Annonces, NoPictureWhenTheOptionIsOff) {
+TEST_F(ItemStorage, NoPictureWhenTheOptionIsOff) {
     Option_Telechargement_Images = false;
     Servir("330000000301", "330000000301");
     Demander("www.ebay.co.uk", Adresse("www.ebay.co.uk", "330000000301"), false);
@@ -213,7 +213,7 @@ TEST_F(Stockage_Annonces, NoPictureWhenTheOptionIsOff) {
     EXPECT_NE(Progression::Label_Progression, Message(23));  // and no picture status line
 }
 
-TEST_F(Stockage_Annonces, ARefusedPageStoresNothing) {
+TEST_F(ItemStorage, ARefusedPageStoresNothing) {
     QByteArray sans_prix = Fixture("110000000101");
     sans_prix.replace("EUR 12,50", "EUR 0,00").replace("EUR 45,00", "-");
     Servir("110000000101", "110000000101", sans_prix);
@@ -224,7 +224,7 @@ TEST_F(Stockage_Annonces, ARefusedPageStoresNothing) {
 }
 
 // A refresh rewrites the columns that come from the page and nothing else.
-TEST_F(Stockage_Annonces, RefreshChangesOnlyThePageColumns) {
+TEST_F(ItemStorage, RefreshChangesOnlyThePageColumns) {
     const QString numero = QStringLiteral("110000000104");
     Servir(numero, numero);
     Demander("cafr.ebay.ca", Adresse("cafr.ebay.ca", numero), false);
@@ -261,7 +261,7 @@ TEST_F(Stockage_Annonces, RefreshChangesOnlyThePageColumns) {
 }
 
 // A refresh that gets another item, or a page cut short, leaves the stored row as it is.
-TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
+TEST_F(ItemStorage, RefreshNeverOverwritesWithTheWrongPage) {
     const QString numero = QStringLiteral("220000000201");
     Servir(numero, numero);
     Demander("www.ebay.de", Adresse("www.ebay.de", numero), false);
@@ -292,7 +292,7 @@ TEST_F(Stockage_Annonces, RefreshNeverOverwritesWithTheWrongPage) {
 
 // A refresh is done only when the auction it asked for is stored and took the page: not when
 // the auction left the store while its page was awaited, nor for an address naming no item.
-TEST_F(Stockage_Annonces, RefreshIsDoneOnlyForTheStoredAuctionItAskedFor) {
+TEST_F(ItemStorage, RefreshIsDoneOnlyForTheStoredAuctionItAskedFor) {
     const QString numero = QStringLiteral("220000000201");
     Servir(numero, numero);
     Demander("www.ebay.de", Adresse("www.ebay.de", numero), true, Etats_Telechargement::Echoue);

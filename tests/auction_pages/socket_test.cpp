@@ -182,7 +182,7 @@ TEST_F(Socket, CloseDuringConnectRaisesNothing) {
     EXPECT_TRUE(recu.isEmpty());
 }
 
-TEST(Attente, QuittingEndsTheWaitAtOnce) {
+TEST(WaitLoop, QuittingEndsTheWaitAtOnce) {
     Application_En_Fermeture = false;
     QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
     int tours = 0;
@@ -194,7 +194,7 @@ TEST(Attente, QuittingEndsTheWaitAtOnce) {
     EXPECT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([&fait] { return fait; }));
 }
 
-TEST(Page_De_Codes, BytesRoundTripOneCharacterPerByte) {
+TEST(CodePage, BytesRoundTripOneCharacterPerByte) {
     QByteArray tous;
     for (int i = 0; i < 256; ++i) tous.append(char(i));
     const QString texte = Page_De_Codes::Depuis_Octets(tous);
@@ -208,7 +208,7 @@ TEST(Page_De_Codes, BytesRoundTripOneCharacterPerByte) {
 
 // A page is read in blocks: a byte of 0x80..0x9F reads as its own character wherever it
 // stands (first or last of a block, the page's last byte), and only there.
-TEST(Page_De_Codes, LongTextsReadEveryByteWhereverItStands) {
+TEST(CodePage, LongTextsReadEveryByteWhereverItStands) {
     for (const int taille : {1, 63, 64, 65, 127, 128, 1000, 4097}) {
         for (const int ou : {0, 62, 63, 64, 65, 127, 128, 999, 4096}) {
             if (ou >= taille) continue;

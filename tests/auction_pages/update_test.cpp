@@ -9,7 +9,7 @@
 #include "support/http_test_base.h"
 
 namespace {
-class Mise_A_Jour : public Test_Reseau {
+class Update : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -25,7 +25,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Mise_A_Jour, AnswerReader) {
+TEST_F(Update, AnswerReader) {
     struct Cas {
         const char* reponse;
         bool disponible;
@@ -52,7 +52,7 @@ TEST_F(Mise_A_Jour, AnswerReader) {
     }
 }
 
-TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
+TEST_F(Update, CheckSendsTheVersionAndReadsTheAnswer) {
     site.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex_1_11_36.zip");
     Telechargement_Interactif_En_Cours = true;
     Etat_Application::Verifier_MAJ_Application();
@@ -77,7 +77,7 @@ TEST_F(Mise_A_Jour, CheckSendsTheVersionAndReadsTheAnswer) {
     EXPECT_TRUE(Etat_Application::T_Statut.isEmpty());
 }
 
-TEST_F(Mise_A_Jour, FileNameMustBePlain) {
+TEST_F(Update, FileNameMustBePlain) {
     struct Cas {
         const char* adresse;
         const char* nom;
@@ -111,7 +111,7 @@ TEST_F(Mise_A_Jour, FileNameMustBePlain) {
 
 // An update address that the answer could carry: none of them asks anything of any host,
 // and an existing dot file of the chosen folder stays as it was.
-TEST_F(Mise_A_Jour, AnAddressOffTheServiceTouchesNoFile) {
+TEST_F(Update, AnAddressOffTheServiceTouchesNoFile) {
     QFile dot(QDir(dossier.path()).filePath(QStringLiteral(".bashrc")));
     ASSERT_TRUE(dot.open(QIODevice::WriteOnly));
     dot.write("garde");
@@ -128,7 +128,7 @@ TEST_F(Mise_A_Jour, AnAddressOffTheServiceTouchesNoFile) {
     EXPECT_EQ(dot.readAll(), QByteArray("garde"));
 }
 
-TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
+TEST_F(Update, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     MAJ_Disponible = true;
     Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip");
     QString titre;
@@ -171,7 +171,7 @@ TEST_F(Mise_A_Jour, DownloadRunsOnTheSecondTickIntoTheChosenFolder) {
     EXPECT_TRUE(nouveau.readAll().startsWith("PK"));
 }
 
-TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
+TEST_F(Update, RefusedOrFailedDownloadsWriteNothing) {
     // A file outside the folder that a hostile name would reach.
     QTemporaryDir dehors;
     const QString victime = QDir(dehors.path()).filePath(QStringLiteral("victime.zip"));
@@ -204,7 +204,7 @@ TEST_F(Mise_A_Jour, RefusedOrFailedDownloadsWriteNothing) {
 
 // A download that fails leaves the file of that name as it was, and the user is told in a
 // status line, the folder dialog having told them to unpack the file.
-TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
+TEST_F(Update, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     Winsock::Definir_Delai_Sans_Progres(300);
     Faux_Ebay::Reponse coupee = Faux_Ebay::Reponse::Page(QByteArray(500, 'z'));
     coupee.Couper_Apres = 300;  // closes before the announced length
@@ -247,7 +247,7 @@ TEST_F(Mise_A_Jour, AFailedDownloadKeepsTheUsersFileAndIsTold) {
 
 // The update file may take longer than the exchange deadline on a slow line: as long as
 // it keeps coming, it is let finish.
-TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
+TEST_F(Update, ADownloadThatKeepsMovingIsLetFinish) {
     Winsock::Definir_Delai_Echange(200);
     Winsock::Definir_Delai_Sans_Progres(1500);
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("PK" + QByteArray(40, 'z'));
@@ -263,7 +263,7 @@ TEST_F(Mise_A_Jour, ADownloadThatKeepsMovingIsLetFinish) {
 // With no overall deadline, the lowest rate bounds the wait: a file that keeps coming well
 // above it is let finish, one that drips far below it is given up, the user told and the
 // user's file of that name kept.
-TEST_F(Mise_A_Jour, TheLowestRateGivesUpADrippingFileOnly) {
+TEST_F(Update, TheLowestRateGivesUpADrippingFileOnly) {
     Winsock::Definir_Delai_Echange(200);
     Winsock::Definir_Delai_Sans_Progres(1500);
     Telechargement::Definir_Debit_Minimal(200, 500);  // 100 bytes in each half second
@@ -302,7 +302,7 @@ TEST_F(Mise_A_Jour, TheLowestRateGivesUpADrippingFileOnly) {
 }
 
 // A redirection may move the file on the update service, never to another host.
-TEST_F(Mise_A_Jour, RedirectionsStayOnTheService) {
+TEST_F(Update, RedirectionsStayOnTheService) {
     auto Redirection = [](const QByteArray& lieu) {
         Faux_Ebay::Reponse r;
         r.Brut = "HTTP/1.1 302 Found\r\nLocation: " + lieu + "\r\nContent-Length: 0\r\n\r\n";

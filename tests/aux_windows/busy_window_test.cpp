@@ -11,7 +11,7 @@
 
 namespace {
 
-class Fenetre_Progression : public ::testing::Test {
+class BusyWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::Brancher_Progression();
@@ -24,7 +24,7 @@ protected:
     QColor Couleur(const ui::Progression& f) { return f.Label_Progression->palette().color(QPalette::WindowText); }
 };
 
-TEST_F(Fenetre_Progression, The_core_shows_and_unloads_the_window) {
+TEST_F(BusyWindow, TheCoreShowsAndUnloadsTheWindow) {
     ::Progression::Caption = QStringLiteral("Rafraîchissement");
     ::Progression::Show();
     ASSERT_TRUE(ui::Progression::Charge());
@@ -49,7 +49,7 @@ TEST_F(Fenetre_Progression, The_core_shows_and_unloads_the_window) {
     EXPECT_EQ(ui::Progression::Instance().windowTitle(), QStringLiteral("Ajout d'une nouvelle annonce"));
 }
 
-TEST_F(Fenetre_Progression, Alert_lines_are_red_and_ordinary_lines_take_the_button_text_colour) {
+TEST_F(BusyWindow, AlertLinesAreRedAndOrdinaryLinesTakeTheButtonTextColour) {
     ::Progression::Show();
     auto& f = ui::Progression::Instance();
     const QColor normale = f.palette().color(QPalette::ButtonText);
@@ -64,7 +64,7 @@ TEST_F(Fenetre_Progression, Alert_lines_are_red_and_ordinary_lines_take_the_butt
     EXPECT_TRUE(::Progression::Autoriser_Fermeture);
 }
 
-TEST_F(Fenetre_Progression, User_close_is_refused_until_an_alert_then_gives_the_main_window_back) {
+TEST_F(BusyWindow, UserCloseIsRefusedUntilAnAlertThenGivesTheMainWindowBack) {
     ::Progression::Show();
     auto* f = &ui::Progression::Instance();
     f->Afficher_Message(QStringLiteral("en cours"), false);
@@ -85,7 +85,7 @@ TEST_F(Fenetre_Progression, User_close_is_refused_until_an_alert_then_gives_the_
     EXPECT_TRUE(ui::Progression::Charge());
 }
 
-TEST_F(Fenetre_Progression, Hidden_load_while_in_the_tray_then_shown) {
+TEST_F(BusyWindow, HiddenLoadWhileInTheTrayThenShown) {
     ::Progression::Load();
     auto& f = ui::Progression::Instance();
     EXPECT_FALSE(f.isVisible());
@@ -97,7 +97,7 @@ TEST_F(Fenetre_Progression, Hidden_load_while_in_the_tray_then_shown) {
     EXPECT_TRUE(ui::Progression::Charge());
 }
 
-TEST_F(Fenetre_Progression, Placed_on_the_main_window_when_it_is_shown_else_on_the_screen) {
+TEST_F(BusyWindow, PlacedOnTheMainWindowWhenItIsShownElseOnTheScreen) {
     ui::Application& principale = ui::Application::Instance();
     principale.move(50, 60);
     principale.show();
@@ -119,7 +119,7 @@ TEST_F(Fenetre_Progression, Placed_on_the_main_window_when_it_is_shown_else_on_t
     ui::Application::Decharger();
 }
 
-TEST_F(Fenetre_Progression, Sliding_label_swings_between_6230_and_7000) {
+TEST_F(BusyWindow, SlidingLabelSwingsBetween6230And7000) {
     ::Progression::Load();
     auto& f = ui::Progression::Instance();
     EXPECT_EQ(f.Left_Label_Site, 6120);

@@ -17,12 +17,12 @@ qint64 Colonne_Confirmer_Reduire() {
     return rs->Fields(QStringLiteral("Confirmer_Reduire_Pivex")).Vers_Entier();
 }
 
-class Notice_Fermeture : public Test_Base {
+class CloseNotice : public Test_Base {
 protected:
     void SetUp() override { Option_Confirmer_Reduire = true; }
 };
 
-TEST_F(Notice_Fermeture, TextesEtCouleurs) {
+TEST_F(CloseNotice, TextsAndColours) {
     ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
     EXPECT_EQ(n.windowTitle(), QStringLiteral("Astuce"));
     EXPECT_EQ(n.Label1->text(), QStringLiteral("Important : Le bouton"));
@@ -36,7 +36,7 @@ TEST_F(Notice_Fermeture, TextesEtCouleurs) {
     EXPECT_EQ(n.Check_Afficher_Message->palette().color(QPalette::Window), QColor(216, 228, 248));
 }
 
-TEST_F(Notice_Fermeture, OKAvecLaCaseCocheeEteintLaNoticePourDeBon) {
+TEST_F(CloseNotice, OkWithTheBoxTickedTurnsTheNoticeOffForGood) {
     ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
     n.show();
     n.Check_Afficher_Message->setChecked(true);
@@ -50,7 +50,7 @@ TEST_F(Notice_Fermeture, OKAvecLaCaseCocheeEteintLaNoticePourDeBon) {
     EXPECT_FALSE(Option_Confirmer_Reduire);
 }
 
-TEST_F(Notice_Fermeture, OKSansLaCaseOuFermetureAutrementLaissentLeReglage) {
+TEST_F(CloseNotice, OkWithoutTheBoxOrAnotherCloseLeavesTheSetting) {
     ui::Confirmer_Fermer::Instance().show();
     QTest::mouseClick(ui::Confirmer_Fermer::Instance().B_OK, Qt::LeftButton);
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
@@ -71,7 +71,7 @@ TEST_F(Notice_Fermeture, OKSansLaCaseOuFermetureAutrementLaissentLeReglage) {
 
 // Enter presses "OK", the notice's default button, wherever the focus is (the notice opens
 // with it on the check box): the notice goes, and a ticked box is stored as "OK" stores it.
-TEST_F(Notice_Fermeture, EnterPressesOkWhereverTheFocusIs) {
+TEST_F(CloseNotice, EnterPressesOkWhereverTheFocusIs) {
     struct Cas {
         const char* focus;
         Qt::Key touche;

@@ -245,7 +245,7 @@ TEST_F(Notification, OnePopUpAtATimeAndEachShowingStartsAFreshBatch) {
 
 // ---- item picture ----
 
-TEST(Notification_Image, FitsInsideTheFrameLessFiftyTwips) {
+TEST(NotificationPicture, FitsInsideTheFrameLessFiftyTwips) {
     const QSize cadre(2680, 2220);
     struct Cas {
         QSize image, attendu;
@@ -453,7 +453,7 @@ TEST_F(Notification, AVeryLargePictureIsDecodedAtTheSizeItIsShown) {
 
 // ---- placement and slide ----
 
-TEST(Notification_Placement, PanelRectangleFromTheScreen) {
+TEST(NotificationPlacement, PanelRectangleFromTheScreen) {
     const QRect ecran(0, 0, 1024, 768);
     struct Cas {
         QRect disponible;
@@ -481,7 +481,7 @@ TEST(Notification_Placement, PanelRectangleFromTheScreen) {
     EXPECT_EQ(rc.top, 728);
 }
 
-TEST(Notification_Placement, SideRulesKeepThePreviousSideWhenNoneMatches) {
+TEST(NotificationPlacement, SideRulesKeepThePreviousSideWhenNoneMatches) {
     EXPECT_EQ(ui::Cote_Barre_Taches({0, 0, 768, 768}, ui::Cote_Droite), ui::Cote_Droite);
     EXPECT_EQ(ui::Cote_Barre_Taches({10, 10, 300, 40}, ui::Cote_Gauche), ui::Cote_Gauche);
     EXPECT_EQ(ui::Cote_Barre_Taches({10, 10, 300, 40}, ui::Cote_Aucun), ui::Cote_Aucun);
@@ -593,7 +593,7 @@ TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     EXPECT_EQ(Messages_Qt, QStringList());
 }
 
-TEST(Notification_Son, BuiltWavIsAShortPcmChime) {
+TEST(NotificationSound, BuiltWavIsAShortPcmChime) {
     QFile f(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray d = f.readAll();

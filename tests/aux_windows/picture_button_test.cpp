@@ -17,7 +17,7 @@ QImage Rendu(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::For
 
 }  // namespace
 
-TEST(Bouton_Image, PaintsItsPictureAsALabelDoesEnabledAndGreyed) {
+TEST(PictureButton, PaintsItsPictureAsALabelDoesEnabledAndGreyed) {
     for (int index = 1; index <= 8; ++index) {
         for (const bool actif : {true, false}) {
             const QPixmap image = ui::Image_Message(index);
@@ -38,7 +38,7 @@ TEST(Bouton_Image, PaintsItsPictureAsALabelDoesEnabledAndGreyed) {
     }
 }
 
-TEST(Bouton_Image, ADisabledButtonLetsThePointerThroughOnlyWhenAsked) {
+TEST(PictureButton, ADisabledButtonLetsThePointerThroughOnlyWhenAsked) {
     struct Fenetre : QWidget {
         int mouvements = 0;
         void mouseMoveEvent(QMouseEvent*) override { ++mouvements; }

@@ -19,7 +19,7 @@ namespace {
 
 QString Texte(int ligne) { return Gestion_Langues::Get_Texte_Configuration(1, ligne); }
 
-class Fenetre_Configuration : public Test_Base {
+class SettingsWindow : public Test_Base {
 protected:
     void SetUp() override {
         Periode_Rafraichissement = -1;
@@ -39,7 +39,7 @@ protected:
     std::vector<QString> messages;
 };
 
-TEST_F(Fenetre_Configuration, Loading_shows_the_stored_settings) {
+TEST_F(SettingsWindow, LoadingShowsTheStoredSettings) {
     struct Cas {
         qint32 periode;
         bool coche;
@@ -80,7 +80,7 @@ TEST_F(Fenetre_Configuration, Loading_shows_the_stored_settings) {
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(216, 228, 248));
 }
 
-TEST_F(Fenetre_Configuration, Refused_durations_show_their_message_and_store_nothing) {
+TEST_F(SettingsWindow, RefusedDurationsShowTheirMessageAndStoreNothing) {
     struct Cas {
         const char* nom;
         bool rafraichir;
@@ -118,7 +118,7 @@ TEST_F(Fenetre_Configuration, Refused_durations_show_their_message_and_store_not
     }
 }
 
-TEST_F(Fenetre_Configuration, A_key_in_a_duration_list_puts_the_placeholder_back) {
+TEST_F(SettingsWindow, AKeyInADurationListPutsThePlaceholderBack) {
     auto& f = Ouvrir();
     f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
     f.C_Heures_Avant_Rafraichir->setCurrentIndex(2);
@@ -135,7 +135,7 @@ TEST_F(Fenetre_Configuration, A_key_in_a_duration_list_puts_the_placeholder_back
     EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
 }
 
-TEST_F(Fenetre_Configuration, Text_pasted_or_dropped_into_a_duration_list_puts_the_placeholder_back) {
+TEST_F(SettingsWindow, TextPastedOrDroppedIntoADurationListPutsThePlaceholderBack) {
     // The mouse can put any text into the box (its menu's paste, a drop): a period of 0 or
     // of more than a day would then be stored. The box keeps list entries only.
     auto& f = Ouvrir();
@@ -156,7 +156,7 @@ TEST_F(Fenetre_Configuration, Text_pasted_or_dropped_into_a_duration_list_puts_t
     EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), QStringLiteral("02"));
 }
 
-TEST_F(Fenetre_Configuration, Valider_stores_the_settings_and_restarts_the_countdown) {
+TEST_F(SettingsWindow, ValiderStoresTheSettingsAndRestartsTheCountdown) {
     ui::Application& principale = ui::Application::Instance();
     Secondes_Avant_Rafraichissement = 17;
     auto& f = Ouvrir();
@@ -198,7 +198,7 @@ TEST_F(Fenetre_Configuration, Valider_stores_the_settings_and_restarts_the_count
 
 // The frame of warnings for new auctions keeps its three choices: validated, they become the
 // settings new auctions get, are stored in the Config row and shown at the next opening.
-TEST_F(Fenetre_Configuration, The_warnings_for_new_auctions_are_kept_and_shown_again) {
+TEST_F(SettingsWindow, TheWarningsForNewAuctionsAreKeptAndShownAgain) {
     const auto stocke = [this] {
         return QStringLiteral("%1/%2/%3")
             .arg(Config("Avertir_Secondes_Avant_Fin_Enchere"))
@@ -252,7 +252,7 @@ TEST_F(Fenetre_Configuration, The_warnings_for_new_auctions_are_kept_and_shown_a
 }
 
 // A save the store refuses is told; the settings hold for this run and the row is unchanged.
-TEST_F(Fenetre_Configuration, A_save_the_store_refuses_is_told) {
+TEST_F(SettingsWindow, ASaveTheStoreRefusesIsTold) {
     base_.Refuser_Ecritures(QStringLiteral("Config"), QStringLiteral("UPDATE"));
     auto& f = Ouvrir();
     f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
@@ -267,7 +267,7 @@ TEST_F(Fenetre_Configuration, A_save_the_store_refuses_is_told) {
 
 // Tab goes round the controls in the window's order, Shift+Tab the other way, and the
 // durations chosen stay as they are.
-TEST_F(Fenetre_Configuration, Tab_goes_round_in_order_and_keeps_the_durations) {
+TEST_F(SettingsWindow, TabGoesRoundInOrderAndKeepsTheDurations) {
     Periode_Rafraichissement = 5400;
     Option_Avertir_Secondes_Avant_Fin = 2 * 3600 + 15 * 60;
     auto& f = Ouvrir();
@@ -298,7 +298,7 @@ TEST_F(Fenetre_Configuration, Tab_goes_round_in_order_and_keeps_the_durations) {
 }
 
 // Return and the keypad's Enter press the button that has the focus, as Space does.
-TEST_F(Fenetre_Configuration, Enter_presses_the_focused_button) {
+TEST_F(SettingsWindow, EnterPressesTheFocusedButton) {
     for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
         for (const bool valider : {false, true}) {
             SCOPED_TRACE(testing::Message() << "keypad " << (pave != Qt::NoModifier) << ", valider " << valider);
@@ -319,7 +319,7 @@ TEST_F(Fenetre_Configuration, Enter_presses_the_focused_button) {
     }
 }
 
-TEST_F(Fenetre_Configuration, Annuler_and_the_close_box_keep_every_setting) {
+TEST_F(SettingsWindow, AnnulerAndTheCloseBoxKeepEverySetting) {
     Periode_Rafraichissement = 5400;
     Secondes_Avant_Rafraichissement = 100;
     const qint64 periode_stockee = Config("Secondes_Avant_Rafraichir");

@@ -243,7 +243,7 @@ private:
 
 // The program's folder holding the built sound, the sound's samples, and a sound server of
 // the test's own that the program's player is sent to.
-class Son_Serveur : public ::testing::Test {
+class SoundServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dossier_.isValid());
@@ -303,7 +303,7 @@ protected:
     QByteArray serveur_precedent_;
 };
 
-TEST_F(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
+TEST_F(SoundServer, EveryPlayIsUnderWayAtTheCallAndComesOutWhole) {
     const qsizetype n = n_;
     int crete_fichier = 0;
     for (qsizetype i = 0; i < n; ++i) crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son_.Echantillons, i))));
@@ -345,7 +345,7 @@ TEST_F(Son_Serveur, EveryPlayComesOutWholeAndOnTime) {
     std::printf("plays heard whole: %d of %d\n", entendues, Lectures);
 }
 
-TEST_F(Son_Serveur, AHangingServerHoldsBackNeitherTheProgramNorALaterPlay) {
+TEST_F(SoundServer, AHangingServerHoldsBackNeitherTheProgramNorALaterPlay) {
     Demarrer();
     if (IsSkipped() || HasFatalFailure()) return;
     Erreurs_Captees erreurs;
@@ -381,7 +381,7 @@ TEST_F(Son_Serveur, AHangingServerHoldsBackNeitherTheProgramNorALaterPlay) {
     EXPECT_EQ(erreurs.Texte(), QByteArray());
 }
 
-TEST_F(Son_Serveur, AServerStartedLaterOrStartedAgainIsHeard) {
+TEST_F(SoundServer, AServerStartedLaterOrStartedAgainIsHeard) {
     Erreurs_Captees erreurs;
     // No server yet: nothing plays, and that is no error.
     ui::Jouer_Son_Notification();
@@ -426,7 +426,7 @@ QByteArray Wav(quint16 codage, quint16 canaux, quint32 frequence, quint16 bits, 
     return b;
 }
 
-TEST(Son_Wav, FormatsAndSamples) {
+TEST(WavFile, FormatsAndSamples) {
     const QByteArray quatre("\x01\x02\x03\x04", 4);
     // A LIST chunk of odd size (with its pad byte) before the samples.
     const QByteArray liste = QByteArray("LIST") + QByteArray("\x03\0\0\0", 4) + QByteArray("abc\0", 4);

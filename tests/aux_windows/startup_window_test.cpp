@@ -12,7 +12,7 @@
 
 namespace {
 
-class Fenetre_Demarrage : public ::testing::Test {
+class StartUpWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         Fenetre_Attente_Active = 0;
@@ -38,7 +38,7 @@ protected:
     int quitter_principale = 0;
 };
 
-TEST_F(Fenetre_Demarrage, Loading_shows_the_version_and_takes_the_status_lines) {
+TEST_F(StartUpWindow, LoadingShowsTheVersionAndTakesTheStatusLines) {
     EXPECT_EQ(fenetre->Label_Version_Application->text(), QStringLiteral("V. " PIVEX_VERSION));
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Démarrage de Pivex"));
     EXPECT_TRUE(fenetre->Timer_Progression->isActive());
@@ -51,7 +51,7 @@ TEST_F(Fenetre_Demarrage, Loading_shows_the_version_and_takes_the_status_lines) 
     EXPECT_EQ(Fenetre_Attente_Active, 0);
 }
 
-TEST_F(Fenetre_Demarrage, Log_lines_and_caret) {
+TEST_F(StartUpWindow, LogLinesAndCaret) {
     fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Ouverture de la base ... "));
     EXPECT_EQ(::Demarrage::T_Message_SelStart, ::Demarrage::T_Message.size());
     fenetre->Afficher_Message(QStringLiteral("OK"));
@@ -68,7 +68,7 @@ TEST_F(Fenetre_Demarrage, Log_lines_and_caret) {
 
 // A long start-up writes a line per auction: the box takes each new line alone, and still
 // shows the log exactly, the caret where the log has it.
-TEST_F(Fenetre_Demarrage, Appended_lines_join_the_box_without_the_log_being_shown_anew) {
+TEST_F(StartUpWindow, AppendedLinesJoinTheBoxWithoutTheLogBeingShownAnew) {
     QTextDocument* document = fenetre->T_Message->document();
     int enleves = 0;
     const auto connexion = QObject::connect(document, &QTextDocument::contentsChange,
@@ -103,7 +103,7 @@ TEST_F(Fenetre_Demarrage, Appended_lines_join_the_box_without_the_log_being_show
     QObject::disconnect(connexion);
 }
 
-TEST_F(Fenetre_Demarrage, A_new_load_starts_an_empty_log) {
+TEST_F(StartUpWindow, ANewLoadStartsAnEmptyLog) {
     fenetre->Afficher_Message(QStringLiteral("ancien"));
     ui::Demarrage::Decharger();
     fenetre = &ui::Demarrage::Instance();
@@ -111,7 +111,7 @@ TEST_F(Fenetre_Demarrage, A_new_load_starts_an_empty_log) {
     EXPECT_TRUE(fenetre->T_Message->toPlainText().isEmpty());
 }
 
-TEST_F(Fenetre_Demarrage, Sliding_picture_goes_right_turns_at_the_track_end_and_one_step_past_the_left_end) {
+TEST_F(StartUpWindow, SlidingPictureGoesRightTurnsAtTheTrackEndAndOneStepPastTheLeftEnd) {
     EXPECT_EQ(fenetre->Left_Photo_Progression, -1080);
     Ticks(1);
     EXPECT_EQ(fenetre->Left_Photo_Progression, -1040);  // -Width is not past the left end
@@ -129,7 +129,7 @@ TEST_F(Fenetre_Demarrage, Sliding_picture_goes_right_turns_at_the_track_end_and_
     EXPECT_EQ(fenetre->Left_Photo_Progression, -1080);
 }
 
-TEST_F(Fenetre_Demarrage, Closing_countdown_keeps_the_log_of_the_first_tick_and_ends_the_program) {
+TEST_F(StartUpWindow, ClosingCountdownKeepsTheLogOfTheFirstTickAndEndsTheProgram) {
     fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Connexion ... "));
     fenetre->Afficher_Message(QStringLiteral("Echec"));
     fenetre->Quitter_Application();
@@ -159,7 +159,7 @@ TEST_F(Fenetre_Demarrage, Closing_countdown_keeps_the_log_of_the_first_tick_and_
     EXPECT_EQ(quitter_principale, 0);
 }
 
-TEST_F(Fenetre_Demarrage, Close_picture_stops_the_start_up_and_ends_the_program) {
+TEST_F(StartUpWindow, ClosePictureStopsTheStartUpAndEndsTheProgram) {
     for (const bool principale_dechargee : {false, true}) {
         SCOPED_TRACE(principale_dechargee);
         fenetre = &ui::Demarrage::Instance();
@@ -175,7 +175,7 @@ TEST_F(Fenetre_Demarrage, Close_picture_stops_the_start_up_and_ends_the_program)
     }
 }
 
-TEST_F(Fenetre_Demarrage, Left_button_drags_the_window_and_the_close_picture_hovers_once) {
+TEST_F(StartUpWindow, LeftButtonDragsTheWindowAndTheClosePictureHoversOnce) {
     fenetre->move(100, 100);
     const QPoint depart = fenetre->pos();
     Souris(QEvent::MouseButtonPress, QPointF(50, 30), Qt::RightButton, Qt::RightButton);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class Fenetre_Systray : public ::testing::Test {
+class TrayIcon : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(verrous_.isValid());
@@ -34,7 +34,7 @@ protected:
     QStringList boites_;
 };
 
-TEST_F(Fenetre_Systray, IconeInfobulleEtMenuDeLaFenetrePrincipale) {
+TEST_F(TrayIcon, IconTooltipAndMenuOfTheMainWindow) {
     ui::Application& f = ui::Application::Instance();
     ui::Systray& s = ui::Systray::Instance();
     EXPECT_FALSE(s.isVisible());
@@ -48,7 +48,7 @@ TEST_F(Fenetre_Systray, IconeInfobulleEtMenuDeLaFenetrePrincipale) {
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Quitter"));
 }
 
-TEST_F(Fenetre_Systray, LeClicMontreOuCacheLaFenetrePrincipaleEtLaFenetreDAttente) {
+TEST_F(TrayIcon, AClickShowsOrHidesTheMainWindowAndTheWaitingWindow) {
     ui::Application& f = ui::Application::Instance();
     ui::Systray& s = ui::Systray::Instance();
     f.show();
@@ -78,7 +78,7 @@ TEST_F(Fenetre_Systray, LeClicMontreOuCacheLaFenetrePrincipaleEtLaFenetreDAttent
     EXPECT_FALSE(::Progression::Charge);
 }
 
-TEST_F(Fenetre_Systray, SonDechargementLibereLeVerrouUneFois) {
+TEST_F(TrayIcon, ItsUnloadReleasesTheGuardOnce) {
     ASSERT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
     Instance_Verifiee = true;
     ui::Systray::Instance();
@@ -93,7 +93,7 @@ TEST_F(Fenetre_Systray, SonDechargementLibereLeVerrouUneFois) {
     EXPECT_FALSE(Class_Mutex().MutexExists(Gestion_Mutex::Nom_Mutex_Application));
 }
 
-TEST_F(Fenetre_Systray, SaVerificationDeSecoursRefuseUneSecondeCopie) {
+TEST_F(TrayIcon, ItsFallbackCheckRefusesASecondCopy) {
     Class_Mutex autre;
     bool deja = false;
     qint32 h = autre.CreateOwnedMutex(Gestion_Mutex::Nom_Mutex_Application, deja);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class Question_MAJ : public ::testing::Test {
+class UpdateQuestion : public ::testing::Test {
 protected:
     void SetUp() override {
         MAJ_Disponible = true;
@@ -28,7 +28,7 @@ protected:
     QStringList titres_;
 };
 
-TEST_F(Question_MAJ, Textes) {
+TEST_F(UpdateQuestion, Texts) {
     ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
     EXPECT_EQ(q.windowTitle(), QStringLiteral("Nouvelle mise à jour disponible"));
     EXPECT_EQ(q.Label_Message_1->text(),
@@ -42,7 +42,7 @@ TEST_F(Question_MAJ, Textes) {
     EXPECT_EQ(q.palette().color(QPalette::Window), QColor(216, 228, 248));
 }
 
-TEST_F(Question_MAJ, OuiAvecUnDossierLanceLeTelechargement) {
+TEST_F(UpdateQuestion, YesWithAFolderStartsTheDownload) {
     reponse_dossier_ = QStringLiteral("/tmp/maj");
     ui::Form_MAJ_Disponible::Instance().show();
     QTest::mouseClick(ui::Form_MAJ_Disponible::Instance().B_OUI, Qt::LeftButton);
@@ -56,7 +56,7 @@ TEST_F(Question_MAJ, OuiAvecUnDossierLanceLeTelechargement) {
 }
 
 // Return and the keypad's Enter press the button that has the focus, as Space does.
-TEST_F(Question_MAJ, EntreePresseLeBoutonQuiALeFocus) {
+TEST_F(UpdateQuestion, EnterPressesTheFocusedButton) {
     reponse_dossier_ = QStringLiteral("/tmp/maj");
     for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
         for (const bool oui : {false, true}) {
@@ -78,7 +78,7 @@ TEST_F(Question_MAJ, EntreePresseLeBoutonQuiALeFocus) {
     }
 }
 
-TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
+TEST_F(UpdateQuestion, YesCancelledOrNoDownloadsNothing) {
     struct Cas {
         const char* nom;
         bool oui;
@@ -98,7 +98,7 @@ TEST_F(Question_MAJ, OuiAnnuleOuNonNeTelechargentRien) {
     EXPECT_EQ(titres_.size(), 2);  // "Non" asks for no folder
 }
 
-TEST_F(Question_MAJ, QuitterPendantLeChoixDuDossierNeLanceRien) {
+TEST_F(UpdateQuestion, QuittingDuringTheFolderChoiceStartsNothing) {
     // "&Quitter" from the tray menu while the folder dialog is open: once the program
     // quits, no timer of the main window starts again.
     Etat_Application::Selecteur_Dossier = [](const QString&) {

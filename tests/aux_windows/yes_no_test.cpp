@@ -19,7 +19,7 @@ ui::Form_Message* Boite_Affichee() {
     return nullptr;
 }
 
-class Boite_Oui_Non : public ::testing::Test {
+class YesNoBox : public ::testing::Test {
 protected:
     void SetUp() override {
         Application_En_Fermeture = false;
@@ -30,7 +30,7 @@ protected:
     QList<bool> etats_;  // the main window's Enabled at each change
 };
 
-TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
+TEST_F(YesNoBox, TheButtonsRecordTheAnswerWithoutClosingTheBox) {
     ui::Form_Message boite;
     boite.show();
     EXPECT_EQ(boite.Get_Reponse_Utilisateur(), 0);
@@ -54,7 +54,7 @@ TEST_F(Boite_Oui_Non, LesBoutonsEnregistrentLaReponseSansFermerLaBoite) {
 }
 
 // Return and the keypad's Enter press the button that has the focus, as Space does.
-TEST_F(Boite_Oui_Non, EntreePresseLeBoutonQuiALeFocus) {
+TEST_F(YesNoBox, EnterPressesTheFocusedButton) {
     for (const Qt::KeyboardModifier pave : {Qt::NoModifier, Qt::KeypadModifier}) {
         for (const qint16 reponse :
              {ui::Codes_Reponse_Utilisateur::Reponse_Oui, ui::Codes_Reponse_Utilisateur::Reponse_Non}) {
@@ -73,7 +73,7 @@ TEST_F(Boite_Oui_Non, EntreePresseLeBoutonQuiALeFocus) {
 }
 
 // A question opens with the focus on "NON", the safe answer: Enter at once answers no.
-TEST_F(Boite_Oui_Non, QuestionOpensWithTheFocusOnNoAndEnterAnswersNo) {
+TEST_F(YesNoBox, QuestionOpensWithTheFocusOnNoAndEnterAnswersNo) {
     for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(touche == Qt::Key_Return ? "Return" : "keypad Enter");
         QString focus_vu;
@@ -95,7 +95,7 @@ TEST_F(Boite_Oui_Non, QuestionOpensWithTheFocusOnNoAndEnterAnswersNo) {
     }
 }
 
-TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {
+TEST_F(YesNoBox, DraggingTheBoxGivesNoAnswer) {
     ui::Form_Message boite;
     boite.show();
     const QPoint avant = boite.pos();
@@ -114,7 +114,7 @@ TEST_F(Boite_Oui_Non, GlisserLaBoiteNeRepondPas) {
     EXPECT_EQ(boite.pos(), avant + QPoint(30, 20));
 }
 
-TEST_F(Boite_Oui_Non, LaQuestionDesactiveLaFenetrePrincipalePuisLaReactive) {
+TEST_F(YesNoBox, TheQuestionDisablesTheMainWindowThenEnablesItAgain) {
     ui::Form_Message::Definir_Prochaine_Reponse(2);
     ui::Form_Message::Definir_Prochaine_Reponse(1);
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Premiere ?")), 2);
@@ -125,7 +125,7 @@ TEST_F(Boite_Oui_Non, LaQuestionDesactiveLaFenetrePrincipalePuisLaReactive) {
     EXPECT_FALSE(ui::Form_Message::Charge());  // the shared instance is not used
 }
 
-TEST_F(Boite_Oui_Non, UnClicDeLUtilisateurPendantLAttenteDonneLaReponse) {
+TEST_F(YesNoBox, AUserClickDuringTheWaitGivesTheAnswer) {
     QString question_vue;
     QTimer::singleShot(20, [&] {
         ui::Form_Message* boite = Boite_Affichee();
@@ -139,14 +139,14 @@ TEST_F(Boite_Oui_Non, UnClicDeLUtilisateurPendantLAttenteDonneLaReponse) {
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 
-TEST_F(Boite_Oui_Non, QuitterPendantLaQuestionFinitLAttenteSansReponse) {
+TEST_F(YesNoBox, QuittingDuringTheQuestionEndsTheWaitWithoutAnAnswer) {
     QTimer::singleShot(20, [] { Application_En_Fermeture = true; });
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
     EXPECT_EQ(Boite_Affichee(), nullptr);
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 
-TEST_F(Boite_Oui_Non, LaBoiteEstCentreeSurLaFenetrePrincipaleMemeCachee) {
+TEST_F(YesNoBox, TheBoxIsCentredOnTheMainWindowEvenHidden) {
     ui::Application& f = ui::Application::Instance();
     f.move(40, 30);
     f.hide();  // in the tray
@@ -159,7 +159,7 @@ TEST_F(Boite_Oui_Non, LaBoiteEstCentreeSurLaFenetrePrincipaleMemeCachee) {
     ui::Application::Decharger();
 }
 
-TEST_F(Boite_Oui_Non, LInstancePartageeSeChargeEtSeDecharge) {
+TEST_F(YesNoBox, TheSharedInstanceLoadsAndUnloads) {
     EXPECT_FALSE(ui::Form_Message::Charge());
     ui::Form_Message& a = ui::Form_Message::Instance();
     EXPECT_EQ(&a, &ui::Form_Message::Instance());

@@ -10,7 +10,7 @@
 
 using namespace Gestion_Date_Heure;
 
-TEST(Formater_Temps_Restant, CountdownTexts) {
+TEST(TimeLeftFormat, CountdownTexts) {
     const struct {
         qint32 secondes;
         const char* texte;
@@ -36,7 +36,7 @@ TEST(Formater_Temps_Restant, CountdownTexts) {
     for (const auto& c : cas) EXPECT_EQ(Formater_Temps_Restant(c.secondes), QString::fromUtf8(c.texte)) << c.secondes;
 }
 
-TEST(Formater_Temps_Restant, NothingLeftIsEnded) {
+TEST(TimeLeftFormat, NothingLeftIsEnded) {
     const QString termine = QString::fromUtf8("      Terminée");
     EXPECT_EQ(Formater_Temps_Restant(0), termine);
     EXPECT_EQ(Formater_Temps_Restant(-5), termine);
@@ -44,7 +44,7 @@ TEST(Formater_Temps_Restant, NothingLeftIsEnded) {
     EXPECT_EQ(Formater_Temps_Restant(std::numeric_limits<qint32>::min()), termine);
 }
 
-TEST(Calculer_Secondes_Entre_Dates, NeverNegativeAndClampedNotZero) {
+TEST(SecondsBetweenDates, NeverNegativeAndClampedNotZero) {
     const Date de = Dates::De(2008, 12, 6, 19, 5, 3);
     EXPECT_EQ(Calculer_Secondes_Entre_Dates(de, Dates::Ajouter_Secondes(de, -1)), 0);
     EXPECT_EQ(Calculer_Secondes_Entre_Dates(de, de), 0);
@@ -55,13 +55,13 @@ TEST(Calculer_Secondes_Entre_Dates, NeverNegativeAndClampedNotZero) {
     EXPECT_GT(Calculer_Secondes_Entre_Dates(Dates::De(1900, 1, 1, 1, 1, 1), de), 0);
 }
 
-TEST(Formater_Date_Heure, DayFirstTwoBlanks) {
+TEST(DateTimeFormat, DayFirstTwoBlanks) {
     EXPECT_EQ(Formater_Date_Heure(Dates::De(2008, 12, 6, 19, 5, 3)), "06/12/2008  19:05:03");
     EXPECT_EQ(Formater_Date_Heure(Dates::De(1900, 1, 1, 1, 1, 1)), "01/01/1900  01:01:01");
     EXPECT_EQ(Formater_Date_Heure(Dates::De(2024, 2, 29, 23, 59, 59)), "29/02/2024  23:59:59");
 }
 
-TEST(Convertir_Millisecondes_En_Secondes, WholeSecondsAboveOneThousand) {
+TEST(MillisecondsToSeconds, WholeSecondsAboveOneThousand) {
     const struct {
         qint32 compteur;
         qint16 secondes;
@@ -69,7 +69,7 @@ TEST(Convertir_Millisecondes_En_Secondes, WholeSecondsAboveOneThousand) {
     for (const auto& c : cas) EXPECT_EQ(Convertir_Millisecondes_En_Secondes(c.compteur), c.secondes) << c.compteur;
 }
 
-TEST(Convertir_Heures_Minutes_En_Secondes, TextsToSeconds) {
+TEST(HoursMinutesToSeconds, TextsToSeconds) {
     const struct {
         const char* heures;
         const char* minutes;
@@ -84,7 +84,7 @@ TEST(Convertir_Heures_Minutes_En_Secondes, TextsToSeconds) {
             << c.heures << " " << c.minutes;
 }
 
-TEST(Convertir_Secondes_En_Heures_Minutes, ThresholdsIncludedAndOutputsKeptBelow) {
+TEST(SecondsToHoursMinutes, ThresholdsIncludedAndOutputsKeptBelow) {
     qint32 h = 7, m = 7;
     Gestion_Application::Convertir_Secondes_En_Heures_Minutes(3661, h, m);
     EXPECT_EQ(h, 1);
@@ -107,7 +107,7 @@ TEST(Convertir_Secondes_En_Heures_Minutes, ThresholdsIncludedAndOutputsKeptBelow
 
 namespace {
 
-class Synchronisation : public Test_Base {
+class ClockSync : public Test_Base {
 protected:
     void SetUp() override { Dates::Definir_Maintenant([] { return kSysteme; }); }
     static Date Stockee(const char* colonne) {
@@ -120,7 +120,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Synchronisation, LatencyInWholeSecondsThenThePairIsStored) {
+TEST_F(ClockSync, LatencyInWholeSecondsThenThePairIsStored) {
     const struct {
         qint32 compteur;
         qint64 ajout;
@@ -139,7 +139,7 @@ TEST_F(Synchronisation, LatencyInWholeSecondsThenThePairIsStored) {
     }
 }
 
-TEST_F(Synchronisation, ClockIsSetEvenWhenStoringFails) {
+TEST_F(ClockSync, ClockIsSetEvenWhenStoringFails) {
     Gestion_BDD::Fermer_Base_De_Donnees();
     Heure_Ebay_Courante = kPage;
     Compteur_Milisecondes = 1500;

@@ -20,7 +20,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-TEST(ExtraireChaineEntreMarqueurs, TableOfCases) {
+TEST(TextBetweenMarkers, TableOfCases) {
     const std::vector<CasExtraction> cas = {
         {"markers match any case, value keeps its own", U("<b>Price</B> 12,50 EUR<br>"), {"<B>", "</b>"}, 2, "<", " 12,50 EUR"},
         {"marker listed twice reaches the second occurrence", U("x (ca. EUR 10,00) y (ca. EUR 25,00) z"), {"(ca.", "(ca."}, 2, ")", " EUR 25,00"},
@@ -46,7 +46,7 @@ TEST(ExtraireChaineEntreMarqueurs, TableOfCases) {
     }
 }
 
-TEST(ExtraireChaineEntreMarqueurs, RepeatedCallsFollowChangesOfTheText) {
+TEST(TextBetweenMarkers, RepeatedCallsFollowChangesOfTheText) {
     // A text changed between two calls is searched as it now stands.
     QString page = "<p>Prix: 10</p>";
     EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(page, {"prix: "}, 1, "<"), "10");
@@ -123,7 +123,7 @@ QString Extraire_Reference(const QString& texte, const QStringList& marqueurs, i
 // other capitals whose small letter is plain ASCII, apostrophes and quotes) so that
 // matches, near-matches and repeated markers are frequent; each text is searched many
 // times through one Recherche_Texte, which must answer as a fresh search would.
-TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
+TEST(TextBetweenMarkers, SameResultsAsSearchingLoweredCopies) {
     const QString alphabet = QString::fromUtf16(u"aAbB<>'\"éÉ\u212A\u0130ki .");
     QRandomGenerator gen(2026);
     const auto tirer = [&](int min, int max) {
@@ -174,7 +174,7 @@ TEST(ExtraireChaineEntreMarqueurs, SameResultsAsSearchingLoweredCopies) {
 // Whether a long text holds a marker, the marker at the start, across the stretches the text
 // is read in from its end, at the very end, twice, or nowhere; and what the text then answers
 // to the searches of the marker's first place.
-TEST(RechercheTexte, ContainsOnLongTextsAndSearchesAfterwards) {
+TEST(TextSearch, ContainsOnLongTextsAndSearchesAfterwards) {
     const QString motif = QStringLiteral("</HTML>");
     const qsizetype taille = 40000;
     const std::vector<std::vector<qsizetype>> places = {
@@ -198,7 +198,7 @@ TEST(RechercheTexte, ContainsOnLongTextsAndSearchesAfterwards) {
 // The page markers are looked for exactly as Qt's own search ignoring case would find them:
 // by case folding, under which the long s and the Kelvin sign match s and k while the dotted
 // capital I matches no i, at every offset of the text (first, last, across the vector steps).
-TEST(ContientCassePliee, SameAnswersAsQtsCaseInsensitiveSearch) {
+TEST(ContainsCaseFolded, SameAnswersAsQtsCaseInsensitiveSearch) {
     const QStringList motifs = {U("ss_error"), U("</html>"), U("</HTML>"), U("K"), U("i"), U("é"), U("ÉTÉ"), U("x"),
                                 U("a\U0001D400b"), U("")};
     const QStringList morceaux = {U("SS_ERROR"), U("\u017Fs_error"), U("s\u017F_Error"), U("</HTML>"), U("</Html"),

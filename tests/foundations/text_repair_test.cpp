@@ -26,7 +26,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-TEST(CorrigerCaracteresUTF8, StepsAreTheDocumentedOnes) {
+TEST(Utf8Repair, StepsAreTheDocumentedOnes) {
     const auto& etapes = Etapes_Correction_UTF8();
     ASSERT_EQ(etapes.size(), 121u);
     EXPECT_EQ(etapes[0].first, U("Ã©"));
@@ -38,7 +38,7 @@ TEST(CorrigerCaracteresUTF8, StepsAreTheDocumentedOnes) {
     EXPECT_EQ(etapes[120], std::make_pair(U("Ã"), U("à")));
 }
 
-TEST(CorrigerCaracteresUTF8, RoundTripOverLatin1Upper) {
+TEST(Utf8Repair, RoundTripOverLatin1Upper) {
     for (char16_t c = 0xA1; c <= 0xFF; ++c) {
         const QString original(QChar{c});
         const QString lu = Lu_Comme_Cp1252(original);
@@ -52,7 +52,7 @@ TEST(CorrigerCaracteresUTF8, RoundTripOverLatin1Upper) {
     }
 }
 
-TEST(CorrigerCaracteresUTF8, OrderOfTheSteps) {
+TEST(Utf8Repair, OrderOfTheSteps) {
     const std::vector<std::pair<QString, QString>> cas = {
         {U("Ã©tÃ©"), U("été")},
         {U("Ã‰"), U("É")},
@@ -76,7 +76,7 @@ TEST(CorrigerCaracteresUTF8, OrderOfTheSteps) {
     }
 }
 
-TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
+TEST(Utf8Repair, SameResultAsTheStepByStepPasses) {
     // Dense random mixes of the initials and the characters that follow them in the
     // search texts, with plain filler in between at varying distances.
     QString alphabet = U("ÃÂàâ©¨ª§¶¡¢€ƒ„‚¬™‰Šœ¡¼ x");
@@ -99,7 +99,7 @@ TEST(CorrigerCaracteresUTF8, SameResultAsTheStepByStepPasses) {
 
 // A page repeats its accented words. Long texts made of a pool of dense fragments (the same
 // group many times, groups sharing a start or an end, long groups), at varying distances.
-TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResult) {
+TEST(Utf8Repair, LongTextsRepeatingTheirGroupsGiveTheStepByStepResult) {
     QString alphabet = U("ÃÂàâ©¨ª§¶¡¢€ƒ„‚¬™‰Šœ¡¼ x");
     for (const auto& e : Etapes_Correction_UTF8()) alphabet += e.first;
     QRandomGenerator gen(4242);
@@ -125,7 +125,7 @@ TEST(CorrigerCaracteresUTF8, LongTextsRepeatingTheirGroupsGiveTheStepByStepResul
 // (its UTF-8 as Windows-1252), some garbled once or twice before, typographic signs, and the
 // words at every distance from one another (glued, one to eight characters apart), so that
 // lone groups, groups that touch and groups whose repair feeds the next one all occur.
-TEST(CorrigerCaracteresUTF8, VariedTextGivesTheStepByStepResult) {
+TEST(Utf8Repair, VariedTextGivesTheStepByStepResult) {
     const QStringList mots = U("été très déjà où à époque élégant fenêtre Noël château crème garçon reçu "
                                "größe für über Ölgemälde año pequeño envío fábrica perché città più "
                                "één café naïve Æther ÀÉÈÎÔÛ ÇA œuvre l’objet — 20 € 3 × 4 ™ « oui » ½ ° ± "
@@ -148,7 +148,7 @@ TEST(CorrigerCaracteresUTF8, VariedTextGivesTheStepByStepResult) {
 
 // A page handed over whole is repaired over itself: no second copy of it is ever held.
 // A text the caller keeps is left as it was.
-TEST(CorrigerCaracteresUTF8, RepairsAPageItIsGivenInPlace) {
+TEST(Utf8Repair, RepairsAPageItIsGivenInPlace) {
     QString page;
     for (int i = 0; i < 2000; ++i) page += Lu_Comme_Cp1252(U("<p>Été à Noël — 20 € ™</p>"));
     const QString attendu = Corriger_Caracteres_UTF8_Par_Etapes(page);
@@ -162,7 +162,7 @@ TEST(CorrigerCaracteresUTF8, RepairsAPageItIsGivenInPlace) {
     EXPECT_EQ(repare.constData(), donnees);
 }
 
-TEST(FormaterNombre, Table) {
+TEST(NumberFormat, Table) {
     struct Cas { double valeur; const char* nombre; const char* deux; };
     const Cas cas[] = {
         {0.25, "0.25", "0.25"},   {-0.25, "-.25", "-.25"}, {0.5, "0.5", "0.5"},
@@ -179,14 +179,14 @@ TEST(FormaterNombre, Table) {
     }
 }
 
-TEST(FormaterNombre, IndependentOfTheLocale) {
+TEST(NumberFormat, IndependentOfTheLocale) {
     const QLocale avant;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     EXPECT_EQ(Formater_Nombre(1234.5), "1234.5");
     QLocale::setDefault(avant);
 }
 
-TEST(ContientGuillemetOuApostrophe, Table) {
+TEST(ContainsQuoteOrApostrophe, Table) {
     EXPECT_TRUE(Contient_Guillemet_Ou_Apostrophe("o'brien"));
     EXPECT_TRUE(Contient_Guillemet_Ou_Apostrophe("say \"hi\""));
     EXPECT_FALSE(Contient_Guillemet_Ou_Apostrophe("dupont"));

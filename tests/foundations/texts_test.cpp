@@ -30,7 +30,7 @@ QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
 
 // Rows whose exact characters matter: blanks, accents, the ellipsis, symbols, first and
 // last rows, and rows that look alike.
-TEST(Textes, RowsKeepTheirExactCharacters) {
+TEST(Texts, RowsKeepTheirExactCharacters) {
     struct Cas {
         Lecteur lire;
         int ligne;
@@ -81,7 +81,7 @@ TEST(Textes, RowsKeepTheirExactCharacters) {
     }
 }
 
-TEST(Textes, OutsideTheTablesIsEmpty) {
+TEST(Texts, OutsideTheTablesIsEmpty) {
     for (const Table& t : Tables) {
         SCOPED_TRACE(t.nom);
         EXPECT_FALSE(t.lire(1, t.derniere).isEmpty());
@@ -96,7 +96,7 @@ TEST(Textes, OutsideTheTablesIsEmpty) {
     EXPECT_TRUE(Get_Texte_General(2, 0).isNull());
 }
 
-TEST(Textes, StatusTextsByCode) {
+TEST(Texts, StatusTextsByCode) {
     struct Cas {
         int code;
         QString en_cours;

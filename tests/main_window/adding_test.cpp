@@ -23,7 +23,7 @@ using namespace Fenetre_Actions;
 
 namespace {
 
-class Ajout : public Test_Reseau {
+class Adding : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -48,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Ajout, TheAddButtonFollowsTheAddressBox) {
+TEST_F(Adding, TheAddButtonFollowsTheAddressBox) {
     Saisir(QStringLiteral("   "));
     EXPECT_TRUE(Fenetre().Photo_Ajouter->isEnabled());
     EXPECT_EQ(Etat_Application::T_Adresse, "   ");
@@ -65,7 +65,7 @@ TEST_F(Ajout, TheAddButtonFollowsTheAddressBox) {
     EXPECT_EQ(Fenetre().T_Adresse->text(), "http://x/");
 }
 
-TEST_F(Ajout, EnterAddsOnlyWhileTheButtonIsEnabled) {
+TEST_F(Adding, EnterAddsOnlyWhileTheButtonIsEnabled) {
     Saisir(QString());
     QTest::keyClick(Fenetre().T_Adresse, Qt::Key_Return);
     EXPECT_FALSE(Progression::Charge);
@@ -82,7 +82,7 @@ TEST_F(Ajout, EnterAddsOnlyWhileTheButtonIsEnabled) {
     EXPECT_TRUE(site.Chemins.isEmpty());
 }
 
-TEST_F(Ajout, AddressesRefusedBeforeAnyRequest) {
+TEST_F(Adding, AddressesRefusedBeforeAnyRequest) {
     const struct {
         const char* adresse;
         int ligne;
@@ -121,7 +121,7 @@ TEST_F(Ajout, AddressesRefusedBeforeAnyRequest) {
     EXPECT_TRUE(site.Chemins.isEmpty());
 }
 
-TEST_F(Ajout, NewAuctionIsStoredListedAndSelected) {
+TEST_F(Adding, NewAuctionIsStoredListedAndSelected) {
     // An auction already listed, ending after the new one.
     base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Fin_Enchere, Pays_Site_Ebay) "
                                   "VALUES ('999', CDate('31/12/2099 12:00:00'), 1)"));
@@ -151,7 +151,7 @@ TEST_F(Ajout, NewAuctionIsStoredListedAndSelected) {
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
 }
 
-TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
+TEST_F(Adding, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
     const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     Saisir(adresse);
     ui::Photo_Ajouter_Click();
@@ -167,7 +167,7 @@ TEST_F(Ajout, AnAuctionAlreadyWatchedIsRefusedByTheReplyHandling) {
 
 // A row the store refuses (a full disk, a store that will not write) is told in red and
 // nothing looks added: the address stays in its box for another try, the list is unchanged.
-TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
+TEST_F(Adding, ARowTheStoreRefusesIsToldAndTheAddressStays) {
     base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("INSERT"));
     const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
     Saisir(adresse);
@@ -197,7 +197,7 @@ TEST_F(Ajout, ARowTheStoreRefusesIsToldAndTheAddressStays) {
 }
 
 // The same on a real disk with no room left: the database opened, then the disk filled up.
-TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
+TEST_F(Adding, ARowOnAFullDiskIsToldLikewise) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath(QStringLiteral("disque"));
@@ -223,7 +223,7 @@ TEST_F(Ajout, ARowOnAFullDiskIsToldLikewise) {
     Definir_Dossier_Application(base_.Dossier());
 }
 
-TEST_F(Ajout, ConnectionFailureIsAnAlert) {
+TEST_F(Adding, ConnectionFailureIsAnAlert) {
     const quint16 port = Port_Sans_Serveur();
     Hotes::Definir_Correspondances(QStringLiteral("*=127.0.0.1:%1").arg(port));
 
@@ -238,7 +238,7 @@ TEST_F(Ajout, ConnectionFailureIsAnAlert) {
     EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
 }
 
-TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
+TEST_F(Adding, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
     // The item page read so far, then a reset before "</html>": cut in the head, after the
     // "200" and its Server line, deep in the body, all at once or in several parts, quick or slow.
     QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
@@ -283,7 +283,7 @@ TEST_F(Ajout, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
     }
 }
 
-TEST_F(Ajout, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
+TEST_F(Adding, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html></html>");
     lente.Delai_Ms = 5000;
     site.Definir(QStringLiteral("*"), lente);

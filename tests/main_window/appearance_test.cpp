@@ -234,7 +234,7 @@ void Montrer(QWidget& fenetre) {
 const QString Titre_80 =
     QStringLiteral("Montre automatique SEIKO 5 Sports SRPD55K1 cadran bleu, bracelet acier - NEUVE !");
 
-class Apparence : public Test_Base {
+class Appearance : public Test_Base {
 protected:
     // The main window with its lists holding the widest values they show.
     static ui::Application& Fenetre_Remplie() {
@@ -286,7 +286,7 @@ protected:
 
 // The face the layouts were measured for is found by its family name (CI installs it with
 // fonts-liberation2): the windows' font is an Arial-metric face at 8.25 points.
-TEST_F(Apparence, WindowFontIsTheLayoutsFace) {
+TEST_F(Appearance, WindowFontIsTheLayoutsFace) {
     const QFontInfo police(QApplication::font());
     EXPECT_TRUE(police.family() == QStringLiteral("Liberation Sans") || police.family() == QStringLiteral("Arial"))
         << police.family().toStdString();
@@ -294,7 +294,7 @@ TEST_F(Apparence, WindowFontIsTheLayoutsFace) {
     EXPECT_EQ(QFontInfo(ui::Application::Instance().Grille_1->font()).family(), police.family());
 }
 
-TEST_F(Apparence, QtTextsAreFrench) {
+TEST_F(Appearance, QtTextsAreFrench) {
     // The text boxes' menus.
     ui::Application& f = ui::Application::Instance();
     for (QWidget* boite : {static_cast<QWidget*>(f.T_Adresse), static_cast<QWidget*>(f.T_Commentaire)}) {
@@ -316,7 +316,7 @@ TEST_F(Apparence, QtTextsAreFrench) {
 
 // The folder question as the update download asks it: the dialog is modal, so it is read
 // from inside, then cancelled.
-TEST_F(Apparence, FolderDialogShowsItsInstructionsInFrench) {
+TEST_F(Appearance, FolderDialogShowsItsInstructionsInFrench) {
     const QString consignes = General(29) + QStringLiteral("\r\n") + General(30);
     QStringList coupes, anglais;
     QString titre, lignes;
@@ -350,7 +350,7 @@ TEST_F(Apparence, FolderDialogShowsItsInstructionsInFrench) {
     EXPECT_TRUE(anglais.isEmpty()) << anglais.join('|').toStdString();
 }
 
-TEST_F(Apparence, EveryTextShowsWhole) {
+TEST_F(Appearance, EveryTextShowsWhole) {
     struct Cas {
         const char* nom;
         std::function<QWidget&()> ouvrir;
@@ -425,7 +425,7 @@ TEST_F(Apparence, EveryTextShowsWhole) {
 
 // The titles are the columns that give room to the others: a title they cut shows whole
 // in its tooltip, a title they show whole has none.
-TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
+TEST_F(Appearance, CutTitleShowsWholeInItsTooltip) {
     ui::Application& f = Fenetre_Remplie();
     Etat_Application::Grille_1().TextMatrix(2, 1, QStringLiteral(" Montre"));
     Montrer(f);
@@ -443,7 +443,7 @@ TEST_F(Apparence, CutTitleShowsWholeInItsTooltip) {
 
 // The header cells of the shown columns are painted flat in the header colour, from their
 // top to the line under them.
-TEST_F(Apparence, GridHeadersArePaintedFlatInTheHeaderColour) {
+TEST_F(Appearance, GridHeadersArePaintedFlatInTheHeaderColour) {
     ui::Application& f = Fenetre_Remplie();
     for (FlexGridView* vue : {f.Grille_1, f.Grille_2}) {
         SCOPED_TRACE(vue == f.Grille_1 ? "running list" : "finished list");
@@ -465,7 +465,7 @@ TEST_F(Apparence, GridHeadersArePaintedFlatInTheHeaderColour) {
 
 // The check boxes that stand on the panel blue are painted in it, and so is the panel
 // around them: no band of another colour behind a caption.
-TEST_F(Apparence, CheckBoxesArePaintedInThePanelBlue) {
+TEST_F(Appearance, CheckBoxesArePaintedInThePanelBlue) {
     const QColor bleu(216, 228, 248);
     struct Cas {
         const char* nom;
@@ -518,7 +518,7 @@ TEST_F(Apparence, CheckBoxesArePaintedInThePanelBlue) {
 
 // Windows of fixed size offer no maximise button, and no minimise button but on the main
 // window; the windows of fixed layout keep their designed sizes (twips, 15 a pixel).
-TEST_F(Apparence, WindowFramesAndDesignedSizes) {
+TEST_F(Appearance, WindowFramesAndDesignedSizes) {
     const struct {
         const char* nom;
         std::function<QWidget&()> ouvrir;

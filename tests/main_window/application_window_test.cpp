@@ -26,7 +26,7 @@
 
 namespace {
 
-class Fenetre_Principale : public ::testing::Test {
+class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::Application::Decharger();
@@ -40,7 +40,7 @@ protected:
     ui::Application& F() { return ui::Application::Instance(); }
 };
 
-TEST_F(Fenetre_Principale, LoadsOnceUnloadsAndReloads) {
+TEST_F(MainWindow, LoadsOnceUnloadsAndReloads) {
     EXPECT_FALSE(ui::Application::Charge());
     ui::Application* premiere = &F();
     EXPECT_TRUE(ui::Application::Charge());
@@ -57,7 +57,7 @@ TEST_F(Fenetre_Principale, LoadsOnceUnloadsAndReloads) {
     EXPECT_EQ(F().Timer_Gestion_Heure, &Etat_Application::Timer_Gestion_Heure());
 }
 
-TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
+TEST_F(MainWindow, UnloadFromItsOwnMenuOrTimerIsSafe) {
     QPointer<ui::Application> fenetre = &F();
     int ticks = 0;
     QObject::connect(fenetre->Timer_Gestion_Heure, &QTimer::timeout, fenetre, [&] { ++ticks; });
@@ -86,7 +86,7 @@ TEST_F(Fenetre_Principale, UnloadFromItsOwnMenuOrTimerIsSafe) {
     EXPECT_EQ(&nouvelle, &F());
 }
 
-TEST_F(Fenetre_Principale, EveryControlIsBuiltOnItsTab) {
+TEST_F(MainWindow, EveryControlIsBuiltOnItsTab) {
     ui::Application& f = F();
     QWidget* p0 = f.Onglets_Appli->Page(0);
     QWidget* p1 = f.Onglets_Appli->Page(1);
@@ -135,7 +135,7 @@ TEST_F(Fenetre_Principale, EveryControlIsBuiltOnItsTab) {
     EXPECT_EQ(f.mPopQuitter->text(), "&Quitter");
 }
 
-TEST_F(Fenetre_Principale, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
+TEST_F(MainWindow, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
     ui::Application& f = F();
     EXPECT_EQ(f.Timer_Gestion_Connexion, &Etat_Application::Timer_Gestion_Connexion());
     EXPECT_EQ(f.Timer_Compteur_Milisecondes, &Etat_Application::Timer_Compteur_Milisecondes());
@@ -146,7 +146,7 @@ TEST_F(Fenetre_Principale, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
     EXPECT_FALSE(f.Timer_Progression_Barre->isActive());
 }
 
-TEST_F(Fenetre_Principale, StartUpColours) {
+TEST_F(MainWindow, StartUpColours) {
     ui::Application& f = F();
     for (QWidget* w : std::initializer_list<QWidget*>{f.Frame2, f.Frame_Encherir, f.Check_Fin_Enchere, f.Photo_Ajouter,
                                                        f.Photo_Annuler})
@@ -161,7 +161,7 @@ TEST_F(Fenetre_Principale, StartUpColours) {
     EXPECT_TRUE(f.Cadre_Photo_Enchere->autoFillBackground());
 }
 
-TEST_F(Fenetre_Principale, CaptionsAndTooltipsOfTheLayout) {
+TEST_F(MainWindow, CaptionsAndTooltipsOfTheLayout) {
     ui::Application& f = F();
     EXPECT_EQ(f.Frame_Informations_Prix->title(),
               QString(26, ' ') + "Montant" + QString(45, ' ') + "Total" + QString(13, ' '));
@@ -179,7 +179,7 @@ TEST_F(Fenetre_Principale, CaptionsAndTooltipsOfTheLayout) {
 
 // ---- The core's fields of the window ----
 
-TEST_F(Fenetre_Principale, AddressBoxAndCoreFieldFollowEachOther) {
+TEST_F(MainWindow, AddressBoxAndCoreFieldFollowEachOther) {
     ui::Application& f = F();
     int changements = 0;
     Etat_Application::T_Adresse_Change = [&] { ++changements; };
@@ -192,7 +192,7 @@ TEST_F(Fenetre_Principale, AddressBoxAndCoreFieldFollowEachOther) {
     EXPECT_EQ(changements, 10);  // the core's own change runs the hook once, not twice
 }
 
-TEST_F(Fenetre_Principale, StatusEnabledAndListCaptionsFollowTheCore) {
+TEST_F(MainWindow, StatusEnabledAndListCaptionsFollowTheCore) {
     ui::Application& f = F();
     Etat_Application::T_Statut = "ligne 1\r\nligne 2\r\n";
     Etat_Application::T_Statut_SelStart = Etat_Application::T_Statut.size();
@@ -215,7 +215,7 @@ TEST_F(Fenetre_Principale, StatusEnabledAndListCaptionsFollowTheCore) {
     EXPECT_EQ(f.T_Statut->toPlainText(), "autre\n");
 }
 
-TEST_F(Fenetre_Principale, CoreDisablesTheAddButtonThroughItsHook) {
+TEST_F(MainWindow, CoreDisablesTheAddButtonThroughItsHook) {
     ui::Activer_Photo_Ajouter();
     ASSERT_TRUE(Etat_Application::Desactiver_Photo_Ajouter);
     Etat_Application::Desactiver_Photo_Ajouter();
@@ -260,7 +260,7 @@ const Paire kPaires[] = {
      ui::Activer_Photo_Supprimer_Commentaire, ui::Desactiver_Photo_Supprimer_Commentaire, 15, 24},
 };
 
-TEST_F(Fenetre_Principale, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures) {
+TEST_F(MainWindow, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures) {
     ui::Application& f = F();
     for (const Paire& p : kPaires) {
         SCOPED_TRACE(p.nom);
@@ -278,10 +278,10 @@ TEST_F(Fenetre_Principale, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures
     }
 }
 
-class Survol : public Fenetre_Principale {
+class Hover : public MainWindow {
 protected:
     void SetUp() override {
-        Fenetre_Principale::SetUp();
+        MainWindow::SetUp();
         for (bool* drapeau : {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
                               &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout,
                               &ui::Survol_Photo_Supprimer_2, &ui::Survol_Photo_Voir_Page_Ebay_2,
@@ -302,7 +302,7 @@ protected:
     }
 };
 
-TEST_F(Survol, PointerOverPressReleaseAndAroundThroughTheWidgets) {
+TEST_F(Hover, PointerOverPressReleaseAndAroundThroughTheWidgets) {
     ui::Application& f = F();
     f.show();
     ui::Bouton_Image* b = f.Photo_Raffraichir;
@@ -325,7 +325,7 @@ TEST_F(Survol, PointerOverPressReleaseAndAroundThroughTheWidgets) {
     EXPECT_EQ(f.Photo_Ajouter->Numero_Image(), 34);
 }
 
-TEST_F(Survol, HoverPictureIsPutUpOnceAndStaysUntilASurroundingControl) {
+TEST_F(Hover, HoverPictureIsPutUpOnceAndStaysUntilASurroundingControl) {
     ui::Application& f = F();
     ui::Photo_Ajouter_MouseMove();
     f.Photo_Ajouter->Picture(QPixmap());  // a second move must not assign again
@@ -338,7 +338,7 @@ TEST_F(Survol, HoverPictureIsPutUpOnceAndStaysUntilASurroundingControl) {
     EXPECT_FALSE(ui::Survol_Photo_Ajouter);
 }
 
-TEST_F(Survol, EachSurroundingControlResetsItsOwnButtons) {
+TEST_F(Hover, EachSurroundingControlResetsItsOwnButtons) {
     ui::Application& f = F();
     struct Cas {
         const char* controle;
@@ -384,7 +384,7 @@ TEST_F(Survol, EachSurroundingControlResetsItsOwnButtons) {
     }
 }
 
-TEST_F(Survol, ButtonDisabledWhileHoveredKeepsItsPictureAndAStaleFlag) {
+TEST_F(Hover, ButtonDisabledWhileHoveredKeepsItsPictureAndAStaleFlag) {
     ui::Application& f = F();
     ui::Photo_Supprimer_2_MouseMove();
     ui::Desactiver_Photo_Supprimer_2();
@@ -406,7 +406,7 @@ TEST_F(Survol, ButtonDisabledWhileHoveredKeepsItsPictureAndAStaleFlag) {
 
 // The warnings tab's validate button follows the same rule as every other: disabled, it
 // keeps its disabled picture when the pointer moves over its frame.
-TEST_F(Survol, DisabledValidateButtonOfTheWarningsTabKeepsItsDisabledPicture) {
+TEST_F(Hover, DisabledValidateButtonOfTheWarningsTabKeepsItsDisabledPicture) {
     ui::Application& f = F();
     ui::Photo_Valider_Avertir_MouseMove();
     ui::Desactiver_Photo_Valider_Avertir();
@@ -415,7 +415,7 @@ TEST_F(Survol, DisabledValidateButtonOfTheWarningsTabKeepsItsDisabledPicture) {
     EXPECT_FALSE(f.Photo_Valider_Avertir->isEnabled());
 }
 
-TEST_F(Survol, DisabledButtonGetsNoPointerEvents) {
+TEST_F(Hover, DisabledButtonGetsNoPointerEvents) {
     ui::Application& f = F();
     ui::Desactiver_Photo_Annuler();
     Bouger(f.Photo_Annuler);
@@ -425,7 +425,7 @@ TEST_F(Survol, DisabledButtonGetsNoPointerEvents) {
 
 // ---- Tab strips ----
 
-TEST_F(Fenetre_Principale, StripRaisesClickWithThePreviousTabByCodeAndByUser) {
+TEST_F(MainWindow, StripRaisesClickWithThePreviousTabByCodeAndByUser) {
     ui::Onglets& o = *F().Onglets_Appli;
     QSignalSpy clics(&o, &ui::Onglets::Click);
     o.setTab(1);
@@ -447,7 +447,7 @@ TEST_F(Fenetre_Principale, StripRaisesClickWithThePreviousTabByCodeAndByUser) {
     EXPECT_FALSE(o.Page(1)->isVisible());
 }
 
-TEST_F(Fenetre_Principale, TabLookFollowsTheStripWhateverChangesIt) {
+TEST_F(MainWindow, TabLookFollowsTheStripWhateverChangesIt) {
     ui::Application& f = F();
     auto look_actions = [&](int onglet) {
         EXPECT_EQ(f.Onglets_Actions->Tab(), onglet);
@@ -479,7 +479,7 @@ TEST_F(Fenetre_Principale, TabLookFollowsTheStripWhateverChangesIt) {
     look_appli(0);
 }
 
-TEST_F(Fenetre_Principale, ClickingAHeaderPictureOrLabelSelectsItsTab) {
+TEST_F(MainWindow, ClickingAHeaderPictureOrLabelSelectsItsTab) {
     ui::Application& f = F();
     f.show();
     QTest::mouseClick(f.Label_Encherir, Qt::LeftButton, {}, QPoint(3, 3));

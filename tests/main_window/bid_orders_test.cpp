@@ -14,7 +14,7 @@
 
 using namespace Fenetre_Actions;
 
-TEST(Montant_Saisi, ReadLikeTheUserMeansIt) {
+TEST(TypedAmount, ReadLikeTheUserMeansIt) {
     const struct {
         const char* texte;
         double attendu;
@@ -26,7 +26,7 @@ TEST(Montant_Saisi, ReadLikeTheUserMeansIt) {
     for (const auto& c : cas) EXPECT_DOUBLE_EQ(ui::Lire_Montant_Saisi(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
 }
 
-TEST(Montant_Saisi, OnlyDigitsCommaPointAndBackspaceGetIn) {
+TEST(TypedAmount, OnlyDigitsCommaPointAndBackspaceGetIn) {
     for (int k : std::initializer_list<int>{'0', '5', '9', ',', '.', 8}) {
         int touche = k;
         ui::Filtrer_Touche_Montant(touche);
@@ -41,7 +41,7 @@ TEST(Montant_Saisi, OnlyDigitsCommaPointAndBackspaceGetIn) {
 
 namespace {
 
-class Ordre_Enchere : public Test_Encheres {
+class BidOrders : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -70,7 +70,7 @@ QString Texte(int ligne) { return Gestion_Langues::Get_Texte_General(1, ligne); 
 
 }  // namespace
 
-TEST_F(Ordre_Enchere, ChecksAgainstThePrices) {
+TEST_F(BidOrders, ChecksAgainstThePrices) {
     // Current price 10, minimum next bid 10.50, no buy-it-now price.
     Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Enchere_Minimum = 10.5"));
     Charger_En_Cours();
@@ -102,7 +102,7 @@ TEST_F(Ordre_Enchere, ChecksAgainstThePrices) {
     EXPECT_TRUE(questions_.isEmpty());
 }
 
-TEST_F(Ordre_Enchere, RecordingSetsStatusOneEverywhere) {
+TEST_F(BidOrders, RecordingSetsStatusOneEverywhere) {
     // The user's own sale (status 2) takes status 1 too.
     Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Statut_Enchere = 2, Declenchement_Enchere = 1"));
     Charger_En_Cours();
@@ -126,7 +126,7 @@ TEST_F(Ordre_Enchere, RecordingSetsStatusOneEverywhere) {
     EXPECT_EQ(Stocke(), "15/59/1/0");
 }
 
-TEST_F(Ordre_Enchere, BuyItNowQuestions) {
+TEST_F(BidOrders, BuyItNowQuestions) {
     Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Montant_Achat_Immediat = 50"));
     Charger_En_Cours();
 
@@ -151,7 +151,7 @@ TEST_F(Ordre_Enchere, BuyItNowQuestions) {
 }
 
 // The question as the user sees it: the system's question box, in French.
-TEST_F(Ordre_Enchere, TheBuyItNowQuestionBoxSpeaksFrench) {
+TEST_F(BidOrders, TheBuyItNowQuestionBoxSpeaksFrench) {
     Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Montant_Achat_Immediat = 50"));
     Charger_En_Cours();
     ui::Definir_Question_Achat_Immediat({});
@@ -177,7 +177,7 @@ TEST_F(Ordre_Enchere, TheBuyItNowQuestionBoxSpeaksFrench) {
     EXPECT_EQ(Stocke(), "0/-1/0/0");  // No: nothing recorded
 }
 
-TEST_F(Ordre_Enchere, TheOrderGoesToTheAuctionAskedAbout) {
+TEST_F(BidOrders, TheOrderGoesToTheAuctionAskedAbout) {
     Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Montant_Achat_Immediat = 50"));
     Charger_En_Cours();
     // While the question is open an auction ending sooner arrives: 100 moves to row 2.
@@ -196,7 +196,7 @@ TEST_F(Ordre_Enchere, TheOrderGoesToTheAuctionAskedAbout) {
     EXPECT_EQ(Valeur("Enchere", "099", "Prix_Max"), "0");
 }
 
-TEST_F(Ordre_Enchere, Cancelling) {
+TEST_F(BidOrders, Cancelling) {
     Inserer("100", 3600, QStringLiteral("Prix_Max = 20, Choix_Nombre_Secondes = 3, Statut_Enchere = 1, "
                                         "Declenchement_Enchere = 1"));
     Inserer("200", 7200, QStringLiteral("Statut_Enchere = 2"));
@@ -220,7 +220,7 @@ TEST_F(Ordre_Enchere, Cancelling) {
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "7");
 }
 
-TEST_F(Ordre_Enchere, EmptyListDoesNothing) {
+TEST_F(BidOrders, EmptyListDoesNothing) {
     Saisir(QStringLiteral("12"));
     Etat_Application::T_Statut.clear();
     ui::Photo_Valider_Click();
@@ -229,7 +229,7 @@ TEST_F(Ordre_Enchere, EmptyListDoesNothing) {
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "12");
 }
 
-TEST_F(Ordre_Enchere, TypedKeys) {
+TEST_F(BidOrders, TypedKeys) {
     Fenetre().T_Prix_Max->clear();
     QTest::keyClicks(Fenetre().T_Prix_Max, QStringLiteral("1a2 ,-5"));
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "12,5");
@@ -244,7 +244,7 @@ TEST_F(Ordre_Enchere, TypedKeys) {
 
 // On X11 the Delete key comes with the character 127: it is no typed character, and the
 // amount boxes let it delete as they let the Backspace key.
-TEST_F(Ordre_Enchere, TheDeleteKeyEditsTheAmountBoxes) {
+TEST_F(BidOrders, TheDeleteKeyEditsTheAmountBoxes) {
     for (QLineEdit* boite : {Fenetre().T_Prix_Max, Fenetre().T_Montant_A_Depasser}) {
         boite->setEnabled(true);
         boite->setText(QStringLiteral("12,5"));

@@ -21,7 +21,7 @@ namespace {
 const Date kEbay = Dates::De(2026, 3, 10, 12, 0, 0);
 const QString kEchec = QStringLiteral("Impossible de placer l'enchère sur cet objet");
 
-class Resultats : public Test_Base {
+class BidOutcomes : public Test_Base {
 protected:
     void SetUp() override {
         Heure_Ebay_Courante = kEbay;
@@ -63,7 +63,7 @@ struct Cas {
 
 }  // namespace
 
-TEST_F(Resultats, EachCodeGivesItsStatusTriggerAndNotice) {
+TEST_F(BidOutcomes, EachCodeGivesItsStatusTriggerAndNotice) {
     const Cas cas[] = {
         {0, 0, nullptr},
         {2, 0, nullptr},
@@ -108,7 +108,7 @@ TEST_F(Resultats, EachCodeGivesItsStatusTriggerAndNotice) {
     }
 }
 
-TEST_F(Resultats, FailureStatusPaintsTheRowRedAfterTheReload) {
+TEST_F(BidOutcomes, FailureStatusPaintsTheRowRedAfterTheReload) {
     Inserer("601");
     Inserer("602");
     Charger();
@@ -122,7 +122,7 @@ TEST_F(Resultats, FailureStatusPaintsTheRowRedAfterTheReload) {
     EXPECT_FALSE(Tab_Ligne_En_Rouge[2]);
 }
 
-TEST_F(Resultats, FinishedAuctionsTakeTheirOutcomeOnlyWhenTheListShowsThem) {
+TEST_F(BidOutcomes, FinishedAuctionsTakeTheirOutcomeOnlyWhenTheListShowsThem) {
     ui::Application& f = ui::Application::Instance();
     ui::Initialisation_Combo_Type_Affichage_Enchere();
     ui::Initialisation_Combo_Date_Affichage_Enchere();

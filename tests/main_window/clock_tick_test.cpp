@@ -40,7 +40,7 @@ namespace {
 const Date kEbay = Dates::De(2026, 3, 10, 12, 0, 0);
 const Date kSysteme = Dates::De(2026, 3, 10, 9, 30, 0);
 
-class Horloge : public Test_Base {
+class ClockTick : public Test_Base {
 protected:
     void SetUp() override {
         maintenant_ = kSysteme;
@@ -134,7 +134,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Horloge, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
+TEST_F(ClockTick, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
     Inserer("101", 0, 1);         // ends now, end notice wanted
     Inserer("102", 0, -1);        // ends now, no notice
     Inserer("103", 1, 1);         // one second left
@@ -161,7 +161,7 @@ TEST_F(Horloge, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
     EXPECT_TRUE(sons_.isEmpty());
 }
 
-TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
+TEST_F(ClockTick, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
     Inserer("201", 0, -1, 9);  // Etats-Unis, -9 h
     Inserer("202", -32400, -1, 9);
     Charger();
@@ -184,7 +184,7 @@ TEST_F(Horloge, LastAuctionEndingLeavesAnEmptyListAndTheClockBoxAlone) {
     EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(), QStringLiteral("gardé"));
 }
 
-TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
+TEST_F(ClockTick, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNotice) {
     Deplacement_Refuse(QStringLiteral("BEFORE INSERT ON Enchere_Terminee"));
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug5.err"));
 }
@@ -192,7 +192,7 @@ TEST_F(Horloge, AuctionWhoseHistoryRowCannotBeWrittenStaysWithoutRepeatingItsNot
 // The store refuses the move for a while (a full disk, a refused delete): the auction stays
 // listed as ended, the status line says so once and its notice is queued once; the move is
 // tried again at each tick and happens as soon as the store accepts it.
-TEST_F(Horloge, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
+TEST_F(ClockTick, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
     base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee BEGIN "
                                   "SELECT RAISE(ABORT, 'database or disk is full'); END"));
     Inserer("321", 0, 1);
@@ -221,7 +221,7 @@ TEST_F(Horloge, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
 
 // The user deletes the auction stuck as ended and adds the same item again before the next
 // tick: that one is a new watch, which ends with its own notice and is moved.
-TEST_F(Horloge, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
+TEST_F(ClockTick, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
     base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE DELETE ON Enchere BEGIN SELECT RAISE(ABORT, 'refus'); END"));
     Inserer("331", 0, 1);
     Charger();
@@ -245,7 +245,7 @@ TEST_F(Horloge, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
 
 // The refused move is made at a retry, and the user adds the same item again before the
 // next tick: that one is another watch, which ends with its own notice.
-TEST_F(Horloge, AnItemMovedAtARetryAndAddedAgainIsToldWhenItEnds) {
+TEST_F(ClockTick, AnItemMovedAtARetryAndAddedAgainIsToldWhenItEnds) {
     base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE INSERT ON Enchere_Terminee BEGIN "
                                   "SELECT RAISE(ABORT, 'database or disk is full'); END"));
     Inserer("336", 0, 1);
@@ -275,7 +275,7 @@ TEST_F(Horloge, AnItemMovedAtARetryAndAddedAgainIsToldWhenItEnds) {
 
 // A real full disk: the move cannot be written; it is told on the status line, no empty
 // diagnostic file is left, and the auction is moved once there is room again.
-TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
+TEST_F(ClockTick, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
@@ -313,7 +313,7 @@ TEST_F(Horloge, AMoveRefusedByAFullDiskIsMadeOnceThereIsRoom) {
 
 // The deletion reports success but the reload brings the auction back (here a trigger puts
 // the row back, twice at most): the tick must not move it and queue its notice again and again.
-TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
+TEST_F(ClockTick, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
     base_.Executer(QStringLiteral(
         "CREATE TRIGGER Retour AFTER DELETE ON Enchere "
         "WHEN (SELECT count(*) FROM Enchere_Terminee WHERE Numero_Objet = OLD.Numero_Objet) < 3 BEGIN "
@@ -334,14 +334,14 @@ TEST_F(Horloge, AuctionThatComesBackAfterItsMoveIsMovedOnce) {
 
 // The history row and the deletion of the running row go together. Here the deletion is
 // refused: the history must not keep a row for an auction that is still running.
-TEST_F(Horloge, AuctionWhoseRunningRowCannotBeDeletedLeavesNoHistoryRow) {
+TEST_F(ClockTick, AuctionWhoseRunningRowCannotBeDeletedLeavesNoHistoryRow) {
     Deplacement_Refuse(QStringLiteral("BEFORE DELETE ON Enchere"));
     EXPECT_TRUE(base_.Diagnostic_Existe("Debug6.err"));
 }
 
 // The program dies between the history row and the deletion (here inside the deletion):
 // the next start finds the auction in one table only, still running.
-TEST_F(Horloge, ProcessKilledDuringTheMoveLeavesTheAuctionRunningOnly) {
+TEST_F(ClockTick, ProcessKilledDuringTheMoveLeavesTheAuctionRunningOnly) {
     Inserer("371", 0, 1);
     Charger();
     base_.Executer(QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON Enchere BEGIN SELECT mourir(); END"));
@@ -363,7 +363,7 @@ TEST_F(Horloge, ProcessKilledDuringTheMoveLeavesTheAuctionRunningOnly) {
 // An item added again after its end (the duplicate check looks at running auctions only)
 // ends again at once: the history keeps one row for it. The same item with another end is
 // another sale and gets its own row.
-TEST_F(Horloge, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
+TEST_F(ClockTick, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
     base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
                                   "Statut_Enchere, Pays_Site_Ebay) VALUES ('381', CDate('%1'), 'Objet 381', 0, 1), "
                                   "('382', CDate('%2'), 'Objet 382', 0, 1)")
@@ -383,7 +383,7 @@ TEST_F(Horloge, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
 
 // The finished list shows "sales" of "the last week": an auction that ends is listed only if
 // the two filters let it through, and the list keeps them for the next ends.
-TEST_F(Horloge, AnEndKeepsTheFiltersOfTheFinishedList) {
+TEST_F(ClockTick, AnEndKeepsTheFiltersOfTheFinishedList) {
     const auto historique = [this](const char* numero, int jours, int statut) {
         base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
                                       "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 't', %3, 1)")
@@ -415,7 +415,7 @@ TEST_F(Horloge, AnEndKeepsTheFiltersOfTheFinishedList) {
     EXPECT_EQ(filtres.Periode, 1);
 }
 
-TEST_F(Horloge, RefreshCountdown) {
+TEST_F(ClockTick, RefreshCountdown) {
     Inserer("401", 86400);
     Charger();
     Periode_Rafraichissement = 600;
@@ -444,7 +444,7 @@ TEST_F(Horloge, RefreshCountdown) {
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 5);
 }
 
-TEST_F(Horloge, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
+TEST_F(ClockTick, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
     Charger();
     Ajouter_Message_En_Attente(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("t1"));
     Ajouter_Message_En_Attente(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("t2"));
@@ -469,7 +469,7 @@ TEST_F(Horloge, WaitingNoticesGoToThePopUpInOrderWithOneSound) {
     EXPECT_EQ(sons_.size(), 1);
 }
 
-TEST_F(Horloge, UpdatePictureBlinksAndTheClockFollowsTheComputer) {
+TEST_F(ClockTick, UpdatePictureBlinksAndTheClockFollowsTheComputer) {
     Charger();
     MAJ_Disponible = true;
     Tick();
@@ -494,7 +494,7 @@ TEST_F(Horloge, UpdatePictureBlinksAndTheClockFollowsTheComputer) {
 // lists, the history, the notices and the selection end as one move after the other leaves
 // them (the selected last row stays on the last row; history rows and notices in row order,
 // a site whose clock is behind ending later in the list but in the same tick).
-TEST_F(Horloge, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
+TEST_F(ClockTick, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
     Inserer("201", -5, 1);
     Inserer("202", -3600 * 6 - 2, 1, 7);  // Canada (-6 h): ended two seconds ago, listed first
     Inserer("203", 0, -1);

@@ -16,7 +16,7 @@ const QString kSans = QStringLiteral("Commentaire sur l'objet");
 const QString kEnregistre = QStringLiteral("Commentaire sur l'objet (enregisté)");
 const QString kModifie = QStringLiteral("Commentaire sur l'objet (non enregistré)");
 
-class Commentaires : public Test_Encheres {
+class Comments : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -34,7 +34,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Commentaires, ACommentWithQuotesComesBackAsTyped) {
+TEST_F(Comments, ACommentWithQuotesComesBackAsTyped) {
     Inserer("100", 3600);
     Inserer("200", 7200);
     Charger_En_Cours(2);
@@ -65,7 +65,7 @@ TEST_F(Commentaires, ACommentWithQuotesComesBackAsTyped) {
     EXPECT_EQ(Tab_Numero_Objet[2], "200");
 }
 
-TEST_F(Commentaires, PlaceholderAndCaptionFollowTheBox) {
+TEST_F(Comments, PlaceholderAndCaptionFollowTheBox) {
     Focus(QEvent::FocusIn);
     EXPECT_EQ(Boite(), "");
     EXPECT_EQ(Titre(), kSans);
@@ -85,7 +85,7 @@ TEST_F(Commentaires, PlaceholderAndCaptionFollowTheBox) {
     EXPECT_EQ(Titre(), kModifie);
 }
 
-TEST_F(Commentaires, AContextMenuOrAnotherWindowLeavesTheEmptiedBoxAlone) {
+TEST_F(Comments, AContextMenuOrAnotherWindowLeavesTheEmptiedBoxAlone) {
     Focus(QEvent::FocusIn);
     Fenetre().Frame_Commentaire->setTitle(kModifie);
     // Right click then paste: the pasted text must not land next to the placeholder.
@@ -99,7 +99,7 @@ TEST_F(Commentaires, AContextMenuOrAnotherWindowLeavesTheEmptiedBoxAlone) {
     EXPECT_EQ(Boite(), kIndication);
 }
 
-TEST_F(Commentaires, SavingAfterTypingAndWhatCannotBeSaved) {
+TEST_F(Comments, SavingAfterTypingAndWhatCannotBeSaved) {
     Inserer("100", 3600, QStringLiteral("Commentaire_Enchere = 'premier'"));
     Charger_En_Cours();
     Fenetre().T_Commentaire->setPlainText(QStringLiteral("premier"));
@@ -120,7 +120,7 @@ TEST_F(Commentaires, SavingAfterTypingAndWhatCannotBeSaved) {
     }
 }
 
-TEST_F(Commentaires, Deleting) {
+TEST_F(Comments, Deleting) {
     Inserer("100", 3600, QStringLiteral("Commentaire_Enchere = 'gard#$1$#e'"));
     Inserer("200", 7200);
     Charger_En_Cours(1);
@@ -143,7 +143,7 @@ TEST_F(Commentaires, Deleting) {
     EXPECT_EQ(Valeur("Enchere", "200", "Commentaire_Enchere"), "témoin");
 }
 
-TEST_F(Commentaires, EmptyListDoesNothing) {
+TEST_F(Comments, EmptyListDoesNothing) {
     Fenetre().T_Commentaire->setPlainText(QStringLiteral("texte"));
     ui::Photo_Ajouter_Commentaire_Click();
     ui::Photo_Supprimer_Commentaire_Click();

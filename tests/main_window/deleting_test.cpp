@@ -16,7 +16,7 @@ using ui::Form_Message;
 
 namespace {
 
-class Suppression : public Test_Encheres {
+class Deleting : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -50,7 +50,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
+TEST_F(Deleting, ConfirmedDeletionOfARunningAuction) {
     Inserer("101", 3600);
     Inserer("102", 7200);
     Creer_Photo("101");
@@ -85,7 +85,7 @@ TEST_F(Suppression, ConfirmedDeletionOfARunningAuction) {
     EXPECT_EQ(Fenetre().T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
 }
 
-TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
+TEST_F(Deleting, NoAnswerOrQuittingDeletesNothing) {
     Inserer("101", 3600);
     Creer_Photo("101");
     Charger_En_Cours(1);
@@ -108,7 +108,7 @@ TEST_F(Suppression, NoAnswerOrQuittingDeletesNothing) {
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 
-TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
+TEST_F(Deleting, TheAuctionAskedAboutIsTheOneDeleted) {
     Inserer("101", 3600);
     Inserer("102", 7200);
     Charger_En_Cours(2);
@@ -127,7 +127,7 @@ TEST_F(Suppression, TheAuctionAskedAboutIsTheOneDeleted) {
     EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), QStringList({"100", "101"}));
 }
 
-TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
+TEST_F(Deleting, FinishedAuctionDeletedAtOnce) {
     Inserer_Terminee("201", Dates::De(2026, 5, 1), 0);
     Inserer_Terminee("202", Dates::De(2026, 5, 2), 0);
     Creer_Photo("201");
@@ -158,7 +158,7 @@ TEST_F(Suppression, FinishedAuctionDeletedAtOnce) {
     EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
-TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
+TEST_F(Deleting, DeletingEveryAuctionShownKeepsTheOthers) {
     Inserer_Terminee("301", Dates::De(2026, 5, 1), 0);
     Inserer_Terminee("302", Dates::De(2026, 5, 2), 2);
     Inserer_Terminee("303", Dates::De(2026, 5, 3), 0);
@@ -185,7 +185,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownKeepsTheOthers) {
 // What the list shows is what its last load selected: the period bound of that load (the
 // computer's clock has moved since, and the bound keeps its time of day), and its filters
 // (the clock tick reloads the list without the filters that the boxes show).
-TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
+TEST_F(Deleting, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     Inserer_Terminee("501", Dates::De(2026, 5, 9, 12, 0, 0), 0);  // 6 days before the load, to the second
     Inserer_Terminee("502", Dates::De(2026, 5, 1), 0);
     Creer_Photo("501");
@@ -210,7 +210,7 @@ TEST_F(Suppression, DeletingEveryAuctionShownDeletesWhatTheLastLoadShowed) {
     EXPECT_EQ(Valeur("Enchere_Terminee", "503", "Numero_Objet"), "<absent>");
 }
 
-TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
+TEST_F(Deleting, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
     Inserer_Terminee("401", Dates::De(2026, 5, 1), 0);
     Creer_Photo("401");
     Charger_Terminees();
@@ -228,7 +228,7 @@ TEST_F(Suppression, AnEmptyListDeletesNoPictureOfAnEarlierLoad) {
 
 // The program stops while the rows leave the store (here the process dies inside the
 // deletion): the rows are still there, so their pictures must be too.
-TEST_F(Suppression, AStopWhileRowsAreDeletedKeepsTheirPictures) {
+TEST_F(Deleting, AStopWhileRowsAreDeletedKeepsTheirPictures) {
     struct Cas {
         const char* nom;
         const char* table;
@@ -268,7 +268,7 @@ TEST_F(Suppression, AStopWhileRowsAreDeletedKeepsTheirPictures) {
 
 // The store refuses the deletion: the rows stay listed with their pictures, and the
 // finished list does not claim to be empty.
-TEST_F(Suppression, ARefusedDeletionKeepsRowsPicturesAndList) {
+TEST_F(Deleting, ARefusedDeletionKeepsRowsPicturesAndList) {
     Inserer("611", 3600);
     Inserer_Terminee("612", Dates::De(2026, 5, 1), 0);
     Inserer_Terminee("613", Dates::De(2026, 5, 2), 0);
@@ -292,7 +292,7 @@ TEST_F(Suppression, ARefusedDeletionKeepsRowsPicturesAndList) {
 }
 
 // A picture belongs to its item number: it goes with the item's last row, not before.
-TEST_F(Suppression, APictureStaysWhileAnotherRowNamesItsItem) {
+TEST_F(Deleting, APictureStaysWhileAnotherRowNamesItsItem) {
     Inserer("621", 3600);                                 // added again after an earlier end
     Inserer_Terminee("621", Dates::De(2026, 5, 1), 0);
     Inserer_Terminee("622", Dates::De(2026, 5, 2), 0);  // ended twice: followed, then a sale
@@ -319,7 +319,7 @@ TEST_F(Suppression, APictureStaysWhileAnotherRowNamesItsItem) {
     EXPECT_FALSE(Photo_Existe("622"));
 }
 
-TEST_F(Suppression, ItemPagesOpenInTheBrowser) {
+TEST_F(Deleting, ItemPagesOpenInTheBrowser) {
     // A motors item of the American site opens at the ordinary item path.
     Inserer("501", 3600, QStringLiteral("Pays_Site_Ebay = 9, Enchere_Ebay_Motors = 1"));
     Inserer("502", 7200, QStringLiteral("Pays_Site_Ebay = 5"));

@@ -433,14 +433,14 @@ TEST_F(Details, GaugeGrowsToThePercentage) {
     }
 }
 
-TEST(Jauge, StepsOfTwentyPercent) {
+TEST(Gauge, StepsOfTwentyPercent) {
     float W = 0;
     std::vector<float> largeurs;
     while (static_cast<float>(20 * 18.85) > W) largeurs.push_back(W += ui::Pas_Barre_Progression(W, 20));
     EXPECT_EQ(largeurs, (std::vector<float>{150, 244, 338, 356, 374, 392}));
 }
 
-TEST(Jauge, FacesByBand) {
+TEST(Gauge, FacesByBand) {
     const std::pair<float, int> bords[] = {{0, 3},    {377, 3},  {378, 4},  {659, 4},  {660, 5},  {942, 5},
                                            {943, 6},  {1131, 6}, {1132, 7}, {1508, 7}, {1509, 8}, {1696, 8},
                                            {1697, 9}, {1847, 9}, {1848, 10}, {1897, 10}};
@@ -449,7 +449,7 @@ TEST(Jauge, FacesByBand) {
 
 // ---- Item picture --------------------------------------------------------------------------
 
-TEST(Photo, PlacedOnTheFrame) {
+TEST(DetailsPicture, PlacedOnTheFrame) {
     const QRect cadre(2930, 200, 3645, 3015);
     struct Cas {
         int pw, ph;

@@ -15,7 +15,7 @@ QStringList Entrees(const QComboBox* boite) {
     return l;
 }
 
-class Filtres : public Test_Encheres {
+class Filters : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -34,7 +34,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Filtres, ListsAfterFilling) {
+TEST_F(Filters, ListsAfterFilling) {
     const ui::Application& f = Fenetre();
     ASSERT_EQ(f.C_Nombre_Secondes->count(), 60);
     EXPECT_EQ(f.C_Nombre_Secondes->itemText(0), "1 seconde");
@@ -59,7 +59,7 @@ TEST_F(Filtres, ListsAfterFilling) {
                            "Depuis 3 mois", "Depuis 6 mois", "Cette année"}));
 }
 
-TEST_F(Filtres, FillingTheFiltersReloadsNothing) {
+TEST_F(Filters, FillingTheFiltersReloadsNothing) {
     Inserer_Terminee("1", kMaintenant, 0);
     Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     ui::Initialisation_Combo_Type_Affichage_Enchere();
@@ -72,7 +72,7 @@ TEST_F(Filtres, FillingTheFiltersReloadsNothing) {
     EXPECT_EQ(Fenetre().C_Date_Affichage_Enchere->currentIndex(), 0);
 }
 
-TEST_F(Filtres, PickingAnEntryReloadsTheFinishedList) {
+TEST_F(Filters, PickingAnEntryReloadsTheFinishedList) {
     // Now is 15 May 2026, 12:00.
     Inserer_Terminee("1", Dates::De(2026, 5, 15, 8, 0), 1);
     Inserer_Terminee("2", Dates::De(2026, 5, 14, 10, 0), 4);
@@ -104,7 +104,7 @@ TEST_F(Filtres, PickingAnEntryReloadsTheFinishedList) {
     }
 }
 
-TEST_F(Filtres, TheTypeBoxReloadsToo_AlsoOnTheEntryAlreadyChosen) {
+TEST_F(Filters, TheTypeBoxReloadsTooAlsoOnTheEntryAlreadyChosen) {
     Inserer_Terminee("1", kMaintenant, 0);
     Inserer_Terminee("2", kMaintenant, 2);
     QComboBox* type = Fenetre().C_Type_Affichage_Enchere;
@@ -116,7 +116,7 @@ TEST_F(Filtres, TheTypeBoxReloadsToo_AlsoOnTheEntryAlreadyChosen) {
     EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (1)");
 }
 
-TEST_F(Filtres, TypingIntoAFilterChangesNeitherItsTextNorTheList) {
+TEST_F(Filters, TypingIntoAFilterChangesNeitherItsTextNorTheList) {
     Inserer_Terminee("1", kMaintenant, 0);
     Etat_Application::Label_Encheres_Terminees = QStringLiteral("avant");
     for (QComboBox* boite : {Fenetre().C_Type_Affichage_Enchere, Fenetre().C_Date_Affichage_Enchere}) {

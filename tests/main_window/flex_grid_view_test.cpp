@@ -8,7 +8,7 @@
 namespace {
 
 // A grid of 40 data rows in a view that shows only a few of them.
-struct Vue_Grille : ::testing::Test {
+struct GridView : ::testing::Test {
     FlexGrid grille{4};
     FlexGridView vue{grille};
     void SetUp() override {
@@ -25,7 +25,7 @@ struct Vue_Grille : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Vue_Grille, WidthsHeaderAndColours) {
+TEST_F(GridView, WidthsHeaderAndColours) {
     EXPECT_TRUE(vue.isColumnHidden(0));
     EXPECT_EQ(vue.columnWidth(1), 100);
     EXPECT_EQ(vue.model()->headerData(1, Qt::Horizontal).toString(), "Titre");
@@ -36,7 +36,7 @@ TEST_F(Vue_Grille, WidthsHeaderAndColours) {
     EXPECT_FALSE(vue.model()->data(vue.model()->index(2, 1), Qt::BackgroundRole).isValid());
 }
 
-TEST_F(Vue_Grille, GridSelectionAndTopRowReachTheView) {
+TEST_F(GridView, GridSelectionAndTopRowReachTheView) {
     grille.Row(25);
     grille.RowSel(25);
     grille.TopRow(25);
@@ -53,7 +53,7 @@ TEST_F(Vue_Grille, GridSelectionAndTopRowReachTheView) {
     EXPECT_EQ(grille.Row(), 9);
 }
 
-TEST_F(Vue_Grille, UserClickMovesTheCurrentRowAndRaisesClick) {
+TEST_F(GridView, UserClickMovesTheCurrentRowAndRaisesClick) {
     int clics = 0;
     QObject::connect(&vue, &FlexGridView::Click, [&] { ++clics; });
     const QRect cellule = vue.visualRect(vue.model()->index(2, 1));
@@ -66,7 +66,7 @@ TEST_F(Vue_Grille, UserClickMovesTheCurrentRowAndRaisesClick) {
 
 // From a cell the user chose, and from a row selected by code, whose current cell lies
 // in the hidden column 0.
-TEST_F(Vue_Grille, KeyboardMovesTheCurrentRowAndRaisesSelChangeOnce) {
+TEST_F(GridView, KeyboardMovesTheCurrentRowAndRaisesSelChangeOnce) {
     for (const int colonne : {1, 0}) {
         SCOPED_TRACE(colonne);
         int changements = 0, touches = 0;
@@ -91,7 +91,7 @@ TEST_F(Vue_Grille, KeyboardMovesTheCurrentRowAndRaisesSelChangeOnce) {
     }
 }
 
-TEST_F(Vue_Grille, ChangesByCodeRaiseNoUserEvent) {
+TEST_F(GridView, ChangesByCodeRaiseNoUserEvent) {
     int changements = 0, clics = 0;
     QObject::connect(&vue, &FlexGridView::SelChange, [&] { ++changements; });
     QObject::connect(&vue, &FlexGridView::Click, [&] { ++clics; });
@@ -105,7 +105,7 @@ TEST_F(Vue_Grille, ChangesByCodeRaiseNoUserEvent) {
     EXPECT_EQ(clics, 0);
 }
 
-TEST_F(Vue_Grille, MouseClickRaisesSelChangeThenClick) {
+TEST_F(GridView, MouseClickRaisesSelChangeThenClick) {
     QStringList evenements;
     QObject::connect(&vue, &FlexGridView::MouseDown, [&] { evenements << "down"; });
     QObject::connect(&vue, &FlexGridView::SelChange, [&] { evenements << "selchange"; });

@@ -71,7 +71,7 @@ bool Montre_Le_Focus(QWidget& fenetre, QWidget* w, QWidget* ailleurs) {
     return montre;
 }
 
-class Clavier : public Test_Encheres {
+class Keyboard : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -130,7 +130,7 @@ protected:
 // From the address box (the finished list's first filter on that tab), on each list tab and
 // each action tab: one round reaches every control once, leaves each grid for the next
 // control, comes back to the start and changes nothing on the way.
-TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
+TEST_F(Keyboard, TabAndShiftTabGoRoundTheWholeWindowOnce) {
     Remplir();
     ui::Application& f = Fenetre();
     f.Check_Si_Enchere_Depasse_Montant->setChecked(true);
@@ -177,7 +177,7 @@ TEST_F(Clavier, TabAndShiftTabGoRoundTheWholeWindowOnce) {
 // Every stop of the Tab round shows where the focus is, on each list tab and each action tab;
 // a control that cannot show it (a tab strip under the header pictures) is left out of the
 // round.
-TEST_F(Clavier, EveryTabStopShowsTheFocus) {
+TEST_F(Keyboard, EveryTabStopShowsTheFocus) {
     Remplir();
     ui::Application& f = Fenetre();
     struct Cas {
@@ -200,7 +200,7 @@ TEST_F(Clavier, EveryTabStopShowsTheFocus) {
 
 // An arrow key on a focused tab strip switches the tab and moves the focus frame with it, to
 // the header of the tab it selected: the switch is seen where it happens.
-TEST_F(Clavier, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
+TEST_F(Keyboard, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
     Remplir();
     ui::Application& f = Fenetre();
     struct Cas {

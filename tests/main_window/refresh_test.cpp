@@ -35,7 +35,7 @@ namespace {
 
 const QByteArray kChemin = "/itm/ws/eBayISAPI.dll?ViewItem&item=";
 
-class Rafraichissement : public Test_Reseau {
+class Refresh : public Test_Reseau {
 protected:
     void SetUp() override {
         Test_Reseau::SetUp();
@@ -101,7 +101,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Rafraichissement, RequestOfARowByKindOfItem) {
+TEST_F(Refresh, RequestOfARowByKindOfItem) {
     struct Cas {
         qint16 site;
         qint16 motors;
@@ -131,7 +131,7 @@ TEST_F(Rafraichissement, RequestOfARowByKindOfItem) {
     }
 }
 
-TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
+TEST_F(Refresh, RefreshButtonRewritesTheSelectedRow) {
     Inserer("110000000101", 1, 3);
     Inserer("110000000102", 1, 4);
     Charger();
@@ -157,7 +157,7 @@ TEST_F(Rafraichissement, RefreshButtonRewritesTheSelectedRow) {
     EXPECT_EQ(fenetre_->T_Numero_Objet->text(), QStringLiteral("110000000102"));  // panels refilled
 }
 
-TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
+TEST_F(Refresh, FailedRefreshKeepsTheBusyWindowWithARedLine) {
     Inserer("110000000101", 1, 3);
     Charger();
     Refuser(QStringLiteral("www.ebay.fr"));
@@ -174,7 +174,7 @@ TEST_F(Rafraichissement, FailedRefreshKeepsTheBusyWindowWithARedLine) {
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 
-TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure) {
+TEST_F(Refresh, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure) {
     Inserer("110000000101", 1, 1);
     Inserer("220000000201", 2, 2);
     Inserer("110000000102", 1, 3);
@@ -203,7 +203,7 @@ TEST_F(Rafraichissement, RefreshAllWritesOneLinePerAuctionAndGoesOnAfterAFailure
     EXPECT_NE(Tab_Titre_Enchere[3], QStringLiteral("Ancien titre"));
 }
 
-TEST_F(Rafraichissement, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClockSync) {
+TEST_F(Refresh, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClockSync) {
     Inserer("110000000101", 1, 1);
     Charger();
     Demarrage::Load();
@@ -221,7 +221,7 @@ TEST_F(Rafraichissement, RefreshAllAtStartUpWritesToTheStartUpWindowWithoutClock
 // middle (as on a full disk): nothing of the refresh is kept, not even the writes after it,
 // the pages left are not fetched for nothing, the list shows what is stored, and the log
 // says that the refresh could not be stored (the next start does it again).
-TEST_F(Rafraichissement, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
+TEST_F(Refresh, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
     Inserer("110000000101", 1, 1);
     Inserer("220000000201", 2, 2);
     Inserer("110000000102", 1, 3);
@@ -258,7 +258,7 @@ TEST_F(Rafraichissement, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
         EXPECT_NE(titre(QLatin1String(numero)), QStringLiteral("Ancien titre")) << numero;
 }
 
-TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
+TEST_F(Refresh, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
     // No page on the site for this item: 404.
     Inserer("990000000001", 1, 1);
     Charger();
@@ -288,7 +288,7 @@ TEST_F(Rafraichissement, PageErrorsFailTheRefreshAndLeaveTheAddressBoxAlone) {
     Progression::Unload();
 }
 
-TEST_F(Rafraichissement, RefreshAllButton) {
+TEST_F(Refresh, RefreshAllButton) {
     // Nothing to refresh: nothing happens.
     fenetre_->T_Temps_Avant_Rafraichir->setText(QStringLiteral("x"));
     ui::Photo_Raffraichir_Tout_Click();
@@ -312,7 +312,7 @@ TEST_F(Rafraichissement, RefreshAllButton) {
 
 // The countdown's refresh runs inside a tick and pumps events: the ticks that fall meanwhile
 // are skipped instead of starting a second refresh in the middle of the first.
-TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
+TEST_F(Refresh, TicksDuringTheAutomaticRefreshAreSkipped) {
     Inserer("110000000101", 1, 1);
     Charger();
     Servir_Lentement(QStringLiteral("110000000101"), 150);
@@ -332,7 +332,7 @@ TEST_F(Rafraichissement, TicksDuringTheAutomaticRefreshAreSkipped) {
 }
 
 // Quitting during a refresh of all: no further request, no reload, the clock stays off.
-TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock) {
+TEST_F(Refresh, QuittingDuringRefreshAllStopsWithoutRestartingTheClock) {
     Inserer("110000000101", 1, 1);
     Inserer("110000000102", 1, 2);
     Charger();
@@ -353,7 +353,7 @@ TEST_F(Rafraichissement, QuittingDuringRefreshAllStopsWithoutRestartingTheClock)
 // An auction that leaves the list while an earlier page is awaited is passed over: the rows
 // have moved up, and the loop neither refreshes the next auction twice nor asks for an
 // item page without an item number on a site without a domain.
-TEST_F(Rafraichissement, RefreshAllTakesTheAuctionsListedWhenItStarts) {
+TEST_F(Refresh, RefreshAllTakesTheAuctionsListedWhenItStarts) {
     Inserer("110000000101", 1, 1);
     Inserer("110000000102", 1, 2);
     Inserer("110000000103", 1, 3);
@@ -377,7 +377,7 @@ TEST_F(Rafraichissement, RefreshAllTakesTheAuctionsListedWhenItStarts) {
 // A red line during a refresh of all does not let the user close the busy window: that
 // would give him the main window back, whose buttons start requests of their own on the one
 // connection. Once the loop is over the window goes as always.
-TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
+TEST_F(Refresh, TheBusyWindowStaysWhileRefreshAllRuns) {
     Inserer("990000000001", 1, 1);  // no such page: a red line
     Inserer("110000000101", 1, 2);
     Charger();
@@ -413,7 +413,7 @@ TEST_F(Rafraichissement, TheBusyWindowStaysWhileRefreshAllRuns) {
 
 // The countdown ends while a yes/no question waits (the question pumps events, so the clock
 // ticks): the refresh runs and ends, and the main window stays disabled until the answer.
-TEST_F(Rafraichissement, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
+TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
     Inserer("110000000101", 1, 1);
     Charger();
     fenetre_->show();
@@ -442,7 +442,7 @@ TEST_F(Rafraichissement, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQue
 
 // The auction refreshed leaves the store while its page is awaited (the clock moved it to the
 // history): its page has nowhere to go, and the refresh fails instead of being reported done.
-TEST_F(Rafraichissement, ARefreshIsDoneOnlyWhenTheAuctionGotItsPage) {
+TEST_F(Refresh, ARefreshIsDoneOnlyWhenTheAuctionGotItsPage) {
     Inserer("110000000101", 1, 3);
     Inserer("110000000102", 1, 4);
     Charger();
@@ -460,7 +460,7 @@ TEST_F(Rafraichissement, ARefreshIsDoneOnlyWhenTheAuctionGotItsPage) {
 
 // The refreshed auction's new end moves it up the list: it stays the selected one, and the
 // price the user was typing for it is still in its box.
-TEST_F(Rafraichissement, TheSelectedAuctionStaysSelectedAfterARefresh) {
+TEST_F(Refresh, TheSelectedAuctionStaysSelectedAfterARefresh) {
     Inserer("110000000101", 1, 10);
     Inserer("110000000102", 1, 11);  // its page ends on 20 December, before the other one
     Charger();
@@ -481,7 +481,7 @@ TEST_F(Rafraichissement, TheSelectedAuctionStaysSelectedAfterARefresh) {
 // A quit while the item page is awaited: the refresh of one auction and the refresh of all
 // end without sending anything more (no further item page, no official-time request), also
 // when the program keeps handling events afterwards.
-TEST_F(Rafraichissement, NothingIsSentAfterAQuitDuringARefresh) {
+TEST_F(Refresh, NothingIsSentAfterAQuitDuringARefresh) {
     const struct {
         const char* nom;
         void (*rafraichir)();

@@ -14,7 +14,7 @@ namespace {
 
 QString Refus(int ligne) { return Gestion_Langues::Get_Texte_Enregistrement(1, ligne); }
 
-class Enregistrements_Refuses : public Test_Encheres {
+class RefusedSaves : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -34,7 +34,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Enregistrements_Refuses, ACommentIsNeitherMarkedSavedNorDropped) {
+TEST_F(RefusedSaves, ACommentIsNeitherMarkedSavedNorDropped) {
     Fenetre().T_Commentaire->setPlainText(QStringLiteral("nouveau"));
     ui::Photo_Ajouter_Commentaire_Click();
     EXPECT_EQ(Titre(), QStringLiteral("Commentaire sur l'objet (non enregistré)"));
@@ -55,7 +55,7 @@ TEST_F(Enregistrements_Refuses, ACommentIsNeitherMarkedSavedNorDropped) {
     EXPECT_EQ(Tab_Commentaire_Enchere[1], "ancien");
 }
 
-TEST_F(Enregistrements_Refuses, ABidOrderIsNeitherShownRecordedNorShownCancelled) {
+TEST_F(RefusedSaves, ABidOrderIsNeitherShownRecordedNorShownCancelled) {
     const QString statut_0 = Gestion_Langues::Get_Texte_Statut_Enchere(0);
     const QString statut_1 = Gestion_Langues::Get_Texte_Statut_Enchere(1);
     ui::Desactiver_Photo_Annuler();
@@ -82,7 +82,7 @@ TEST_F(Enregistrements_Refuses, ABidOrderIsNeitherShownRecordedNorShownCancelled
     EXPECT_EQ(Valeur("Enchere", "200", "Prix_Max"), "15");
 }
 
-TEST_F(Enregistrements_Refuses, WarningsAreNotTakenInMemory) {
+TEST_F(RefusedSaves, WarningsAreNotTakenInMemory) {
     Fenetre().Check_Fin_Enchere->setChecked(false);
     Fenetre().Check_A_Chaque_Nouvelle_Enchere->setChecked(true);
     const qint16 fin = Tab_Avertir_Fin_Enchere[1];

@@ -31,7 +31,7 @@
 
 namespace {
 
-class Fermeture : public ::testing::Test {
+class Shutdown : public ::testing::Test {
 protected:
     void SetUp() override {
         Application_En_Fermeture = false;
@@ -52,7 +52,7 @@ protected:
 
 bool Cachee(const QWidget& w) { return !w.isVisible() || w.isMinimized(); }
 
-TEST_F(Fermeture, LaCaseDeFermetureCacheLaFenetreAvecLaNoticeTantQuElleEstVoulue) {
+TEST_F(Shutdown, TheCloseBoxHidesTheWindowWithTheNoticeWhileItIsWanted) {
     ui::Application& f = ui::Application::Instance();
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
@@ -75,7 +75,7 @@ TEST_F(Fermeture, LaCaseDeFermetureCacheLaFenetreAvecLaNoticeTantQuElleEstVoulue
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
 }
 
-TEST_F(Fermeture, SansZoneDeNotificationLaFenetreRestaureeEstDeNouveauAffichee) {
+TEST_F(Shutdown, WithoutATrayTheRestoredWindowIsShownAgain) {
     // Without a tray the close box minimises; the user brings the window back from the
     // taskbar, and the program knows it is shown again (busy window over it, pop-up).
     if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a tray is available";
@@ -96,14 +96,14 @@ TEST_F(Fermeture, SansZoneDeNotificationLaFenetreRestaureeEstDeNouveauAffichee) 
     ::Progression::Unload();
 }
 
-TEST_F(Fermeture, UneFermetureDuProgrammeQuiQuittePasse) {
+TEST_F(Shutdown, AShutdownOfTheProgramThatQuitsGoesThrough) {
     Application_En_Fermeture = true;
     EXPECT_TRUE(ui::Application::Instance().close());
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
     Application_En_Fermeture = false;
 }
 
-TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionnaire) {
+TEST_F(Shutdown, QuittingDuringAWaitKeepsTheWindowsUntilTheHandlerEnds) {
     QList<int> fins;
     ui::Definir_Terminer_Programme([&](int code) { fins.append(code); });
     // "&Quitter" chosen from the tray menu while a question waits for its answer.
@@ -132,7 +132,7 @@ TEST_F(Fermeture, QuitterPendantUneAttenteLaisseLesFenetresJusquALaFinDuGestionn
     Application_En_Fermeture = false;
 }
 
-TEST_F(Fermeture, LesReglagesOuvertsDeuxFoisRestentUneFenetre) {
+TEST_F(Shutdown, SettingsOpenedTwiceStayOneWindow) {
     ui::Application::Instance().Photo_Configuration->click();
     ASSERT_TRUE(ui::Configuration::Charge());
     ui::Configuration* premiere = &ui::Configuration::Instance();
@@ -145,7 +145,7 @@ TEST_F(Fermeture, LesReglagesOuvertsDeuxFoisRestentUneFenetre) {
     ui::Configuration::Decharger();
 }
 
-TEST_F(Fermeture, LImageDeMiseAJour) {
+TEST_F(Shutdown, TheUpdatePicture) {
     // No update offered: nothing, no folder asked.
     ui::Photo_MAJ_Click();
     EXPECT_EQ(dossiers_demandes_, 0);

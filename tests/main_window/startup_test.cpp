@@ -31,7 +31,7 @@ namespace {
 
 const Date kHeureFaux = Dates::De(2026, 12, 12, 14, 0, 0);  // the fake site's official time
 
-class Demarrage_Programme : public ::testing::Test {
+class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(verrous_.isValid());
@@ -88,7 +88,7 @@ public:
     std::unique_ptr<Limite_Taille_Fichiers> limite_;
 };
 
-TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEbay) {
+TEST_F(StartUp, ReachesTheMainWindowWithTheListsAndTheEbayClock) {
     ui::Form_Load();
 
     // The log, then the refresh at start (on in a fresh database) of the one auction,
@@ -142,7 +142,7 @@ TEST_F(Demarrage_Programme, ArriveALaFenetrePrincipaleAvecLesListesEtLHorlogeEba
     EXPECT_TRUE(fins_.isEmpty());
 }
 
-TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAuDemarrage) {
+TEST_F(StartUp, RefreshCountdownAndRefreshAtStartUp) {
     ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
     base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 600"));
     base_.Executer(QStringLiteral("delete from Enchere"));
@@ -171,7 +171,7 @@ TEST_F(Demarrage_Programme, CompteAReboursDuRafraichissementEtRafraichissementAu
 // The store undoes the start-up refresh (as a full disk does): the main window shows the
 // auction as stored, and its status line says that the refresh could not be stored, after
 // the start-up log has gone.
-TEST_F(Demarrage_Programme, UnRafraichissementAuDemarrageNonEnregistreEstSignale) {
+TEST_F(StartUp, AnUnsavedStartUpRefreshIsTold) {
     site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
     ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
     base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Titre_Enchere <> OLD.Titre_Enchere "
@@ -189,7 +189,7 @@ TEST_F(Demarrage_Programme, UnRafraichissementAuDemarrageNonEnregistreEstSignale
     EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 1), QStringLiteral(" Lampe"));
 }
 
-TEST_F(Demarrage_Programme, CompteARebours) {
+TEST_F(StartUp, Countdown) {
     ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
     base_.Executer(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 600, "
                                   "Rafraichir_Encheres_Au_Demarrage = -1"));
@@ -200,7 +200,7 @@ TEST_F(Demarrage_Programme, CompteARebours) {
     EXPECT_FALSE(::Demarrage::T_Message.contains(QStringLiteral("Rafraichissement")));
 }
 
-TEST_F(Demarrage_Programme, UneMiseAJourProposeeEstAnnonceeEtDemandeeALaFin) {
+TEST_F(StartUp, AnOfferedUpdateIsAnnouncedAndAskedAtTheEnd) {
     site_.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://pivex.example/Pivex_1_11_36.zip");
     ui::Form_Load();
     EXPECT_TRUE(::Demarrage::T_Message.contains(
@@ -215,20 +215,20 @@ TEST_F(Demarrage_Programme, UneMiseAJourProposeeEstAnnonceeEtDemandeeALaFin) {
     EXPECT_TRUE(f.isVisible());
 }
 
-TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
+TEST_F(StartUp, AFailureStopsTheStartUpWithItsText) {
     struct Cas {
         const char* nom;
-        std::function<void(Demarrage_Programme&)> preparer;
+        std::function<void(StartUp&)> preparer;
         QString journal;
     };
     const Cas cas[] = {
         {"pas d'Internet",
-         [](Demarrage_Programme& t) { t.site_.Definir(QStringLiteral("/"), Faux_Ebay::Reponse::Page("absent", 404)); },
+         [](StartUp& t) { t.site_.Definir(QStringLiteral("/"), Faux_Ebay::Reponse::Page("absent", 404)); },
          QStringLiteral("Connexion à la base de données  OK\r\nChargement des paramètres de la configuration  OK\r\n"
                         "Vérification de la connexion Internet\r\n"
                         "Connexion impossible ! Vérifiez votre pare-feu et relancez l'application...\r\n")},
         {"pas de configuration",
-         [](Demarrage_Programme& t) {
+         [](StartUp& t) {
              ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
              t.base_.Executer(QStringLiteral("delete from Config"));
              Gestion_BDD::Fermer_Base_De_Donnees();
@@ -238,9 +238,9 @@ TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
         // A database that opens but cannot be written (its journal cannot grow) is refused
         // like one that cannot be opened.
         {"base qui refuse l'écriture",
-         [](Demarrage_Programme& t) { t.limite_ = std::make_unique<Limite_Taille_Fichiers>(1024); },
+         [](StartUp& t) { t.limite_ = std::make_unique<Limite_Taille_Fichiers>(1024); },
          QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
-        {"base absente", [](Demarrage_Programme& t) { QFile::remove(t.base_.Fichier()); },
+        {"base absente", [](StartUp& t) { QFile::remove(t.base_.Fichier()); },
          QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
     };
     for (const Cas& c : cas) {
@@ -277,7 +277,7 @@ TEST_F(Demarrage_Programme, UnEchecArreteLeDemarrageAvecSonTexte) {
     EXPECT_EQ(hotes, Hotes::Hotes_Test_Connexion);
 }
 
-TEST_F(Demarrage_Programme, FermerLaFenetreDeDemarragePendantUneAttenteArreteTout) {
+TEST_F(StartUp, ClosingTheStartUpWindowDuringAWaitStopsEverything) {
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html>accueil</html>");
     lente.Delai_Ms = 400;
     site_.Definir(QStringLiteral("/"), lente);
@@ -299,7 +299,7 @@ TEST_F(Demarrage_Programme, FermerLaFenetreDeDemarragePendantUneAttenteArreteTou
     EXPECT_FALSE(ui::Systray::Charge());
 }
 
-TEST_F(Demarrage_Programme, UneSecondeCopieEstRefusee) {
+TEST_F(StartUp, ASecondCopyIsRefused) {
     Class_Mutex autre;
     bool deja = false;
     qint32 h = autre.CreateOwnedMutex(Gestion_Mutex::Nom_Mutex_Application, deja);
@@ -318,7 +318,7 @@ TEST_F(Demarrage_Programme, UneSecondeCopieEstRefusee) {
     autre.CloseMutex(h);
 }
 
-TEST_F(Demarrage_Programme, QuitterArreteLesMinuteriesFermeLaBaseEtLibereLeVerrou) {
+TEST_F(StartUp, QuittingStopsTheTimersClosesTheDatabaseAndReleasesTheGuard) {
     ui::Form_Load();
     ASSERT_TRUE(ui::Application::Charge());
     Etat_Application::Timer_Gestion_Connexion().start();
@@ -343,7 +343,7 @@ TEST_F(Demarrage_Programme, QuitterArreteLesMinuteriesFermeLaBaseEtLibereLeVerro
     EXPECT_EQ(fins_, QList<int>{0});
 }
 
-TEST_F(Demarrage_Programme, HorlogeDeSecoursSansLaPageDHeure) {
+TEST_F(StartUp, FallbackClockWithoutTheTimePage) {
     site_.Definir(Hotes::Chemin_Heure_Officielle, Faux_Ebay::Reponse::Page("<html>rien</html></html>"));
     ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
     base_.Executer(QStringLiteral("UPDATE Config SET date_heure_ebay = '01/01/1900 01:01:01', "
@@ -359,7 +359,7 @@ TEST_F(Demarrage_Programme, HorlogeDeSecoursSansLaPageDHeure) {
     EXPECT_EQ(Heure_Ebay_Synchro, Dates::De(2026, 12, 12, 15, 30, 0));
 }
 
-TEST(Horloge_De_Secours, DepuisCeQueLaConfigurationAChargé) {
+TEST(FallbackClock, SinceTheSettingsLoaded) {
     Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 12, 15, 30, 0); });
     // Stored pair: eBay 10:00:00 when the computer said 09:59:30; 5 h 30 min 30 s since.
     Heure_Ebay_Courante = Dates::De(2026, 12, 12, 10, 0, 0);

@@ -11,7 +11,7 @@ using namespace Fenetre_Actions;
 
 namespace {
 
-class Avertissements : public Test_Encheres {
+class Warnings : public Test_Encheres {
 protected:
     void SetUp() override {
         Test_Encheres::SetUp();
@@ -49,7 +49,7 @@ QString Texte(int ligne) { return Gestion_Langues::Get_Texte_General(1, ligne); 
 
 }  // namespace
 
-TEST_F(Avertissements, NothingTickedStoresMinusOneEverywhere) {
+TEST_F(Warnings, NothingTickedStoresMinusOneEverywhere) {
     Inserer("100", 7200, QStringLiteral("Avertir_Secondes_Avant_Fin_Enchere = 600, Avertir_Fin_Enchere = 1"));
     Charger_En_Cours();
     ui::Photo_Valider_Avertir_Click();
@@ -58,7 +58,7 @@ TEST_F(Avertissements, NothingTickedStoresMinusOneEverywhere) {
     EXPECT_EQ(Etat_Application::T_Statut, "");
 }
 
-TEST_F(Avertissements, RefusedSettingsStoreNothing) {
+TEST_F(Warnings, RefusedSettingsStoreNothing) {
     // Two hours left, current price 10.
     Inserer("100", 7200, QStringLiteral("Enchere_En_Cours = 10"));
     Charger_En_Cours();
@@ -91,7 +91,7 @@ TEST_F(Avertissements, RefusedSettingsStoreNothing) {
     }
 }
 
-TEST_F(Avertissements, AcceptedSettingsAreStoredAndKept) {
+TEST_F(Warnings, AcceptedSettingsAreStoredAndKept) {
     Inserer("100", 7200, QStringLiteral("Enchere_En_Cours = 10"));
     Charger_En_Cours();
     ui::Application& f = Fenetre();
@@ -120,7 +120,7 @@ TEST_F(Avertissements, AcceptedSettingsAreStoredAndKept) {
     EXPECT_EQ(f.T_Montant_A_Depasser->text(), "12,5");
 }
 
-TEST_F(Avertissements, TimeLeftIsCountedOnTheSitesClock) {
+TEST_F(Warnings, TimeLeftIsCountedOnTheSitesClock) {
     // The American site runs 9 hours behind the eBay clock; its end is in its own time,
     // two hours from now. An auction that has ended refuses every time.
     Inserer("100", 7200 - 9 * 3600, QStringLiteral("Pays_Site_Ebay = 9"));
@@ -144,7 +144,7 @@ TEST_F(Avertissements, TimeLeftIsCountedOnTheSitesClock) {
     EXPECT_EQ(Stocke("200"), "-1/-1/-1/-1/-1");
 }
 
-TEST_F(Avertissements, BoxesDriveTheirInputs) {
+TEST_F(Warnings, BoxesDriveTheirInputs) {
     ui::Application& f = Fenetre();
     f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
     EXPECT_TRUE(f.C_Heures_Avant_Fin->isEnabled());
@@ -165,7 +165,7 @@ TEST_F(Avertissements, BoxesDriveTheirInputs) {
     EXPECT_EQ(f.T_Montant_A_Depasser->text(), "15,25");
 }
 
-TEST_F(Avertissements, AnyKeyReleasedInTheListsPutsThePlaceholderBack) {
+TEST_F(Warnings, AnyKeyReleasedInTheListsPutsThePlaceholderBack) {
     ui::Application& f = Fenetre();
     f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
     f.C_Heures_Avant_Fin->setCurrentIndex(4);
@@ -179,7 +179,7 @@ TEST_F(Avertissements, AnyKeyReleasedInTheListsPutsThePlaceholderBack) {
 
 // Text put into a duration list without a key (the box's menu, a drop, the selection paste)
 // goes the way typed text goes: the placeholder comes back, and validating stores nothing.
-TEST_F(Avertissements, PastedDurationsAreRefused) {
+TEST_F(Warnings, PastedDurationsAreRefused) {
     Inserer("100", 7200);
     Charger_En_Cours();
     const QString avant = Stocke();

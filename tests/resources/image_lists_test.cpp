@@ -35,7 +35,7 @@ const Liste kListes[] = {
     {"message", ui::Image_Message, ui::Nombre_Images_Message},
 };
 
-TEST(Listes_Images, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
+TEST(ImageLists, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
     for (const auto& liste : kListes) {
         SCOPED_TRACE(liste.nom);
         for (int i = 1; i <= liste.nombre; ++i) {
@@ -46,7 +46,7 @@ TEST(Listes_Images, EveryIndexOfEveryListRendersAndOutOfRangeIsNull) {
     }
 }
 
-TEST(Listes_Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
+TEST(ImageLists, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
     for (int i : {1, 2, 12}) {
         const QPixmap p = ui::Image_Liste2(i);
         EXPECT_EQ(p.size(), QSize(32, 32));
@@ -56,7 +56,7 @@ TEST(Listes_Images, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
         if (i != 1 && i != 2 && i != 12) { EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i; }
 }
 
-TEST(Listes_Images, SizesAreThoseTheWindowsLayOut) {
+TEST(ImageLists, SizesAreThoseTheWindowsLayOut) {
     for (int i = 1; i <= ui::Nombre_Images_Liste1; ++i)
         EXPECT_EQ(ui::Image_Liste1(i).size(), QSize(32, 24)) << i;
     for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::Image_Liste2(i).size(), QSize(32, 32)) << i;
@@ -83,7 +83,7 @@ TEST(Listes_Images, SizesAreThoseTheWindowsLayOut) {
     EXPECT_EQ(ui::Image_Liste2(40).size(), ui::Image_Liste2(41).size());
 }
 
-TEST(Listes_Images, PicturesAreDistinctWhereTheyMustBe) {
+TEST(ImageLists, PicturesAreDistinctWhereTheyMustBe) {
     // Each state of a button, each face and each blink phase must be told apart.
     const auto differentes = [](const QPixmap& a, const QPixmap& b) {
         return a.size() != b.size() || a.toImage() != b.toImage();
@@ -98,7 +98,7 @@ TEST(Listes_Images, PicturesAreDistinctWhereTheyMustBe) {
     EXPECT_TRUE(differentes(ui::Image_Message(3), ui::Image_Message(4)));
 }
 
-TEST(Listes_Images, NamedPicturesAndIcons) {
+TEST(ImageLists, NamedPicturesAndIcons) {
     for (const char* nom : {"demarrage_fond", "message_fond", "progression_fond", "configuration", "site_editeur",
                             "barre_evaluations", "astuce_bouton", "astuce_icone", "application"})
         EXPECT_TRUE(A_Du_Dessin(ui::Image_Nommee(QString::fromLatin1(nom)))) << nom;
@@ -118,7 +118,7 @@ void Noter(QtMsgType type, const QMessageLogContext&, const QString& texte) {
     if (type != QtDebugMsg && type != QtInfoMsg) Avertissements << texte;
 }
 
-TEST(Listes_Images, EverySvgIsCompiledInAndDrawsWithoutWarning) {
+TEST(ImageLists, EverySvgIsCompiledInAndDrawsWithoutWarning) {
     const QDir dossier(QStringLiteral(PIVEX_SOURCE_DIR "/resources/pictures"));
     const QStringList fichiers = dossier.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(fichiers.isEmpty());
@@ -148,7 +148,7 @@ TEST(Listes_Images, EverySvgIsCompiledInAndDrawsWithoutWarning) {
     qInstallMessageHandler(ancien);
 }
 
-TEST(Listes_Images, RepeatedCallsGiveTheSamePicture) {
+TEST(ImageLists, RepeatedCallsGiveTheSamePicture) {
     EXPECT_EQ(ui::Image_Liste2(13).cacheKey(), ui::Image_Liste2(13).cacheKey());
 }
 

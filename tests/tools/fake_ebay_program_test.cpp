@@ -21,7 +21,7 @@
 
 namespace {
 
-class Programme_Faux_Ebay : public ::testing::Test {
+class FakeEbayProgram : public ::testing::Test {
 protected:
     void TearDown() override {
         if (programme_.state() != QProcess::NotRunning) {
@@ -81,7 +81,7 @@ const Demo_Ebay::Annonce* Annonce_Demo(const QString& numero) {
     return nullptr;
 }
 
-TEST_F(Programme_Faux_Ebay, ItemsEndTheirTimeAfterTheClockStartsWithTheirPictures) {
+TEST_F(FakeEbayProgram, ItemsEndTheirTimeAfterTheClockStartsWithTheirPictures) {
     // A start two minutes before a new year: the first ends cross into January, so every
     // site's form writes a new month and year.
     ASSERT_TRUE(Lancer({QStringLiteral("--time"), QStringLiteral("31 dec 2026 23:58:00 CET")})) << journal_.toStdString();
@@ -127,7 +127,7 @@ TEST_F(Programme_Faux_Ebay, ItemsEndTheirTimeAfterTheClockStartsWithTheirPicture
     EXPECT_GE(dans_cinq_minutes, 1);  // a person sees an end within five minutes
 }
 
-TEST_F(Programme_Faux_Ebay, DelayHoldsBackThePathsOwnReply) {
+TEST_F(FakeEbayProgram, DelayHoldsBackThePathsOwnReply) {
     ASSERT_TRUE(Lancer({QStringLiteral("--fault"), QStringLiteral("/ws/eBayISAPI.dll?EbayTime=delay:1500")}));
     qint64 attente = 0;
     const QByteArray page = Obtenir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), QStringLiteral("cgi1.ebay.fr"), &attente);
@@ -139,7 +139,7 @@ TEST_F(Programme_Faux_Ebay, DelayHoldsBackThePathsOwnReply) {
 
 // The fake clock is eBay France's: it starts at the France time, written with its zone,
 // on a machine whose own clock is far from France (here UTC+14).
-TEST_F(Programme_Faux_Ebay, ClockStartsAtTheFranceTimeWhateverTheMachinesZone) {
+TEST_F(FakeEbayProgram, ClockStartsAtTheFranceTimeWhateverTheMachinesZone) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TZ"), QStringLiteral("LOIN-14"));
     programme_.setProcessEnvironment(env);
@@ -156,7 +156,7 @@ TEST_F(Programme_Faux_Ebay, ClockStartsAtTheFranceTimeWhateverTheMachinesZone) {
 }
 
 // France time from any instant: CET in winter, CEST in summer, around both changes.
-TEST(Heure_France, WinterAndSummerTimeAroundTheChanges) {
+TEST(FranceTime, WinterAndSummerTimeAroundTheChanges) {
     struct Cas {
         QDateTime utc;
         const char* france;
@@ -172,7 +172,7 @@ TEST(Heure_France, WinterAndSummerTimeAroundTheChanges) {
         EXPECT_EQ(Demo_Ebay::Texte_Heure(Demo_Ebay::Heure_France(c.utc)), QByteArray(c.france)) << c.france;
 }
 
-TEST_F(Programme_Faux_Ebay, FixedDatesTimeFormatAndItsHelp) {
+TEST_F(FakeEbayProgram, FixedDatesTimeFormatAndItsHelp) {
     ASSERT_TRUE(Lancer({QStringLiteral("--fixed-dates")}));
     QFile fixture(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
@@ -195,7 +195,7 @@ TEST_F(Programme_Faux_Ebay, FixedDatesTimeFormatAndItsHelp) {
 
 // The start script runs the site built from its sources as they are now, not a copy left
 // by an earlier build: here a stand-in build tool replaces the stale program it finds.
-TEST(Script_Faux_Ebay, BuildsTheSiteBeforeStartingAnExistingCopy) {
+TEST(FakeEbayScript, BuildsTheSiteBeforeStartingAnExistingCopy) {
     QTemporaryDir arbre;
     ASSERT_TRUE(arbre.isValid());
     const QDir racine(arbre.path());

@@ -68,7 +68,7 @@ bool Mettre_A_Jour(const QString& numero, const QString& titre, qint32 nombre_en
     return Mettre_A_Jour_Enchere_BDD(e);
 }
 
-class Enregistrements : public Test_Base {
+class AuctionRecords : public Test_Base {
 protected:
     std::unique_ptr<Dao::Recordset> Ligne(const QString& numero = "110012345678") {
         auto rs = Base().OpenRecordset("SELECT * FROM Enchere where Numero_Objet = '" + numero + "'");
@@ -83,7 +83,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Enregistrements, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
+TEST_F(AuctionRecords, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
     ASSERT_TRUE(Ajouter({}));
     const QString instruction = Instruction();
     auto rs = Ligne();
@@ -121,7 +121,7 @@ TEST_F(Enregistrements, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Enregistrements, AddFlagRules) {
+TEST_F(AuctionRecords, AddFlagRules) {
     struct Cas { double prix; qint16 prix_max, chaque, fin, motors; int a_prix_max, a_chaque, a_fin, a_motors; };
     const Cas cas[] = {
         {0, 1, 1, 1, 1, 1, -1, 1, 1},        // no new-bid warning before a price
@@ -145,7 +145,7 @@ TEST_F(Enregistrements, AddFlagRules) {
     }
 }
 
-TEST_F(Enregistrements, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
+TEST_F(AuctionRecords, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
     struct Cas { const char* ecrit; const char* relu; };
     const Cas cas[] = {
         {"l'objet d'art", "l'objet d'art"},
@@ -175,7 +175,7 @@ TEST_F(Enregistrements, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
     EXPECT_EQ(Nombre_Lignes(), 6);
 }
 
-TEST_F(Enregistrements, RefreshChangesTheElevenPageColumnsOnly) {
+TEST_F(AuctionRecords, RefreshChangesTheElevenPageColumnsOnly) {
     ASSERT_TRUE(Ajouter({}));
     ASSERT_TRUE(Enregistrer_Parametres_Enchere("110012345678", 20.5, 9, 1, 1));
     ASSERT_TRUE(Enregistrer_Commentaire_Enchere("110012345678", "note"));
@@ -203,7 +203,7 @@ TEST_F(Enregistrements, RefreshChangesTheElevenPageColumnsOnly) {
     EXPECT_EQ(rs->Fields("Avertir_Secondes_Avant_Fin_Enchere").Vers_Long(), 600);
 }
 
-TEST_F(Enregistrements, BidOrderWarningsStatusAndDelete) {
+TEST_F(AuctionRecords, BidOrderWarningsStatusAndDelete) {
     ASSERT_TRUE(Ajouter({}));
     ASSERT_TRUE(Enregistrer_Avertissements_Enchere("110012345678", -1, 45.5, -1, 1, -1));
     ASSERT_TRUE(Modifier_Statut_Enchere("110012345678", 8, 1));
@@ -251,7 +251,7 @@ std::vector<Procedure> Procedures() {
 }
 }  // namespace
 
-TEST_F(Enregistrements, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) {
+TEST_F(AuctionRecords, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) {
     ASSERT_TRUE(Ajouter({}));
     for (const QString& mauvais : {QString("1' OR '1'='1"), QString("1 2"), QString(""), QString("12a")}) {
         for (const Procedure& p : Procedures()) {
@@ -270,7 +270,7 @@ TEST_F(Enregistrements, ItemNumbersThatAreNotDigitsAreRefusedWithTheDiagnostic) 
     EXPECT_EQ(Ligne()->Fields("Statut_Enchere").Vers_Integer(), 0);
 }
 
-TEST_F(Enregistrements, EngineErrorsGoToEachProceduresFile) {
+TEST_F(AuctionRecords, EngineErrorsGoToEachProceduresFile) {
     ASSERT_TRUE(Ajouter({}));
     EXPECT_FALSE(Ajouter({})) << "a second row for one item is refused";
     EXPECT_TRUE(base_.Diagnostic("Debug3.err").startsWith(PIVEX_VERSION " \r\nUNIQUE constraint failed"));
@@ -282,7 +282,7 @@ TEST_F(Enregistrements, EngineErrorsGoToEachProceduresFile) {
     }
 }
 
-TEST_F(Enregistrements, TheUnassignedDateIsStoredAsItsDay) {
+TEST_F(AuctionRecords, TheUnassignedDateIsStoredAsItsDay) {
     // Date zero is 30/12/1899 00:00:00, a valid date; it reads back as zero.
     Enchere_En_Memoire e;
     e.Numero_Objet = "5";

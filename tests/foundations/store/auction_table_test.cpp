@@ -6,7 +6,7 @@
 
 namespace {
 
-class TableEncheres : public ::testing::Test {
+class AuctionTable : public ::testing::Test {
 protected:
     void SetUp() override { Gestion_Application::Vider_Table_Encheres(); }
 
@@ -24,7 +24,7 @@ protected:
 
 // A row placed at an index leaves every array ending there: rows below kept, rows above
 // cut, rows skipped below blank (0, "", False), whatever each array held before.
-TEST_F(TableEncheres, EveryArrayEndsAtThePlacedRow) {
+TEST_F(AuctionTable, EveryArrayEndsAtThePlacedRow) {
     using Gestion_Application::Ajouter_Enchere_En_Memoire;
     Ajouter_Enchere_En_Memoire(1, Enchere("a", 1));
     Ajouter_Enchere_En_Memoire(2, Enchere("b", 2));

@@ -233,7 +233,7 @@ TEST_F(DaoBase, FieldsByNameInAnyCase) {
     EXPECT_THROW(rs->Fields("Absente"), Erreur);
 }
 
-TEST(DaoValeur, Conversions) {
+TEST(DaoValue, Conversions) {
     const Valeur null;
     EXPECT_THROW(null.Vers_Entier(), Erreur);
     EXPECT_THROW(null.Vers_Texte(), Erreur);

@@ -28,7 +28,7 @@ void Regler_Options(bool valeur) {
 
 }  // namespace
 
-TEST(Base_De_Donnees, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
+TEST(Database, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
     Base_Temporaire base(false);
     Compte_Ebay_Utilisateur = "moi";
     ASSERT_TRUE(QFile::remove(base.Fichier()));
@@ -47,7 +47,7 @@ TEST(Base_De_Donnees, OpenFailsWithItsDiagnosticAndCreatesNoFile) {
 
 // Opening proves that the store can write: a database whose journal cannot be written is
 // refused at start-up like one that cannot be opened, instead of losing the run's saves.
-TEST(Base_De_Donnees, OpeningRefusesADatabaseThatCannotBeWritten) {
+TEST(Database, OpeningRefusesADatabaseThatCannotBeWritten) {
     Base_Temporaire base(false);
     {
         // Files may not grow past 1 KiB: the diagnostic still fits, the journal does not.
@@ -62,7 +62,7 @@ TEST(Base_De_Donnees, OpeningRefusesADatabaseThatCannotBeWritten) {
     EXPECT_TRUE(Ouvrir_Base_De_Donnees());
 }
 
-TEST(Base_De_Donnees, OpeningRefusesADatabaseOnAFullDisk) {
+TEST(Database, OpeningRefusesADatabaseOnAFullDisk) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");
@@ -82,7 +82,7 @@ TEST(Base_De_Donnees, OpeningRefusesADatabaseOnAFullDisk) {
     Texte_Erreurs.clear();
 }
 
-TEST(Base_De_Donnees, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
+TEST(Database, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
     Base_Temporaire base;
     Regler_Options(false);
     Option_Avertir_Secondes_Avant_Fin = 600;
@@ -100,9 +100,9 @@ TEST(Base_De_Donnees, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
     EXPECT_FALSE(base.Diagnostic_Existe("Debug42.err"));
 }
 
-class Configuration : public Test_Base {};
+class StoredSettings : public Test_Base {};
 
-TEST_F(Configuration, OnlyOneReadsAsYes) {
+TEST_F(StoredSettings, OnlyOneReadsAsYes) {
     struct Cas { const char* valeur; bool attendu; };
     for (const Cas& c : {Cas{"-1", false}, Cas{"0", false}, Cas{"2", false}, Cas{"1", true}, Cas{"1.0", true}}) {
         base_.Executer(QString("UPDATE Config SET Rafraichir_Encheres_Au_Demarrage = %1, Telechargement_Images_Encheres = %1, "
@@ -116,7 +116,7 @@ TEST_F(Configuration, OnlyOneReadsAsYes) {
     }
 }
 
-TEST_F(Configuration, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
+TEST_F(StoredSettings, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
     Periode_Rafraichissement = -1;
     Option_Rafraichir_Au_Demarrage = true;
     Option_Telechargement_Images = Option_Avertir_Fin_Enchere = false;
@@ -149,7 +149,7 @@ TEST_F(Configuration, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
 }
 
 // The warnings new auctions get live in the Config row beside the other settings.
-TEST_F(Configuration, NewAuctionWarningsRoundTrip) {
+TEST_F(StoredSettings, NewAuctionWarningsRoundTrip) {
     struct Cas { qint32 secondes; bool nouvelle_enchere; bool fin; const char* stocke; };
     const Cas cas[] = {
         {5400, true, false, "5400/1/-1"},
@@ -189,7 +189,7 @@ TEST_F(Configuration, NewAuctionWarningsRoundTrip) {
     }
 }
 
-TEST_F(Configuration, ClockPairRoundTripsToTheSecond) {
+TEST_F(StoredSettings, ClockPairRoundTripsToTheSecond) {
     const Date ebay = Dates::De(2007, 3, 1, 8, 4, 5);
     const Date systeme = Dates::De(2026, 12, 31, 23, 59, 59);
     ASSERT_TRUE(Enregistrer_Heure_Ebay(ebay, systeme));
@@ -201,7 +201,7 @@ TEST_F(Configuration, ClockPairRoundTripsToTheSecond) {
     EXPECT_EQ(Lire("SELECT month(date_heure_ebay) AS m FROM Config", "m").Vers_Entier(), 3);
 }
 
-TEST_F(Configuration, MissingRowLoadsNothingWithoutDiagnosticAndSavesSilently) {
+TEST_F(StoredSettings, MissingRowLoadsNothingWithoutDiagnosticAndSavesSilently) {
     base_.Executer("delete from Config");
     Periode_Rafraichissement = 42;
     EXPECT_FALSE(Charger_Configuration());
@@ -212,7 +212,7 @@ TEST_F(Configuration, MissingRowLoadsNothingWithoutDiagnosticAndSavesSilently) {
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Configuration, ANullColumnStopsTheLoadAfterTheColumnsBeforeIt) {
+TEST_F(StoredSettings, ANullColumnStopsTheLoadAfterTheColumnsBeforeIt) {
     base_.Executer("UPDATE Config SET Secondes_Avant_Rafraichir = 60, Rafraichir_Encheres_Au_Demarrage = NULL");
     Periode_Rafraichissement = 0;
     Option_Rafraichir_Au_Demarrage = true;
@@ -222,7 +222,7 @@ TEST_F(Configuration, ANullColumnStopsTheLoadAfterTheColumnsBeforeIt) {
     EXPECT_EQ(base_.Diagnostic("Debug42.err"), PIVEX_VERSION " \r\nUtilisation incorrecte de Null");
 }
 
-TEST_F(Configuration, EngineErrorsGoToEachProceduresFile) {
+TEST_F(StoredSettings, EngineErrorsGoToEachProceduresFile) {
     base_.Executer("DROP TABLE Config");
     base_.Executer("DROP TABLE Enchere");
     EXPECT_FALSE(Enregistrer_Heure_Ebay(Date(), Date()));
@@ -236,7 +236,7 @@ TEST_F(Configuration, EngineErrorsGoToEachProceduresFile) {
         EXPECT_EQ(base_.Diagnostic(c.fichier), QString(PIVEX_VERSION " \r\nno such table: ") + c.table) << c.fichier;
 }
 
-TEST_F(Configuration, TriggersResetOnEveryRunningAuction) {
+TEST_F(StoredSettings, TriggersResetOnEveryRunningAuction) {
     EXPECT_TRUE(Desactiver_Declenchements_Encheres());  // empty table
     base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('1','01/01/2020 00:00:00', 1, 1)");
     base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('2','01/01/2020 00:00:00', 1, 5)");
@@ -245,7 +245,7 @@ TEST_F(Configuration, TriggersResetOnEveryRunningAuction) {
     EXPECT_EQ(Lire("SELECT sum(Statut_Enchere) AS t FROM Enchere", "t").Vers_Entier(), 2);
 }
 
-TEST(Texte_SQL, NumberForm) {
+TEST(SqlText, NumberForm) {
     struct Cas { double v; const char* texte; };
     const Cas cas[] = {{0, " 0"},       {-0.0, " 0"},          {0.5, " .5"},         {-0.5, "-.5"},
                        {12, " 12"},     {3600, " 3600"},       {-1, "-1"},           {12.5, " 12.5"},
@@ -256,7 +256,7 @@ TEST(Texte_SQL, NumberForm) {
     EXPECT_EQ(Drapeau_SQL(false), "-1");
 }
 
-TEST(Texte_SQL, EscapingAndRestoring) {
+TEST(SqlText, EscapingAndRestoring) {
     struct Cas { const char* entree; const char* preparee; const char* restauree; };
     const Cas cas[] = {
         {"l'objet", "l#$1$#objet", "l'objet"},
@@ -273,7 +273,7 @@ TEST(Texte_SQL, EscapingAndRestoring) {
     }
 }
 
-TEST(Texte_SQL, ItemNumbersAreDigitsOnly) {
+TEST(SqlText, ItemNumbersAreDigitsOnly) {
     for (const char* bon : {"0", "123456789012", "9"}) EXPECT_TRUE(Numero_Objet_Valide(bon)) << bon;
     for (const char* mauvais : {"", " 1", "1 ", "12a", "1'--", "1.5", "-1", "١٢", "１２"})
         EXPECT_FALSE(Numero_Objet_Valide(QString::fromUtf8(mauvais))) << mauvais;
@@ -281,7 +281,7 @@ TEST(Texte_SQL, ItemNumbersAreDigitsOnly) {
 
 // Writes grouped in a lot are stored when it ends; a store closed before (the program quits
 // in the middle) keeps the rows as they were; a lot inside a transaction leaves it alone.
-TEST(Lot_Ecritures, WritesAreKeptAtTheEndOnlyAndNeverHalfway) {
+TEST(WriteBatch, WritesAreKeptAtTheEndOnlyAndNeverHalfway) {
     Base_Temporaire base;
     base.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
                                  "VALUES ('1', 'avant', CDate('31/12/2099 12:00:00'))"));
@@ -320,7 +320,7 @@ TEST(Lot_Ecritures, WritesAreKeptAtTheEndOnlyAndNeverHalfway) {
 // The disk fills up in the middle of a lot: the engine undoes the lot by itself. The writes
 // that follow must not be kept one by one (part of a group is no group), and the end of the
 // lot says that nothing was stored. With room again, the next lot is stored whole.
-TEST(Lot_Ecritures, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
+TEST(WriteBatch, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath("disque");

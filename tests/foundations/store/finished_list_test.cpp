@@ -18,7 +18,7 @@ namespace {
 // "Today" for every test: Tuesday 31 March 2026, 14:30:00 on the computer's clock.
 const Date kMaintenant = Dates::De(2026, 3, 31, 14, 30, 0);
 
-class ListeTerminees : public Test_Base {
+class FinishedList : public Test_Base {
 protected:
     void SetUp() override {
         Dates::Definir_Maintenant([] { return kMaintenant; });
@@ -48,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ListeTerminees, FiltersAgainstToday) {
+TEST_F(FinishedList, FiltersAgainstToday) {
     using Dates::De;
     Inserer("1", De(2026, 3, 31, 0, 0, 0), 0);       // today, first second
     Inserer("2", De(2026, 3, 30, 23, 59, 59), 0);    // yesterday, last second
@@ -94,7 +94,7 @@ TEST_F(ListeTerminees, FiltersAgainstToday) {
     }
 }
 
-TEST_F(ListeTerminees, StatementTexts) {
+TEST_F(FinishedList, StatementTexts) {
     const QString debut = QStringLiteral("SELECT * FROM Enchere_Terminee");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, -1, -1), debut);
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 0, -1) + " ORDER BY Fin_Enchere",
@@ -115,7 +115,7 @@ TEST_F(ListeTerminees, StatementTexts) {
 // "Today" and "this year" are calendar ranges found through the index on the end: the same
 // rows as the year, month and day of each end worked out by the engine, at the edges of the
 // day and of the year, without reading the whole table.
-TEST_F(ListeTerminees, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
+TEST_F(FinishedList, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
     using Dates::De;
     const Date fins[] = {De(2026, 3, 31, 0, 0, 0),    De(2026, 3, 31, 23, 59, 59), De(2026, 3, 30, 23, 59, 59),
                          De(2026, 4, 1, 0, 0, 0),     De(2025, 3, 31, 14, 30, 0),  De(2026, 1, 1, 0, 0, 0),
@@ -160,7 +160,7 @@ TEST_F(ListeTerminees, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
     }
 }
 
-TEST_F(ListeTerminees, CellsArraysAndCaption) {
+TEST_F(FinishedList, CellsArraysAndCaption) {
     Inserer("555", Dates::De(2026, 3, 2, 9, 5, 7), 16, QStringLiteral("L#$1$#objet"), 13);
     Inserer("444", Dates::De(2026, 3, 1, 23, 0, 0), 0, QStringLiteral("a"), 9);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
@@ -187,7 +187,7 @@ TEST_F(ListeTerminees, CellsArraysAndCaption) {
     EXPECT_EQ(Etat_Application::Label_Encheres_Terminees, "Annonces terminées (0)");
 }
 
-TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
+TEST_F(FinishedList, SelectionWhenTheListShrinks) {
     for (int i = 1; i <= 4; ++i) Inserer(QString::number(i), Dates::De(2026, 3, i), 0);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
     // The selected last row is deleted: the new last row is selected.
@@ -207,7 +207,7 @@ TEST_F(ListeTerminees, SelectionWhenTheListShrinks) {
     EXPECT_EQ(Etat_Application::Grille_2().Row(), 1);
 }
 
-TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
+TEST_F(FinishedList, FailuresKeepWhatWasPlaced) {
     Inserer("1", Dates::De(2026, 3, 1), 0);
     Inserer("2", Dates::De(2026, 3, 2), 0);
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
@@ -230,7 +230,7 @@ TEST_F(ListeTerminees, FailuresKeepWhatWasPlaced) {
 
 // Thirty auctions a day fill the history past 32,767 rows in three years: every row is
 // listed, by a full load, by a filtered one and when rows are placed after an end.
-TEST_F(ListeTerminees, HistoryPast32767RowsIsListedWhole) {
+TEST_F(FinishedList, HistoryPast32767RowsIsListedWhole) {
     constexpr int kLignes = 40000;
     base_.Executer(QStringLiteral(
                        "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "

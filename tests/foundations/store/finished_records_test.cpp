@@ -12,7 +12,7 @@ using namespace Gestion_BDD;
 
 namespace {
 
-class Terminees : public Test_Base {
+class FinishedRecords : public Test_Base {
 protected:
     void SetUp() override { Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 31, 15, 0, 0); }); }
 
@@ -35,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Terminees, AddStatusAndDeleteOneRow) {
+TEST_F(FinishedRecords, AddStatusAndDeleteOneRow) {
     ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("123", Dates::De(2006, 12, 25, 14, 5, 9), "l'objet &amp; \"x\" 😀", 9, 3));
     EXPECT_EQ(Base().Derniere_Instruction(),
               "INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay) "
@@ -58,7 +58,7 @@ TEST_F(Terminees, AddStatusAndDeleteOneRow) {
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Terminees, DeletingTheShownRowsRemovesExactlyWhatTheListShows) {
+TEST_F(FinishedRecords, DeletingTheShownRowsRemovesExactlyWhatTheListShows) {
     struct Cas { qint16 type, periode; };
     const Cas cas[] = {{-1, -1}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {-1, 0}, {-1, 1}, {1, 0},
                        {1, 1},   {1, 2},  {0, 6},  {-1, 6}, {3, 5},  {1, 6}};
@@ -76,7 +76,7 @@ TEST_F(Terminees, DeletingTheShownRowsRemovesExactlyWhatTheListShows) {
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Terminees, MissedTypeWithAPeriodDeletesOnlyMissedRowsOfThePeriod) {
+TEST_F(FinishedRecords, MissedTypeWithAPeriodDeletesOnlyMissedRowsOfThePeriod) {
     Remplir();
     Supprimer_Encheres_Terminees_Affichees(1, 1);  // missed, since 25/12/2026 15:00:00
     const QStringList restants = Numeros();
@@ -89,7 +89,7 @@ TEST_F(Terminees, MissedTypeWithAPeriodDeletesOnlyMissedRowsOfThePeriod) {
     EXPECT_TRUE(Numeros().isEmpty());
 }
 
-TEST_F(Terminees, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
+TEST_F(FinishedRecords, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
     ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("1", Dates::De(2026, 1, 1), "t", 0, 0));
     EXPECT_FALSE(Ajouter_Enchere_Terminee_BDD("1','01/01/2026 00:00:00','x',0,0) --", Dates::De(2026, 1, 1), "t", 0, 0));
     EXPECT_FALSE(Supprimer_Enchere_Terminee_BDD("1' or '1'='1"));
@@ -111,7 +111,7 @@ TEST_F(Terminees, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
 }
 
 // The move of an ended auction: all or nothing, and one history row per item and end.
-TEST_F(Terminees, MoveToTheHistoryIsAllOrNothing) {
+TEST_F(FinishedRecords, MoveToTheHistoryIsAllOrNothing) {
     const Date fin = Dates::De(2026, 12, 30, 10, 0, 0);
     const auto en_cours = [](const QString& numero) {
         return Base()
@@ -165,7 +165,7 @@ TEST_F(Terminees, MoveToTheHistoryIsAllOrNothing) {
 
 // Inside a transaction already open (a lot of writes), the move is a part of it: a failed
 // move undoes its own writes only, a done one is kept by the outer commit.
-TEST_F(Terminees, MoveInsideAnOpenTransactionTakesPartInIt) {
+TEST_F(FinishedRecords, MoveInsideAnOpenTransactionTakesPartInIt) {
     base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('1', 'x', '30/12/2026 10:00:00')");
     base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('2', 'y', '30/12/2026 10:00:00')");
     base_.Executer("CREATE TRIGGER Refus BEFORE DELETE ON Enchere WHEN OLD.Numero_Objet = '2' "

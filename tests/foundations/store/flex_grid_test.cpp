@@ -101,7 +101,7 @@ TEST(FlexGrid, SettingRowOrColCollapsesTheSelection) {
 
 // ---- Gestion_Grilles ------------------------------------------------------------------
 
-class GrillesTest : public ::testing::Test {
+class GlobalGrids : public ::testing::Test {
 protected:
     void SetUp() override {
         Etat_Application::Grille_1().Reinitialiser();
@@ -109,14 +109,14 @@ protected:
     }
 };
 
-TEST_F(GrillesTest, GlobalGridsHaveTheirColumns) {
+TEST_F(GlobalGrids, GlobalGridsHaveTheirColumns) {
     EXPECT_EQ(Etat_Application::Grille_1().Cols(), 7);
     EXPECT_EQ(Etat_Application::Grille_2().Cols(), 5);
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_2_Vide());
 }
 
-TEST_F(GrillesTest, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
+TEST_F(GlobalGrids, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
     const struct {
         void (*initialiser)();
         FlexGrid& grille;
@@ -148,7 +148,7 @@ TEST_F(GrillesTest, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
     }
 }
 
-TEST_F(GrillesTest, ViderKeepsOneBlankUncolouredRow) {
+TEST_F(GlobalGrids, ViderKeepsOneBlankUncolouredRow) {
     FlexGrid& g = Etat_Application::Grille_1();
     for (int r = 1; r <= 5; ++r) {
         if (r > 1) g.AddItem(QString());
@@ -176,7 +176,7 @@ TEST_F(GrillesTest, ViderKeepsOneBlankUncolouredRow) {
     EXPECT_TRUE(Gestion_Grilles::Verifier_Grille_1_Vide());
 }
 
-TEST_F(GrillesTest, SelectionnerSelectsTheWholeRowOrRefuses) {
+TEST_F(GlobalGrids, SelectionnerSelectsTheWholeRowOrRefuses) {
     FlexGrid& g = Etat_Application::Grille_2();
     g.TextMatrix(1, 0, QStringLiteral("a"));
     g.AddItem(QStringLiteral("b"));

@@ -10,7 +10,7 @@ namespace {
 
 const Date kHorloge = Dates::De(2026, 3, 10, 12, 0, 0);
 
-class ColorerTest : public ::testing::Test {
+class GridColours : public ::testing::Test {
 protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
@@ -48,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ColorerTest, FailureStatusesPaintTheRowRed) {
+TEST_F(GridColours, FailureStatusesPaintTheRowRed) {
     for (qint16 statut = 0; statut <= 16; ++statut) {
         SetUp();
         Tab_Statut_Enchere[2] = statut;
@@ -60,7 +60,7 @@ TEST_F(ColorerTest, FailureStatusesPaintTheRowRed) {
     }
 }
 
-TEST_F(ColorerTest, LastHourThresholdOnTheSiteClock) {
+TEST_F(GridColours, LastHourThresholdOnTheSiteClock) {
     const struct {
         qint16 site;
         qint64 secondes;  // from the eBay clock to the end, in the site's time
@@ -85,7 +85,7 @@ TEST_F(ColorerTest, LastHourThresholdOnTheSiteClock) {
     }
 }
 
-TEST_F(ColorerTest, RedRowLifecycle) {
+TEST_F(GridColours, RedRowLifecycle) {
     Ajouter(2, 3, 1, 1800);  // failed, in its last hour
     Colorer(2);
     EXPECT_TRUE(Fond_Rouge(2));
@@ -110,7 +110,7 @@ TEST_F(ColorerTest, RedRowLifecycle) {
     EXPECT_FALSE(Tab_Temps_Restant_En_Rouge[2]);
 }
 
-TEST_F(ColorerTest, SelectionStaysOnTheSelectedRow) {
+TEST_F(GridColours, SelectionStaysOnTheSelectedRow) {
     FlexGrid& g = Etat_Application::Grille_1();
     Selectionner_Ligne_Grille_1(1);
     Tab_Statut_Enchere[3] = 4;
@@ -128,7 +128,7 @@ TEST_F(ColorerTest, SelectionStaysOnTheSelectedRow) {
     EXPECT_EQ(g.Col(), 4);
 }
 
-TEST_F(ColorerTest, EmptyGridOrUnknownRowChangesNothing) {
+TEST_F(GridColours, EmptyGridOrUnknownRowChangesNothing) {
     Vider_Grille_1();
     Tab_Statut_Enchere[1] = 3;
     Colorer(1);

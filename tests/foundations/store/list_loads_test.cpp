@@ -48,7 +48,7 @@ QString Montant(double v) { return QString::number(v, 'G', 15).replace(QLatin1Ch
 
 QString Deux(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
-class Chargements : public Test_Base {
+class ListLoads : public Test_Base {
 protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
@@ -148,7 +148,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Chargements, RunningGridMatchesAPlainReadingOfTheRows) {
+TEST_F(ListLoads, RunningGridMatchesAPlainReadingOfTheRows) {
     Remplir_En_Cours();
     qint16 ligne = 0;
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne));
@@ -164,7 +164,7 @@ TEST_F(Chargements, RunningGridMatchesAPlainReadingOfTheRows) {
     EXPECT_EQ(Tab_Numero_Objet[39], Etat_Application::Grille_1().TextMatrix(39, 0));
 }
 
-TEST_F(Chargements, FinishedGridMatchesAPlainReadingOfTheRows) {
+TEST_F(ListLoads, FinishedGridMatchesAPlainReadingOfTheRows) {
     Remplir_Terminees();
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(Avec_Selection(Etat_Application::Grille_2()), Reference_Terminees(1));
@@ -179,7 +179,7 @@ TEST_F(Chargements, FinishedGridMatchesAPlainReadingOfTheRows) {
 
 // A bound view is reset once per load and follows the grid's selection at the end, rather
 // than following every row, cell and intermediate selection.
-TEST_F(Chargements, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
+TEST_F(ListLoads, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
     Remplir_En_Cours();
     Remplir_Terminees();
     for (FlexGrid* g : {&Etat_Application::Grille_1(), &Etat_Application::Grille_2()}) {
@@ -202,7 +202,7 @@ TEST_F(Chargements, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
 
 // Outside a load the grid still signals each change, and a load that fails part-way
 // still ends its update: the view is reset with the rows placed so far.
-TEST_F(Chargements, AFailingLoadStillEndsItsUpdate) {
+TEST_F(ListLoads, AFailingLoadStillEndsItsUpdate) {
     Remplir_En_Cours();
     base_.Executer(QStringLiteral("UPDATE Enchere SET Commentaire_Enchere = NULL WHERE Numero_Objet = '900020'"));
     FlexGrid& g = Etat_Application::Grille_1();
@@ -216,7 +216,7 @@ TEST_F(Chargements, AFailingLoadStillEndsItsUpdate) {
     EXPECT_EQ(cellules.count(), 1);
 }
 
-TEST(LectureDates, StoredFormReadsAsThePatternDoes) {
+TEST(DateReading, StoredFormReadsAsThePatternDoes) {
     const char* textes[] = {"2026-03-10 12:00:59", "2026-03-10T23:59:00", "2026-03-10", "2024-02-29 00:00:00",
                             "2026-02-29 00:00:00", "2026-13-01 00:00:00", "2026-03-10 24:00:00", "2026-03-10 12:00",
                             " 2026-03-10 12:00:00", "2026-3-10 12:00:00", "10/03/2026 12:00:00", "2026-03-10x12:00:00",
@@ -262,7 +262,7 @@ TEST(Formats, DatesFormattedAsTokensSay) {
               QStringLiteral("10000-01-01"));
 }
 
-TEST_F(Chargements, ColumnsByPositionAndByName) {
+TEST_F(ListLoads, ColumnsByPositionAndByName) {
     Remplir_Terminees();
     auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere_Terminee"));
     const int p = rs->Position(QStringLiteral("titre_ENCHERE"));
@@ -277,7 +277,7 @@ TEST_F(Chargements, ColumnsByPositionAndByName) {
 // the listed ones; every other change of the table (a row deleted or changed, every row
 // deleted, an insert undone) or of the grid makes it read the table again. Either way the
 // grid, its selection and the arrays are those of a plain reading.
-TEST_F(Chargements, WholeHistoryAfterChangesMatchesAPlainReading) {
+TEST_F(ListLoads, WholeHistoryAfterChangesMatchesAPlainReading) {
     Remplir_Terminees();
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
     Gestion_Grilles::Selectionner_Ligne_Grille_2(7);

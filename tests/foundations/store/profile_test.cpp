@@ -19,7 +19,7 @@ void Enregistrer_Infos_Utilisateur(QString compte) {
         Base().Execute("UPDATE Infos_Demo SET Compte_Ebay = '" + compte + "' WHERE ID=1");
 }
 
-class Profil : public Test_Base {
+class Profile : public Test_Base {
 protected:
     void SetUp() override { Compte_Ebay_Utilisateur.clear(); }
     QString Stocke() { return Base().OpenRecordset("SELECT * FROM Infos_Demo where ID=1")->Fields("Compte_Ebay").Vers_Texte(); }
@@ -27,7 +27,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Profil, NamesAreCodedStoredAndLoadedBack) {
+TEST_F(Profile, NamesAreCodedStoredAndLoadedBack) {
     struct Cas { const char* nom; const char* stocke; const char* relu; };
     const Cas cas[] = {
         {"O'Brien,Jr", "O#1Brien#2Jr", "O'Brien,Jr"},
@@ -48,13 +48,13 @@ TEST_F(Profil, NamesAreCodedStoredAndLoadedBack) {
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Profil, NoRowLoadsNothingWithoutDiagnostic) {
+TEST_F(Profile, NoRowLoadsNothingWithoutDiagnostic) {
     EXPECT_FALSE(Charger_Infos_Utilisateur());
     EXPECT_TRUE(Compte_Ebay_Utilisateur.isEmpty());
     EXPECT_TRUE(QDir(base_.Dossier()).entryList({"*.err"}).isEmpty());
 }
 
-TEST_F(Profil, NullNameAndEngineErrors) {
+TEST_F(Profile, NullNameAndEngineErrors) {
     base_.Executer("INSERT INTO Infos_Demo(ID, Compte_Ebay) VALUES (1, NULL)");
     Compte_Ebay_Utilisateur = "garde";
     EXPECT_FALSE(Charger_Infos_Utilisateur());

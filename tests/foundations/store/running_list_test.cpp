@@ -14,7 +14,7 @@ namespace {
 
 const Date kHorloge = Dates::De(2026, 3, 10, 12, 0, 0);
 
-class ListeEnCours : public Test_Base {
+class RunningList : public Test_Base {
 protected:
     void SetUp() override {
         Heure_Ebay_Courante = kHorloge;
@@ -51,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ListeEnCours, RowsCellsAndTableInEndOrder) {
+TEST_F(RunningList, RowsCellsAndTableInEndOrder) {
     Inserer("300", 7200);
     Inserer("100", 90000, 0,
             "Titre_Enchere = 'L#$1$#objet', Nombre_Encheres = 4, Enchere_En_Cours = 12.5, Prix_Max = 20, "
@@ -100,7 +100,7 @@ TEST_F(ListeEnCours, RowsCellsAndTableInEndOrder) {
     EXPECT_EQ(g.ColSel(), 6);
 }
 
-TEST_F(ListeEnCours, ReloadStartsFromDefaultColoursAndShrinksTheTable) {
+TEST_F(RunningList, ReloadStartsFromDefaultColoursAndShrinksTheTable) {
     Inserer("1", 100, 3);
     Inserer("2", 200000);
     ASSERT_TRUE(Charger());
@@ -115,7 +115,7 @@ TEST_F(ListeEnCours, ReloadStartsFromDefaultColoursAndShrinksTheTable) {
     EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "Annonces en cours (1)");
 }
 
-TEST_F(ListeEnCours, SelectionAfterTheListChanges) {
+TEST_F(RunningList, SelectionAfterTheListChanges) {
     const struct {
         int avant;     // auctions before
         int choisie;   // row selected before the reload (0: the header)
@@ -143,7 +143,7 @@ TEST_F(ListeEnCours, SelectionAfterTheListChanges) {
     }
 }
 
-TEST_F(ListeEnCours, EmptyTableKeepsTheArraysBehindABlankRow) {
+TEST_F(RunningList, EmptyTableKeepsTheArraysBehindABlankRow) {
     Inserer("1", 100);
     Inserer("2", 200);
     ASSERT_TRUE(Charger());
@@ -157,7 +157,7 @@ TEST_F(ListeEnCours, EmptyTableKeepsTheArraysBehindABlankRow) {
     EXPECT_EQ(Etat_Application::Label_Encheres_En_Cours, "Annonces en cours (0)");
 }
 
-TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
+TEST_F(RunningList, BadValueStopsTheLoadWithoutHalfARow) {
     const struct {
         const char* colonne;
         const char* valeur;
@@ -185,7 +185,7 @@ TEST_F(ListeEnCours, BadValueStopsTheLoadWithoutHalfARow) {
     }
 }
 
-TEST_F(ListeEnCours, ClosedDatabaseLeavesTheGridAlone) {
+TEST_F(RunningList, ClosedDatabaseLeavesTheGridAlone) {
     Inserer("1", 100);
     ASSERT_TRUE(Charger());
     Gestion_BDD::Fermer_Base_De_Donnees();

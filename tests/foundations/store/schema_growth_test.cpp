@@ -84,7 +84,7 @@ void Creer_Ancienne_Base(const QString& fichier) {
     base->Close();
 }
 
-class Croissance_Schema : public ::testing::Test {
+class SchemaGrowth : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dossier_.isValid());
@@ -105,7 +105,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Croissance_Schema, OpeningAnOlderDatabaseKeepsEveryRowAndAddsTheNewSettings) {
+TEST_F(SchemaGrowth, OpeningAnOlderDatabaseKeepsEveryRowAndAddsTheNewSettings) {
     ASSERT_FALSE(anciennes_colonnes_["Config"].contains("Avertir_Secondes_Avant_Fin_Enchere"));
     Definir_Dossier_Application(dossier_.path());
     ASSERT_TRUE(Ouvrir_Base_De_Donnees()) << Texte_Erreurs.toStdString();
@@ -135,7 +135,7 @@ TEST_F(Croissance_Schema, OpeningAnOlderDatabaseKeepsEveryRowAndAddsTheNewSettin
 
 // The list of added columns and schema.sql tell the same story: an upgraded database has
 // the columns, types and defaults of a fresh one.
-TEST_F(Croissance_Schema, AnUpgradedDatabaseHasTheColumnsOfAFreshOne) {
+TEST_F(SchemaGrowth, AnUpgradedDatabaseHasTheColumnsOfAFreshOne) {
     auto ancienne = Dao::Database::OpenDatabase(Fichier(), Mot_De_Passe_Base);
     Mettre_A_Niveau_Schema(*ancienne);
     auto fraiche = Dao::Database::OpenDatabase(QStringLiteral(PIVEX_FRESH_DATABASE), Mot_De_Passe_Base);
@@ -145,7 +145,7 @@ TEST_F(Croissance_Schema, AnUpgradedDatabaseHasTheColumnsOfAFreshOne) {
 
 // The build gives the program its database: the fresh one when it has none, else its own,
 // brought up to date in place; one it cannot read is left as it is and the step fails.
-TEST_F(Croissance_Schema, TheBuildNeverReplacesTheProgramsDatabase) {
+TEST_F(SchemaGrowth, TheBuildNeverReplacesTheProgramsDatabase) {
     const auto installer = [](const QString& cible) {
         QProcess outil;
         outil.start(QStringLiteral(PIVEX_TOOLS_DIR "/pivex_make_database"),
