@@ -165,33 +165,17 @@ public:
         auto Lire = [&] {
             // Everything waiting first, then how the connection ended: an orderly close or
             // a reset (or another error).
-            QByteArray recu;
-            int erreur = 0;
-            bool fin = false;
-            char morceau[16384];
-            for (;;) {
-                const ssize_t n = ::recv(descripteur, morceau, sizeof morceau, MSG_DONTWAIT);
-                if (n > 0) {
-                    recu.append(morceau, n);
-                    if (Winsock::Taille_Maximale() > 0 && recu_ + recu.size() > Winsock::Taille_Maximale()) break;
-                    continue;
-                }
-                if (n == 0) fin = true;
-                else if (errno == EINTR) continue;
-                else if (errno != EAGAIN && errno != EWOULDBLOCK) erreur = errno;
-                break;
-            }
-            if (!recu.isEmpty()) {
+            const Lecture_Descripteur l = Lire_Descripteur(descripteur, recu_, Winsock::Taille_Maximale());
+            if (!l.Recu.isEmpty()) {
                 Relancer();
-                debit.Octets += recu.size();
+                debit.Octets += l.Recu.size();
                 // A body whose length was stated ends when it is whole, whatever follows.
-                if (!Recevoir(recu)) return Finir(QString());
+                if (!Recevoir(l.Recu)) return Finir(QString());
             }
-            if (erreur != 0) {
-                Finir(erreur == ECONNRESET || erreur == ECONNABORTED || erreur == EPIPE
-                          ? QStringLiteral("connexion réinitialisée")
-                          : QString::fromLocal8Bit(std::strerror(erreur)));
-            } else if (fin) {
+            if (l.Erreur != 0) {
+                Finir(Erreur_De_Reinitialisation(l.Erreur) ? QStringLiteral("connexion réinitialisée")
+                                                           : QString::fromLocal8Bit(std::strerror(l.Erreur)));
+            } else if (l.Fin) {
                 Fin_De_Connexion();
                 Finir(QString());
             }

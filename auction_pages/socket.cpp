@@ -165,33 +165,38 @@ bool Winsock::Recevoir(const QByteArray& recu) {
     return descripteur_ >= 0 && etat_ == Connecte;
 }
 
-void Winsock::Sur_Lisible() {
-    if (descripteur_ < 0 || etat_ != Connecte) return;
-    // Everything waiting is read first, then the end: an orderly close (0) or a reset.
-    QByteArray recu;
-    int erreur = 0;
-    bool fin = false;
+Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite) {
+    Lecture_Descripteur l;
     char morceau[16384];
     for (;;) {
-        const ssize_t n = ::recv(descripteur_, morceau, sizeof morceau, MSG_DONTWAIT);
+        const ssize_t n = ::recv(descripteur, morceau, sizeof morceau, MSG_DONTWAIT);
         if (n > 0) {
-            recu.append(morceau, n);
-            if (g_taille_maximale > 0 && total_recu_ + recu.size() > g_taille_maximale) break;
+            l.Recu.append(morceau, n);
+            if (limite > 0 && deja + l.Recu.size() > limite) break;
             continue;
         }
         if (n == 0) {
-            fin = true;
+            l.Fin = true;
         } else if (errno == EINTR) {
             continue;
         } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            erreur = errno;
+            l.Erreur = errno;
         }
         break;
     }
-    if (!recu.isEmpty() && !Recevoir(recu)) return;
-    if (erreur != 0) {
-        Echouer_Systeme(erreur);
-    } else if (fin) {
+    return l;
+}
+
+bool Erreur_De_Reinitialisation(int erreur) { return erreur == ECONNRESET || erreur == EPIPE || erreur == ECONNABORTED; }
+
+void Winsock::Sur_Lisible() {
+    if (descripteur_ < 0 || etat_ != Connecte) return;
+    // Everything waiting is read first, then the end: an orderly close (0) or a reset.
+    const Lecture_Descripteur l = Lire_Descripteur(descripteur_, total_recu_, g_taille_maximale);
+    if (!l.Recu.isEmpty() && !Recevoir(l.Recu)) return;
+    if (l.Erreur != 0) {
+        Echouer_Systeme(l.Erreur);
+    } else if (l.Fin) {
         // The peer closed after sending: the reply is complete.
         Abandonner_Socket();
         etat_ = Fermeture_Distante;
@@ -212,8 +217,7 @@ void Winsock::Sur_Erreur_Socket() {
 }
 
 void Winsock::Echouer_Systeme(int erreur_systeme) {
-    const int numero = (erreur_systeme == ECONNRESET || erreur_systeme == EPIPE || erreur_systeme == ECONNABORTED)
-                           ? Erreur_Connexion_Reinitialisee
+    const int numero = Erreur_De_Reinitialisation(erreur_systeme) ? Erreur_Connexion_Reinitialisee
                            : erreur_systeme == ETIMEDOUT ? Erreur_Delai_Depasse : Erreur_Autre;
     Echouer(numero, QString::fromLocal8Bit(std::strerror(erreur_systeme)));
 }

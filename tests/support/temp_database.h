@@ -10,7 +10,8 @@
 
 class Base_Temporaire {
 public:
-    // Copies build/bin/Pivex.pvx; with ouvrir, also opens it as Gestion_BDD::Base_Encheres.
+    // Copies the fresh database the build keeps in build/resources/Pivex.pvx (never the
+    // program's own build/bin/Pivex.pvx); with ouvrir, also opens it as Gestion_BDD::Base_Encheres.
     explicit Base_Temporaire(bool ouvrir = true);
     ~Base_Temporaire();
     Base_Temporaire(const Base_Temporaire&) = delete;
