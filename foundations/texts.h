@@ -153,6 +153,17 @@ enum : int {
     Aucune_Mise_A_Jour = 51,          // "Aucune mise à jour n'est disponible"
 };
 }  // namespace Ligne_Enchere
+namespace Ligne_Onglet {
+enum : int {
+    Annonces_En_Cours = 2,   // "Annonces en cours"
+    Annonces_Terminees = 3,  // "Annonces terminées"
+};
+}  // namespace Ligne_Onglet
+namespace Ligne_Echec_Enchere {
+enum : int {
+    Enchere_Impossible = 1,  // "Impossible de placer l'enchère sur cet objet", then the cause's row
+};
+}  // namespace Ligne_Echec_Enchere
 
 namespace Gestion_Langues {
 

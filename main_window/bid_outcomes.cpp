@@ -39,8 +39,9 @@ qint16 Declenchement_Resultat_Enchere(qint16 code) { return (code == 6 || code =
 
 QString Message_Resultat_Enchere(qint16 code) {
     if (!Avec_Notification(code)) return QString();
-    QString texte = Get_Texte_Echec_Enchere(Langue_Francais, 1);
-    if (const int cause = Ligne_Cause(code)) texte += QLatin1Char(' ') + Get_Texte_Echec_Enchere(Langue_Francais, cause);
+    QString texte = Get_Texte_Echec_Enchere(Langue_Francais, Ligne_Echec_Enchere::Enchere_Impossible);
+    if (const int cause = Ligne_Cause(code))
+        texte += QLatin1Char(' ') + Get_Texte_Echec_Enchere(Langue_Francais, cause);
     return texte;
 }
 

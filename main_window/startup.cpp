@@ -220,7 +220,7 @@ void Form_Load() {
     if (MAJ_Disponible) {
         Ecrire(Texte_General(Ligne_General::Nouvelle_Mise_A_Jour));
         f.Photo_MAJ->setToolTip(Texte_General(Ligne_General::Mise_A_Jour_A_Telecharger));
-        f.Photo_MAJ->Montrer_Image(42);
+        f.Photo_MAJ->Montrer_Image(ui::Images_Liste2::Mise_A_Jour);
     }
 
     // eBay clock.

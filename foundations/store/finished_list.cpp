@@ -45,8 +45,8 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
 }
 
 QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint16 periode, Date maintenant) {
-    if (type < Type_Terminees::Toutes || type > Type_Terminees::Encheres_Placees || periode < Periode_Terminees::Toutes ||
-        periode > Periode_Terminees::Cette_Annee)
+    if (type < Type_Terminees::Toutes || type > Type_Terminees::Encheres_Placees ||
+        periode < Periode_Terminees::Toutes || periode > Periode_Terminees::Cette_Annee)
         throw Dao::Erreur(kArgumentIncorrect);
     using namespace Statuts_Enchere;
     QString sql = debut;
@@ -76,7 +76,8 @@ QString Clause_Filtre_Encheres_Terminees(const QString& debut, qint16 type, qint
     default:
         break;
     }
-    if (periode != Periode_Terminees::Toutes) sql += (type == Type_Terminees::Toutes) ? QStringLiteral(" where") : QStringLiteral(" and");
+    if (periode != Periode_Terminees::Toutes)
+        sql += (type == Type_Terminees::Toutes) ? QStringLiteral(" where") : QStringLiteral(" and");
 
     const Dates::Parties p = Dates::Decomposer(maintenant);
     auto depuis = [&sql](Date borne) {
@@ -157,10 +158,12 @@ void Ecrire_Ligne(FlexGrid& grille, int r, const Ligne_Terminee& l) {
 
 // Writes the count into the tab caption, then selects the row that a load keeps.
 void Finir_Chargement(FlexGrid& grille, int n, int ligne_memorisee) {
-    Etat_Application::Label_Encheres_Terminees = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) +
-                                            QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
+    Etat_Application::Label_Encheres_Terminees =
+        Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, Ligne_Onglet::Annonces_Terminees) +
+        QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
     Etat_Application::Signaler_Changement();
-    Gestion_Grilles::Selectionner_Ligne_Grille_2(Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee));
+    Gestion_Grilles::Selectionner_Ligne_Grille_2(
+        Gestion_Grilles::Ligne_Apres_Chargement(grille.Rows(), ligne_memorisee));
 }
 
 // What the grid and the arrays hold after a load of the whole list (no filter): the end of
@@ -212,9 +215,9 @@ bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
     }
     std::vector<Ligne_Terminee> lignes;
     try {
-        std::unique_ptr<Dao::Recordset> rs = base.OpenRecordset_Interne(QStringLiteral("SELECT * FROM Enchere_Terminee WHERE rowid IN (") +
-                                                                ids.join(QLatin1Char(',')) +
-                                                                QStringLiteral(") ORDER BY Fin_Enchere"));
+        std::unique_ptr<Dao::Recordset> rs =
+            base.OpenRecordset_Interne(QStringLiteral("SELECT * FROM Enchere_Terminee WHERE rowid IN (") +
+                                       ids.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY Fin_Enchere"));
         const Colonnes_Terminee colonnes(*rs);
         for (; !rs->Eof(); rs->MoveNext()) lignes.push_back(Lire_Ligne_Terminee(*rs, colonnes));
     } catch (const Dao::Erreur&) {

@@ -109,7 +109,8 @@ namespace Gestion_BDD {
 bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne) {
     FlexGrid& grille = Etat_Application::Grille_1();
     return Avec_Gestionnaire(QStringLiteral("Debug1.err"), [&] {
-        std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere ORDER BY Fin_Enchere"));
+        std::unique_ptr<Dao::Recordset> rs =
+            Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere ORDER BY Fin_Enchere"));
         const Colonnes_Enchere colonnes(*rs);
 
         const int ligne_memorisee = grille.Row() == 0 ? 1 : grille.Row();
@@ -132,8 +133,8 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
             ++n;
             const int r = grille.Rows() - 1;
 
-            const Date heure_site =
-                Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(e.Pays_Site_Ebay));
+            const Date heure_site = Dates::Ajouter_Heures(
+                Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(e.Pays_Site_Ebay));
             grille.TextMatrix(r, 0, e.Numero_Objet);
             grille.TextMatrix(r, 1, QLatin1Char(' ') % e.Titre_Enchere);
             grille.TextMatrix(r, 2, Gestion_Date_Heure::Formater_Temps_Restant(
@@ -154,8 +155,9 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
         mise_a_jour.reset();
         rs->Close();
 
-        Etat_Application::Label_Encheres_En_Cours = Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) +
-                                               QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
+        Etat_Application::Label_Encheres_En_Cours =
+            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, Ligne_Onglet::Annonces_En_Cours) +
+            QStringLiteral(" (") + QString::number(n) + QStringLiteral(")");
         Etat_Application::Signaler_Changement();
     });
 }
