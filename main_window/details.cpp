@@ -544,15 +544,27 @@ void Afficher_Photo_Enchere(qint16 ligne) {
     QLabel* photo = f.Photo_Enchere;
     if (!photo || !f.Cadre_Photo_Enchere) return;
 
-    const QImage image = Lire_Photo_Enchere(Tab_Numero_Objet.value(ligne));
-
     const QRect cadre = Cadre_En_Twips(f.Cadre_Photo_Enchere, photo);
+    // The picture is placed after its own size; a larger one than its place is decoded at
+    // the size it is shown (a picture of a few thousand pixels a side would take over a
+    // hundred megabytes whole).
+    QSize naturelle;
+    const QImage image = Lire_Photo_Enchere(Tab_Numero_Objet.value(ligne), [&](QSize source) {
+        naturelle = source;
+        const QRect p = Placer_Photo_Enchere(source.width() * kTwipsParPixel, source.height() * kTwipsParPixel, cadre);
+        const QSize taille(Vers_Pixels(p.width()), Vers_Pixels(p.height()));
+        return taille.width() < source.width() || taille.height() < source.height() ? taille : QSize();
+    });
+
     QPixmap affichee;
     QRect place;
     if (!image.isNull()) {
-        place = Placer_Photo_Enchere(image.width() * kTwipsParPixel, image.height() * kTwipsParPixel, cadre);
+        const QSize source = naturelle.isEmpty() ? image.size() : naturelle;
+        place = Placer_Photo_Enchere(source.width() * kTwipsParPixel, source.height() * kTwipsParPixel, cadre);
         const QSize taille(Vers_Pixels(place.width()), Vers_Pixels(place.height()));
-        affichee = QPixmap::fromImage(image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        affichee = QPixmap::fromImage(image.size() == taille
+                                          ? image
+                                          : image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
         // No picture of the item, or one that cannot be read: the default picture, never shrunk.
         affichee = Image_Liste2(Images_Liste2::Photo_Par_Defaut);

@@ -25,6 +25,7 @@
 #include "foundations/globals.h"
 #include "support/helper_process.h"
 #include "support/item_pictures.h"
+#include "support/process_memory.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -389,18 +390,6 @@ TEST_F(Notification, LargePictureIsHeldAtTheSizeItIsShown) {
 // The figure is the process's own: the load of the machine does not change it.
 constexpr const char* Variable_Dossier_Photo = "PIVEX_ESSAI_DOSSIER_PHOTO";
 
-// A line of /proc/self/status in kB ("VmHWM:" the peak resident memory, "VmRSS:" the
-// resident memory now), -1 when it cannot be read. getrusage's peak would not do: a
-// process started by another keeps the peak of its parent (here the test, which wrote the
-// picture).
-long Memoire_Ko(const QByteArray& cle) {
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith(cle)) return ligne.mid(cle.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The helper: the pop-up is up (placeholder shown) before the large picture's notice is
 // paged to; prints "PIC <growth of the peak, kB> RESIDENT <resident after, kB>". Exits with 3
 // when the picture shown is not the item's, 4 when the memory figures cannot be read.
@@ -413,15 +402,13 @@ int Montrer_Grande_Photo() {
     m.Ajouter_Message(QStringLiteral("Cette annonce est terminée"), QStringLiteral("778"), QStringLiteral("Lampe"));
     m.Afficher_Message();
     QCoreApplication::processEvents();
-    // The peak so far is brought down to the memory now where the system allows it.
-    if (QFile raz(QStringLiteral("/proc/self/clear_refs")); raz.open(QIODevice::WriteOnly)) raz.write("5");
-    const long avant = Memoire_Ko("VmHWM:");
+    const long avant = Memoire_Processus::Pic_Remis_A_Zero();
     if (avant < 0) return 4;
     m.Photo_Suivant_Click();
     QCoreApplication::processEvents();
-    const long pic = Memoire_Ko("VmHWM:") - avant;
+    const long pic = Memoire_Processus::Ko("VmHWM:") - avant;
     const QImage image = m.Photo_Enchere->pixmap().toImage();
-    std::printf("PIC %ld RESIDENT %ld\n", pic, Memoire_Ko("VmRSS:"));
+    std::printf("PIC %ld RESIDENT %ld\n", pic, Memoire_Processus::Ko("VmRSS:"));
     std::fflush(stdout);
     const QColor milieu = image.pixelColor(image.width() / 2, image.height() / 2);
     const bool photo = image.size() == m.Photo_Enchere->size() &&

@@ -10,8 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <iostream>
 
 #include "aux_windows/yes_no.h"
 #include "foundations/date_time.h"
@@ -23,7 +28,9 @@
 #include "main_window/application_window.h"
 #include "main_window/filters.h"
 #include "resources/image_lists.h"
+#include "support/helper_process.h"
 #include "support/item_pictures.h"
+#include "support/process_memory.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -500,6 +507,68 @@ TEST_F(Details, PictureOfTheItemOrTheDefaultOne) {
         EXPECT_EQ(f->Photo_Enchere->size(), ui::Image_Liste2(37).size());
         EXPECT_TRUE(Centree(f->Photo_Enchere->geometry()));
     }
+}
+
+// The main window shows, in a fresh process, an auction whose picture is 5700 x 5700 (130 MB
+// decoded whole): the process's peak resident memory grows by less than 60 MB. The picture
+// is written by the test and copied in by the helper, so that writing it costs the helper
+// nothing.
+constexpr const char* Variable_Grande_Photo = "PIVEX_ESSAI_GRANDE_PHOTO";
+
+// The helper: prints "PIC <growth of the peak, kB>"; exits with 3 when the picture shown is
+// not the item's at its place, 4 when the memory figures cannot be read, 5 when it cannot
+// set the auction up.
+int Montrer_Grande_Photo() {
+    Base_Temporaire base;
+    if (!QDir(base.Dossier()).mkpath(QStringLiteral("Pictures")) ||
+        !QFile::copy(qEnvironmentVariable(Variable_Grande_Photo), base.Dossier() + QStringLiteral("/Pictures/804.jpg")))
+        return 5;
+    base.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
+                                 "VALUES ('804', 'Objet 804', CDate('05/03/2007 18:30:00'))"));
+    Heure_Ebay_Courante = kHorloge;
+    Gestion_Application::Vider_Table_Encheres();
+    Gestion_Grilles::Initialisation_Grille_1();
+    ui::Application& f = ui::Application::Instance();
+    ui::Brancher_Details(f);
+    qint16 ligne = 0;
+    if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) return 5;
+    QCoreApplication::processEvents();
+    const long avant = Memoire_Processus::Pic_Remis_A_Zero();
+    if (avant < 0) return 4;
+    Etat_Application::Grille_1().Row(1);
+    Ligne_Selectionnee = 0;
+    ui::Grille_1_Click();
+    const long pic = Memoire_Processus::Ko("VmHWM:") - avant;
+    std::printf("PIC %ld\n", pic);
+    std::fflush(stdout);
+    const QImage image = f.Photo_Enchere->pixmap().toImage();
+    if (image.isNull() || image.size() != f.Photo_Enchere->size()) return 3;
+    if (!f.Cadre_Photo_Enchere->geometry().contains(f.Photo_Enchere->geometry())) return 3;
+    const QColor milieu = image.pixelColor(image.width() / 2, image.height() / 2);
+    return std::abs(milieu.green() - QColor(Qt::darkGreen).green()) <= 4 && milieu.red() <= 4 ? 0 : 3;
+}
+
+[[maybe_unused]] const bool grande_photo_enregistree =
+    Programme_Auxiliaire::Enregistrer("grande-photo-principale", Montrer_Grande_Photo);
+
+TEST(DetailsPicture, AVeryLargePictureIsDecodedAtTheSizeItIsShown) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier.path(), QStringLiteral("804"), QSize(5700, 5700), Qt::darkGreen));
+    QProcess aide;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Variable_Grande_Photo), dossier.path() + QStringLiteral("/Pictures/804.jpg"));
+    aide.setProcessEnvironment(env);
+    aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("grande-photo-principale"));
+    ASSERT_TRUE(aide.waitForFinished(120000)) << aide.errorString().toStdString();
+    const QByteArray sortie = aide.readAllStandardOutput();
+    EXPECT_EQ(aide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(aide.exitCode(), 0) << "3: not the item's picture at its place; 4: no memory figures; 5: no auction";
+    const QList<QByteArray> mots = sortie.mid(sortie.indexOf("PIC ")).trimmed().split(' ');
+    ASSERT_EQ(mots.size(), 2) << sortie.toStdString();
+    const long pic = mots[1].toLong();
+    std::cout << "peak growth " << pic / 1024 << " MB\n";
+    EXPECT_LT(pic, 60 * 1024);
 }
 
 TEST_F(Details, PictureThatCannotBeReadShowsTheDefaultNeverThePreviousOne) {
