@@ -21,6 +21,24 @@ protected:
         Etat_Application::Definir_Enabled(true);
     }
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+    // The user already has a file "ancien" of that name in the folder, then the update
+    // service's `nom` is downloaded as the interface does it (the timer's two steps); the
+    // busy window is gone and the main window usable again. Gives the file's path.
+    QString Telecharger_Sur_Ancien(const char* nom) {
+        const QString fichier = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
+        QFile ancien(fichier);
+        EXPECT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+        ancien.close();
+        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(nom);
+        Etat_Application::T_Statut.clear();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ_Timer();
+        Etat_Application::Timer_Telechargement_MAJ().stop();
+        EXPECT_FALSE(Progression::Charge);
+        EXPECT_TRUE(Etat_Application::Enabled);
+        return fichier;
+    }
     QTemporaryDir dossier;
 };
 }  // namespace
@@ -224,18 +242,7 @@ TEST_F(Update, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     Dossier_MAJ = dossier.path();
     for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip"}) {
         SCOPED_TRACE(nom);
-        const QString fichier = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
-        QFile ancien(fichier);
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien");
-        ancien.close();
-        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(nom);
-        Etat_Application::T_Statut.clear();
-        Etat_Application::Timer_Telechargement_MAJ_Timer();
-        Etat_Application::Timer_Telechargement_MAJ_Timer();
-        Etat_Application::Timer_Telechargement_MAJ().stop();
-        EXPECT_FALSE(Progression::Charge);
-        EXPECT_TRUE(Etat_Application::Enabled);
+        QFile ancien(Telecharger_Sur_Ancien(nom));
         EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
         EXPECT_EQ(Fichiers(), QStringList{QString::fromLatin1(nom)});
         ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
@@ -282,17 +289,7 @@ TEST_F(Update, TheLowestRateGivesUpADrippingFileOnly) {
     } cas[] = {{"Pivex_mobile.zip", true}, {"Pivex_goutte.zip", false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        QFile fichier(QDir(dossier.path()).filePath(QLatin1String(c.nom)));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write("ancien");
-        fichier.close();
-        Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + QLatin1String(c.nom);
-        Etat_Application::T_Statut.clear();
-        Etat_Application::Timer_Telechargement_MAJ_Timer();
-        Etat_Application::Timer_Telechargement_MAJ_Timer();
-        Etat_Application::Timer_Telechargement_MAJ().stop();
-        EXPECT_FALSE(Progression::Charge);
-        EXPECT_TRUE(Etat_Application::Enabled);
+        QFile fichier(Telecharger_Sur_Ancien(c.nom));
         EXPECT_EQ(Etat_Application::T_Statut,
                   c.reussi ? QString() : QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
         ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
