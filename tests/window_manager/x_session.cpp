@@ -81,9 +81,8 @@ QList<int> Nombres(const QString& texte) {
     return nombres;
 }
 
-}  // namespace
-
-bool Demarrer(const QString& ecran) {
+// One try at the screen and its window manager.
+bool Essayer_Demarrer(const QString& ecran) {
     for (const char* programme : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(programme)).isEmpty()) {
             raison_ = QStringLiteral("%1 not found (packages xvfb, openbox, x11-utils)").arg(QLatin1String(programme));
@@ -137,6 +136,19 @@ bool Demarrer(const QString& ecran) {
         QThread::msleep(20);
     }
     return true;
+}
+
+}  // namespace
+
+bool Demarrer(const QString& ecran) {
+    // Test programs start their screens side by side: a display that another Xvfb was just
+    // leaving may be handed out and then refuse openbox. A new screen is tried then, twice
+    // at most; a missing program fails at once.
+    for (int essai = 0; essai < 3; ++essai) {
+        if (Essayer_Demarrer(ecran)) return true;
+        if (raison_.contains(QLatin1String("not found"))) return false;
+    }
+    return false;
 }
 
 void Arreter() {
