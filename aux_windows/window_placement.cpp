@@ -40,7 +40,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
-        if (objet == fenetre_ && !fait_ && fenetre_->isVisible() && Cadre_Connu(*fenetre_)) {
+        if (objet == fenetre_ && !en_attente_ && fenetre_->isVisible() && Cadre_Connu(*fenetre_)) {
             switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
@@ -48,16 +48,9 @@ protected:
             case QEvent::UpdateRequest:
             case QEvent::ActivationChange:
             case QEvent::WindowActivate:
-            case QEvent::Paint: {
-                fait_ = true;
-                QPointer<QWidget> fenetre = fenetre_;
-                deleteLater();
-                // Out of the event being delivered: the move sends events of its own.
-                QTimer::singleShot(0, fenetre, [fenetre, placer = placer_] {
-                    if (fenetre) placer(*fenetre);
-                });
+            case QEvent::Paint:
+                Replacer_Si_Besoin();
                 break;
-            }
             default:
                 break;
             }
@@ -66,9 +59,27 @@ protected:
     }
 
 private:
+    // The frame may come in steps (extents told in parts after the first map): while the
+    // frame's size is not the one the window was last placed with, it is placed again, a
+    // few times at most, out of the event being delivered (the move sends events of its
+    // own). A move alone (the user dragging the window) is left as it is.
+    void Replacer_Si_Besoin() {
+        if (fenetre_->frameGeometry().size() == place_ || placements_ >= Placements_Maximum) return;
+        en_attente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            en_attente_ = false;
+            ++placements_;
+            placer_(*fenetre_);
+            place_ = fenetre_->frameGeometry().size();
+        });
+    }
+
+    static constexpr int Placements_Maximum = 3;
     QWidget* fenetre_;
     std::function<void(QWidget&)> placer_;
-    bool fait_ = false;
+    QSize place_;
+    int placements_ = 0;
+    bool en_attente_ = false;
 };
 
 void Centrer_Dans(QWidget& fenetre) {
