@@ -116,7 +116,10 @@ struct Mesure {
     // `zone`: where the text stands, in w's coordinates (none: not looked at).
     void Verifier(const QWidget* w, const QString& texte, int besoin, int place, const QRect& zone = QRect()) {
         if (besoin > place || (zone.isValid() && !Dans_Ses_Parents(w, zone)))
-            coupes << QStringLiteral("%1: \"%2\" (%3 px for %4)").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), texte).arg(besoin).arg(place);
+            coupes << QStringLiteral("%1: \"%2\" (%3 px for %4)")
+                          .arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), texte)
+                          .arg(besoin)
+                          .arg(place);
     }
 };
 
@@ -126,7 +129,11 @@ void Mesurer_Libelle(QLabel* l, Mesure& m) {
     const int drapeaux = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect texte = l->fontMetrics().boundingRect(zone, drapeaux, l->text());
     m.Verifier(l, l->text(), texte.width(), zone.width(), texte.intersected(l->rect()));
-    if (texte.height() > zone.height()) m.coupes << QStringLiteral("%1: \"%2\" (%3 px high for %4)").arg(l->objectName(), l->text()).arg(texte.height()).arg(zone.height());
+    if (texte.height() > zone.height())
+        m.coupes << QStringLiteral("%1: \"%2\" (%3 px high for %4)")
+                        .arg(l->objectName(), l->text())
+                        .arg(texte.height())
+                        .arg(zone.height());
 }
 
 void Mesurer_Bouton(QAbstractButton* b, Mesure& m) {
@@ -165,7 +172,8 @@ void Mesurer_Zone_Texte(QLineEdit* e, Mesure& m) {
     opt.initFrom(e);
     opt.rect = e->rect();
     opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const QRect zone = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    const QRect zone =
+        e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
     // Qt's text boxes keep 2 pixels on each side of their text.
     m.Verifier(e, e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4, zone.width(), zone);
 }
@@ -249,7 +257,8 @@ protected:
             const int code = r - 1;
             g1.TextMatrix(r, 0, QStringLiteral("12345678901%1").arg(r));
             g1.TextMatrix(r, 1, QLatin1Char(' ') + Titre_80);
-            g1.TextMatrix(r, 2, r % 2 ? QStringLiteral("08j 05h 40m 12s") : Gestion_Date_Heure::Formater_Temps_Restant(0));
+            g1.TextMatrix(r, 2,
+                          r % 2 ? QStringLiteral("08j 05h 40m 12s") : Gestion_Date_Heure::Formater_Temps_Restant(0));
             g1.TextMatrix(r, 3, QStringLiteral("128"));
             g1.TextMatrix(r, 4, QStringLiteral("12345,67"));
             g1.TextMatrix(r, 5, QStringLiteral("12345,67"));
@@ -262,16 +271,19 @@ protected:
         }
         f.T_Temps_Avant_Rafraichir->setText(QStringLiteral("08j 05h 40m 12s"));
         Etat_Application::Label_Encheres_En_Cours =
-            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 2) + QStringLiteral(" (1234)");
+            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, Ligne_Onglet::Annonces_En_Cours) +
+            QStringLiteral(" (1234)");
         Etat_Application::Label_Encheres_Terminees =
-            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, 3) + QStringLiteral(" (12345)");
+            Gestion_Langues::Get_Texte_Onglet(Gestion_Langues::Langue_Francais, Ligne_Onglet::Annonces_Terminees) +
+            QStringLiteral(" (12345)");
         f.Actualiser();
         // The detail panels with the widest values they show.
         f.T_Site_Ebay->setText(Gestion_Langues::Get_Texte_Site_Ebay(1, 13));
         f.T_Date_Heure_Ebay->setText(QStringLiteral("28/12/2026  23:59:58"));
         f.T_Numero_Objet->setText(QStringLiteral("123456789012"));
         f.T_Fin_Enchere->setText(QStringLiteral("28/12/26 - 23:59:58"));
-        for (QLineEdit* montant : {f.T_Prix, f.T_Prix_Total_Encheres, f.T_Montant_Achat_Immediat, f.T_Prix_Total_Achat_Immediat})
+        for (QLineEdit* montant :
+             {f.T_Prix, f.T_Prix_Total_Encheres, f.T_Montant_Achat_Immediat, f.T_Prix_Total_Achat_Immediat})
             montant->setText(QStringLiteral("12345.67 $ AU (12345.67 EUR)"));
         f.T_Frais_Livraison->setText(QStringLiteral("1234.56 $ AU"));
         f.T_Vendeur->setText(QStringLiteral("vendeur_de_montres_75"));
@@ -304,7 +316,8 @@ TEST_F(Appearance, QtTextsAreFrench) {
         QStringList lus;
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) lus << Lu(a->text());
-        for (const char* attendu : {"Couper", "Copier", "Coller"}) EXPECT_TRUE(lus.contains(attendu)) << lus.join('|').toStdString();
+        for (const char* attendu : {"Couper", "Copier", "Coller"})
+            EXPECT_TRUE(lus.contains(attendu)) << lus.join('|').toStdString();
         for (const QString& t : lus) EXPECT_FALSE(Anglais(t)) << t.toStdString();
     }
 
@@ -337,7 +350,8 @@ TEST_F(Appearance, FolderDialogShowsItsInstructionsInFrench) {
         // Above the folder list.
         for (QAbstractItemView* liste : dialogue->findChildren<QAbstractItemView*>()) {
             if (!liste->isVisibleTo(dialogue) || qobject_cast<QHeaderView*>(liste)) continue;
-            au_dessus = libelle->mapTo(dialogue, QPoint(0, libelle->height())).y() <= liste->mapTo(dialogue, QPoint()).y();
+            au_dessus =
+                libelle->mapTo(dialogue, QPoint(0, libelle->height())).y() <= liste->mapTo(dialogue, QPoint()).y();
             if (!au_dessus) break;
         }
         dialogue->reject();
@@ -486,7 +500,8 @@ TEST_F(Appearance, CheckBoxesArePaintedInThePanelBlue) {
          [] {
              ui::Application& f = ui::Application::Instance();
              return QList<QCheckBox*>{f.Check_Temps_Avant_Fin_Enchere, f.Check_Si_Enchere_Depasse_Montant,
-                                      f.Check_Si_Prix_Max_Depasse, f.Check_A_Chaque_Nouvelle_Enchere, f.Check_Fin_Enchere};
+                                      f.Check_Si_Prix_Max_Depasse, f.Check_A_Chaque_Nouvelle_Enchere,
+                                      f.Check_Fin_Enchere};
          }},
     };
     for (const Cas& c : cas) {
@@ -546,7 +561,8 @@ TEST_F(Appearance, WindowFramesAndDesignedSizes) {
     ui::Message& message = ui::Message::Instance();
     message.Ajouter_Message(General(46), QStringLiteral("123456789012"), Titre_80);
     message.Afficher_Message();
-    for (QWidget* w : {static_cast<QWidget*>(&demarrage), static_cast<QWidget*>(&occupe), static_cast<QWidget*>(&message)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&demarrage), static_cast<QWidget*>(&occupe), static_cast<QWidget*>(&message)})
         Montrer(*w);
     EXPECT_EQ(demarrage.size(), QSize(5175 / 15, 3255 / 15));
     EXPECT_EQ(demarrage.T_Message->geometry(), QRect(120 / 15, 970 / 15, 4935 / 15, 1850 / 15));

@@ -270,8 +270,8 @@ TEST_F(ValuesShownWhole, MinimumBidHintShowsWhole) {
     Traiter_Evenements();
     QLabel* libelle = f->Label_Prix_Minimum;
     const auto ecrire = [libelle](const QString& t) { libelle->setText(t); };
-    const QString debut = Gestion_Langues::Get_Texte_General(1, 74) + QLatin1Char(' ');
-    const QString fin = QLatin1Char(' ') + Gestion_Langues::Get_Texte_General(1, 75);
+    const QString debut = Gestion_Langues::Texte_General(Ligne_General::Saisissez) + QLatin1Char(' ');
+    const QString fin = QLatin1Char(' ') + Gestion_Langues::Texte_General(Ligne_General::Au_Minimum);
     for (const QString& devise : {QStringLiteral("NT $"), QStringLiteral("EUR"), QStringLiteral("$ AU")}) {
         const QString texte = debut + QStringLiteral("9999999.99 ") + devise + fin;
         SCOPED_TRACE(texte.toStdString());
@@ -298,7 +298,7 @@ TEST_F(ValuesShownWhole, PopUpShowsTheLongestTitleWhole) {
     ASSERT_EQ(Titre_Large.size(), 80);
     ui::Message& m = ui::Message::Instance();
     for (const QString& titre : {Titre_Capitales, Titre_Large}) {
-        m.Ajouter_Message(Gestion_Langues::Get_Texte_General(1, 46), QStringLiteral("123456789012"), titre);
+        m.Ajouter_Message(Gestion_Langues::Texte_General(Ligne_General::Annonce_Terminee), QStringLiteral("123456789012"), titre);
     }
     m.Afficher_Message();
     Traiter_Evenements();
