@@ -11,14 +11,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iostream>
 
 #include "aux_windows/sound.h"
@@ -391,7 +389,7 @@ TEST_F(Notification, LargePictureIsHeldAtTheSizeItIsShown) {
 constexpr const char* Variable_Dossier_Photo = "PIVEX_ESSAI_DOSSIER_PHOTO";
 
 // The helper: the pop-up is up (placeholder shown) before the large picture's notice is
-// paged to; prints "PIC <growth of the peak, kB> RESIDENT <resident after, kB>". Exits with 3
+// paged to; prints the growth of its peak memory meanwhile (Mesurer_Pic). Exits with 3
 // when the picture shown is not the item's, 4 when the memory figures cannot be read.
 int Montrer_Grande_Photo() {
     Definir_Dossier_Application(qEnvironmentVariable(Variable_Dossier_Photo));
@@ -402,14 +400,12 @@ int Montrer_Grande_Photo() {
     m.Ajouter_Message(QStringLiteral("Cette annonce est terminée"), QStringLiteral("778"), QStringLiteral("Lampe"));
     m.Afficher_Message();
     QCoreApplication::processEvents();
-    const long avant = Memoire_Processus::Pic_Remis_A_Zero();
-    if (avant < 0) return 4;
-    m.Photo_Suivant_Click();
-    QCoreApplication::processEvents();
-    const long pic = Memoire_Processus::Ko("VmHWM:") - avant;
+    const bool mesure = Memoire_Processus::Mesurer_Pic([&m] {
+        m.Photo_Suivant_Click();
+        QCoreApplication::processEvents();
+    });
+    if (!mesure) return 4;
     const QImage image = m.Photo_Enchere->pixmap().toImage();
-    std::printf("PIC %ld RESIDENT %ld\n", pic, Memoire_Processus::Ko("VmRSS:"));
-    std::fflush(stdout);
     const QColor milieu = image.pixelColor(image.width() / 2, image.height() / 2);
     const bool photo = image.size() == m.Photo_Enchere->size() &&
                        std::abs(milieu.green() - QColor(Qt::darkGreen).green()) <= 4 && milieu.red() <= 4;
@@ -421,21 +417,13 @@ int Montrer_Grande_Photo() {
 
 TEST_F(Notification, AVeryLargePictureIsDecodedAtTheSizeItIsShown) {
     ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier_.path(), "778", QSize(5700, 5700), Qt::darkGreen));
-    QProcess aide;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(Variable_Dossier_Photo), dossier_.path());
-    aide.setProcessEnvironment(env);
-    aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("grande-photo"));
-    ASSERT_TRUE(aide.waitForFinished(120000)) << aide.errorString().toStdString();
-    const QByteArray sortie = aide.readAllStandardOutput();
-    EXPECT_EQ(aide.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(aide.exitCode(), 0) << "3: the item's picture is not the one shown; 4: no memory figures";
-    const QList<QByteArray> mots = sortie.mid(sortie.indexOf("PIC ")).trimmed().split(' ');
-    ASSERT_EQ(mots.size(), 4) << sortie.toStdString();
-    const long pic = mots[1].toLong();
-    std::cout << sortie.toStdString();
-    std::cout << "peak growth " << pic / 1024 << " MB, resident after " << mots[3].toLong() / 1024 << " MB\n";
-    EXPECT_LT(pic, 60 * 1024);
+    const Memoire_Processus::Mesure m =
+        Memoire_Processus::Mesurer_Auxiliaire("grande-photo", Variable_Dossier_Photo, dossier_.path());
+    ASSERT_TRUE(m.Termine) << m.Sortie.toStdString();
+    EXPECT_EQ(m.Code, 0) << "3: the item's picture is not the one shown; 4: no memory figures";
+    ASSERT_GE(m.Pic_Ko, 0) << m.Sortie.toStdString();
+    std::cout << "peak growth " << m.Pic_Ko / 1024 << " MB, resident after " << m.Residente_Ko / 1024 << " MB\n";
+    EXPECT_LT(m.Pic_Ko, 60 * 1024);
 }
 
 // ---- placement and slide ----

@@ -10,12 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <iostream>
 
 #include "aux_windows/yes_no.h"
@@ -515,7 +513,7 @@ TEST_F(Details, PictureOfTheItemOrTheDefaultOne) {
 // nothing.
 constexpr const char* Variable_Grande_Photo = "PIVEX_ESSAI_GRANDE_PHOTO";
 
-// The helper: prints "PIC <growth of the peak, kB>"; exits with 3 when the picture shown is
+// The helper: prints the growth of its peak memory meanwhile (Mesurer_Pic); exits with 3 when the picture shown is
 // not the item's at its place, 4 when the memory figures cannot be read, 5 when it cannot
 // set the auction up.
 int Montrer_Grande_Photo() {
@@ -533,14 +531,12 @@ int Montrer_Grande_Photo() {
     qint16 ligne = 0;
     if (!Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)) return 5;
     QCoreApplication::processEvents();
-    const long avant = Memoire_Processus::Pic_Remis_A_Zero();
-    if (avant < 0) return 4;
-    Etat_Application::Grille_1().Row(1);
-    Ligne_Selectionnee = 0;
-    ui::Grille_1_Click();
-    const long pic = Memoire_Processus::Ko("VmHWM:") - avant;
-    std::printf("PIC %ld\n", pic);
-    std::fflush(stdout);
+    const bool mesure = Memoire_Processus::Mesurer_Pic([] {
+        Etat_Application::Grille_1().Row(1);
+        Ligne_Selectionnee = 0;
+        ui::Grille_1_Click();
+    });
+    if (!mesure) return 4;
     const QImage image = f.Photo_Enchere->pixmap().toImage();
     if (image.isNull() || image.size() != f.Photo_Enchere->size()) return 3;
     if (!f.Cadre_Photo_Enchere->geometry().contains(f.Photo_Enchere->geometry())) return 3;
@@ -555,20 +551,13 @@ TEST(DetailsPicture, AVeryLargePictureIsDecodedAtTheSizeItIsShown) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier.path(), QStringLiteral("804"), QSize(5700, 5700), Qt::darkGreen));
-    QProcess aide;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(Variable_Grande_Photo), dossier.path() + QStringLiteral("/Pictures/804.jpg"));
-    aide.setProcessEnvironment(env);
-    aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("grande-photo-principale"));
-    ASSERT_TRUE(aide.waitForFinished(120000)) << aide.errorString().toStdString();
-    const QByteArray sortie = aide.readAllStandardOutput();
-    EXPECT_EQ(aide.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(aide.exitCode(), 0) << "3: not the item's picture at its place; 4: no memory figures; 5: no auction";
-    const QList<QByteArray> mots = sortie.mid(sortie.indexOf("PIC ")).trimmed().split(' ');
-    ASSERT_EQ(mots.size(), 2) << sortie.toStdString();
-    const long pic = mots[1].toLong();
-    std::cout << "peak growth " << pic / 1024 << " MB\n";
-    EXPECT_LT(pic, 60 * 1024);
+    const Memoire_Processus::Mesure m = Memoire_Processus::Mesurer_Auxiliaire(
+        "grande-photo-principale", Variable_Grande_Photo, dossier.path() + QStringLiteral("/Pictures/804.jpg"));
+    ASSERT_TRUE(m.Termine) << m.Sortie.toStdString();
+    EXPECT_EQ(m.Code, 0) << "3: not the item's picture at its place; 4: no memory figures; 5: no auction";
+    ASSERT_GE(m.Pic_Ko, 0) << m.Sortie.toStdString();
+    std::cout << "peak growth " << m.Pic_Ko / 1024 << " MB\n";
+    EXPECT_LT(m.Pic_Ko, 60 * 1024);
 }
 
 TEST_F(Details, PictureThatCannotBeReadShowsTheDefaultNeverThePreviousOne) {
