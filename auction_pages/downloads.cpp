@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "auction_pages/chunked.h"
@@ -145,21 +144,10 @@ public:
                 std::clamp<qint64>(debit.Fin_Fenetre.remainingTime(), 0, std::numeric_limits<int>::max())));
         };
         auto Ecrire = [&] {
-            while (!a_envoyer.isEmpty()) {
-                const ssize_t n = ::send(descripteur, a_envoyer.constData(), static_cast<size_t>(a_envoyer.size()),
-                                         MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (n > 0) {
-                    a_envoyer.remove(0, n);
-                    Relancer();
-                } else if (n < 0 && errno == EINTR) {
-                    continue;
-                } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                    break;
-                } else {
-                    Finir(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EPIPE)));
-                    return;
-                }
-            }
+            const qsizetype avant = a_envoyer.size();
+            const int erreur = Envoyer_Descripteur(descripteur, a_envoyer);
+            if (a_envoyer.size() < avant) Relancer();
+            if (erreur != 0) return Finir(QString::fromLocal8Bit(std::strerror(erreur)));
             ecriture->setEnabled(!a_envoyer.isEmpty());
         };
         auto Lire = [&] {

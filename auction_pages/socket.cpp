@@ -90,19 +90,28 @@ void Winsock::SendData(const QString& texte) {
     Ecrire_En_Attente();
 }
 
-// Sends what the socket takes now; the rest waits until the descriptor is writable.
-void Winsock::Ecrire_En_Attente() {
-    while (!a_envoyer_.isEmpty()) {
-        const ssize_t n = ::send(descripteur_, a_envoyer_.constData(), static_cast<size_t>(a_envoyer_.size()),
+int Envoyer_Descripteur(int descripteur, QByteArray& a_envoyer) {
+    while (!a_envoyer.isEmpty()) {
+        const ssize_t n = ::send(descripteur, a_envoyer.constData(), static_cast<size_t>(a_envoyer.size()),
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
-            a_envoyer_.remove(0, n);
-            Relancer_Chien_De_Garde();
+            a_envoyer.remove(0, n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        Echouer_Systeme(n < 0 ? errno : EPIPE);
+        return n < 0 ? errno : EPIPE;
+    }
+    return 0;
+}
+
+// Sends what the socket takes now; the rest waits until the descriptor is writable.
+void Winsock::Ecrire_En_Attente() {
+    const qsizetype avant = a_envoyer_.size();
+    const int erreur = Envoyer_Descripteur(descripteur_, a_envoyer_);
+    if (a_envoyer_.size() < avant) Relancer_Chien_De_Garde();
+    if (erreur != 0) {
+        Echouer_Systeme(erreur);
         return;
     }
     if (ecriture_) ecriture_->setEnabled(!a_envoyer_.isEmpty());

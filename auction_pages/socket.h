@@ -106,6 +106,10 @@ struct Lecture_Descripteur {
     int Erreur = 0;
 };
 Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite);
+// Sends what the descriptor takes now (non-blocking) of a_envoyer, which keeps the rest
+// for when the descriptor is writable again; 0, or the system error that ended the
+// connection (errno's value).
+int Envoyer_Descripteur(int descripteur, QByteArray& a_envoyer);
 // A connection reset or aborted by the peer (rather than another system error).
 bool Erreur_De_Reinitialisation(int erreur);
 
