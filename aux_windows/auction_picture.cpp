@@ -22,14 +22,20 @@ QImage Lire_Photo_Enchere(const QString& numero_objet, const std::function<QSize
     // size and its time to the second.
     QImageReader lecteur(fichier);
     lecteur.setDecideFormatFromContent(true);
-    if (taille_affichee) {
-        // The header alone gives the picture's size; the decoder then scales as it decodes.
-        if (const QSize naturelle = lecteur.size(); !naturelle.isEmpty()) {
-            const QSize taille = taille_affichee(naturelle);
-            if (!taille.isEmpty()) lecteur.setScaledSize(taille);
-        }
+    if (!taille_affichee) return lecteur.read();
+    // The header alone gives the picture's size; the decoder then shrinks as it decodes.
+    const QSize naturelle = lecteur.size();
+    QSize taille;
+    if (!naturelle.isEmpty()) {
+        taille = taille_affichee(naturelle);
+        if (taille.width() < naturelle.width() || taille.height() < naturelle.height()) lecteur.setScaledSize(taille);
     }
-    return lecteur.read();
+    QImage image = lecteur.read();
+    if (image.isNull()) return image;
+    if (naturelle.isEmpty()) taille = taille_affichee(image.size());
+    if (!taille.isEmpty() && image.size() != taille)
+        image = image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 }  // namespace ui

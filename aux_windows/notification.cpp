@@ -474,10 +474,8 @@ void Message::Afficher_Image_Enchere() {
     const qreal echelle = devicePixelRatioF();
     const auto pixels = [echelle](QRect place) { return (QSizeF(place.size()) * echelle).toSize(); };
     QRect place;
-    bool placee = false;
     QImage photo = Lire_Photo_Enchere(m.Tab_Numeros_Objets.value(m.Index_Message_Courant), [&](QSize naturelle) {
         place = placer(naturelle);
-        placee = true;
         return pixels(place);
     });
     // A picture that cannot be read shows the placeholder too, never the previous notice's.
@@ -485,9 +483,6 @@ void Message::Afficher_Image_Enchere() {
     if (photo.isNull()) {
         place = placer(image.size());
     } else {
-        if (!placee) place = placer(photo.size());  // its size was only known once decoded
-        if (photo.size() != pixels(place))
-            photo = photo.scaled(pixels(place), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image = QPixmap::fromImage(std::move(photo));
         image.setDevicePixelRatio(echelle);
     }

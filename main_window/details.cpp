@@ -548,23 +548,15 @@ void Afficher_Photo_Enchere(qint16 ligne) {
     // The picture is placed after its own size; a larger one than its place is decoded at
     // the size it is shown (a picture of a few thousand pixels a side would take over a
     // hundred megabytes whole).
-    QSize naturelle;
+    QRect place;
     const QImage image = Lire_Photo_Enchere(Tab_Numero_Objet.value(ligne), [&](QSize source) {
-        naturelle = source;
-        const QRect p = Placer_Photo_Enchere(source.width() * kTwipsParPixel, source.height() * kTwipsParPixel, cadre);
-        const QSize taille(Vers_Pixels(p.width()), Vers_Pixels(p.height()));
-        return taille.width() < source.width() || taille.height() < source.height() ? taille : QSize();
+        place = Placer_Photo_Enchere(source.width() * kTwipsParPixel, source.height() * kTwipsParPixel, cadre);
+        return QSize(Vers_Pixels(place.width()), Vers_Pixels(place.height()));
     });
 
     QPixmap affichee;
-    QRect place;
     if (!image.isNull()) {
-        const QSize source = naturelle.isEmpty() ? image.size() : naturelle;
-        place = Placer_Photo_Enchere(source.width() * kTwipsParPixel, source.height() * kTwipsParPixel, cadre);
-        const QSize taille(Vers_Pixels(place.width()), Vers_Pixels(place.height()));
-        affichee = QPixmap::fromImage(image.size() == taille
-                                          ? image
-                                          : image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        affichee = QPixmap::fromImage(image);
     } else {
         // No picture of the item, or one that cannot be read: the default picture, never shrunk.
         affichee = Image_Liste2(Images_Liste2::Photo_Par_Defaut);
