@@ -1,6 +1,7 @@
 // Marker-chain search and UTF-8 repair on a page of about 300 KB.
 #include <benchmark/benchmark.h>
 
+#include "auction_pages/code_page.h"
 #include "foundations/extraction.h"
 #include "foundations/text_repair.h"
 #include "item_page_300k.h"
@@ -10,18 +11,7 @@
 namespace {
 
 // UTF-8 text read one byte per character as Windows-1252, as pages arrive.
-QString Lu_Comme_Cp1252(const QString& texte) {
-    QString r;
-    for (unsigned char b : texte.toUtf8()) {
-        static const char16_t haut[32] = {
-            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-        r += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
-    }
-    return r;
-}
+QString Lu_Comme_Cp1252(const QString& texte) { return Page_De_Codes::Depuis_Octets(texte.toUtf8()); }
 
 // A description of varied French text (see item_page_300k.h) between the head and the markers.
 QString Page_300_Ko() {

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "auction_pages/code_page.h"
+
 enum class Genre_Page { Variee, Variee_Double_Codage };
 
 inline const char* Nom_Genre_Page(Genre_Page genre) {
@@ -84,15 +86,7 @@ inline const Vocabulaire& Vocabulaire_Langue(const QString& langue) {
 inline bool Lettre_Accentuee(QChar c) { return c.unicode() >= 0xC0 && c.isLetter(); }
 
 // A text once garbled: its UTF-8 bytes read one per character as Windows-1252, as UTF-8 again.
-inline QByteArray Brouille(const QString& mot) {
-    static const char16_t haut[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString lu;
-    for (unsigned char b : mot.toUtf8()) lu += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
-    return lu.toUtf8();
-}
+inline QByteArray Brouille(const QString& mot) { return Page_De_Codes::Depuis_Octets(mot.toUtf8()).toUtf8(); }
 
 // About 300 KB of description in the language, drawn from the seed.
 inline QByteArray Description_Variee(const QString& langue, quint32 graine, bool double_codage) {
