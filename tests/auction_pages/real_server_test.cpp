@@ -13,6 +13,7 @@
 #include "foundations/date_time.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/database.h"
+#include "support/real_part.h"
 #include "support/http_test_base.h"
 #include "support/nginx_server.h"
 #include "support/temp_database.h"
@@ -34,10 +35,7 @@ protected:
     void SetUp() override {
         Test_Reseau::SetUp();
         QString raison;
-        if (!nginx.Demarrer(raison)) {
-            if (qEnvironmentVariableIsSet("CI")) FAIL() << raison.toStdString();
-            GTEST_SKIP() << raison.toStdString();
-        }
+        if (!nginx.Demarrer(raison)) PIVEX_SANS_PARTIE_REELLE(raison.toStdString());
         // A reply that the server keeps open must be handled as soon as it is whole, long
         // before this bound.
         Winsock::Definir_Delai_Sans_Progres(5000);

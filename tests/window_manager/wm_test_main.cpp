@@ -1,7 +1,8 @@
 // main() of the window-manager test programs: the X session is started before the
-// QApplication, which runs on the xcb platform there. CTest runs each program on a 1280x800
-// screen and on a 1920x1080 screen with the interface scaled by 1.5 (--screen=, --scale= on
-// the command line). Without the session the tests fail in CI and skip elsewhere.
+// QApplication, which runs on the xcb platform there. CTest runs each program under the
+// window managers it is registered with, on the screens users have (--wm=, --screen=,
+// --scale= on the command line; openbox on 1280x800 by default). Without the session the
+// tests fail in CI and skip elsewhere.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <vector>
@@ -21,6 +22,7 @@ class Etat_Initial_Par_Test : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     QString ecran = QStringLiteral("1280x800");
+    QString gestionnaire = QStringLiteral("openbox");
     QByteArray echelle;
     bool liste = false;
     std::vector<char*> arguments;
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         const QByteArray a(argv[i]);
         if (a.startsWith("--screen=")) ecran = QString::fromLatin1(a.mid(9));
         else if (a.startsWith("--scale=")) echelle = a.mid(8);
+        else if (a.startsWith("--wm=")) gestionnaire = QString::fromLatin1(a.mid(5));
         else {
             liste = liste || a.startsWith("--gtest_list_tests");
             arguments.push_back(argv[i]);
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
     argv = arguments.data();
 
     // Listing the tests needs no screen.
-    if (!liste && Session_X::Demarrer(ecran)) {
+    if (!liste && Session_X::Demarrer(ecran, gestionnaire)) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         if (!echelle.isEmpty()) qputenv("QT_SCALE_FACTOR", echelle);
     } else {

@@ -20,7 +20,26 @@ namespace {
 pid_t serveur_ = 0;
 pid_t gestionnaire_ = 0;
 QString affichage_;
+QString nom_gestionnaire_;
 QString raison_;
+
+// How each window manager is started alone, without a desktop session around it, and the
+// package it comes in.
+struct Gestionnaire_Connu {
+    const char* nom;
+    QStringList commande;
+    const char* paquet;
+};
+const QList<Gestionnaire_Connu>& Gestionnaires() {
+    static const QList<Gestionnaire_Connu> liste = {
+        {"openbox", {QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, "openbox"},
+        // icewm alone, with its task bar (which reserves the bottom of the screen).
+        {"icewm", {QStringLiteral("icewm")}, "icewm"},
+        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")},
+         "xfwm4"},
+    };
+    return liste;
+}
 
 // Starts the program; with `lie`, the program is ended when this test program ends, however
 // it ends (a test killed at its time-out leaves no X server behind).
@@ -82,10 +101,12 @@ QList<int> Nombres(const QString& texte) {
 }
 
 // One try at the screen and its window manager.
-bool Essayer_Demarrer(const QString& ecran) {
-    for (const char* programme : {"Xvfb", "openbox", "xprop", "xwininfo"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(programme)).isEmpty()) {
-            raison_ = QStringLiteral("%1 not found (packages xvfb, openbox, x11-utils)").arg(QLatin1String(programme));
+bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
+    for (const QString& programme : {QStringLiteral("Xvfb"), wm.commande.first(), QStringLiteral("xprop"),
+                                     QStringLiteral("xwininfo")}) {
+        if (QStandardPaths::findExecutable(programme).isEmpty()) {
+            raison_ = QStringLiteral("%1 not found (packages xvfb, %2, x11-utils)")
+                          .arg(programme, QLatin1String(wm.paquet));
             return false;
         }
     }
@@ -117,10 +138,10 @@ bool Essayer_Demarrer(const QString& ecran) {
     affichage_ = QLatin1Char(':') + QString::fromLatin1(numero);
     qputenv("DISPLAY", affichage_.toLocal8Bit());
 
-    gestionnaire_ = Lancer({QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, true);
+    gestionnaire_ = Lancer(wm.commande, true);
     if (!gestionnaire_) {
         Arreter();
-        raison_ = QStringLiteral("openbox cannot be started (package openbox)");
+        raison_ = QStringLiteral("%1 cannot be started (package %2)").arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
         return false;
     }
     // The window manager is up once it names its check window on the root window.
@@ -130,22 +151,31 @@ bool Essayer_Demarrer(const QString& ecran) {
         if (Termine(gestionnaire_) || limite.hasExpired()) {
             gestionnaire_ = 0;
             Arreter();
-            raison_ = QStringLiteral("openbox did not start managing the screen (packages openbox, x11-utils)");
+            raison_ = QStringLiteral("%1 did not start managing the screen (packages %2, x11-utils)")
+                          .arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
             return false;
         }
         QThread::msleep(20);
     }
+    nom_gestionnaire_ = QLatin1String(wm.nom);
     return true;
 }
 
 }  // namespace
 
-bool Demarrer(const QString& ecran) {
+bool Demarrer(const QString& ecran, const QString& gestionnaire) {
+    const Gestionnaire_Connu* wm = nullptr;
+    for (const Gestionnaire_Connu& g : Gestionnaires())
+        if (gestionnaire == QLatin1String(g.nom)) wm = &g;
+    if (!wm) {
+        raison_ = QStringLiteral("unknown window manager %1").arg(gestionnaire);
+        return false;
+    }
     // Test programs start their screens side by side: a display that another Xvfb was just
-    // leaving may be handed out and then refuse openbox. A new screen is tried then, twice
-    // at most; a missing program fails at once.
+    // leaving may be handed out and then refuse the window manager. A new screen is tried
+    // then, twice at most; a missing program fails at once.
     for (int essai = 0; essai < 3; ++essai) {
-        if (Essayer_Demarrer(ecran)) return true;
+        if (Essayer_Demarrer(ecran, *wm)) return true;
         if (raison_.contains(QLatin1String("not found"))) return false;
     }
     return false;
@@ -155,10 +185,12 @@ void Arreter() {
     Arreter_Processus(gestionnaire_);
     Arreter_Processus(serveur_);
     affichage_.clear();
+    nom_gestionnaire_.clear();
 }
 
 QString Raison() { return raison_; }
 QString Affichage() { return affichage_; }
+QString Gestionnaire() { return nom_gestionnaire_; }
 
 QRect Zone_Libre() {
     const QList<int> n =

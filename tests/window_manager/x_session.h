@@ -1,30 +1,33 @@
 #pragma once
 // A private X session for the tests that need a real window manager: an Xvfb server on a
-// free display with the screen asked for, and openbox managing it. Started by the test
-// program's main() before the QApplication, which then runs on the xcb platform there.
+// free display with the screen asked for, and a window manager (openbox, icewm or xfwm4)
+// managing it. Started by the test program's main() before the QApplication, which then
+// runs on the xcb platform there.
 #include <QtGui/qwindowdefs.h>
 #include <QRect>
 #include <QString>
 
+#include "support/real_part.h"
+
 // In a test's SetUp: without the X session the test fails in CI and skips elsewhere, with
 // the reason.
-#define EXIGER_SESSION_X()                                                                    \
-    do {                                                                                      \
-        if (Session_X::Affichage().isEmpty()) {                                               \
-            if (qEnvironmentVariableIsSet("CI")) FAIL() << Session_X::Raison().toStdString(); \
-            GTEST_SKIP() << Session_X::Raison().toStdString();                                \
-        }                                                                                     \
+#define EXIGER_SESSION_X()                                                                          \
+    do {                                                                                            \
+        if (Session_X::Affichage().isEmpty()) PIVEX_SANS_PARTIE_REELLE(Session_X::Raison().toStdString()); \
     } while (false)
 
 namespace Session_X {
 
-// Starts the server ("1920x1080") and the window manager, each awaited with a deadline.
-// False, with the reason in Raison(), when either cannot be started.
-bool Demarrer(const QString& ecran);
+// Starts the server ("1920x1080") and the window manager ("openbox", "icewm" or "xfwm4"),
+// each awaited with a deadline. False, with the reason in Raison(), when either cannot be
+// started.
+bool Demarrer(const QString& ecran, const QString& gestionnaire = QStringLiteral("openbox"));
 void Arreter();
 QString Raison();
 // The display the session runs on (":12"); empty when none.
 QString Affichage();
+// The window manager that runs there ("openbox", ...).
+QString Gestionnaire();
 
 // What the X server says, in its pixels: the part of the screen the window manager leaves
 // free (_NET_WORKAREA), and the frame of a top-level window (its client area grown by the
