@@ -51,7 +51,6 @@ void Definir_Enabled(bool actif) {
 }
 
 QTimer& Timer_Gestion_Connexion() { static QTimer* t = nullptr; return Creer_Timer(t, 1); }
-QTimer& Timer_Compteur_Milisecondes() { static QTimer* t = nullptr; return Creer_Timer(t, 1); }
 QTimer& Timer_Gestion_Heure() { static QTimer* t = nullptr; return Creer_Timer(t, 1000); }
 QTimer& Timer_Telechargement_MAJ() { static QTimer* t = nullptr; return Creer_Timer(t, 100); }
 

@@ -46,10 +46,9 @@ extern std::function<void()> Sur_Changement;
 void Signaler_Changement();
 
 // The window's timers, created on first use (interval set, off).
-QTimer& Timer_Gestion_Connexion();      // 1 ms, end-of-reply watchdog
-QTimer& Timer_Compteur_Milisecondes();  // 1 ms, latency counter of the official-time request
-QTimer& Timer_Gestion_Heure();          // 1000 ms, clock tick
-QTimer& Timer_Telechargement_MAJ();     // 100 ms, update download
+QTimer& Timer_Gestion_Connexion();   // 1 ms, end-of-reply watchdog
+QTimer& Timer_Gestion_Heure();       // 1000 ms, clock tick
+QTimer& Timer_Telechargement_MAJ();  // 100 ms, update download
 
 }  // namespace Etat_Application
 

@@ -239,8 +239,7 @@ void Application::Detacher() {
     Etat_Application::Desactiver_Photo_Ajouter = nullptr;
     Timer_Progression_Barre->stop();
     // The core's timers outlive the window: nothing of theirs reaches it any more.
-    for (QTimer* t :
-         {Timer_Gestion_Connexion, Timer_Compteur_Milisecondes, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
+    for (QTimer* t : {Timer_Gestion_Connexion, Timer_Gestion_Heure, Timer_Telechargement_MAJ})
         QObject::disconnect(t, nullptr, this, nullptr);
 }
 
@@ -485,7 +484,6 @@ void Application::Creer_Controles() {
 
     // ---- Timers ----
     Timer_Gestion_Connexion = &Etat_Application::Timer_Gestion_Connexion();
-    Timer_Compteur_Milisecondes = &Etat_Application::Timer_Compteur_Milisecondes();
     Timer_Gestion_Heure = &Etat_Application::Timer_Gestion_Heure();
     Timer_Telechargement_MAJ = &Etat_Application::Timer_Telechargement_MAJ();
     Timer_Progression_Barre = new QTimer(this);

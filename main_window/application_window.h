@@ -179,10 +179,9 @@ public:
 
     // ---- Timers ----
     // The core's timers (they outlive the window; the window does not own them).
-    QTimer* Timer_Gestion_Connexion;      // 1 ms
-    QTimer* Timer_Compteur_Milisecondes;  // 1 ms
-    QTimer* Timer_Gestion_Heure;          // 1000 ms
-    QTimer* Timer_Telechargement_MAJ;     // 100 ms
+    QTimer* Timer_Gestion_Connexion;   // 1 ms
+    QTimer* Timer_Gestion_Heure;       // 1000 ms
+    QTimer* Timer_Telechargement_MAJ;  // 100 ms
     // The window's own: the seller gauge's animation (16 ms), off.
     QTimer* Timer_Progression_Barre;
 

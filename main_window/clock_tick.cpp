@@ -253,12 +253,8 @@ void Timer_Gestion_Heure_Timer() {
     g_tick_en_cours = false;
 }
 
-void Timer_Compteur_Milisecondes_Timer() { ++Compteur_Milisecondes; }
-
 void Brancher_Horloge(Application& fenetre) {
     QObject::connect(&Etat_Application::Timer_Gestion_Heure(), &QTimer::timeout, &fenetre, &Timer_Gestion_Heure_Timer);
-    QObject::connect(&Etat_Application::Timer_Compteur_Milisecondes(), &QTimer::timeout, &fenetre,
-                     &Timer_Compteur_Milisecondes_Timer);
     if (fenetre.Photo_Raffraichir)
         QObject::connect(fenetre.Photo_Raffraichir, &QAbstractButton::clicked, &fenetre, &Photo_Raffraichir_Click);
     if (fenetre.Photo_Raffraichir_Tout)

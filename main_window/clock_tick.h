@@ -29,10 +29,8 @@ class Application;
 // under way (the refresh of all auctions pumps events) is skipped: the clock is rebuilt
 // from the system clock at the end of every tick, so nothing is lost.
 void Timer_Gestion_Heure_Timer();
-// The tick of Timer_Compteur_Milisecondes: one more millisecond of latency.
-void Timer_Compteur_Milisecondes_Timer();
 
-// Connects the two clock timers and the two refresh buttons of the window to their
+// Connects the clock timer and the two refresh buttons of the window to their
 // handlers.
 void Brancher_Horloge(Application& fenetre);
 

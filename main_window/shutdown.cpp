@@ -138,7 +138,6 @@ void Quitter_Application() {
     Application_En_Fermeture = true;
     Etat_Application::Timer_Gestion_Heure().stop();
     Etat_Application::Timer_Gestion_Connexion().stop();
-    Etat_Application::Timer_Compteur_Milisecondes().stop();
     if (Application::Charge()) Application::Instance().Timer_Progression_Barre->stop();
     Etat_Application::Timer_Telechargement_MAJ().stop();
     Etat_Application::Winsock1().Close();

@@ -12,7 +12,7 @@ namespace ui {
 
 class Application;
 
-// Ends the program: the quitting flag, the five timers of the main window stopped, the
+// Ends the program: the quitting flag, the four timers of the main window stopped, the
 // connection dropped, the database closed; then every window but the start-up window is
 // unloaded, in order, and the program ends unless the start-up window is up (it ends the
 // program itself after its countdown).

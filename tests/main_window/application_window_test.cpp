@@ -138,7 +138,6 @@ TEST_F(MainWindow, EveryControlIsBuiltOnItsTab) {
 TEST_F(MainWindow, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
     ui::Application& f = F();
     EXPECT_EQ(f.Timer_Gestion_Connexion, &Etat_Application::Timer_Gestion_Connexion());
-    EXPECT_EQ(f.Timer_Compteur_Milisecondes, &Etat_Application::Timer_Compteur_Milisecondes());
     EXPECT_EQ(f.Timer_Gestion_Heure, &Etat_Application::Timer_Gestion_Heure());
     EXPECT_EQ(f.Timer_Telechargement_MAJ, &Etat_Application::Timer_Telechargement_MAJ());
     EXPECT_EQ(f.Timer_Progression_Barre->parent(), &f);

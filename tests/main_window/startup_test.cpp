@@ -322,15 +322,13 @@ TEST_F(StartUp, QuittingStopsTheTimersClosesTheDatabaseAndReleasesTheGuard) {
     ui::Form_Load();
     ASSERT_TRUE(ui::Application::Charge());
     Etat_Application::Timer_Gestion_Connexion().start();
-    Etat_Application::Timer_Compteur_Milisecondes().start();
     Etat_Application::Timer_Telechargement_MAJ().start();
     ui::Application::Instance().Timer_Progression_Barre->start();
 
     ui::Quitter_Application();
     EXPECT_TRUE(Application_En_Fermeture);
     for (QTimer* t : {&Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Gestion_Connexion(),
-                      &Etat_Application::Timer_Compteur_Milisecondes(), &Etat_Application::Timer_Telechargement_MAJ(),
-                      ui::Application::Instance().Timer_Progression_Barre})
+                      &Etat_Application::Timer_Telechargement_MAJ(), ui::Application::Instance().Timer_Progression_Barre})
         EXPECT_FALSE(t->isActive());
     EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
     EXPECT_EQ(Etat_Application::Winsock1().State(), 0);

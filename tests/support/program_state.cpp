@@ -193,8 +193,8 @@ void Remettre() {
                             &ui::Demarrage::Decharger})
         (*decharger)();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QTimer* t : {&Etat_Application::Timer_Gestion_Connexion(), &Etat_Application::Timer_Compteur_Milisecondes(),
-                      &Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Telechargement_MAJ()})
+    for (QTimer* t : {&Etat_Application::Timer_Gestion_Connexion(), &Etat_Application::Timer_Gestion_Heure(),
+                      &Etat_Application::Timer_Telechargement_MAJ()})
         t->stop();
     Etat_Application::Winsock1().Close();
     Gestion_BDD::Fermer_Base_De_Donnees();
