@@ -35,6 +35,13 @@ void Avancer_Heure_Ebay();
 
 namespace Gestion_Application {
 
+// The site's own time: the eBay clock plus the site's hour offset.
+Date Heure_Site(qint16 site);
+// Seconds left of running row `ligne` (Tab_Fin_Enchere, in the site's own time) on its
+// site's clock; 0 once its end has come, and for a row the table does not hold. The
+// countdown, the end of an auction and the colour of its time left all read this.
+qint32 Secondes_Restantes(int ligne);
+
 // hours * 3600 + minutes * 60 from the texts of the hours and minutes boxes; 0 when either
 // is not a whole number (the "HH" / "MM" placeholders, an empty text) or the total does
 // not fit 32 bits.

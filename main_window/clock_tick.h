@@ -6,20 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "foundations/date_time.h"
-
 // The notices waiting for the pop-up (Nombre_Messages_En_Attente and its lists,
 // Ajouter_Message_En_Attente) and Message_Affiche are in aux_windows/notification.h.
 
 // Blink phase of the update picture.
 extern bool Clignotement_MAJ;
-
-namespace Gestion_Application {
-// The site's own time: the eBay clock plus the site's hour offset.
-Date Heure_Site(qint16 site);
-// Seconds left of running row `ligne` on its site's clock (0 once its end has come).
-qint32 Secondes_Restantes(int ligne);
-}  // namespace Gestion_Application
 
 namespace ui {
 

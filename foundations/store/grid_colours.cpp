@@ -1,22 +1,27 @@
 // The colour rules of a running-auction row (Gestion_Grilles::Colorer_Ligne_Grille_1).
 #include "foundations/clock.h"
-#include "foundations/globals.h"
-#include "foundations/sites.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
+#include "foundations/texts.h"
 
 namespace {
 
-bool Statut_Echec(qint16 statut) {
-    return (statut >= 3 && statut <= 7) || statut == 9 || statut == 10;
-}
+using Gestion_Application::Secondes_Restantes;
 
-// Seconds from the site's current time (the eBay clock shifted by the site's offset) to
-// the row's end.
-qint32 Secondes_Restantes(int ligne) {
-    const Date heure_site = Dates::Ajouter_Heures(
-        Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[ligne]));
-    return Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[ligne]);
+// A bid that failed: the whole row is painted red.
+bool Statut_Echec(qint16 statut) {
+    switch (statut) {
+    case Statuts_Enchere::Connexion_Site_Impossible:
+    case Statuts_Enchere::Ouverture_Session_Impossible:
+    case Statuts_Enchere::Objet_Introuvable:
+    case Statuts_Enchere::Prix_Max_Atteint:
+    case Statuts_Enchere::Erreur_Enchere_Impossible:
+    case Statuts_Enchere::Enchere_Terminee_Avant_Action:
+    case Statuts_Enchere::Erreur_Inconnue:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Colorer_Fond_Ligne(FlexGrid& grille, int ligne, qint32 couleur) {
@@ -55,7 +60,9 @@ void Colorer_Ligne_Grille_1(const qint16& ligne) {
         Colorer_Fond_Ligne(grille, ligne, Couleur_Rouge);
         change = true;
     } else if (Tab_Ligne_En_Rouge[ligne]) {
-        if (statut > 2 && statut != 8) return;  // the row stays red
+        // The row stays red unless no bid was tried yet (watched, order armed, own sale) or
+        // the bid was placed.
+        if (statut > Statuts_Enchere::Vente && statut != Statuts_Enchere::Enchere_Placee) return;
         Tab_Ligne_En_Rouge[ligne] = false;
         if (Secondes_Restantes(ligne) <= 3600 && !Tab_Temps_Restant_En_Rouge[ligne]) {
             Tab_Temps_Restant_En_Rouge[ligne] = true;
