@@ -90,11 +90,11 @@ TEST_F(SettingsWindow, RefusedDurationsShowTheirMessageAndStoreNothing) {
         int ligne;
     };
     const Cas cas[] = {
-        {"placeholder hours", true, -1, 5, false, -1, -1, 3},
-        {"placeholder minutes", true, 1, -1, false, -1, -1, 3},
-        {"zero period", true, 0, 0, false, -1, -1, 4},
-        {"lead time placeholder", true, 1, 0, true, 2, -1, 5},
-        {"zero lead time", false, -1, -1, true, 0, 0, 6},
+        {"placeholder hours", true, -1, 5, false, -1, -1, Ligne_Configuration::Duree_Incorrecte},
+        {"placeholder minutes", true, 1, -1, false, -1, -1, Ligne_Configuration::Duree_Incorrecte},
+        {"zero period", true, 0, 0, false, -1, -1, Ligne_Configuration::Duree_Minimale},
+        {"lead time placeholder", true, 1, 0, true, 2, -1, Ligne_Configuration::Duree_Avis_A_Preciser},
+        {"zero lead time", false, -1, -1, true, 0, 0, Ligne_Configuration::Duree_Avis_Minimale},
     };
     const qint64 periode_stockee = Config("Secondes_Avant_Rafraichir");
     for (const Cas& c : cas) {
@@ -127,12 +127,12 @@ TEST_F(SettingsWindow, AKeyInADurationListPutsThePlaceholderBack) {
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
     QApplication::sendEvent(f.C_Heures_Avant_Rafraichir->lineEdit(), &appui);
     QApplication::sendEvent(f.C_Heures_Avant_Rafraichir->lineEdit(), &relache);
-    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(1));
+    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(Ligne_Configuration::Heures_HH));
     QKeyEvent fleche(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(f.C_Minutes_Avant_Rafraichir, &fleche);
-    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(2));
+    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(Ligne_Configuration::Minutes_MM));
     f.B_Valider_Click();
-    EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
+    EXPECT_EQ(messages, std::vector<QString>{Texte(Ligne_Configuration::Duree_Incorrecte)});
 }
 
 TEST_F(SettingsWindow, TextPastedOrDroppedIntoADurationListPutsThePlaceholderBack) {
@@ -145,11 +145,11 @@ TEST_F(SettingsWindow, TextPastedOrDroppedIntoADurationListPutsThePlaceholderBac
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     f.C_Heures_Avant_Rafraichir->lineEdit()->selectAll();
     f.C_Heures_Avant_Rafraichir->lineEdit()->paste();
-    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(1));
+    EXPECT_EQ(f.C_Heures_Avant_Rafraichir->currentText(), Texte(Ligne_Configuration::Heures_HH));
     f.C_Minutes_Avant_Rafraichir->lineEdit()->insert(QStringLiteral("9"));
-    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(2));
+    EXPECT_EQ(f.C_Minutes_Avant_Rafraichir->currentText(), Texte(Ligne_Configuration::Minutes_MM));
     f.B_Valider_Click();
-    EXPECT_EQ(messages, std::vector<QString>{Texte(3)});
+    EXPECT_EQ(messages, std::vector<QString>{Texte(Ligne_Configuration::Duree_Incorrecte)});
     EXPECT_EQ(Periode_Rafraichissement, -1);
     // A choice from the list is no edit: it stays.
     f.C_Heures_Avant_Rafraichir->setCurrentIndex(2);
@@ -208,7 +208,7 @@ TEST_F(SettingsWindow, TheWarningsForNewAuctionsAreKeptAndShownAgain) {
     auto& f = Ouvrir();
     EXPECT_FALSE(f.Check_Temps_Avant_Fin_Enchere->isChecked());
     EXPECT_FALSE(f.C_Heures_Avant_Fin->isEnabled());
-    EXPECT_EQ(f.C_Heures_Avant_Fin->currentText(), Texte(1));
+    EXPECT_EQ(f.C_Heures_Avant_Fin->currentText(), Texte(Ligne_Configuration::Heures_HH));
     EXPECT_FALSE(f.Check_A_Chaque_Nouvelle_Enchere->isChecked());
     EXPECT_TRUE(f.Check_Fin_Enchere->isChecked());
     f.Check_Temps_Avant_Fin_Enchere->setChecked(true);
@@ -247,8 +247,8 @@ TEST_F(SettingsWindow, TheWarningsForNewAuctionsAreKeptAndShownAgain) {
     EXPECT_EQ(stocke(), "-1/-1/1");
     auto& k = Ouvrir();
     EXPECT_FALSE(k.Check_Temps_Avant_Fin_Enchere->isChecked());
-    EXPECT_EQ(k.C_Heures_Avant_Fin->currentText(), Texte(1));
-    EXPECT_EQ(k.C_Minutes_Avant_Fin->currentText(), Texte(2));
+    EXPECT_EQ(k.C_Heures_Avant_Fin->currentText(), Texte(Ligne_Configuration::Heures_HH));
+    EXPECT_EQ(k.C_Minutes_Avant_Fin->currentText(), Texte(Ligne_Configuration::Minutes_MM));
 }
 
 // A save the store refuses is told; the settings hold for this run and the row is unchanged.

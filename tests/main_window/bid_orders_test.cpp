@@ -80,8 +80,14 @@ TEST_F(BidOrders, ChecksAgainstThePrices) {
         int ligne;           // 0: recorded
         const char* boite;   // the price box afterwards
     } cas[] = {
-        {"20", -1, 68, "20"}, {"0", 4, 69, "0"},   {"", 4, 69, "0"},       {"abc", 4, 69, "0"},
-        {"10", 4, 70, "0"},   {"9,99", 4, 70, "0"}, {"10,20", 4, 76, "0"}, {"10.49", 4, 76, "0"},
+        {"20", -1, Ligne_General::Secondes_A_Preciser, "20"},
+        {"0", 4, Ligne_General::Prix_Maximum_Nul, "0"},
+        {"", 4, Ligne_General::Prix_Maximum_Nul, "0"},
+        {"abc", 4, Ligne_General::Prix_Maximum_Nul, "0"},
+        {"10", 4, Ligne_General::Prix_Maximum_Sous_Enchere, "0"},
+        {"9,99", 4, Ligne_General::Prix_Maximum_Sous_Enchere, "0"},
+        {"10,20", 4, Ligne_General::Prix_Maximum_Sous_Minimum, "0"},
+        {"10.49", 4, Ligne_General::Prix_Maximum_Sous_Minimum, "0"},
         {"10,50", 4, 0, "10,50"},
     };
     for (const auto& c : cas) {
@@ -116,7 +122,8 @@ TEST_F(BidOrders, RecordingSetsStatusOneEverywhere) {
     EXPECT_EQ(Tab_Choix_Nombre_Secondes[1], 0);
     EXPECT_EQ(Tab_Statut_Enchere[1], 1);
     EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 5), "12,5");
-    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 6), Gestion_Langues::Get_Texte_Statut_Enchere(1));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 6),
+              Gestion_Langues::Get_Texte_Statut_Enchere(Statuts_Enchere::Enchere_Programmee));
     EXPECT_TRUE(Fenetre().Photo_Annuler->isEnabled());
     EXPECT_TRUE(Fenetre().Check_Si_Prix_Max_Depasse->isEnabled());
 
@@ -140,7 +147,8 @@ TEST_F(BidOrders, BuyItNowQuestions) {
     ui::Photo_Valider_Click();
     Saisir(QStringLiteral("60"));
     ui::Photo_Valider_Click();
-    EXPECT_EQ(questions_, QStringList({Texte(72), Texte(73)}));
+    EXPECT_EQ(questions_, QStringList({Texte(Ligne_General::Prix_Maximum_Egal_Achat_Immediat),
+                                       Texte(Ligne_General::Prix_Maximum_Sur_Achat_Immediat)}));
     EXPECT_EQ(Stocke(), "40/4/1/0");
     EXPECT_EQ(Fenetre().T_Prix_Max->text(), "60");  // a No is no refusal
 
@@ -170,7 +178,7 @@ TEST_F(BidOrders, TheBuyItNowQuestionBoxSpeaksFrench) {
     Saisir(QStringLiteral("50"));
     ui::Photo_Valider_Click();
     EXPECT_EQ(titre, "Pivex");
-    EXPECT_EQ(question, Texte(72));
+    EXPECT_EQ(question, Texte(Ligne_General::Prix_Maximum_Egal_Achat_Immediat));
     EXPECT_EQ(icone, QMessageBox::Question);
     boutons.sort();
     EXPECT_EQ(boutons, QStringList({"Non", "Oui"}));

@@ -69,12 +69,18 @@ TEST_F(Warnings, RefusedSettingsStoreNothing) {
         int ligne;
         const char* boite;    // the amount box afterwards
     } cas[] = {
-        {"HH", "05", nullptr, 31, ""}, {"01", "MM", nullptr, 31, ""},  {"00", "00", nullptr, 32, ""},
-        {"02", "00", nullptr, 33, ""}, {"03", "00", nullptr, 33, ""},
-        {nullptr, nullptr, "", 34, ""}, {nullptr, nullptr, "0", 35, ""}, {nullptr, nullptr, "abc", 35, ""},
-        {nullptr, nullptr, "10", 36, ""}, {nullptr, nullptr, "10,00", 36, ""},
+        {"HH", "05", nullptr, Ligne_General::Duree_Avis_A_Preciser, ""},
+        {"01", "MM", nullptr, Ligne_General::Duree_Avis_A_Preciser, ""},
+        {"00", "00", nullptr, Ligne_General::Duree_Avis_Minimale, ""},
+        {"02", "00", nullptr, Ligne_General::Duree_Avis_Trop_Longue, ""},
+        {"03", "00", nullptr, Ligne_General::Duree_Avis_Trop_Longue, ""},
+        {nullptr, nullptr, "", Ligne_General::Montant_Avis_A_Preciser, ""},
+        {nullptr, nullptr, "0", Ligne_General::Montant_Nul, ""},
+        {nullptr, nullptr, "abc", Ligne_General::Montant_Nul, ""},
+        {nullptr, nullptr, "10", Ligne_General::Montant_Sous_Enchere, ""},
+        {nullptr, nullptr, "10,00", Ligne_General::Montant_Sous_Enchere, ""},
         // The time is checked first.
-        {"HH", "MM", "5", 31, "5"},
+        {"HH", "MM", "5", Ligne_General::Duree_Avis_A_Preciser, "5"},
     };
     for (const auto& c : cas) {
         Etat_Application::T_Statut.clear();
@@ -134,13 +140,13 @@ TEST_F(Warnings, TimeLeftIsCountedOnTheSitesClock) {
     EXPECT_EQ(Stocke(), "7140/-1/-1/-1/-1");
     Duree(QStringLiteral("02"), QStringLiteral("00"));
     ui::Photo_Valider_Avertir_Click();
-    EXPECT_EQ(Derniere_Ligne_Etat(), Texte(33));
+    EXPECT_EQ(Derniere_Ligne_Etat(), Texte(Ligne_General::Duree_Avis_Trop_Longue));
 
     Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
     Duree(QStringLiteral("00"), QStringLiteral("01"));
     Etat_Application::T_Statut.clear();
     ui::Photo_Valider_Avertir_Click();
-    EXPECT_EQ(Derniere_Ligne_Etat(), Texte(33));
+    EXPECT_EQ(Derniere_Ligne_Etat(), Texte(Ligne_General::Duree_Avis_Trop_Longue));
     EXPECT_EQ(Stocke("200"), "-1/-1/-1/-1/-1");
 }
 
@@ -194,7 +200,7 @@ TEST_F(Warnings, PastedDurationsAreRefused) {
         EXPECT_EQ(f.C_Heures_Avant_Fin->currentText(), "HH") << texte;
         EXPECT_EQ(f.C_Minutes_Avant_Fin->currentText(), "MM") << texte;
         ui::Photo_Valider_Avertir_Click();
-        EXPECT_EQ(Derniere_Ligne_Etat(), Texte(31)) << texte;
+        EXPECT_EQ(Derniere_Ligne_Etat(), Texte(Ligne_General::Duree_Avis_A_Preciser)) << texte;
         EXPECT_EQ(Stocke(), avant) << texte;
     }
 }
