@@ -1,25 +1,8 @@
 #include <QApplication>
-#include <QTimer>
 
-#include "main_window/appearance.h"
-#include "main_window/shutdown.h"
-#include "main_window/startup.h"
+#include "main_window/program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pivex"));
-    // Qt's own texts in French, the windows' font and colours, before any window.
-    ui::Preparer_Apparence(app);
-    // The main window hides to the tray: the program ends through its quitting procedure.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The start-up runs inside the event loop, so that its waits and the start-up window's
-    // countdown are served and the program can end from any of its steps.
-    QTimer::singleShot(0, [] { ui::Form_Load(); });
-    // The session ends (log-off, shutdown): the program quits rather than refusing it.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { ui::Quitter_Application(); });
-    // So does the end of the session's processes (SIGTERM) and the loss of the terminal (SIGHUP).
-    ui::Quitter_Sur_Signaux_De_Fin();
-    const int code = app.exec();
-    ui::Finir_Fermeture();
-    return code;
+    QApplication application(argc, argv);
+    return ui::Executer_Programme(application);
 }
