@@ -24,6 +24,7 @@
 #include "auction_pages/chunked.h"
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
+#include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
 #include "foundations/store/database.h"
 
@@ -138,6 +139,9 @@ public:
             if (ecriture) ecriture->setEnabled(false);
             boucle.quit();
         };
+        // The program quits: the download ends at once, as every wait does then.
+        const Gestion_Application::Veille_Fermeture veille([&] { Finir(QStringLiteral("fermeture du programme")); });
+        if (Application_En_Fermeture) Finir(QStringLiteral("fermeture du programme"));
         auto Mesurer = [&] {
             if (Telechargement::Debit_Minimal() <= 0 || debit.Fin_Fenetre.isForever()) return;
             mesure.start(static_cast<int>(

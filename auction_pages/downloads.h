@@ -8,7 +8,8 @@
 // is a failure. It fails after Winsock's delay without progress, when it is not over by
 // Winsock's exchange deadline (redirections included: user input is never held back
 // longer; see Reglages), when fewer bytes came in a window than the lowest rate asks
-// (Debit_Minimal), and above its size bound.
+// (Debit_Minimal), above its size bound, and at once when the program quits
+// (Gestion_Application::Annoncer_Fermeture).
 // Every address, redirections too, must be plain (Hotes::Adresse_Simple, and a host name
 // that has an ASCII form, Hotes::Nom_Ascii: the Host header carries that form); its path
 // is sent as it stands. The file is written whole under a temporary name beside it and then

@@ -301,6 +301,9 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
         Progression::Afficher_Message(
             Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, Ligne_Telechargement_Image), false);
         Gestion_Application::Telecharger_Image_Enchere(r.Adresse_Image, r.Numero_Objet);
+        // The program quit while the picture came: the store is closed, the addition ends
+        // here with nothing stored.
+        if (Application_En_Fermeture) return;
     }
     // A new auction starts with the warnings of the settings window.
     Enchere_En_Memoire enchere = Enchere_De_La_Page(r);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QList>
 
 #include "foundations/globals.h"
 
@@ -9,6 +10,7 @@ namespace Gestion_Application {
 
 namespace {
 int Profondeur = 0;
+QList<Veille_Fermeture*> Veilles;
 struct Compter_Attente {
     Compter_Attente() { ++Profondeur; }
     ~Compter_Attente() { --Profondeur; }
@@ -16,6 +18,20 @@ struct Compter_Attente {
 }  // namespace
 
 int Profondeur_Attente() { return Profondeur; }
+
+void Annoncer_Fermeture() {
+    Application_En_Fermeture = true;
+    // A wait told to end may end another as it goes: each is looked up again before its turn.
+    const QList<Veille_Fermeture*> veilles = Veilles;
+    for (Veille_Fermeture* veille : veilles)
+        if (Veilles.contains(veille)) veille->arreter_();
+}
+
+Veille_Fermeture::Veille_Fermeture(std::function<void()> arreter) : arreter_(std::move(arreter)) {
+    Veilles.append(this);
+}
+
+Veille_Fermeture::~Veille_Fermeture() { Veilles.removeOne(this); }
 
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition) {
     const Compter_Attente compteur;

@@ -9,6 +9,25 @@ namespace Gestion_Application {
 // (false, at once: the condition is not tested again).
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition);
 
+// Quitting: Application_En_Fermeture set, then every wait that runs a loop of its own (a
+// file download) told to end at once. The waits with DoEvents end as soon as the event
+// that quit returns to them.
+void Annoncer_Fermeture();
+
+// While it lives, `arreter` runs when the program starts quitting (Annoncer_Fermeture): a
+// wait that runs a loop of its own ends by it.
+class Veille_Fermeture {
+public:
+    explicit Veille_Fermeture(std::function<void()> arreter);
+    ~Veille_Fermeture();
+    Veille_Fermeture(const Veille_Fermeture&) = delete;
+    Veille_Fermeture& operator=(const Veille_Fermeture&) = delete;
+
+private:
+    friend void Annoncer_Fermeture();
+    std::function<void()> arreter_;
+};
+
 // How many of those waits are on the stack now (0 when control is back in the event
 // loop). The quitting procedure destroys the windows only at 0, once every handler that
 // was waiting has left.

@@ -1,7 +1,8 @@
 #include "main_window/shutdown.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -41,6 +42,14 @@ bool Pile_Libre() {
     return Gestion_Application::Profondeur_Attente() == 0 && QThread::currentThread()->loopLevel() <= 1;
 }
 
+// A modal box (a message, the folder dialog, a question) waits for its user in a loop of
+// its own: it is closed as by its cancel answer, and the handler that opened it goes on
+// and ends.
+void Fermer_Boites_Modales() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* boite = qobject_cast<QDialog*>(fenetre); boite && boite->isVisible()) boite->reject();
+}
+
 void Decharger_Fenetres() {
     if (!Dechargements_En_Attente) return;
     Dechargements_En_Attente = false;
@@ -62,9 +71,11 @@ void Decharger_Quand_Pile_Libre() {
         Decharger_Fenetres();
         return;
     }
-    // The waits on the stack end at once; a modal box of another handler waits for its
-    // user: look again a little later then.
-    const int delai = QThread::currentThread()->loopLevel() > 1 ? 20 : 0;
+    // The waits on the stack end at once; a modal box, open when the quit came or opened
+    // since, is closed. Its handler has yet to leave: look again a little later then.
+    const bool boucle_modale = QThread::currentThread()->loopLevel() > 1;
+    if (boucle_modale) Fermer_Boites_Modales();
+    const int delai = boucle_modale ? 20 : 0;
     QTimer::singleShot(delai, [] { Decharger_Quand_Pile_Libre(); });
 }
 
@@ -130,12 +141,21 @@ bool Quitter_Sur_Signaux_De_Fin() {
     // The waits of the program read sockets: they go on after the handler.
     action.sa_flags = SA_RESTART;
     bool pris = true;
-    for (const int signal : {SIGTERM, SIGHUP}) pris = ::sigaction(signal, &action, nullptr) == 0 && pris;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        // A signal ignored at start stays ignored: started by nohup, the program outlives
+        // its terminal.
+        struct sigaction avant {};
+        if (::sigaction(signal, nullptr, &avant) == 0 && !(avant.sa_flags & SA_SIGINFO) &&
+            avant.sa_handler == SIG_IGN)
+            continue;
+        pris = ::sigaction(signal, &action, nullptr) == 0 && pris;
+    }
     return pris;
 }
 
 void Quitter_Application() {
-    Application_En_Fermeture = true;
+    // Every wait on the stack ends: the loops that pump events, the downloads.
+    Gestion_Application::Annoncer_Fermeture();
     Etat_Application::Timer_Gestion_Heure().stop();
     Etat_Application::Timer_Gestion_Connexion().stop();
     if (Application::Charge()) Application::Instance().Timer_Progression_Barre->stop();

@@ -18,9 +18,9 @@ class Application;
 // program itself after its countdown).
 //
 // The windows go once every handler waiting on the stack has left (each wait loop stops
-// at once when the quitting flag is set), never from inside one of their own events:
-// a handler that runs the quit from a menu item or during a wait finds its window still
-// there when it returns.
+// at once when the quitting flag is set, a download too, and a modal box is closed as by
+// its cancel answer), never from inside one of their own events: a handler that runs the
+// quit from a menu item or during a wait finds its window still there when it returns.
 void Quitter_Application();
 // The unloads of the quit, done now (main() calls it after the event loop has stopped,
 // when the quit was asked but the loop ended before they ran).
@@ -40,8 +40,9 @@ void mPopQuitter_Click();
 // The end of the session (SIGTERM, also kill's own) and the loss of the terminal (SIGHUP)
 // quit the program as the tray's "&Quitter" does, or as the start-up window's close picture
 // while the start-up runs; a signal that comes while the program quits changes nothing.
-// The handler only notes the signal: the quit runs from the event loop. Once per process;
-// false when the signals could not be caught (they then end the program as before).
+// The handler only notes the signal: the quit runs from the event loop. A signal that the
+// program was started with ignored (nohup) stays ignored. Once per process; false when the
+// signals could not be caught (they then end the program as before).
 bool Quitter_Sur_Signaux_De_Fin();
 
 void Photo_Configuration_Click();

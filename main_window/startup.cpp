@@ -124,6 +124,8 @@ void Brancher_Fenetre_Principale(Application& f) {
 }
 
 void Form_Load() {
+    // Quit before the event loop first ran (an end signal): nothing starts.
+    if (Application_En_Fermeture) return;
     Fenetre_Principale_Dechargee = false;
     Instance_Verifiee = false;
 

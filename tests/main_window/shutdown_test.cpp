@@ -2,7 +2,9 @@
 // session.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -132,6 +134,47 @@ TEST_F(Shutdown, QuittingDuringAWaitKeepsTheWindowsUntilTheHandlerEnds) {
     Application_En_Fermeture = false;
 }
 
+TEST_F(Shutdown, AModalBoxDoesNotHoldTheEndBack) {
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&](int code) { fins.append(code); });
+    // A box that was up when the quit came, then one that a handler still on the stack
+    // opens once its wait has ended: each closes as by its cancel answer, and the program
+    // ends. A box left to its user would hold the end back until the deadline closes it.
+    for (const bool avant : {true, false}) {
+        SCOPED_TRACE(avant);
+        Application_En_Fermeture = false;
+        fins.clear();
+        bool echeance = false;
+        int reponse = -1;
+        // A handler of the program's main loop.
+        QEventLoop principale;
+        QTimer::singleShot(0, [&] {
+            QMessageBox boite(QMessageBox::Question, QStringLiteral("Pivex"), QStringLiteral("Continuer ?"),
+                              QMessageBox::Yes | QMessageBox::No);
+            QTimer::singleShot(20000, &boite, [&] {
+                echeance = true;
+                boite.done(QMessageBox::Yes);
+            });
+            if (avant) {
+                QTimer::singleShot(0, [] { ui::Application::Instance().mPopQuitter->trigger(); });
+            } else {
+                QTimer::singleShot(0, [] { ui::Quitter_Application(); });
+                EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([] { return false; }));
+            }
+            reponse = boite.exec();
+            principale.quit();
+        });
+        principale.exec();
+        EXPECT_NE(reponse, QMessageBox::Yes);
+        EXPECT_FALSE(echeance);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fins.isEmpty(); }, 5000));
+        EXPECT_EQ(fins, QList<int>{0});
+        ui::Brancher_Fermeture(ui::Application::Instance());
+    }
+    ui::Definir_Terminer_Programme(nullptr);
+    Application_En_Fermeture = false;
+}
+
 TEST_F(Shutdown, SettingsOpenedTwiceStayOneWindow) {
     ui::Application::Instance().Photo_Configuration->click();
     ASSERT_TRUE(ui::Configuration::Charge());
@@ -232,6 +275,11 @@ TEST_P(SessionSignals, QuitThroughTheQuittingProcedureOnce) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (c.demarrage) env.insert(QString::fromLatin1(Variable_Demarrage), QStringLiteral("1"));
     aide.setProcessEnvironment(env);
+    // The two signals at their default, whatever this test was started with (nohup).
+    aide.setChildProcessModifier([] {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+    });
     aide.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("sur-signaux"));
     ASSERT_TRUE(aide.waitForStarted()) << aide.errorString().toStdString();
     QByteArray sortie;

@@ -299,6 +299,18 @@ TEST_F(StartUp, ClosingTheStartUpWindowDuringAWaitStopsEverything) {
     EXPECT_FALSE(ui::Systray::Charge());
 }
 
+TEST_F(StartUp, AQuitBeforeTheStartUpRanStartsNothing) {
+    // An end signal that the event loop served before the start-up's turn came.
+    ui::Quitter_Application();
+    ui::Form_Load();
+    EXPECT_FALSE(ui::Demarrage::Charge());
+    EXPECT_FALSE(Gestion_BDD::Base_Encheres) << "the store was opened";
+    EXPECT_EQ(Gestion_Mutex::Handle_Mutex, 0);
+    EXPECT_TRUE(site_.Requetes.isEmpty());
+    Laisser_Finir_Fermeture();
+    EXPECT_EQ(fins_, QList<int>{0});
+}
+
 TEST_F(StartUp, ASecondCopyIsRefused) {
     Class_Mutex autre;
     bool deja = false;
