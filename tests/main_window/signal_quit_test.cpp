@@ -132,7 +132,9 @@ void Signaux_Par_Defaut() {
 }
 
 Faux_Ebay::Reponse Goutte(Faux_Ebay::Reponse r) {
-    r.Goutte_Ms = 100;  // one byte every 100 ms: minutes for the smallest of these files
+    // One byte every 250 ms: the smallest of these replies (the picture, 220 bytes) would
+    // take most of a minute, far beyond the bound on the end.
+    r.Goutte_Ms = 250;
     return r;
 }
 
