@@ -1,7 +1,5 @@
 #include "auction_pages/chunked.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <cctype>
 
@@ -11,20 +9,6 @@ constexpr qsizetype Longueur_Maximale_Ligne = 4096;
 }  // namespace
 
 namespace Fragments {
-
-bool Corps_Fragmente(QByteArrayView entete) {
-    const QList<QByteArray> lignes = entete.toByteArray().split('\n');
-    for (qsizetype i = 1; i < lignes.size(); ++i) {
-        const QByteArray& ligne = lignes[i];
-        const qsizetype deux_points = ligne.indexOf(':');
-        if (deux_points <= 0) continue;
-        if (ligne.left(deux_points).trimmed().toLower() != "transfer-encoding") continue;
-        // The codings in the order applied: chunked, when used, is the last one.
-        const QList<QByteArray> codages = ligne.mid(deux_points + 1).toLower().split(',');
-        if (codages.last().trimmed() == "chunked") return true;
-    }
-    return false;
-}
 
 Lecteur::Etat Lecteur::Refuser() {
     ligne_.clear();

@@ -2,14 +2,11 @@
 // A reply body sent in chunked transfer coding ("Transfer-Encoding: chunked", which a
 // server may choose for any HTTP/1.1 request): the bytes of the connection go in as they
 // arrive, and the body comes out joined, without its chunk-size lines. Used by the page
-// client and by the file downloads.
+// client and by the file downloads, once the reply's head (reply_head.h) says so.
 #include <QByteArray>
 #include <QByteArrayView>
 
 namespace Fragments {
-
-// True when a reply's head (status line and header lines) announces a chunked body.
-bool Corps_Fragmente(QByteArrayView entete);
 
 class Lecteur {
 public:

@@ -23,6 +23,7 @@
 
 #include "auction_pages/chunked.h"
 #include "auction_pages/hosts.h"
+#include "auction_pages/reply_head.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/globals.h"
@@ -188,7 +189,7 @@ public:
             a_envoyer = "GET " + a.Chemin.toLatin1() + " HTTP/1.1\r\nHost: " + a.Hote.toLatin1();
             if (a.Port != 80) a_envoyer += ':' + QByteArray::number(a.Port);
             a_envoyer += "\r\nUser-Agent: Pivex/" + Version_Application.toLatin1() +
-                         "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+                         "\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
             lecture = std::make_unique<QSocketNotifier>(descripteur, QSocketNotifier::Read);
             QObject::connect(lecture.get(), &QSocketNotifier::activated, &boucle, [&] {
                 if (!termine_) Lire();
@@ -221,6 +222,11 @@ public:
         if (descripteur >= 0) ::close(descripteur);
         if (!complet_ && Resultat.Erreur.isEmpty()) Resultat.Erreur = QStringLiteral("réponse incomplète");
         Resultat.Reussi = complet_ && Resultat.Erreur.isEmpty() && Resultat.Statut >= 200 && Resultat.Statut < 300;
+        // A file is never replaced by nothing: "204 No Content", or a body of length 0.
+        if (Resultat.Reussi && Corps.isEmpty()) {
+            Resultat.Reussi = false;
+            Resultat.Erreur = QStringLiteral("réponse vide");
+        }
     }
 
 private:
@@ -228,86 +234,83 @@ private:
     bool Recevoir(const QByteArray& octets) {
         if (complet_ || refuse_) return false;
         recu_ += octets.size();
-        if (Winsock::Taille_Maximale() > 0 && recu_ > Winsock::Taille_Maximale()) {
-            refuse_ = true;
-            Resultat.Erreur = QStringLiteral("réponse trop volumineuse");
-            return false;
-        }
-        tampon_ += octets;
-        if (!entetes_lus_) {
-            const qsizetype fin = tampon_.indexOf("\r\n\r\n");
-            if (fin < 0) return true;
-            if (!Lire_Entetes(tampon_.left(fin))) {
-                refuse_ = true;
-                Resultat.Erreur = QStringLiteral("réponse illisible");
-                return false;
+        if (Winsock::Taille_Maximale() > 0 && recu_ > Winsock::Taille_Maximale())
+            return Refuser(QStringLiteral("réponse trop volumineuse"));
+        QByteArrayView corps(octets);
+        if (entete_.Etat_Lecture() == Entete_HTTP::Lecteur::En_Cours) {
+            const qsizetype longueur_entete = entete_.Lire(corps);
+            switch (entete_.Etat_Lecture()) {
+            case Entete_HTTP::Lecteur::En_Cours:
+                return true;
+            case Entete_HTTP::Lecteur::Trop_Long:
+                return Refuser(QStringLiteral("réponse illisible"));
+            case Entete_HTTP::Lecteur::Lu:
+                break;
             }
-            tampon_.remove(0, fin + 4);
-            entetes_lus_ = true;
+            if (!Prendre_Entete(entete_.Resultat())) return false;
+            corps = corps.sliced(longueur_entete);
         }
         if (fragments_) {
-            const Fragments::Lecteur::Etat etat = fragments_->Lire(tampon_, Corps);
-            tampon_.clear();
+            const Fragments::Lecteur::Etat etat = fragments_->Lire(corps, Corps);
             if (etat == Fragments::Lecteur::Complet) complet_ = true;
-            if (etat == Fragments::Lecteur::Illisible) {
-                refuse_ = true;
-                Resultat.Erreur = QStringLiteral("réponse illisible");
-            }
+            if (etat == Fragments::Lecteur::Illisible) return Refuser(QStringLiteral("réponse illisible"));
             return etat == Fragments::Lecteur::En_Cours;
         }
         if (longueur_ >= 0) {
-            Corps += tampon_;
-            tampon_.clear();
-            if (Corps.size() >= longueur_) {
-                Corps.truncate(longueur_);
-                complet_ = true;
-                return false;
-            }
-            return true;
+            Corps.append(corps.first(static_cast<qsizetype>(std::min<qint64>(longueur_ - Corps.size(), corps.size()))));
+            if (Corps.size() < longueur_) return true;
+            complet_ = true;
+            return false;
         }
-        Corps += tampon_;
-        tampon_.clear();
+        Corps.append(corps);
+        return true;
+    }
+
+    bool Refuser(const QString& erreur) {
+        refuse_ = true;
+        Resultat.Erreur = erreur;
+        return false;
+    }
+
+    // What the head says: the status, a redirection, and how the body ends. False when
+    // the reply is refused, or has no body to wait for.
+    bool Prendre_Entete(const Entete_HTTP::Entete& entete) {
+        Resultat.Statut = entete.Statut;
+        Redirection = entete.Location;
+        if (entete.Statut == 0 || entete.Fin == Entete_HTTP::Fin_Corps::Illisible)
+            return Refuser(QStringLiteral("réponse illisible"));
+        // A file is asked for as it is: one that came compressed all the same would be
+        // written as its compressed bytes.
+        if (entete.Codage_Illisible && entete.Statut >= 200 && entete.Statut < 300)
+            return Refuser(QStringLiteral("codage non pris en charge"));
+        switch (entete.Fin) {
+        case Entete_HTTP::Fin_Corps::Par_Fragments:
+            fragments_.emplace();
+            break;
+        case Entete_HTTP::Fin_Corps::Longueur:
+            longueur_ = entete.Longueur;
+            break;
+        case Entete_HTTP::Fin_Corps::A_La_Fermeture:
+        case Entete_HTTP::Fin_Corps::Illisible:
+            break;
+        }
+        if (longueur_ == 0) {
+            complet_ = true;
+            return false;
+        }
         return true;
     }
 
     void Fin_De_Connexion() {
         // Without a length or chunks, the body runs to the end of the connection.
-        if (entetes_lus_ && !fragments_ && longueur_ < 0 && !refuse_) complet_ = true;
+        if (entete_.Etat_Lecture() == Entete_HTTP::Lecteur::Lu && !fragments_ && longueur_ < 0 && !refuse_)
+            complet_ = true;
     }
 
-    bool Lire_Entetes(const QByteArray& tete) {
-        const QList<QByteArray> lignes = tete.split('\n');
-        const QList<QByteArray> statut = lignes.value(0).trimmed().split(' ');
-        if (statut.size() < 2 || !statut[0].startsWith("HTTP/")) return false;
-        bool ok = false;
-        Resultat.Statut = statut[1].toInt(&ok);
-        if (!ok) return false;
-        for (qsizetype i = 1; i < lignes.size(); ++i) {
-            const QByteArray ligne = lignes[i].trimmed();
-            const qsizetype deux_points = ligne.indexOf(':');
-            if (deux_points <= 0) continue;
-            const QByteArray nom = ligne.left(deux_points).trimmed().toLower();
-            const QByteArray valeur = ligne.mid(deux_points + 1).trimmed();
-            if (nom == "content-length") {
-                longueur_ = valeur.toLongLong(&ok);
-                if (!ok || longueur_ < 0) return false;
-            } else if (nom == "location") {
-                Redirection = valeur;
-            }
-        }
-        if (Fragments::Corps_Fragmente(tete)) {
-            fragments_.emplace();
-            longueur_ = -1;
-        }
-        if (Resultat.Statut == 204 || Resultat.Statut == 304) longueur_ = 0;
-        return true;
-    }
-
-    QByteArray tampon_;
+    Entete_HTTP::Lecteur entete_;
     qint64 recu_ = 0;
     qint64 longueur_ = -1;
     std::optional<Fragments::Lecteur> fragments_;  // a chunked body
-    bool entetes_lus_ = false;
     bool complet_ = false;
     bool refuse_ = false;
     bool termine_ = false;
@@ -373,7 +376,10 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, con
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             QString suivante = utf8(echange.Redirection);
             if (utf8.hasError()) suivante = QString::fromLatin1(echange.Redirection);
-            if (suivante.startsWith(QLatin1Char('/'))) {
+            if (suivante.startsWith(QLatin1String("//"))) {
+                // "//host/path" names a host (and maybe a port), on the same scheme.
+                suivante.prepend(QLatin1String("http:"));
+            } else if (suivante.startsWith(QLatin1Char('/'))) {
                 suivante = QStringLiteral("http://") + a->Hote +
                            (a->Port != 80 ? QStringLiteral(":%1").arg(a->Port) : QString()) + suivante;
             }

@@ -1,11 +1,15 @@
 #pragma once
 // File downloads (item pictures, the update file): a small HTTP GET of our own through
-// the same host resolution as the page client. The caller waits until the download has
-// ended (user input is held back meanwhile). A download succeeds only on a 2xx reply
-// (after at most 5 redirections to http addresses) whose body came whole: a body whose
-// length is stated (Content-Length, chunks) ends when that length has come, neither
-// earlier nor later; a body of unstated length ends at an orderly close only, and a reset
-// is a failure. It fails after Winsock's delay without progress, when it is not over by
+// the same host resolution as the page client, whose reply head is read as the page
+// client reads it (reply_head.h). The caller waits until the download has ended (user
+// input is held back meanwhile). A download is a whole file or a failure: it succeeds
+// only on a 2xx reply (after at most 5 redirections to http addresses; "//host/path"
+// names a host) whose body came whole and is not empty: a body whose length is stated
+// (Content-Length, chunks) ends when that length has come, neither earlier nor later; a
+// body of unstated length ends at an orderly close only, and a reset is a failure. The
+// file is asked for as it is ("Accept-Encoding: identity"): a 2xx reply whose body comes
+// in any other coding (gzip...) fails, as does a head that cannot be read (no status
+// line, lengths that disagree, no end within its bound). It fails after Winsock's delay without progress, when it is not over by
 // Winsock's exchange deadline (redirections included: user input is never held back
 // longer; see Reglages), when fewer bytes came in a window than the lowest rate asks
 // (Debit_Minimal), above its size bound, and at once when the program quits

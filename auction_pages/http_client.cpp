@@ -1,7 +1,6 @@
 #include "auction_pages/http_client.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QRegularExpression>
 #include <QTimer>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "auction_pages/hosts.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/item_page_tables.h"
+#include "auction_pages/reply_head.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
 #include "auction_pages/wait_loop.h"
@@ -67,60 +67,19 @@ const QString Fin_De_Page = QStringLiteral("</html>");
 // the reply buffer holds the head as received and the body joined, as if it had been sent
 // plainly. A body whose length the head states (Content-Length, or the last chunk) ends
 // there, whatever it holds and whether or not the server then keeps the connection open;
-// only a body of unstated length ends at "</html>" or when the peer closes.
+// only a body of unstated length ends at "</html>" or when the peer closes. The head is
+// read as the downloads read it (reply_head.h); one that runs on past its bound without
+// its empty line is not one, and the reply is then taken as the text it is.
 struct Lecture_Reponse {
-    bool entete_lue = false;                      // the empty line after the head has come
-    QByteArray entete;                            // the head so far, while it is incomplete
+    Entete_HTTP::Lecteur entete;
     std::optional<Fragments::Lecteur> fragments;  // a chunked body
     std::optional<qint64> reste;                  // a body of stated length: bytes still to come
     bool complete = false;                        // the body of stated length is whole
-    bool illisible = false;                       // the head or the chunks cannot be read
+    bool illisible = false;                       // the head, its coding or the chunks cannot be read
     bool terminee = false;                        // nothing more is read
     bool Longueur_Indiquee() const { return fragments.has_value() || reste.has_value(); }
 };
 Lecture_Reponse g_lecture;
-
-// A head that runs on this long without its empty line is not one: the reply is then
-// taken as the text it is.
-constexpr qsizetype Taille_Maximale_Entete = 64 * 1024;
-
-// Where the head (status line and header lines, without the empty line) says the body ends.
-struct Fin_Du_Corps {
-    enum Mode { A_La_Fermeture, Longueur, Par_Fragments, Illisible };
-    Mode mode = A_La_Fermeture;
-    qint64 longueur = 0;
-};
-
-Fin_Du_Corps Lire_Fin_Du_Corps(QByteArrayView entete) {
-    const QList<QByteArray> lignes = entete.toByteArray().split('\n');
-    const QList<QByteArray> statut = lignes.value(0).simplified().split(' ');
-    const int code = statut.value(1).toInt();
-    if (Fragments::Corps_Fragmente(entete)) return {Fin_Du_Corps::Par_Fragments};
-    bool codage = false;
-    std::optional<qint64> longueur;
-    for (qsizetype i = 1; i < lignes.size(); ++i) {
-        const QByteArray& ligne = lignes[i];
-        const qsizetype deux_points = ligne.indexOf(':');
-        if (deux_points <= 0) continue;
-        const QByteArray nom = ligne.left(deux_points).trimmed().toLower();
-        if (nom == "transfer-encoding") codage = true;
-        if (nom != "content-length") continue;
-        // "Content-Length: 120, 120" repeats one length; two different lengths, or anything
-        // else than digits, leave the body's end unknown and the reply unreadable.
-        for (const QByteArray& valeur : ligne.mid(deux_points + 1).split(',')) {
-            const QByteArray chiffres = valeur.trimmed();
-            bool ok = !chiffres.isEmpty() && chiffres.size() <= 15;
-            for (const char c : chiffres) ok = ok && c >= '0' && c <= '9';
-            if (!ok || (longueur && *longueur != chiffres.toLongLong())) return {Fin_Du_Corps::Illisible};
-            longueur = chiffres.toLongLong();
-        }
-    }
-    // Codings other than chunked leave the end to the close, whatever length is given.
-    if (codage) return {};
-    if (code == 204 || code == 304) return {Fin_Du_Corps::Longueur, 0};
-    if (longueur) return {Fin_Du_Corps::Longueur, *longueur};
-    return {};
-}
 
 // The body bytes of recu that belong to the reply, joined when chunked.
 void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
@@ -149,41 +108,36 @@ void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
 // The text that the received bytes add to the reply buffer.
 QByteArray Texte_Recu(const QByteArray& recu) {
     Lecture_Reponse& l = g_lecture;
-    if (l.entete_lue) {
+    if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::En_Cours) {
         QByteArray corps;
         Lire_Corps(recu, corps);
         return corps;
     }
-    const qsizetype deja = l.entete.size();
-    l.entete += recu;
-    const qsizetype fin = l.entete.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
-    if (fin < 0) {
-        if (l.entete.size() > Taille_Maximale_Entete) {
-            l.entete_lue = true;
-            l.entete.clear();
-        }
-        return recu;
-    }
-    l.entete_lue = true;
-    const qsizetype fin_dans_recu = fin + 4 - deja;
-    QByteArray texte = recu.left(fin_dans_recu);
-    const Fin_Du_Corps fin_corps = Lire_Fin_Du_Corps(QByteArrayView(l.entete).first(fin));
-    l.entete.clear();
-    switch (fin_corps.mode) {
-    case Fin_Du_Corps::Par_Fragments:
-        l.fragments.emplace();
-        break;
-    case Fin_Du_Corps::Longueur:
-        l.reste = fin_corps.longueur;
-        break;
-    case Fin_Du_Corps::Illisible:
+    const qsizetype longueur_entete = l.entete.Lire(recu);
+    if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::Lu) return recu;
+    QByteArray texte = recu.left(longueur_entete);
+    const Entete_HTTP::Entete& entete = l.entete.Resultat();
+    // The client cannot undo a compression: a page, an official time or an update answer
+    // so sent would be read as garbage. A probe reads its status alone.
+    if (entete.Codage_Illisible && Type_Requete_Courante != Types_Requete_HTTP::Test_Connexion) {
         l.illisible = true;
         return texte;
-    case Fin_Du_Corps::A_La_Fermeture:
+    }
+    switch (entete.Fin) {
+    case Entete_HTTP::Fin_Corps::Par_Fragments:
+        l.fragments.emplace();
+        break;
+    case Entete_HTTP::Fin_Corps::Longueur:
+        l.reste = entete.Longueur;
+        break;
+    case Entete_HTTP::Fin_Corps::Illisible:
+        l.illisible = true;
+        return texte;
+    case Entete_HTTP::Fin_Corps::A_La_Fermeture:
         break;
     }
     if (l.reste == 0) l.complete = true;
-    Lire_Corps(QByteArrayView(recu).sliced(fin_dans_recu), texte);
+    Lire_Corps(QByteArrayView(recu).sliced(longueur_entete), texte);
     return texte;
 }
 
@@ -418,13 +372,23 @@ bool Tester_Connexion_Internet() {
 namespace Gestion_Application {
 
 // The rest of the status line and the headers before the Server header, in small
-// letters; the first number framed by blanks in it is the status. A reply without a
-// Server header, or whose code is not followed by a blank, gives "".
+// letters; the first number framed by blanks in it is the status: "" when there is none,
+// or when the code is not followed by a blank. A reply without a Server header after its
+// first "http" gives the code of its status line instead ("" when it starts with none): a
+// server may leave that header out, and its "200" is no failure.
 QString Extraire_Code_Statut_HTTP(const QString& reponse) {
+    const Recherche_Texte recherche(reponse);
+    const qsizetype http = recherche.Chercher(QStringLiteral("http"), 0);
+    if (http < 0 || recherche.Chercher(QStringLiteral("server"), http + 4) < 0) {
+        qsizetype fin = 0;
+        while (fin < reponse.size() && reponse[fin] != QLatin1Char('\r') && reponse[fin] != QLatin1Char('\n')) ++fin;
+        const int code = Entete_HTTP::Code_Statut(QStringView(reponse).first(fin).toLatin1());
+        return code != 0 ? QString::number(code) : QString();
+    }
     // The search ignores letter case and lowering keeps positions: lowering the part found
     // gives what a search of the lowered reply gives, without a lowered copy of the page.
     const QString tete = Minuscules_Recherche(
-        Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
+        recherche.Extraire(QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
     static const QRegularExpression code(QStringLiteral("[ ][0-9]+[ ]"));
     const QRegularExpressionMatch m = code.match(tete);
     if (!m.hasMatch()) return QString();

@@ -18,14 +18,17 @@
 //
 // The request follows HTTP/1.1 as strict servers read it: no header name with a blank in
 // it. The body is asked for as it is ("Accept-Encoding: identity"): the client reads no
-// compressed body. No language is asked for either: each site answers in its own.
+// compressed body, and a reply whose body came coded all the same (gzip...) is a failed
+// exchange, never read as a page; only a probe, which reads its status alone, keeps it.
+// No language is asked for either: each site answers in its own.
 //
 // A reply ends where the server says it ends. A body whose length the head states
 // (Content-Length, or chunked transfer coding) ends when it is whole, neither earlier at a
 // "</html>" written inside it nor later when a server keeps the connection open; a peer
 // that closes before it is whole has sent a cut page, a failure. A chunked body is put
 // together as it arrives: the reply buffer holds its head as received and its body
-// joined. Only a body of unstated length ends at "</html>" or when the peer closes.
+// joined. Only a body of unstated length ends at "</html>" or when the peer closes. The
+// head is read as the file downloads read it (reply_head.h).
 #include <QString>
 #include <QtGlobal>
 #include <functional>

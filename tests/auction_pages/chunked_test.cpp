@@ -41,18 +41,3 @@ TEST(ChunkedReader, JoinsTheChunks) {
     };
     for (const Cas& c : cas) Verifier(c);
 }
-
-TEST(ChunkedReader, TellsAChunkedHead) {
-    const struct {
-        const char* entete;
-        bool fragmente;
-    } cas[] = {
-        {"HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked", true},
-        {"HTTP/1.1 200 OK\r\ntransfer-encoding:CHUNKED\r\nServer: x", true},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked", true},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\nServer: x", false},
-        {"HTTP/1.1 200 OK\r\nX-Note: Transfer-Encoding: chunked", false},
-        {"Transfer-Encoding: chunked", false},  // the status line is no header
-    };
-    for (const auto& c : cas) EXPECT_EQ(Fragments::Corps_Fragmente(c.entete), c.fragmente) << c.entete;
-}

@@ -302,3 +302,81 @@ TEST_F(Images, HostsGoOutInTheirAsciiForm) {
     EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://b\u00fccher.example/a.jpg"),
                                                                QStringLiteral("7")));
 }
+
+// A download is a whole file or a failure. The file is asked for as it is; a reply with no
+// body, in a coding the program cannot undo, or whose head cannot be read (read as the
+// page client reads it) leaves the earlier picture as it was and says why.
+TEST_F(Images, AnEmptyCodedOrUnreadableReplyKeepsTheEarlierPicture) {
+    struct Cas {
+        const char* nom;
+        QByteArray reponse;  // what follows the status line
+        const char* erreur;  // nullptr: the body "image" is written
+    };
+    const QByteArray longueur_5 = "Content-Length: 5\r\n";
+    const Cas cas[] = {
+        {"204 No Content", "\r\n", "réponse vide"},
+        {"length 0", "Content-Length: 0\r\n\r\n", "réponse vide"},
+        {"no chunk", "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "réponse vide"},
+        {"nothing before the close", "Connection: close\r\n\r\n", "réponse vide"},
+        {"compressed content", "Content-Encoding: gzip\r\n" + longueur_5 + "\r\nimage", "codage non pris en charge"},
+        {"compressed transfer over a length", "Transfer-Encoding: gzip\r\n" + longueur_5 + "\r\nimage",
+         "codage non pris en charge"},
+        {"compressed then chunked", "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nimage\r\n0\r\n\r\n",
+         "codage non pris en charge"},
+        {"identity", "Content-Encoding: identity\r\n" + longueur_5 + "\r\nimage", nullptr},
+        {"two different lengths", longueur_5 + "Content-Length: 6\r\n\r\nimage!", "réponse illisible"},
+        {"a signed length", "Content-Length: +5\r\n\r\nimage", "réponse illisible"},
+        {"a length with a NUL", "Content-Length: " + QByteArray("5\0", 2) + "\r\n\r\nimage", "réponse illisible"},
+        {"one length twice", longueur_5 + longueur_5 + "\r\nimage", nullptr},
+        {"one length repeated in a line", "Content-Length: 5, 5\r\n\r\nimage", nullptr},
+        {"a head that never ends", QByteArray(100000, 'x'), "réponse illisible"},
+    };
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Faux_Ebay::Reponse r;
+        r.Brut = (QByteArray(c.nom) == "204 No Content" ? "HTTP/1.1 204 No Content\r\n" : "HTTP/1.1 200 OK\r\n") +
+                 c.reponse;
+        r.Apres_Envoi = QByteArray(c.nom) == "nothing before the close" ? Faux_Ebay::Reponse::Fermer
+                                                                         : Faux_Ebay::Reponse::Garder;
+        site.Definir(QStringLiteral("/image.jpg"), r);
+        site.Requetes.clear();
+        QFile ancien(Image(QStringLiteral("42")));
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancienne");
+        ancien.close();
+        const Telechargement::Resultat resultat = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+        EXPECT_EQ(resultat.Reussi, c.erreur == nullptr);
+        EXPECT_EQ(resultat.Erreur, c.erreur ? QString::fromUtf8(c.erreur) : QString());
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), c.erreur ? QByteArray("ancienne") : QByteArray("image"));
+        EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("42.jpg")});
+        ASSERT_EQ(site.Requetes.size(), 1);
+        EXPECT_TRUE(site.Requetes[0].contains("\r\nAccept-Encoding: identity\r\n")) << site.Requetes[0].toStdString();
+    }
+}
+
+// "//host/path" in a redirection names a host, with its port when it has one: the Host
+// header and the host map see that host, the path is the path.
+TEST_F(Images, ANetworkPathRedirectionNamesItsHost) {
+    const struct {
+        QByteArray lieu;
+        QByteArray hote;
+    } cas[] = {
+        {"//autre.example/b.jpg", "autre.example"},
+        {"//Autre.Example:8080/b.jpg", "autre.example:8080"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lieu.toStdString());
+        Faux_Ebay::Reponse redirection;
+        redirection.Brut = "HTTP/1.1 302 Found\r\nLocation: " + c.lieu + "\r\nContent-Length: 0\r\n\r\n";
+        site.Definir(QStringLiteral("/a.jpg"), redirection);
+        site.Requetes.clear();
+        site.Chemins.clear();
+        EXPECT_TRUE(Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com/a.jpg"),
+                                                                   QStringLiteral("7")));
+        EXPECT_EQ(site.Chemins, (QList<QByteArray>{"/a.jpg", "/b.jpg"}));
+        ASSERT_EQ(site.Requetes.size(), 2);
+        EXPECT_TRUE(site.Requetes[1].contains("\r\nHost: " + c.hote + "\r\n")) << site.Requetes[1].toStdString();
+    }
+}

@@ -13,6 +13,7 @@
 #include "auction_pages/update.h"
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/wait_loop.h"
+#include "foundations/date_time.h"
 #include "support/free_port.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
@@ -88,8 +89,12 @@ TEST_F(HttpClient, ProbeAnswersTrueOnlyForStatus200) {
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
     EXPECT_EQ(Type_Requete_Courante, Types_Requete_HTTP::Aucune);
     EXPECT_FALSE(Sonder(QStringLiteral("/absente")));  // 404
+    // A server may leave its Server line out: the status line's code counts then.
     Faux_Ebay::Reponse sans_serveur = Faux_Ebay::Reponse::Page("<html></html>");
     sans_serveur.Entete_Serveur = false;
+    site.Definir(QStringLiteral("/sans-serveur"), sans_serveur);
+    EXPECT_TRUE(Sonder(QStringLiteral("/sans-serveur")));
+    sans_serveur.Statut = 404;
     site.Definir(QStringLiteral("/sans-serveur"), sans_serveur);
     EXPECT_FALSE(Sonder(QStringLiteral("/sans-serveur")));
     // Four hosts in turn: the first answers.
@@ -217,16 +222,70 @@ TEST_F(HttpClient, StatusCode) {
     const Cas cas[] = {
         {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n", "200"},
         {"HTTP/1.1 404 Not Found\r\nDate: y\r\nServer: x\r\n\r\n", "404"},
-        {"HTTP/1.1 200 OK\r\nDate: y\r\n\r\n<html>", ""},                      // no Server header
         {"HTTP/1.1 200\r\nServer: x\r\n\r\n", ""},                            // nothing after the code
         {"HTTP/1.1 200\r\nX-Cache: 3 hits \r\nServer: x\r\n", "3"},           // a later framed number
         {"hTtP/1.0 301 Moved\r\nSERVER: x\r\n", "301"},
         {"", ""},
+        // No Server header after the first "http": the code of the status line, if any.
+        {"HTTP/1.1 200 OK\r\nDate: y\r\n\r\n<html>", "200"},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", "404"},
+        {"HTTP/1.1 200\r\nX-Cache: 3 hits \r\n\r\n", "200"},
+        {"HTTP/1.0 204\r\n\r\n", "204"},
+        {"HTTP/1.1 2000 OK\r\n\r\n", ""},
+        {"<html><p> 200 </p></html>", ""},
+        {" HTTP/1.1 200 OK\r\n\r\n", ""},
+        {"HTTP/1.1 200 OK", "200"},
+        // A Server line further on, in the body, is still the end of the Part's head.
+        {"HTTP/1.1 200 OK\r\n\r\n<p>server</p>", "200"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Gestion_Application::Extraire_Code_Statut_HTTP(QString::fromLatin1(c.reponse)),
                   QString::fromLatin1(c.statut))
             << c.reponse;
+}
+
+// The client asks for bodies as they are and cannot undo a compression: a page, an
+// official time or an update answer that came coded all the same is a failed exchange,
+// not a page read as garbage (here the bytes are plain, so that reading them would show).
+// A probe reads its status only, and keeps it.
+TEST_F(HttpClient, ACodedBodyIsAFailedExchangeExceptForAProbe) {
+    Base_Temporaire base;  // a clock that was set would be stored
+    auto Codee = [](const QByteArray& codage, const QByteArray& corps) {
+        Faux_Ebay::Reponse r;
+        r.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\n" + codage + "\r\n";
+        if (!codage.startsWith("Transfer-Encoding")) r.Brut += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
+        r.Brut += "\r\n" + corps;
+        return r;
+    };
+    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
+                                                                           Hotes::Hote_Service_MAJ.size());
+    for (const QByteArray& codage : {QByteArray("Content-Encoding: gzip"), QByteArray("Transfer-Encoding: gzip"),
+                                    QByteArray("Content-Encoding: identity, br")}) {
+        SCOPED_TRACE(codage.toStdString());
+        site.Definir(QStringLiteral("/itm/1"), Codee(codage, "<html><body>Objet</body></html>"));
+        site.Definir(Hotes::Chemin_Heure_Officielle, Codee(codage, Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
+        site.Definir(chemin_maj, Codee(codage, Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/P.zip")));
+        site.Definir(QStringLiteral("/"), Codee(codage, "<html><body>Bienvenue</body></html>"));
+
+        langues.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+        Attendre_Traitement();
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+        EXPECT_TRUE(langues.isEmpty());
+
+        Heure_Ebay_Courante = Dates::De(2000, 1, 1);
+        EXPECT_FALSE(Etat_Application::Recuperer_Heure_Ebay());
+        EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
+
+        MAJ_Disponible = false;
+        Etat_Application::Verifier_MAJ_Application();
+        Attendre_Traitement();
+        EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+        EXPECT_FALSE(MAJ_Disponible);
+
+        EXPECT_TRUE(Sonder(QStringLiteral("/")));
+    }
+    Adresse_MAJ.clear();
 }
 
 TEST_F(HttpClient, ErrorAfterAPartReplyStaysAFailure) {

@@ -239,8 +239,18 @@ TEST_F(Update, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     site.Definir(QStringLiteral("/Pivex_coupe.zip"), coupee);
     site.Definir(QStringLiteral("/Pivex_fige.zip"), figee);
     site.Definir(QStringLiteral("/Pivex_reinitialise.zip"), reinitialisee);
+    // Nothing, or a file that came compressed although it was asked for as it is.
+    Faux_Ebay::Reponse vide;
+    vide.Brut = "HTTP/1.1 204 No Content\r\nServer: x\r\n\r\n";
+    Faux_Ebay::Reponse longueur_0 = Faux_Ebay::Reponse::Page("");
+    Faux_Ebay::Reponse compresse;
+    compresse.Brut = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 6\r\n\r\n\x1f\x8b\x08\x00zz";
+    site.Definir(QStringLiteral("/Pivex_vide.zip"), vide);
+    site.Definir(QStringLiteral("/Pivex_0.zip"), longueur_0);
+    site.Definir(QStringLiteral("/Pivex_gzip.zip"), compresse);
     Dossier_MAJ = dossier.path();
-    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip"}) {
+    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip", "Pivex_vide.zip",
+                            "Pivex_0.zip", "Pivex_gzip.zip"}) {
         SCOPED_TRACE(nom);
         QFile ancien(Telecharger_Sur_Ancien(nom));
         EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));
@@ -309,6 +319,9 @@ TEST_F(Update, RedirectionsStayOnTheService) {
     site.Definir(QStringLiteral("/Autre.zip"), Redirection("http://ailleurs.example/Autre.zip"));
     site.Definir(QStringLiteral("/Port.zip"), Redirection("http://maj.pivex.example:8080/Port.zip"));
     site.Definir(QStringLiteral("/Absolue.zip"), Redirection("http://MAJ.pivex.example/telechargements/Absolue.zip"));
+    // "//host/path" names a host: the service's own, or another.
+    site.Definir(QStringLiteral("/Reseau.zip"), Redirection("//maj.pivex.example/telechargements/Reseau.zip"));
+    site.Definir(QStringLiteral("/Ailleurs.zip"), Redirection("//ailleurs.example/Ailleurs.zip"));
     const struct {
         const char* nom;
         bool reussi;
@@ -318,6 +331,8 @@ TEST_F(Update, RedirectionsStayOnTheService) {
         {"Absolue.zip", true, {"/Absolue.zip", "/telechargements/Absolue.zip"}},
         {"Autre.zip", false, {"/Autre.zip"}},
         {"Port.zip", false, {"/Port.zip"}},
+        {"Reseau.zip", true, {"/Reseau.zip", "/telechargements/Reseau.zip"}},
+        {"Ailleurs.zip", false, {"/Ailleurs.zip"}},
     };
     for (const auto& c : cas) {
         site.Chemins.clear();

@@ -1,0 +1,142 @@
+#include "auction_pages/reply_head.h"
+
+#include <QList>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool Chiffre(char c) { return c >= '0' && c <= '9'; }
+
+struct Champ {
+    QByteArray nom;     // in small letters
+    QByteArray valeur;  // without the blanks around it
+};
+
+// The header lines after the status line, folded lines joined to the one they continue.
+QList<Champ> Champs(const QList<QByteArrayView>& lignes) {
+    QList<Champ> champs;
+    bool continuable = false;
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QByteArrayView ligne = lignes[i];
+        if (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t')) {
+            if (continuable) champs.last().valeur = (champs.last().valeur + ' ' + ligne.toByteArray()).trimmed();
+            continue;
+        }
+        const qsizetype deux_points = ligne.indexOf(':');
+        continuable = deux_points > 0;
+        if (!continuable) continue;
+        champs.append({ligne.first(deux_points).toByteArray().trimmed().toLower(),
+                       ligne.sliced(deux_points + 1).toByteArray().trimmed()});
+    }
+    return champs;
+}
+
+// The elements of a comma-separated list, each without its blanks, empty ones left out.
+QList<QByteArray> Elements(const QByteArray& valeur) {
+    QList<QByteArray> elements;
+    for (const QByteArray& element : valeur.split(',')) {
+        const QByteArray e = element.trimmed();
+        if (!e.isEmpty()) elements.append(e);
+    }
+    return elements;
+}
+
+}  // namespace
+
+namespace Entete_HTTP {
+
+int Code_Statut(QByteArrayView ligne) {
+    if (ligne.size() < 12 || !ligne.startsWith("HTTP/") || !Chiffre(ligne[5]) || ligne[6] != '.' ||
+        !Chiffre(ligne[7]) || ligne[8] != ' ')
+        return 0;
+    int code = 0;
+    for (qsizetype i = 9; i < 12; ++i) {
+        if (!Chiffre(ligne[i])) return 0;
+        code = code * 10 + (ligne[i] - '0');
+    }
+    if (ligne.size() > 12 && ligne[12] != ' ') return 0;
+    return code;
+}
+
+Entete Lire_Entete(QByteArrayView texte) {
+    QList<QByteArrayView> lignes;
+    for (qsizetype debut = 0; debut <= texte.size();) {
+        qsizetype fin = texte.indexOf('\n', debut);
+        if (fin < 0) fin = texte.size();
+        QByteArrayView ligne = texte.sliced(debut, fin - debut);
+        if (ligne.endsWith('\r')) ligne.chop(1);
+        lignes.append(ligne);
+        debut = fin + 1;
+    }
+    Entete e;
+    e.Statut = Code_Statut(lignes.value(0));
+
+    bool transfert = false;
+    QList<QByteArray> codages_transfert;
+    std::optional<qint64> longueur;
+    bool longueur_illisible = false;
+    for (const Champ& champ : Champs(lignes)) {
+        if (champ.nom == "transfer-encoding") {
+            transfert = true;
+            for (const QByteArray& codage : Elements(champ.valeur))
+                if (codage.toLower() != "identity") codages_transfert.append(codage.toLower());
+        } else if (champ.nom == "content-encoding") {
+            for (const QByteArray& codage : Elements(champ.valeur))
+                if (codage.toLower() != "identity") e.Codage_Illisible = true;
+        } else if (champ.nom == "content-length") {
+            // "Content-Length: 120, 120" repeats one length: every value must be the same.
+            for (const QByteArray& valeur : champ.valeur.split(',')) {
+                const QByteArray chiffres = valeur.trimmed();
+                bool ok = !chiffres.isEmpty() && chiffres.size() <= 15 && std::all_of(chiffres.begin(), chiffres.end(), Chiffre);
+                if (ok && longueur && *longueur != chiffres.toLongLong()) ok = false;
+                if (!ok) longueur_illisible = true;
+                else longueur = chiffres.toLongLong();
+            }
+        } else if (champ.nom == "location") {
+            e.Location = champ.valeur;
+        }
+    }
+    // Chunked, when used, is the last coding and is applied once; any other transfer coding
+    // leaves a body the program cannot read.
+    const bool fragmente = !codages_transfert.isEmpty() && codages_transfert.last() == "chunked";
+    if (codages_transfert.size() > (fragmente ? 1 : 0)) e.Codage_Illisible = true;
+
+    if (e.Statut == 204 || e.Statut == 304) {
+        e.Fin = Fin_Corps::Longueur;
+        e.Longueur = 0;
+    } else if (fragmente) {
+        e.Fin = Fin_Corps::Par_Fragments;
+    } else if (transfert) {
+        e.Fin = Fin_Corps::A_La_Fermeture;
+    } else if (longueur_illisible) {
+        e.Fin = Fin_Corps::Illisible;
+    } else if (longueur) {
+        e.Fin = Fin_Corps::Longueur;
+        e.Longueur = *longueur;
+    }
+    return e;
+}
+
+qsizetype Lecteur::Lire(QByteArrayView recu) {
+    if (etat_ != En_Cours) return 0;
+    const qsizetype deja = octets_.size();
+    // No more is kept than a head of the bounded size can hold.
+    const qsizetype pris = std::min(recu.size(), Taille_Maximale - deja);
+    octets_.append(recu.first(pris));
+    // Only the new bytes, with the three before them, can complete the empty line.
+    const qsizetype fin = octets_.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
+    if (fin >= 0) {
+        etat_ = Lu;
+        entete_ = Lire_Entete(QByteArrayView(octets_).first(fin));
+        octets_ = QByteArray();
+        return fin + 4 - deja;
+    }
+    if (octets_.size() >= Taille_Maximale) {
+        etat_ = Trop_Long;
+        octets_ = QByteArray();
+    }
+    return pris;
+}
+
+}  // namespace Entete_HTTP

@@ -1,0 +1,68 @@
+#pragma once
+// The head of an HTTP reply (its status line and header lines, up to the empty line), read
+// one way for the pages and for the file downloads: where it ends, its status, where the
+// body ends, and whether the body went through a coding the program cannot undo.
+//
+// - The head ends at its first empty line (CR LF CR LF). Its bytes are read as they
+//   arrive, each looked at once; a head that has not ended within Taille_Maximale bytes
+//   is not one, and no more of it is kept.
+// - The status is the status line's code: "HTTP/", a digit, ".", a digit, a blank, three
+//   digits, then a blank or the end of the line. Anything else is no status (0).
+// - Header names are read without regard to letter case or the blanks around them. A
+//   line that starts with a blank continues the header line before it (the old folding);
+//   a line without ':' is no header.
+// - Where the body ends, in this order: a 204 or 304 reply has none; Transfer-Encoding
+//   (its lines taken in order) overrides any Content-Length: chunked as its last coding
+//   ends the body with its last chunk, any other list at the close; Content-Length gives
+//   digits only (at most 15), one length however often it is repeated ("5, 5", or two
+//   lines alike), and anything else ("+5", "-7", two different lengths) leaves the end
+//   unknown (Illisible); without any of these, the body runs to the close.
+// - The program asks for bodies as they are ("Accept-Encoding: identity"): a content
+//   coding other than identity, or a transfer coding other than identity and one chunked
+//   applied last, is one it cannot read (Codage_Illisible). Where the body still ends is
+//   read as above.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+namespace Entete_HTTP {
+
+inline constexpr qsizetype Taille_Maximale = 64 * 1024;
+
+enum class Fin_Corps { A_La_Fermeture, Longueur, Par_Fragments, Illisible };
+
+struct Entete {
+    int Statut = 0;  // 0: the first line is no status line
+    Fin_Corps Fin = Fin_Corps::A_La_Fermeture;
+    qint64 Longueur = 0;  // with Fin_Corps::Longueur
+    bool Codage_Illisible = false;
+    QByteArray Location;  // the last Location header's value, "" when none
+};
+
+// Reads a whole head: the status line and the header lines, without the empty line.
+Entete Lire_Entete(QByteArrayView entete);
+
+// The code of a status line (without its CR LF), 0 when it is none.
+int Code_Statut(QByteArrayView ligne);
+
+// A head read as the bytes of the connection arrive.
+class Lecteur {
+public:
+    enum Etat { En_Cours, Lu, Trop_Long };
+
+    // Reads the bytes received next and returns how many of them belong to the head: all
+    // of them while it goes on; up to and with its empty line once it is Lu (the rest is
+    // body); once it is Trop_Long, those that fitted within the bound. Nothing more is
+    // read after Lu or Trop_Long (0).
+    qsizetype Lire(QByteArrayView recu);
+    Etat Etat_Lecture() const { return etat_; }
+    // Once Lu.
+    const Entete& Resultat() const { return entete_; }
+
+private:
+    QByteArray octets_;  // the head so far
+    Etat etat_ = En_Cours;
+    Entete entete_;
+};
+
+}  // namespace Entete_HTTP
