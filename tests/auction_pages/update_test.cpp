@@ -244,7 +244,7 @@ TEST_F(Update, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     vide.Brut = "HTTP/1.1 204 No Content\r\nServer: x\r\n\r\n";
     Faux_Ebay::Reponse longueur_0 = Faux_Ebay::Reponse::Page("");
     Faux_Ebay::Reponse compresse;
-    compresse.Brut = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 6\r\n\r\n\x1f\x8b\x08\x00zz";
+    compresse.Brut = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 6\r\n\r\n\x1f\x8b\x08" "zzz";
     site.Definir(QStringLiteral("/Pivex_vide.zip"), vide);
     site.Definir(QStringLiteral("/Pivex_0.zip"), longueur_0);
     site.Definir(QStringLiteral("/Pivex_gzip.zip"), compresse);
