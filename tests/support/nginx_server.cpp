@@ -2,14 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTest>
-
-#include <csignal>
-
-#include <sys/prctl.h>
 
 namespace Nginx_Test {
 
@@ -24,8 +16,10 @@ const char* const Emplacements = R"(
         location / { index index.html; }
 )";
 
-QByteArray Configuration(const QString& dossier, quint16 port_longueur, quint16 port_fragments) {
-    const QByteArray d = QFile::encodeName(dossier);
+}  // namespace
+
+QByteArray Serveur::Configuration() const {
+    const QByteArray d = QFile::encodeName(Dossier());
     QByteArray conf;
     // One process that stays in the foreground, as the user that runs the test (no workers
     // under another user, who could not read the private folder).
@@ -45,13 +39,13 @@ QByteArray Configuration(const QString& dossier, quint16 port_longueur, quint16 
     conf += "    gzip_min_length 1;\n";
     conf += "    root " + d + "/www;\n";
     conf += "    server {\n";
-    conf += "        listen 127.0.0.1:" + QByteArray::number(port_longueur) + ";\n";
+    conf += "        listen 127.0.0.1:" + QByteArray::number(Port_Longueur()) + ";\n";
     conf += Emplacements;
     conf += "    }\n";
     // A substitution filter that finds nothing still takes the length away: nginx then
     // sends the page in chunks to an HTTP/1.1 client.
     conf += "    server {\n";
-    conf += "        listen 127.0.0.1:" + QByteArray::number(port_fragments) + ";\n";
+    conf += "        listen 127.0.0.1:" + QByteArray::number(Port_Fragments()) + ";\n";
     conf += "        sub_filter '<!-- jamais dans une page -->' '';\n";
     conf += Emplacements;
     conf += "    }\n";
@@ -59,93 +53,10 @@ QByteArray Configuration(const QString& dossier, quint16 port_longueur, quint16 
     return conf;
 }
 
-bool Accepte(quint16 port) {
-    QTcpSocket essai;
-    essai.connectToHost(QHostAddress::LocalHost, port);
-    return essai.waitForConnected(200);
-}
-
-}  // namespace
-
-Serveur::Serveur() {
-    processus_.setProcessChannelMode(QProcess::MergedChannels);
-    // A test program that is killed (a time-out of the test runner) takes its server along:
-    // no web server is left running on the machine.
-    processus_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-Serveur::~Serveur() { Arreter(); }
-
-QString Serveur::Racine() const { return dossier_.filePath(QStringLiteral("www")); }
-
-bool Serveur::Ecrire(const QString& chemin, const QByteArray& contenu) const {
-    const QString nom = QDir(Racine()).filePath(chemin);
-    if (!QDir().mkpath(QFileInfo(nom).path())) return false;
-    QFile f(nom);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contenu) == contenu.size();
-}
-
-QString Serveur::Correspondances(quint16 port) { return QStringLiteral("*=127.0.0.1:%1").arg(port); }
-
-QString Serveur::Journal_Erreurs() const {
-    QFile f(dossier_.filePath(QStringLiteral("error.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-bool Serveur::Demarrer(QString& raison) {
-    if (!QFileInfo(Programme).isExecutable()) {
-        raison = Programme + QStringLiteral(" is missing (scripts/install-test-deps installs it)");
-        return false;
-    }
-    if (!dossier_.isValid() || !QDir().mkpath(Racine()) || !QDir().mkpath(dossier_.filePath(QStringLiteral("temp")))) {
-        raison = QStringLiteral("no private folder for nginx");
-        return false;
-    }
-    {
-        // Two free ports, held together so that they differ, then let go for nginx.
-        QTcpServer a, b;
-        if (!a.listen(QHostAddress::LocalHost) || !b.listen(QHostAddress::LocalHost)) {
-            raison = QStringLiteral("no free port on 127.0.0.1");
-            return false;
-        }
-        port_longueur_ = a.serverPort();
-        port_fragments_ = b.serverPort();
-    }
-    const QString conf = dossier_.filePath(QStringLiteral("nginx.conf"));
-    QFile f(conf);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Configuration(dossier_.path(), port_longueur_, port_fragments_)) < 0) {
-        raison = QStringLiteral("cannot write the nginx configuration");
-        return false;
-    }
-    f.close();
-    processus_.start(Programme, {QStringLiteral("-p"), dossier_.path() + QLatin1Char('/'), QStringLiteral("-c"), conf,
-                                 QStringLiteral("-e"), dossier_.filePath(QStringLiteral("error.log")),
-                                 QStringLiteral("-g"), QStringLiteral("daemon off;")});
-    if (!processus_.waitForStarted(10000)) {
-        raison = QStringLiteral("nginx did not start: ") + processus_.errorString();
-        return false;
-    }
-    const bool pret = QTest::qWaitFor(
-        [this] {
-            return processus_.state() != QProcess::Running || (Accepte(port_longueur_) && Accepte(port_fragments_));
-        },
-        15000);
-    if (!pret || processus_.state() != QProcess::Running) {
-        raison = QStringLiteral("nginx does not accept connections: ") + QString::fromLocal8Bit(processus_.readAll()) +
-                 Journal_Erreurs();
-        Arreter();
-        return false;
-    }
-    return true;
-}
-
-void Serveur::Arreter() {
-    if (processus_.state() == QProcess::NotRunning) return;
-    processus_.terminate();  // a quick shutdown
-    if (!processus_.waitForFinished(10000)) {
-        processus_.kill();
-        processus_.waitForFinished(5000);
-    }
+QStringList Serveur::Arguments(const QString& fichier_configuration) const {
+    return {QStringLiteral("-p"), Dossier() + QLatin1Char('/'), QStringLiteral("-c"), fichier_configuration,
+            QStringLiteral("-e"), QDir(Dossier()).filePath(QStringLiteral("error.log")),
+            QStringLiteral("-g"), QStringLiteral("daemon off;")};
 }
 
 }  // namespace Nginx_Test
