@@ -4,7 +4,11 @@
 // serves must be read as the plain fake site's pages are.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
+#include "auction_pages/downloads.h"
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
 #include "auction_pages/item_page_dispatch.h"
@@ -171,5 +175,60 @@ TEST_F(RealServer, OfficialTimeUpdateCheckAndProbesAreHandledAtOnce) {
                 hote, QStringLiteral("http://") + hote + QLatin1Char('/')))
                 << hote.toStdString();
         EXPECT_TRUE(Etat_Application::Tester_Connexion_Internet());
+    }
+}
+
+// The downloads read nginx's heads as the pages do, with the length and in chunks: the
+// picture and the update file arrive whole; an empty file brings nothing and the user's
+// files stay as they were.
+TEST_F(RealServer, DownloadsAreWholeFilesOrFailures) {
+    const QByteArray fichier_maj = "PK\x03\x04" + QByteArray(20000, 'z');
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("Pivex.zip"), fichier_maj));
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("images/a.jpg"), Faux_Ebay::Image()));
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("Vide.zip"), QByteArray()));
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("images/vide.jpg"), QByteArray()));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    auto Sur_Ancien = [](const QString& fichier, const QByteArray& ancien) {
+        QFile f(fichier);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(fichier).path()));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(ancien) == ancien.size());
+    };
+    auto Lire = [](const QString& fichier) {
+        QFile f(fichier);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    };
+    const QString image = QDir(base.Dossier()).filePath(QStringLiteral("Pictures/42.jpg"));
+    // How nginx sends the file to a client that asks for it as it is.
+    auto Tete = [](quint16 port) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        if (!s.waitForConnected(5000)) return QByteArray();
+        s.write("GET /Pivex.zip HTTP/1.1\r\nHost: maj.pivex.example\r\nAccept-Encoding: identity\r\n\r\n");
+        QByteArray recu;
+        while (!recu.contains("\r\n\r\n") && s.waitForReadyRead(5000)) recu += s.readAll();
+        return recu.left(recu.indexOf("\r\n\r\n") + 2);
+    };
+    for (const Port& p : Ports) {
+        SCOPED_TRACE(p.nom);
+        EXPECT_TRUE(Tete((nginx.*p.port)()).contains(p.entete)) << Tete((nginx.*p.port)()).toStdString();
+        Vers((nginx.*p.port)());
+        for (const bool vide : {false, true}) {
+            SCOPED_TRACE(vide ? "empty" : "whole");
+            const QString nom = vide ? QStringLiteral("Vide.zip") : QStringLiteral("Pivex.zip");
+            const QString fichier = QDir(dossier.path()).filePath(nom);
+            Sur_Ancien(fichier, "ancien");
+            Adresse_MAJ = QStringLiteral("http://maj.pivex.example/") + nom;
+            EXPECT_EQ(Etat_Application::Telecharger_MAJ(dossier.path()), !vide);
+            EXPECT_EQ(Lire(fichier), vide ? QByteArray("ancien") : fichier_maj);
+
+            Sur_Ancien(image, "ancienne");
+            EXPECT_EQ(Gestion_Application::Telecharger_Image_Enchere(
+                          vide ? QStringLiteral("http://i.ebayimg.com/images/vide.jpg")
+                               : QStringLiteral("http://i.ebayimg.com/images/a.jpg"),
+                          QStringLiteral("42")),
+                      !vide);
+            EXPECT_EQ(Lire(image), vide ? QByteArray("ancienne") : Faux_Ebay::Image());
+        }
     }
 }
