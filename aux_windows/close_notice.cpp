@@ -62,8 +62,10 @@ Confirmer_Fermer::Confirmer_Fermer()
     B_OK->setGeometry(340, 148, 88, 30);
     B_OK->setDefault(true);
     connect(B_OK, &QPushButton::clicked, this, [this] { B_OK_Click(); });
-    // "OK" is the notice's default button: Enter presses it wherever the focus is.
+    // "OK" is the notice's default button and its only way out: Enter and Escape press it
+    // wherever the focus is.
     Entree_Presse_Le_Bouton(*this);
+    Echap_Presse_Le_Bouton(*this, B_OK);
 
     Form_Load();
 }

@@ -8,11 +8,13 @@ namespace ui {
 
 namespace {
 
-// On the window: an Enter that no control of the window took reaches it, and presses the
-// default button.
-class Entree_Vers_Bouton_Par_Defaut : public QObject {
+// On the window: a key that no control of the window took reaches it, and presses the button
+// it stands for.
+class Touche_Vers_Bouton : public QObject {
 public:
-    Entree_Vers_Bouton_Par_Defaut(QWidget& fenetre, QPushButton* bouton) : QObject(&fenetre), bouton_(bouton) {
+    using Touche_Voulue = bool (*)(const QKeyEvent&);
+    Touche_Vers_Bouton(QWidget& fenetre, QPushButton* bouton, Touche_Voulue voulue)
+        : QObject(&fenetre), bouton_(bouton), voulue_(voulue) {
         fenetre.installEventFilter(this);
     }
 
@@ -20,9 +22,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && objet == parent()) {
             const auto* touche = static_cast<QKeyEvent*>(event);
-            const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
-            const Qt::KeyboardModifiers autres = touche->modifiers() & ~Qt::KeypadModifier;
-            if (entree && autres == Qt::NoModifier && bouton_ && bouton_->isVisible() && bouton_->isEnabled()) {
+            if (voulue_(*touche) && bouton_ && bouton_->isVisible() && bouton_->isEnabled()) {
                 bouton_->click();
                 return true;
             }
@@ -32,7 +32,17 @@ protected:
 
 private:
     QPointer<QPushButton> bouton_;
+    Touche_Voulue voulue_;
 };
+
+// Without a modifier (the keypad's Enter carries the keypad's own).
+bool Seule(const QKeyEvent& touche) { return (touche.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+bool Entree(const QKeyEvent& touche) {
+    return (touche.key() == Qt::Key_Return || touche.key() == Qt::Key_Enter) && Seule(touche);
+}
+
+bool Echap(const QKeyEvent& touche) { return touche.key() == Qt::Key_Escape && Seule(touche); }
 
 }  // namespace
 
@@ -41,8 +51,10 @@ void Entree_Presse_Le_Bouton(QWidget& fenetre) {
     // as the default button meanwhile, which shows the user what Enter will press.
     for (QPushButton* bouton : fenetre.findChildren<QPushButton*>()) {
         bouton->setAutoDefault(true);
-        if (bouton->isDefault()) new Entree_Vers_Bouton_Par_Defaut(fenetre, bouton);
+        if (bouton->isDefault()) new Touche_Vers_Bouton(fenetre, bouton, Entree);
     }
 }
+
+void Echap_Presse_Le_Bouton(QWidget& fenetre, QPushButton* bouton) { new Touche_Vers_Bouton(fenetre, bouton, Echap); }
 
 }  // namespace ui

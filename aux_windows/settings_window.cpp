@@ -151,6 +151,8 @@ Configuration::Configuration()
     QObject::connect(B_Valider, &QPushButton::clicked, this, [this] { B_Valider_Click(); });
     QObject::connect(B_Annuler, &QPushButton::clicked, this, [this] { B_Annuler_Click(); });
     Entree_Presse_Le_Bouton(*this);
+    // Escape leaves the window as "Annuler" does: nothing stored.
+    Echap_Presse_Le_Bouton(*this, B_Annuler);
 
     // Form_Load (the centring waits for the first showing, in Instance()).
     const QColor bleu(216, 228, 248);

@@ -60,6 +60,8 @@ Form_MAJ_Disponible::Form_MAJ_Disponible()
     connect(B_OUI, &QPushButton::clicked, this, [this] { B_OUI_Click(); });
     connect(B_NON, &QPushButton::clicked, this, [this] { B_NON_Click(); });
     Entree_Presse_Le_Bouton(*this);
+    // Escape answers "Non": nothing is downloaded.
+    Echap_Presse_Le_Bouton(*this, B_NON);
 
     Form_Load();
 }

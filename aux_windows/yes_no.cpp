@@ -47,6 +47,9 @@ Form_Message::Form_Message(QWidget* parent)
     T_Message = new QPlainTextEdit(this);
     T_Message->setObjectName(QStringLiteral("T_Message"));
     T_Message->setReadOnly(true);
+    // Read-only, but a stop of the Tab round: the keys select and copy the question there, and
+    // its caret shows the focus.
+    T_Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     T_Message->setGeometry(12, 12, Largeur - 24, 80);
 
     C_Oui = new QPushButton(QStringLiteral("OUI"), this);
@@ -59,6 +62,8 @@ Form_Message::Form_Message(QWidget* parent)
     connect(C_Oui, &QPushButton::clicked, this, [this] { C_Oui_Click(); });
     connect(C_NON, &QPushButton::clicked, this, [this] { C_NON_Click(); });
     Entree_Presse_Le_Bouton(*this);
+    // Escape answers "NON", the safe answer, as closing a question box does elsewhere.
+    Echap_Presse_Le_Bouton(*this, C_NON);
     // The box opens on "NON", the safe answer: Enter then answers no, never yes by accident.
     C_NON->setFocus(Qt::OtherFocusReason);
 

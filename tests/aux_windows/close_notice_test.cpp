@@ -69,9 +69,10 @@ TEST_F(CloseNotice, OkWithoutTheBoxOrAnotherCloseLeavesTheSetting) {
     EXPECT_FALSE(ui::Confirmer_Fermer::Instance().Check_Afficher_Message->isChecked());
 }
 
-// Enter presses "OK", the notice's default button, wherever the focus is (the notice opens
-// with it on the check box): the notice goes, and a ticked box is stored as "OK" stores it.
-TEST_F(CloseNotice, EnterPressesOkWhereverTheFocusIs) {
+// Enter and Escape press "OK", the notice's default button and only way out, wherever the
+// focus is (the notice opens with it on the check box): the notice goes, and a ticked box is
+// stored as "OK" stores it.
+TEST_F(CloseNotice, EnterAndEscapePressOkWhereverTheFocusIs) {
     struct Cas {
         const char* focus;
         Qt::Key touche;
@@ -81,10 +82,14 @@ TEST_F(CloseNotice, EnterPressesOkWhereverTheFocusIs) {
     const Cas cas[] = {
         {"Check_Afficher_Message", Qt::Key_Return, Qt::NoModifier, false},
         {"B_OK", Qt::Key_Return, Qt::NoModifier, false},
+        {"Check_Afficher_Message", Qt::Key_Escape, Qt::NoModifier, false},
+        {"B_OK", Qt::Key_Escape, Qt::NoModifier, false},
         {"Check_Afficher_Message", Qt::Key_Enter, Qt::KeypadModifier, true},  // last: the setting goes for good
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.focus) + (c.touche == Qt::Key_Return ? " Return" : " keypad Enter"));
+        SCOPED_TRACE(std::string(c.focus) + (c.touche == Qt::Key_Return   ? " Return"
+                                             : c.touche == Qt::Key_Escape ? " Escape"
+                                                                          : " keypad Enter"));
         Option_Confirmer_Reduire = true;
         ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
         n.show();

@@ -319,21 +319,42 @@ TEST_F(SettingsWindow, EnterPressesTheFocusedButton) {
     }
 }
 
-TEST_F(SettingsWindow, AnnulerAndTheCloseBoxKeepEverySetting) {
+// "Annuler", the close box and Escape, wherever the focus is, leave every setting as it was.
+TEST_F(SettingsWindow, AnnulerTheCloseBoxAndEscapeKeepEverySetting) {
     Periode_Rafraichissement = 5400;
     Secondes_Avant_Rafraichissement = 100;
     const qint64 periode_stockee = Config("Secondes_Avant_Rafraichir");
-    for (const bool par_le_bouton : {true, false}) {
-        SCOPED_TRACE(par_le_bouton);
+    enum Sortie { Annuler, Case_Fermer, Echap };
+    struct Cas {
+        const char* nom;
+        Sortie sortie;
+        QWidget* (*focus)(ui::Configuration&);
+    };
+    const Cas cas[] = {
+        {"Annuler", Annuler, nullptr},
+        {"close box", Case_Fermer, nullptr},
+        {"Escape on a check box", Echap, [](ui::Configuration& f) -> QWidget* { return f.Check_Telechargement_Images_Encheres; }},
+        {"Escape in a duration list", Echap, [](ui::Configuration& f) -> QWidget* { return f.C_Minutes_Avant_Rafraichir; }},
+        {"Escape on Valider", Echap, [](ui::Configuration& f) -> QWidget* { return f.B_Valider; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         auto& f = Ouvrir();
-        f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(false);
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.C_Minutes_Avant_Rafraichir->setCurrentIndex(45);
         f.Check_Telechargement_Images_Encheres->setChecked(true);
         f.Check_Rafraichir_Encheres_Demarrage->setChecked(true);
         f.Check_Fin_Enchere->setChecked(false);
-        if (par_le_bouton)
+        if (c.sortie == Annuler) {
             f.B_Annuler_Click();
-        else
+        } else if (c.sortie == Case_Fermer) {
             f.close();
+        } else {
+            c.focus(f)->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), c.focus(f));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
         EXPECT_FALSE(ui::Configuration::Charge());
         EXPECT_EQ(Periode_Rafraichissement, 5400);
         EXPECT_EQ(Secondes_Avant_Rafraichissement, 100);
@@ -345,9 +366,28 @@ TEST_F(SettingsWindow, AnnulerAndTheCloseBoxKeepEverySetting) {
         auto& g = Ouvrir();
         EXPECT_TRUE(g.Check_Rafraichir_Toutes_Les_Encheres->isChecked());
         EXPECT_EQ(g.C_Heures_Avant_Rafraichir->currentText(), QStringLiteral("01"));
+        EXPECT_EQ(g.C_Minutes_Avant_Rafraichir->currentText(), QStringLiteral("30"));
         EXPECT_FALSE(g.Check_Telechargement_Images_Encheres->isChecked());
         ui::Configuration::Decharger();
     }
+}
+
+// Escape in an open duration list closes the list only: the window stays, and the next
+// Escape leaves it.
+TEST_F(SettingsWindow, EscapeInAnOpenListClosesTheListOnly) {
+    auto& f = Ouvrir();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Check_Rafraichir_Toutes_Les_Encheres->setChecked(true);
+    f.C_Heures_Avant_Rafraichir->setFocus(Qt::TabFocusReason);
+    f.C_Heures_Avant_Rafraichir->showPopup();
+    QWidget* liste = f.C_Heures_Avant_Rafraichir->view();
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 5000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return !liste->isVisible(); }, 5000));
+    EXPECT_TRUE(ui::Configuration::Charge());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(ui::Configuration::Charge());
 }
 
 }  // namespace

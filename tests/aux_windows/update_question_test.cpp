@@ -78,24 +78,35 @@ TEST_F(UpdateQuestion, EnterPressesTheFocusedButton) {
     }
 }
 
+// "Oui" with no folder chosen, "Non", and Escape (which answers "Non" wherever the focus is)
+// download nothing.
 TEST_F(UpdateQuestion, YesCancelledOrNoDownloadsNothing) {
     struct Cas {
         const char* nom;
-        bool oui;
+        bool oui;  // the button clicked, or that has the focus for Escape
         QString dossier;
+        bool echap = false;
     };
     for (const Cas& c : {Cas{"dossier annulé", true, QString()}, Cas{"dossier de blancs", true, QStringLiteral("  ")},
-                         Cas{"non", false, QStringLiteral("/tmp/maj")}}) {
+                         Cas{"non", false, QStringLiteral("/tmp/maj")},
+                         Cas{"Escape on Oui", true, QStringLiteral("/tmp/maj"), true}}) {
         SCOPED_TRACE(c.nom);
         reponse_dossier_ = c.dossier;
         ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
         q.show();
-        QTest::mouseClick(c.oui ? q.B_OUI : q.B_NON, Qt::LeftButton);
+        if (c.echap) {
+            QApplication::setActiveWindow(&q);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&q));
+            q.B_OUI->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(q.B_OUI, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(c.oui ? q.B_OUI : q.B_NON, Qt::LeftButton);
+        }
         EXPECT_FALSE(ui::Form_MAJ_Disponible::Charge());
         EXPECT_FALSE(Etat_Application::Timer_Telechargement_MAJ().isActive());
         EXPECT_TRUE(MAJ_Disponible);  // the update picture keeps offering it
     }
-    EXPECT_EQ(titres_.size(), 2);  // "Non" asks for no folder
+    EXPECT_EQ(titres_.size(), 2);  // "Non" and Escape ask for no folder
 }
 
 TEST_F(UpdateQuestion, QuittingDuringTheFolderChoiceStartsNothing) {

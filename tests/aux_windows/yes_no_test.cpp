@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "support/qstring_print.h"
+#include "support/tab_key.h"
 
 namespace {
 
@@ -70,6 +72,53 @@ TEST_F(YesNoBox, EnterPressesTheFocusedButton) {
             EXPECT_EQ(boite.Get_Reponse_Utilisateur(), reponse);
         }
     }
+}
+
+// Escape answers "NON", the safe answer, wherever the focus is in the box.
+TEST_F(YesNoBox, EscapeAnswersNo) {
+    for (const char* focus : {"T_Message", "C_Oui", "C_NON"}) {
+        SCOPED_TRACE(focus);
+        ui::Form_Message boite;
+        boite.show();
+        QApplication::setActiveWindow(&boite);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&boite));
+        boite.findChild<QWidget*>(QLatin1String(focus))->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(focus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(boite.Get_Reponse_Utilisateur(), ui::Codes_Reponse_Utilisateur::Reponse_Non);
+    }
+}
+
+// Tab goes round the question and the two buttons, and each stop shows that it has the focus:
+// the picture of the stop differs with the focus there and on each other stop.
+TEST_F(YesNoBox, EveryTabStopShowsTheFocus) {
+    ui::Form_Message boite;
+    boite.show();
+    boite.Afficher_Message(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+    QApplication::setActiveWindow(&boite);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boite));
+    // A steady caret: a blinking one could be caught off.
+    const int clignotement = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QList<QWidget*> arrets;
+    for (int i = 0; i < 3; ++i) arrets << Tabulation();
+    EXPECT_EQ(QSet<QWidget*>(arrets.begin(), arrets.end()),
+              (QSet<QWidget*>{boite.T_Message, boite.C_Oui, boite.C_NON}));
+    auto image = [&boite](QWidget* arret, QWidget* focus) {
+        focus->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return boite.grab(arret->geometry()).toImage();
+    };
+    for (QWidget* arret : arrets) {
+        SCOPED_TRACE(arret->objectName().toStdString());
+        const QImage avec = image(arret, arret);
+        for (QWidget* autre : arrets) {
+            if (autre == arret) continue;
+            EXPECT_TRUE(avec != image(arret, autre))
+                << "the same with the focus on " << autre->objectName().toStdString();
+        }
+    }
+    QApplication::setCursorFlashTime(clignotement);
 }
 
 // A question opens with the focus on "NON", the safe answer: Enter at once answers no.
