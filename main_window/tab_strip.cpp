@@ -62,8 +62,12 @@ void Onglets::Entetes(const QList<QWidget*>& images) {
 }
 
 void Onglets::Montrer_Marques_Focus() {
+    // As the desktop's own controls draw their focus cues: once the keyboard has moved the
+    // focus in the window (Qt marks the window then, before the control gets the focus), not
+    // while the focus is only where the window's opening or a click put it.
+    const bool clavier = window()->testAttribute(Qt::WA_KeyboardFocusChange);
     for (qsizetype i = 0; i < marques_focus_.size(); ++i)
-        marques_focus_[i]->setVisible(barre_->hasFocus() && i == barre_->currentIndex());
+        marques_focus_[i]->setVisible(clavier && barre_->hasFocus() && i == barre_->currentIndex());
 }
 
 int Onglets::Tab() const { return courant_; }

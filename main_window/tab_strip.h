@@ -5,9 +5,10 @@
 // the tab that is already current raises nothing.
 //
 // The main window lays its own header pictures and labels over the bar (see the window's
-// layout); the bar underneath still answers the keyboard. While it has the focus, a dotted
-// frame on the current tab's header picture (under the header's label) shows it: the arrow
-// keys then visibly move that frame from tab to tab.
+// layout); the bar underneath still answers the keyboard. While it has the focus, once the
+// keyboard has moved the focus in the window, a dotted frame on the current tab's header
+// picture (under the header's label) shows it: the arrow keys then visibly move that frame
+// from tab to tab.
 #include <QWidget>
 
 class QStackedWidget;

@@ -198,6 +198,38 @@ TEST_F(Keyboard, EveryTabStopShowsTheFocus) {
     }
 }
 
+// A tab strip's dotted frame shows as the desktop's controls show their focus: not while the
+// focus is only where the window's opening put it, and once the keyboard has moved the focus
+// there.
+TEST_F(Keyboard, TabStripShowsItsFocusFrameOnceTheKeyboardMovedTheFocus) {
+    Remplir();
+    ui::Application& f = Fenetre();
+    struct Cas {
+        ui::Onglets* strip;
+        QWidget* entete;  // the header of its tab 0, the current one
+    };
+    for (const Cas& c :
+         {Cas{f.Onglets_Appli, f.Photo_Onglet_Encheres_En_Cours}, Cas{f.Onglets_Actions, f.Photo_Onglet_Avertir}}) {
+        SCOPED_TRACE(Nom(c.entete).toStdString());
+        f.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as the window opens
+        f.Onglets_Appli->setTab(0);
+        c.strip->setTab(0);
+        auto vue = [&] {
+            QApplication::processEvents();
+            return f.grab(QRect(c.entete->mapTo(&f, QPoint()), c.entete->size())).toImage();
+        };
+        f.T_Adresse->setFocus(Qt::OtherFocusReason);
+        const QImage sans_focus = vue();
+        // The window's first focus, as its activation gives it.
+        c.strip->Barre()->setFocus(Qt::ActiveWindowFocusReason);
+        EXPECT_EQ(vue(), sans_focus) << "a frame before any key";
+        // Away and back with the keyboard.
+        Tabulation(true);
+        ASSERT_EQ(Tabulation(false), c.strip->Barre());
+        EXPECT_NE(vue(), sans_focus) << "no frame on the strip reached by Tab";
+    }
+}
+
 // An arrow key on a focused tab strip switches the tab and moves the focus frame with it, to
 // the header of the tab it selected: the switch is seen where it happens.
 TEST_F(Keyboard, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
@@ -213,7 +245,10 @@ TEST_F(Keyboard, ArrowOnAFocusedTabStripMovesTheShownFocusToTheNewTab) {
         SCOPED_TRACE(Nom(c.entete_1).toStdString());
         f.Onglets_Appli->setTab(0);  // the action strip stands on the running list
         c.strip->setTab(0);
-        c.strip->Barre()->setFocus(Qt::TabFocusReason);
+        // The strip reached with the keyboard, which shows its frame.
+        c.strip->Barre()->setFocus(Qt::OtherFocusReason);
+        Tabulation(true);
+        ASSERT_EQ(Tabulation(false), c.strip->Barre());
         QTest::keyClick(c.strip->Barre(), Qt::Key_Right);
         EXPECT_EQ(c.strip->Tab(), 1);
         // The headers as the key left them, then with the focus gone to the address box.
