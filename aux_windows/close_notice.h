@@ -29,8 +29,8 @@ public:
     QPushButton* B_OK;
 
 protected:
-    // Shown when the user closes the main window, which then goes: the notice takes the
-    // keyboard, so that Enter reaches it.
+    // Shown when the user has closed the main window, which is gone: the notice takes the
+    // keyboard, so that Enter and Escape reach it.
     void showEvent(QShowEvent* event) override;
     // Closed by other means than "OK": the notice goes, the setting stays.
     void closeEvent(QCloseEvent* event) override;

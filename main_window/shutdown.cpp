@@ -180,12 +180,18 @@ void Form_QueryUnload(QCloseEvent* event) {
     // The program closes its windows only when it quits (also when the session ends):
     // that close goes through; any other is the user's close box.
     if (Application_En_Fermeture) return;
-    if (Option_Confirmer_Reduire) Confirmer_Fermer::Instance().show();
     event->ignore();
     Application& fenetre = Application::Instance();
     if (QSystemTrayIcon::isSystemTrayAvailable()) fenetre.hide();
     else fenetre.showMinimized();
     Fenetre_Principale_Affichee = false;
+    // The notice comes once the main window has gone, not before: the main window has the
+    // keyboard, and a window manager that sees it go after the notice came (xfwm4) takes the
+    // keyboard back for a window of its own, from the notice it had just given it to, with a
+    // time later than any the program knows, so that no request of the notice's gets it back.
+    // Gone first, the main window leaves no such loss behind, and the notice is focused as
+    // any new window.
+    if (Option_Confirmer_Reduire) Confirmer_Fermer::Instance().show();
 }
 
 void Form_Unload() {

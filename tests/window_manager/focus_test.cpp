@@ -1,20 +1,25 @@
-// Focus as a real window manager gives it: the small windows that the program opens over
-// the main window are activated by openbox, and Enter in them answers as the user expects.
+// Focus as a real window manager gives it: the small windows that the program opens get the
+// keyboard, and the keys the user presses there, sent through the X server to whatever window
+// holds the X input focus, answer as the user expects.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QCloseEvent>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "aux_windows/close_notice.h"
-#include "aux_windows/window_placement.h"
+#include "aux_windows/settings_window.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
 #include "support/temp_database.h"
+#include "window_manager/x_keys.h"
 #include "window_manager/x_session.h"
+#include "window_manager/x_tray.h"
 
 namespace {
 
@@ -24,58 +29,162 @@ ui::Form_Message* Boite_Affichee() {
     return nullptr;
 }
 
+// Where the keyboard is, as the X server and the window manager tell it.
+std::string Focus_X() {
+    return ("X input focus on " + Touches_X::Decrire(Touches_X::Focus_Clavier()) + ", active window " +
+            Touches_X::Decrire(Touches_X::Fenetre_Active()))
+        .toStdString();
+}
+
+// Waits until the X server gives the keyboard to the window, as the user waits for a window
+// to come up before typing.
+bool Attendre_Clavier(QWidget& fenetre, int delai_ms = 10000) {
+    return QTest::qWaitFor([&fenetre] { return fenetre.isVisible() && Touches_X::Focus_Dans(fenetre.winId()); },
+                           delai_ms);
+}
+
+// The main window shown, with the keyboard, and closed by its close box as the program wires
+// it; no tray unless a test brings one.
 class Focus : public Test_Base {
 protected:
     void SetUp() override {
         EXIGER_SESSION_X();
         ui::Application& f = ui::Application::Instance();
+        ui::Brancher_Fermeture(f);
         f.show();
-        ui::Centrer_Sur_Ecran(f);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // A window manager that has just started may leave a first window without the
+        // keyboard: the window asks for it then, as a click on it would give it.
+        if (!Attendre_Clavier(f, 2000)) f.activateWindow();
+        ASSERT_TRUE(Attendre_Clavier(f)) << Focus_X();
     }
     void TearDown() override {
         Application_En_Fermeture = false;
-        if (ui::Application::Charge()) ui::Application::Instance().hide();
+        zone_.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
     }
+
+    // Whether the close box hides the main window to a tray (as on a desktop with a panel),
+    // or minimises it.
+    void Zone_De_Notification(bool avec) {
+        if (avec) {
+            zone_ = std::make_unique<Bureau_X::Zone_Notification>();
+            ASSERT_TRUE(zone_->Prise());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([avec] { return QSystemTrayIcon::isSystemTrayAvailable() == avec; }, 5000))
+            << (avec ? "the program sees no tray" : "the window manager has a tray of its own");
+    }
+
+    // The main window's close box, as the window manager closes a window.
+    static void Fermer_Fenetre_Principale() {
+        ui::Application& f = ui::Application::Instance();
+        ASSERT_TRUE(Touches_X::Fermer(f.winId()));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() || f.isMinimized(); }, 5000)) << "no close came";
+    }
+
+    // The settings window opened from the main window and left by "Annuler".
+    static void Ouvrir_Fermer_Reglages() {
+        ui::Photo_Configuration_Click();
+        ASSERT_TRUE(ui::Configuration::Charge());
+        ASSERT_TRUE(Attendre_Clavier(ui::Configuration::Instance())) << Focus_X();
+        ui::Configuration::Instance().B_Annuler->click();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ui::Configuration::Charge(); }, 5000));
+        ASSERT_TRUE(Attendre_Clavier(ui::Application::Instance())) << Focus_X();
+    }
+
+private:
+    std::unique_ptr<Bureau_X::Zone_Notification> zone_;
 };
 
-// A deletion's question opens active, with the focus on "NON": Enter answers no.
-TEST_F(Focus, YesNoQuestionOpensActiveWithTheFocusOnNo) {
+// A deletion's question gets the keyboard with the focus on "NON": Enter answers no.
+TEST_F(Focus, YesNoQuestionTakesTheKeyboardAndEnterAnswersNo) {
+    bool clavier = false;
     QString focus_vu = QStringLiteral("(none)");
-    bool active = false;
+    std::string ou;
     QTimer::singleShot(0, [&] {
         ui::Form_Message* boite = Boite_Affichee();
         ASSERT_NE(boite, nullptr);
-        active = QTest::qWaitFor([boite] { return QApplication::activeWindow() == boite; }, 10000);
-        if (QWidget* focus = QApplication::focusWidget()) {
-            focus_vu = focus->objectName();
-            QTest::keyClick(focus, Qt::Key_Return);
-        }
+        clavier = Attendre_Clavier(*boite);
+        ou = Focus_X();
+        if (QWidget* focus = boite->focusWidget()) focus_vu = focus->objectName();
+        if (clavier) Touches_X::Taper(Qt::Key_Return);
         // A box left unanswered ends the wait rather than hang the test.
-        if (boite->Get_Reponse_Utilisateur() == 0) Application_En_Fermeture = true;
+        if (!QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000))
+            Application_En_Fermeture = true;
     });
-    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2);
-    EXPECT_TRUE(active);
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2) << ou;
+    EXPECT_TRUE(clavier) << ou;
     EXPECT_EQ(focus_vu, QStringLiteral("C_NON"));
 }
 
-// The close box shows the "Astuce" notice, active: Enter closes it, whatever control of it
-// has the focus.
-TEST_F(Focus, CloseNoticeOpensActiveAndEnterClosesIt) {
+// The close box shows the "Astuce" notice, which gets the keyboard: Enter closes it. With a
+// tray (the main window hidden) and without (minimised), as the first window the program
+// opens and after the settings window was opened and closed.
+struct Cas_Astuce {
+    bool zone;
+    bool reglages;
+};
+
+class CloseNotice : public Focus, public ::testing::WithParamInterface<Cas_Astuce> {};
+
+TEST_P(CloseNotice, TakesTheKeyboardAndEnterClosesIt) {
+    Zone_De_Notification(GetParam().zone);
+    if (GetParam().reglages) Ouvrir_Fermer_Reglages();
     Option_Confirmer_Reduire = true;
-    QCloseEvent fermeture;
-    ui::Form_QueryUnload(&fermeture);
+    Fermer_Fenetre_Principale();
     ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
     ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
-    ASSERT_TRUE(QTest::qWaitFor([&n] { return QApplication::activeWindow() == &n; }, 10000))
-        << "active: "
-        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    ASSERT_EQ(focus->window(), &n);
-    QTest::keyClick(focus, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000))
-        << "focus on " << focus->objectName().toStdString();
+    ASSERT_TRUE(Attendre_Clavier(n)) << Focus_X();
+    ASSERT_TRUE(Touches_X::Taper(Qt::Key_Return));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000)) << Focus_X();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice,
+                         ::testing::Values(Cas_Astuce{false, false}, Cas_Astuce{false, true}, Cas_Astuce{true, false},
+                                           Cas_Astuce{true, true}),
+                         [](const ::testing::TestParamInfo<Cas_Astuce>& info) {
+                             return std::string(info.param.zone ? "Tray" : "NoTray") +
+                                    (info.param.reglages ? "AfterSettings" : "FirstWindow");
+                         });
+
+// Escape leaves each dialog by its safe answer: the question answers no, the settings window
+// closes as "Annuler" does, the notice as "OK" does.
+TEST_F(Focus, EscapeLeavesEachDialogByItsSafeAnswer) {
+    {
+        SCOPED_TRACE("yes/no box");
+        qint16 reponse = -1;
+        QTimer::singleShot(0, [&] {
+            ui::Form_Message* boite = Boite_Affichee();
+            ASSERT_NE(boite, nullptr);
+            if (Attendre_Clavier(*boite)) Touches_X::Taper(Qt::Key_Escape);
+            if (!QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000))
+                Application_En_Fermeture = true;
+        });
+        reponse = ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+        Application_En_Fermeture = false;
+        EXPECT_EQ(reponse, 2) << Focus_X();
+        ASSERT_TRUE(Attendre_Clavier(ui::Application::Instance())) << Focus_X();
+    }
+    {
+        SCOPED_TRACE("settings window");
+        Option_Telechargement_Images = false;
+        ui::Photo_Configuration_Click();
+        ui::Configuration& c = ui::Configuration::Instance();
+        ASSERT_TRUE(Attendre_Clavier(c)) << Focus_X();
+        c.Check_Telechargement_Images_Encheres->setChecked(true);
+        ASSERT_TRUE(Touches_X::Taper(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Configuration::Charge(); }, 5000)) << Focus_X();
+        EXPECT_FALSE(Option_Telechargement_Images);
+        ASSERT_TRUE(Attendre_Clavier(ui::Application::Instance())) << Focus_X();
+    }
+    {
+        SCOPED_TRACE("Astuce");
+        Option_Confirmer_Reduire = true;
+        Fermer_Fenetre_Principale();
+        ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
+        ASSERT_TRUE(Attendre_Clavier(ui::Confirmer_Fermer::Instance())) << Focus_X();
+        ASSERT_TRUE(Touches_X::Taper(Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000)) << Focus_X();
+    }
 }
 
 }  // namespace

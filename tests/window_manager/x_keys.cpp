@@ -1,0 +1,175 @@
+#include "window_manager/x_keys.h"
+
+#include <QList>
+#include <memory>
+
+// Last: Xlib's macros (None, KeyPress, ...) would clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace Touches_X {
+
+namespace {
+
+// A connection of its own to the session's display (DISPLAY), for one request or a few.
+struct Fermer_Affichage {
+    void operator()(Display* d) const { XCloseDisplay(d); }
+};
+using Affichage = std::unique_ptr<Display, Fermer_Affichage>;
+
+Affichage Ouvrir() { return Affichage(XOpenDisplay(nullptr)); }
+
+KeySym Symbole(Qt::Key touche) {
+    switch (touche) {
+    case Qt::Key_Return:
+        return XK_Return;
+    case Qt::Key_Enter:
+        return XK_KP_Enter;
+    case Qt::Key_Escape:
+        return XK_Escape;
+    case Qt::Key_Tab:
+        return XK_Tab;
+    case Qt::Key_Backtab:
+        return XK_Tab;  // with Shift
+    case Qt::Key_Space:
+        return XK_space;
+    case Qt::Key_Left:
+        return XK_Left;
+    case Qt::Key_Right:
+        return XK_Right;
+    case Qt::Key_Up:
+        return XK_Up;
+    case Qt::Key_Down:
+        return XK_Down;
+    default:
+        return NoSymbol;
+    }
+}
+
+}  // namespace
+
+bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
+    if (touche == Qt::Key_Backtab) modificateurs |= Qt::ShiftModifier;
+    QList<KeySym> tenues;
+    if (modificateurs & Qt::ShiftModifier) tenues << XK_Shift_L;
+    if (modificateurs & Qt::ControlModifier) tenues << XK_Control_L;
+    if (modificateurs & Qt::AltModifier) tenues << XK_Alt_L;
+    QList<KeyCode> codes;
+    for (KeySym s : tenues) codes << XKeysymToKeycode(d.get(), s);
+    const KeySym symbole = Symbole(touche);
+    const KeyCode code = symbole == NoSymbol ? 0 : XKeysymToKeycode(d.get(), symbole);
+    if (!code || codes.contains(KeyCode(0))) return false;
+    for (KeyCode c : codes) XTestFakeKeyEvent(d.get(), c, True, CurrentTime);
+    XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
+    XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
+    for (qsizetype i = codes.size() - 1; i >= 0; --i) XTestFakeKeyEvent(d.get(), codes[i], False, CurrentTime);
+    XSync(d.get(), False);
+    return true;
+}
+
+bool Fermer(WId fenetre) {
+    Affichage d = Ouvrir();
+    if (!d || !fenetre) return false;
+    const Window racine = DefaultRootWindow(d.get());
+    XClientMessageEvent demande{};
+    demande.type = ClientMessage;
+    demande.window = fenetre;
+    demande.message_type = XInternAtom(d.get(), "_NET_CLOSE_WINDOW", False);
+    demande.format = 32;
+    demande.data.l[0] = CurrentTime;
+    demande.data.l[1] = 2;  // from a pager or a task bar: the user's own request
+    XSendEvent(d.get(), racine, False, SubstructureRedirectMask | SubstructureNotifyMask,
+               reinterpret_cast<XEvent*>(&demande));
+    XSync(d.get(), False);
+    return true;
+}
+
+WId Focus_Clavier() {
+    Affichage d = Ouvrir();
+    if (!d) return 0;
+    Window focus = 0;
+    int retour = 0;
+    XGetInputFocus(d.get(), &focus, &retour);
+    return focus;
+}
+
+bool Focus_Dans(WId fenetre) {
+    Affichage d = Ouvrir();
+    if (!d || !fenetre) return false;
+    Window w = 0;
+    int retour = 0;
+    XGetInputFocus(d.get(), &w, &retour);
+    // Up from the focus to the root: the window itself or one of its ancestors.
+    while (w > PointerRoot) {
+        if (w == fenetre) return true;
+        Window racine = 0, parent = 0, *enfants = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d.get(), w, &racine, &parent, &enfants, &n)) return false;
+        if (enfants) XFree(enfants);
+        if (parent == racine) return false;
+        w = parent;
+    }
+    return false;
+}
+
+WId Fenetre_Active() {
+    Affichage d = Ouvrir();
+    if (!d) return 0;
+    const Atom actif = XInternAtom(d.get(), "_NET_ACTIVE_WINDOW", True);
+    if (actif == None) return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    WId fenetre = 0;
+    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), actif, 0, 1, False, XA_WINDOW, &type, &format, &n,
+                           &reste, &donnees) == Success &&
+        donnees && n == 1 && format == 32)
+        fenetre = *reinterpret_cast<unsigned long*>(donnees);
+    if (donnees) XFree(donnees);
+    return fenetre;
+}
+
+QString Decrire(WId fenetre) {
+    if (fenetre == 0) return QStringLiteral("none");
+    if (fenetre == PointerRoot) return QStringLiteral("pointer root");
+    Affichage d = Ouvrir();
+    if (!d) return QStringLiteral("(no display)");
+    auto une = [&d](Window w) {
+        QString texte = QStringLiteral("0x") + QString::number(w, 16);
+        char* nom = nullptr;
+        if (XFetchName(d.get(), w, &nom) && nom) {
+            texte += QStringLiteral(" \"%1\"").arg(QString::fromLocal8Bit(nom));
+            XFree(nom);
+        }
+        XClassHint classe{};
+        if (XGetClassHint(d.get(), w, &classe)) {
+            texte += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(classe.res_class ? classe.res_class : ""));
+            if (classe.res_name) XFree(classe.res_name);
+            if (classe.res_class) XFree(classe.res_class);
+        }
+        return texte;
+    };
+    QString texte = une(fenetre);
+    // Up to the child of the root: the window manager's frame, or a top-level of its own.
+    Window w = fenetre;
+    for (;;) {
+        Window racine = 0, parent = 0, *enfants = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d.get(), w, &racine, &parent, &enfants, &n)) break;
+        if (enfants) XFree(enfants);
+        if (parent == racine || parent == 0) break;
+        w = parent;
+    }
+    if (w != fenetre) texte += QStringLiteral(" in ") + une(w);
+    return texte;
+}
+
+}  // namespace Touches_X
