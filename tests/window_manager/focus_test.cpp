@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "foundations/globals.h"
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
+#include "main_window/tab_strip.h"
 #include "support/temp_database.h"
 #include "window_manager/x_keys.h"
 #include "window_manager/x_session.h"
@@ -114,6 +117,31 @@ TEST_F(Focus, YesNoQuestionTakesTheKeyboardAndEnterAnswersNo) {
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2) << ou;
     EXPECT_TRUE(clavier) << ou;
     EXPECT_EQ(focus_vu, QStringLiteral("C_NON"));
+}
+
+// The main window opens with the focus on its list tabs, where no dotted frame shows; keys
+// that bring the focus back there show it.
+TEST_F(Focus, TheTabStripShowsItsFocusFrameOnceTheKeyboardMovedTheFocus) {
+    ui::Application& f = ui::Application::Instance();
+    QTabBar* barre = f.Onglets_Appli->Barre();
+    ASSERT_TRUE(QTest::qWaitFor([barre] { return QApplication::focusWidget() == barre; }, 5000))
+        << "the window opened with the focus elsewhere";
+    QWidget* entete = f.Photo_Onglet_Encheres_En_Cours;  // the header of the current tab
+    auto vue = [&f, entete] {
+        QApplication::processEvents();
+        return f.grab(QRect(entete->mapTo(&f, QPoint()), entete->size())).toImage();
+    };
+    const QImage au_depart = vue();
+    f.T_Adresse->setFocus(Qt::MouseFocusReason);
+    const QImage sans_focus = vue();
+    EXPECT_TRUE(au_depart == sans_focus) << "a frame before any key";
+    barre->setFocus(Qt::MouseFocusReason);
+    // Away and back with the keyboard.
+    ASSERT_TRUE(Touches_X::Taper(Qt::Key_Backtab));
+    ASSERT_TRUE(QTest::qWaitFor([barre] { return QApplication::focusWidget() != barre; }, 5000));
+    ASSERT_TRUE(Touches_X::Taper(Qt::Key_Tab));
+    ASSERT_TRUE(QTest::qWaitFor([barre] { return QApplication::focusWidget() == barre; }, 5000));
+    EXPECT_TRUE(vue() != sans_focus) << "no frame on the strip reached by Tab";
 }
 
 // The close box shows the "Astuce" notice, which gets the keyboard: Enter closes it. With a
