@@ -48,6 +48,7 @@ qsizetype Paires_Depuis(const QString& journal, qsizetype de) {
 }
 
 void Detruire(Demarrage* w) {
+    w->Peindre_Journal_Maintenant();
     w->Timer_Progression->stop();
     w->hide();
     w->deleteLater();
@@ -63,7 +64,7 @@ void Brancher_Fenetres_Attente() {
             if (Demarrage* w = instance_.Retirer()) Detruire(w);
             return;
         }
-        Demarrage::Instance().Afficher_Journal();
+        Demarrage::Instance().Journal_Change();
     };
     Brancher_Progression();
 }
@@ -155,7 +156,21 @@ void Demarrage::Placer_Photo_Progression() {
     Photo_Progression->move(Pixels(Left_Photo_Progression), Pixels(15));
 }
 
+void Demarrage::Journal_Change() {
+    if (!Mode_Fermeture && Timer_Progression->isActive()) {
+        journal_en_attente_ = true;
+        return;
+    }
+    Afficher_Journal();
+}
+
+void Demarrage::Peindre_Journal_Maintenant() {
+    if (journal_en_attente_) Afficher_Journal();
+    if (isVisible()) repaint();
+}
+
 void Demarrage::Afficher_Journal() {
+    journal_en_attente_ = false;
     const QString& journal = ::Demarrage::T_Message;
     // While the log only grows, the box takes the new text alone: a start-up that writes a
     // line per auction costs the line, not the whole log laid out again. A log replaced or
@@ -201,6 +216,9 @@ void Demarrage::Afficher_CRLF() { ::Demarrage::Afficher_CRLF(); }
 void Demarrage::Quitter_Application() {
     Timer_Progression->stop();
     Barre_Progression->hide();
+    // The failure's text is the log's last line: shown whole now, and every line from now on
+    // as soon as it is written.
+    Peindre_Journal_Maintenant();
     Timer_Progression->setInterval(Intervalle_Compte_A_Rebours);
     Mode_Fermeture = true;
     Timer_Progression->start();
@@ -217,6 +235,8 @@ void Demarrage::Timer_Progression_Timer() {
         }
         Left_Photo_Progression += Sens_Retour ? -Pas_Animation : Pas_Animation;
         Placer_Photo_Progression();
+        // One frame: the picture and the lines written since the last tick, painted together.
+        if (journal_en_attente_) Afficher_Journal();
         return;
     }
 

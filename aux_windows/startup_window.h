@@ -68,6 +68,14 @@ public:
 
     // Shows the core log in T_Message (CR LF as line breaks, the caret where the core put it).
     void Afficher_Journal();
+    // The core log has changed. While the picture slides, the change waits for the next tick
+    // of the animation, which shows everything written since: a start-up that writes a line
+    // per auction, several a frame, lays out and paints the box once a frame instead of once
+    // a line. Otherwise (closing mode, the animation stopped) it is shown at once.
+    void Journal_Change();
+    // Shows whatever of the log is waiting and paints the window now: before it goes, and
+    // when the start-up stops on a failure, the user reads the log's last line.
+    void Peindre_Journal_Maintenant();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -85,6 +93,7 @@ private:
     QChar dernier_affiche_;
     qsizetype paires_affichees_ = 0;
     quint64 remplacements_ = 0;
+    bool journal_en_attente_ = false;  // the log has changed since T_Message last showed it
 };
 
 }  // namespace ui

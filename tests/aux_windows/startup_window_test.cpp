@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,12 @@ protected:
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) fenetre->Timer_Progression_Timer();
+    }
+    // The log as the box shows it: each CR LF one line break.
+    static QString Journal_Affiche() { return QString(::Demarrage::T_Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+    // The box shows the log by the next frame.
+    bool Image_Suivante() {
+        return QTest::qWaitFor([this] { return fenetre->T_Message->toPlainText() == Journal_Affiche(); }, 5000);
     }
     void Souris(QEvent::Type type, QPointF pos, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
         QMouseEvent e(type, pos, fenetre->mapToGlobal(pos), bouton, boutons, Qt::NoModifier);
@@ -62,6 +70,7 @@ TEST_F(StartUpWindow, LogLinesAndCaret) {
     EXPECT_EQ(::Demarrage::T_Message_SelStart, ::Demarrage::T_Message.size() - 2);
 
     // The box shows the lines; its caret stands where the log's caret is (before the last break).
+    ASSERT_TRUE(Image_Suivante());
     EXPECT_EQ(fenetre->T_Message->toPlainText(), QStringLiteral("Ouverture de la base ... OK\nChargement\n\n"));
     EXPECT_EQ(fenetre->T_Message->textCursor().position(), fenetre->T_Message->toPlainText().size() - 1);
 }
@@ -74,6 +83,7 @@ TEST_F(StartUpWindow, AppendedLinesJoinTheBoxWithoutTheLogBeingShownAnew) {
     const auto connexion = QObject::connect(document, &QTextDocument::contentsChange,
                                             [&enleves](int, int retires, int) { enleves += retires; });
     const auto verifier = [&](const char* etape) {
+        EXPECT_TRUE(Image_Suivante()) << etape;
         QString attendu = ::Demarrage::T_Message;
         const QString avant = attendu.left(::Demarrage::T_Message_SelStart);
         attendu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -101,6 +111,57 @@ TEST_F(StartUpWindow, AppendedLinesJoinTheBoxWithoutTheLogBeingShownAnew) {
     fenetre->Afficher_Message(QStringLiteral("d"));
     verifier("emptied");
     QObject::disconnect(connexion);
+}
+
+// The text of the log box each time it is painted.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QPlainTextEdit* boite) : boite_(boite) { boite->viewport()->installEventFilter(this); }
+    QStringList Textes;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) Textes.append(boite_->toPlainText());
+        return false;
+    }
+
+private:
+    QPlainTextEdit* boite_;
+};
+
+// The box is laid out and painted once a frame, not once a line; a line still reaches the
+// screen by the next frame, and the last one is painted before the window goes or counts
+// down after a failure, even when no frame comes in between.
+TEST_F(StartUpWindow, EveryLineIsPaintedByTheNextFrameAndTheLastBeforeTheWindowGoesOrCountsDown) {
+    Peintures peintures(fenetre->T_Message);
+    for (int i = 1; i <= 20; ++i) {
+        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/20) Rafraichissement de l'annonce 1100").arg(i), false);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peintures.Textes.value(peintures.Textes.size() - 1) == Journal_Affiche(); }, 5000));
+
+    for (const bool echec : {false, true}) {
+        SCOPED_TRACE(echec);
+        fenetre = &ui::Demarrage::Instance();
+        Peintures dernieres(fenetre->T_Message);
+        fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Connexion à la base de données ... "));
+        QCoreApplication::processEvents();
+        fenetre->Afficher_Message(echec ? QStringLiteral("Echec") : QStringLiteral("OK"));
+        const QString attendu = Journal_Affiche();
+        // Straight on, with no event in between, as the start-up does.
+        if (echec)
+            fenetre->Quitter_Application();
+        else
+            ui::Demarrage::Decharger();
+        ASSERT_FALSE(dernieres.Textes.isEmpty());
+        EXPECT_EQ(dernieres.Textes.back(), attendu);
+        if (echec) {
+            // From then on, each line is painted as it comes.
+            fenetre->Afficher_Message(QStringLiteral("suite"));
+            EXPECT_EQ(fenetre->T_Message->toPlainText(), Journal_Affiche());
+            Ticks(1);
+            EXPECT_EQ(fenetre->T_Message->toPlainText(), Journal_Affiche());
+            ui::Demarrage::Decharger();
+        }
+    }
 }
 
 TEST_F(StartUpWindow, ANewLoadStartsAnEmptyLog) {
