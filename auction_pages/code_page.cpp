@@ -12,15 +12,9 @@ constexpr std::array<char16_t, 32> Table_80_9F = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-}  // namespace
 
-namespace Page_De_Codes {
-
-QString Depuis_Octets(const QByteArray& octets) {
-    const qsizetype n = octets.size();
-    QString texte(n, Qt::Uninitialized);
-    const auto* octet = reinterpret_cast<const unsigned char*>(octets.constData());
-    char16_t* sortie = reinterpret_cast<char16_t*>(texte.data());
+// The n bytes read into n characters.
+void Lire_Octets(const unsigned char* octet, qsizetype n, char16_t* sortie) {
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Every byte but 0x80..0x9F reads as in Latin-1: sixteen bytes are widened at a time, and
@@ -47,7 +41,25 @@ QString Depuis_Octets(const QByteArray& octets) {
         const unsigned char c = octet[i];
         sortie[i] = (c >= 0x80 && c <= 0x9F) ? Table_80_9F[c - 0x80] : char16_t(c);
     }
+}
+
+}  // namespace
+
+namespace Page_De_Codes {
+
+QString Depuis_Octets(const QByteArray& octets) {
+    QString texte(octets.size(), Qt::Uninitialized);
+    Lire_Octets(reinterpret_cast<const unsigned char*>(octets.constData()), octets.size(),
+                reinterpret_cast<char16_t*>(texte.data()));
     return texte;
+}
+
+void Ajouter_Octets(QString& texte, QByteArrayView octets) {
+    if (octets.isEmpty()) return;
+    const qsizetype avant = texte.size();
+    texte.resize(avant + octets.size());
+    Lire_Octets(reinterpret_cast<const unsigned char*>(octets.data()), octets.size(),
+                reinterpret_cast<char16_t*>(texte.data()) + avant);
 }
 
 QByteArray Vers_Octets(const QString& texte) {

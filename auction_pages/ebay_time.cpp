@@ -16,7 +16,7 @@ bool Recuperer_Heure_Ebay() {
     // ahead by the whole wait.
     Compteur_Milisecondes = 0;
     Type_Requete_Courante = Types_Requete_HTTP::Heure_Ebay;
-    Reponse_HTTP.clear();
+    Vider_Reponse_HTTP();
     Serveur_Requete = Hotes::Hote_Heure_Officielle;
     Port_Requete = 80;
     Adresse_Requete = QStringLiteral("http://") + Hotes::Hote_Heure_Officielle + Hotes::Chemin_Heure_Officielle;

@@ -263,6 +263,8 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
            fin;
 }
 
+void Vider_Reponse_HTTP() { Vider_En_Gardant_La_Place(Reponse_HTTP); }
+
 void Connection_Ebay() {
     // Once the program is quitting nothing more goes out: an operation cut short by the quit
     // (a refresh that goes on to ask for the official time) finds its wait over at once.
@@ -293,12 +295,15 @@ void Winsock1_Connect() {
 }
 
 void Winsock1_DataArrival(qint64) {
-    QByteArray recu;
+    // The bytes of each arrival land in the same buffer (it trades places with the socket's),
+    // and their text goes straight to the end of the reply buffer, whose room the callers keep
+    // from one reply to the next (Vider_Reponse_HTTP): a page costs no fresh memory.
+    static QByteArray recu;
     Winsock1().GetData(recu);
     if (g_lecture.terminee) return;
     // Only the new text (and the few characters before it) can complete the marker.
     const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
-    Reponse_HTTP += Page_De_Codes::Depuis_Octets(Texte_Recu(recu));
+    Page_De_Codes::Ajouter_Octets(Reponse_HTTP, Texte_Recu(recu));
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far. The marker ends only a body whose
@@ -349,7 +354,7 @@ bool Verifier_Connexion_Internet(const QString& VS_Serveur, const QString& VS_Ad
     Serveur_Requete = VS_Serveur;
     Adresse_Requete = VS_Adresse;
     Type_Requete_Courante = Types_Requete_HTTP::Test_Connexion;
-    Reponse_HTTP.clear();
+    Vider_Reponse_HTTP();
     Port_Requete = 80;
     Connection_Ebay();
     if (!Gestion_Application::Attendre_Avec_DoEvents(

@@ -3,7 +3,8 @@
 // at a time, described by the request globals of globals.h, sent over Winsock1, ended by
 // the 1 ms watchdog and handed to the dispatcher according to Type_Requete_Courante.
 //
-// Callers fill the request state (Type_Requete_Courante, Reponse_HTTP := "",
+// Callers fill the request state (Type_Requete_Courante, Reponse_HTTP := "" by
+// Vider_Reponse_HTTP,
 // Serveur_Requete, Adresse_Requete, Port_Requete := 80, and Mode_Rafraichissement for an
 // item page), call Connection_Ebay and wait with Attendre_Avec_DoEvents until
 // Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the program quits.
@@ -38,6 +39,10 @@ namespace Etat_Application {
 // Connects Winsock1's events, the watchdog and the update download timer to their
 // handlers (once; every request does it, the main window may do it at start-up).
 void Brancher_Client_HTTP();
+
+// Reponse_HTTP := "", its room kept for the next reply (a refresh of every auction reads page
+// after page of the same size): the reply's text is then written where the last one stood.
+void Vider_Reponse_HTTP();
 
 // Opens the connection for the request state (state := 0) and returns at once. Once the
 // program is quitting it opens nothing (the state is 0 and every wait ends at once).

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -62,7 +63,7 @@ void Winsock::Abandonner_Socket() {
 
 void Winsock::Close() {
     Abandonner_Socket();
-    tampon_.clear();
+    Vider_En_Gardant_La_Place(tampon_);
     total_recu_ = 0;
     etat_ = Ferme;
 }
@@ -124,12 +125,32 @@ void Winsock::Sur_Inscriptible() {
 
 void Winsock::GetData(QString& texte) {
     texte = Page_De_Codes::Depuis_Octets(tampon_);
-    tampon_.clear();
+    Vider_En_Gardant_La_Place(tampon_);
 }
 
 void Winsock::GetData(QByteArray& octets) {
-    octets = tampon_;
-    tampon_.clear();
+    octets.swap(tampon_);
+    Vider_En_Gardant_La_Place(tampon_);
+}
+
+namespace {
+// Room kept by a buffer once emptied: above it (a reply far larger than an item page) the
+// memory goes back.
+constexpr qsizetype Place_Gardee = 4 * 1024 * 1024;
+}  // namespace
+
+void Vider_En_Gardant_La_Place(QByteArray& tampon) {
+    if (tampon.capacity() > Place_Gardee)
+        tampon.clear();
+    else
+        tampon.resize(0);
+}
+
+void Vider_En_Gardant_La_Place(QString& texte) {
+    if (texte.capacity() > Place_Gardee / qsizetype(sizeof(QChar)))
+        texte.clear();
+    else
+        texte.resize(0);
 }
 
 void Winsock::Sur_Connecte() {
@@ -156,32 +177,36 @@ void Winsock::Sur_Connecte() {
     connect(ecriture_, &QSocketNotifier::activated, this, &Winsock::Sur_Inscriptible);
     etat_ = Connecte;
     Relancer_Chien_De_Garde();
-    if (!deja_lu.isEmpty() && !Recevoir(deja_lu)) return;
+    tampon_ += deja_lu;
+    if (!deja_lu.isEmpty() && !Recevoir(deja_lu.size())) return;
     Q_EMIT Connect_Event();
 }
 
-// Adds bytes to the buffer and raises DataArrival; false when the size bound was passed
-// (the connection has then failed) or when a handler ended the connection.
-bool Winsock::Recevoir(const QByteArray& recu) {
-    total_recu_ += recu.size();
+// Counts the bytes just added to the buffer and raises DataArrival; false when the size
+// bound was passed (the connection has then failed) or when a handler ended the connection.
+bool Winsock::Recevoir(qsizetype nouveaux) {
+    total_recu_ += nouveaux;
     if (g_taille_maximale > 0 && total_recu_ > g_taille_maximale) {
         Echouer(Erreur_Reponse_Trop_Grande, QStringLiteral("La réponse est trop volumineuse"));
         return false;
     }
-    tampon_ += recu;
     Relancer_Chien_De_Garde();
     Q_EMIT DataArrival(tampon_.size());
     return descripteur_ >= 0 && etat_ == Connecte;
 }
 
-Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite) {
-    Lecture_Descripteur l;
-    char morceau[16384];
+Fin_Lecture Lire_Descripteur(int descripteur, QByteArray& recu, qint64 deja, qint64 limite) {
+    // Each read takes what the buffer's room holds, never less than a morceau.
+    constexpr qsizetype Morceau = 16384;
+    Fin_Lecture l;
+    const qsizetype depart = recu.size();
     for (;;) {
-        const ssize_t n = ::recv(descripteur, morceau, sizeof morceau, MSG_DONTWAIT);
+        const qsizetype avant = recu.size();
+        recu.resize(std::max(avant + Morceau, recu.capacity()));
+        const ssize_t n = ::recv(descripteur, recu.data() + avant, static_cast<size_t>(recu.size() - avant), MSG_DONTWAIT);
+        recu.resize(avant + std::max<ssize_t>(n, 0));
         if (n > 0) {
-            l.Recu.append(morceau, n);
-            if (limite > 0 && deja + l.Recu.size() > limite) break;
+            if (limite > 0 && deja + (recu.size() - depart) > limite) break;
             continue;
         }
         if (n == 0) {
@@ -196,13 +221,22 @@ Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite
     return l;
 }
 
+Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite) {
+    Lecture_Descripteur l;
+    const Fin_Lecture fin = Lire_Descripteur(descripteur, l.Recu, deja, limite);
+    l.Fin = fin.Fin;
+    l.Erreur = fin.Erreur;
+    return l;
+}
+
 bool Erreur_De_Reinitialisation(int erreur) { return erreur == ECONNRESET || erreur == EPIPE || erreur == ECONNABORTED; }
 
 void Winsock::Sur_Lisible() {
     if (descripteur_ < 0 || etat_ != Connecte) return;
     // Everything waiting is read first, then the end: an orderly close (0) or a reset.
-    const Lecture_Descripteur l = Lire_Descripteur(descripteur_, total_recu_, g_taille_maximale);
-    if (!l.Recu.isEmpty() && !Recevoir(l.Recu)) return;
+    const qsizetype avant = tampon_.size();
+    const Fin_Lecture l = Lire_Descripteur(descripteur_, tampon_, total_recu_, g_taille_maximale);
+    if (tampon_.size() > avant && !Recevoir(tampon_.size() - avant)) return;
     if (l.Erreur != 0) {
         Echouer_Systeme(l.Erreur);
     } else if (l.Fin) {

@@ -53,7 +53,9 @@ public:
     void SendData(const QString& texte);
     // Every byte waiting, one character per byte (Windows-1252); the buffer is emptied.
     void GetData(QString& texte);
-    // The same bytes as they came.
+    // The same bytes as they came, in place of what octets held. The two buffers trade
+    // places: a caller that passes the same one at each arrival reads a page without a
+    // fresh allocation for each part of it.
     void GetData(QByteArray& octets);
 
     // Limits of every connection, also of the file downloads (tests shorten the delays).
@@ -78,7 +80,7 @@ private:
     void Echouer(int numero, const QString& description);
     void Echouer_Systeme(int erreur_systeme);
     void Abandonner_Socket();
-    bool Recevoir(const QByteArray& recu);
+    bool Recevoir(qsizetype nouveaux);
     void Ecrire_En_Attente();
 
     // QTcpSocket resolves and connects; once connected, the connection is read and written
@@ -90,7 +92,7 @@ private:
     QByteArray a_envoyer_;
     QTimer chien_de_garde_;
     QTimer echeance_;
-    QByteArray tampon_;
+    QByteArray tampon_;  // the bytes not yet taken by GetData; its room is kept for the next ones
     qint64 total_recu_ = 0;
     qint16 etat_ = Ferme;
 };
@@ -106,6 +108,16 @@ struct Lecture_Descripteur {
     int Erreur = 0;
 };
 Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite);
+// The same read, appended to recu: the bytes go straight into its room, grown as needed.
+struct Fin_Lecture {
+    bool Fin = false;
+    int Erreur = 0;
+};
+Fin_Lecture Lire_Descripteur(int descripteur, QByteArray& recu, qint64 deja, qint64 limite);
+// Empties a buffer that is filled again and again, keeping its room up to a page's size or a
+// few: a large reply once does not hold its memory for the rest of the run.
+void Vider_En_Gardant_La_Place(QByteArray& tampon);
+void Vider_En_Gardant_La_Place(QString& texte);
 // Sends what the descriptor takes now (non-blocking) of a_envoyer, which keeps the rest
 // for when the descriptor is writable again; 0, or the system error that ended the
 // connection (errno's value).

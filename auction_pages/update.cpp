@@ -30,7 +30,7 @@ void Verifier_MAJ_Application() {
     Serveur_Requete = Hotes::Hote_Service_MAJ;
     Adresse_Requete = Adresse_Requete_MAJ();
     Type_Requete_Courante = Types_Requete_HTTP::Verification_MAJ;
-    Reponse_HTTP.clear();
+    Vider_Reponse_HTTP();
     Port_Requete = 80;
     Connection_Ebay();
     if (!Gestion_Application::Attendre_Avec_DoEvents(

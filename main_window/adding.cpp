@@ -69,7 +69,7 @@ void Photo_Ajouter_Click() {
         ::Progression::Show();
 
         Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
-        Reponse_HTTP.clear();
+        Etat_Application::Vider_Reponse_HTTP();
         Port_Requete = 80;
         Mode_Rafraichissement = false;
 

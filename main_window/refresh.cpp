@@ -78,7 +78,7 @@ void Preparer_Requete_Rafraichissement(const Enchere_A_Rafraichir& enchere) {
     Serveur_Requete = hote;
     Mode_Rafraichissement = true;
     Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
-    Reponse_HTTP.clear();
+    Etat_Application::Vider_Reponse_HTTP();
     Port_Requete = 80;
 }
 

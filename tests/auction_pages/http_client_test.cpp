@@ -41,7 +41,7 @@ protected:
     // The request protocol for an item page (kind 1); true when the wait ended on a result.
     bool Demander_Annonce(const QString& serveur, const QString& adresse) {
         Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
-        Reponse_HTTP.clear();
+        Etat_Application::Vider_Reponse_HTTP();
         Serveur_Requete = serveur;
         Adresse_Requete = adresse;
         Port_Requete = 80;
@@ -380,6 +380,56 @@ TEST_F(HttpClient, FakeSiteServesItemPagesByNumber) {
         ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.fr"), QString::fromLatin1(adresse).replace(
                                                                        QStringLiteral("www.ebay.fr"), QStringLiteral("cgi.ebay.fr"))));
         EXPECT_TRUE(page_vue.contains(QStringLiteral("<title>Pendule</title>"))) << adresse;
+    }
+}
+
+// The reply buffer and the socket's buffers keep their room from one page to the next: each
+// reply still holds its own bytes alone, after a longer page, after one cut by a reset, and
+// after one whose last part came once the reply was complete.
+TEST_F(HttpClient, EachReplyHoldsItsOwnBytesAloneThoughTheBuffersAreReused) {
+    Winsock::Definir_Delai_Sans_Progres(10000);
+    const auto corps = [](char lettre, int taille) {
+        return "<html><body>" + QByteArray(taille, lettre) + "\xC3\xA9</body></html>";
+    };
+    Faux_Ebay::Reponse longue = Faux_Ebay::Reponse::Page(corps('a', 300 * 1024));
+    longue.Coupures = {1000, 70000, 200000};
+    longue.Pause_Ms = 5;
+    Faux_Ebay::Reponse coupee = Faux_Ebay::Reponse::Page(corps('c', 100 * 1024));
+    coupee.Couper_Apres = 50 * 1024;
+    coupee.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    // Bytes past the stated length, in the same packet, are not the page's.
+    const QByteArray page_d = corps('d', 20000);
+    Faux_Ebay::Reponse au_dela;
+    au_dela.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nContent-Length: " + QByteArray::number(page_d.size()) + "\r\n\r\n" +
+                   page_d + QByteArray(40000, 'e');
+    site.Definir(QStringLiteral("/longue"), longue);
+    site.Definir(QStringLiteral("/courte"), Faux_Ebay::Reponse::Page(corps('b', 10)));
+    site.Definir(QStringLiteral("/coupee"), coupee);
+    site.Definir(QStringLiteral("/au-dela"), au_dela);
+    const struct {
+        const char* chemin;
+        bool complete;
+        QString fin;
+    } cas[] = {
+        {"/longue", true, QStringLiteral("a\u00E9</body></html>")},
+        {"/courte", true, QStringLiteral("<body>bbbbbbbbbb\u00E9</body></html>")},
+        {"/coupee", false, QString()},
+        {"/courte", true, QStringLiteral("<body>bbbbbbbbbb\u00E9</body></html>")},
+        {"/au-dela", true, QStringLiteral("d\u00E9</body></html>")},
+        {"/courte", true, QStringLiteral("<body>bbbbbbbbbb\u00E9</body></html>")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        page_vue.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        Attendre_Traitement();
+        if (!c.complete) {
+            EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+            continue;
+        }
+        EXPECT_TRUE(page_vue.startsWith(QLatin1String("HTTP/1.1 200 "))) << page_vue.left(100).toStdString();
+        EXPECT_TRUE(page_vue.endsWith(c.fin)) << page_vue.right(100).toStdString();
+        EXPECT_EQ(page_vue.count(QStringLiteral("<html>")), 1);
     }
 }
 
