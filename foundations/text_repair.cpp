@@ -4,7 +4,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstring>
 #include <vector>
 #if defined(__SSE2__)
@@ -93,19 +92,8 @@ struct Etape {
     char16_t motif[3];
     int longueur;
     char16_t remplace;
-    int initiale;  // bit of the first character
-    int suite;     // Indice_Suite of the second character, -1 for a search text of one
+    int suite;  // Indice_Suite of the second character, -1 for a search text of one
 };
-
-int Bit_Initiale(char16_t c) {
-    switch (c) {
-    case 0xC2: return 1;
-    case 0xC3: return 2;
-    case 0xE0: return 4;
-    case 0xE2: return 8;
-    default: return 0;
-    }
-}
 
 const std::vector<Etape>& Etapes_Compactes() {
     static const std::vector<Etape> etapes = [] {
@@ -115,7 +103,6 @@ const std::vector<Etape>& Etapes_Compactes() {
             e.longueur = int(cherche.size());
             for (int i = 0; i < e.longueur; ++i) e.motif[i] = cherche.at(i).unicode();
             e.remplace = remplace.at(0).unicode();
-            e.initiale = Bit_Initiale(e.motif[0]);
             e.suite = e.longueur > 1 ? Indice_Suite(e.motif[1]) : -1;
             v.push_back(e);
         }
@@ -124,44 +111,63 @@ const std::vector<Etape>& Etapes_Compactes() {
     return etapes;
 }
 
-// For each step k and each set of initials present, the first step from k on that can
-// match (121 when none): the steps of absent initials are skipped without a look.
-const std::vector<std::array<quint8, 16>>& Prochaines_Etapes() {
-    static const std::vector<std::array<quint8, 16>> table = [] {
+// The steps, as bits (step k is bit k % 64 of word k / 64), that can match at an initial
+// followed by a given character: the steps of that initial whose second character it is, and
+// its steps of one character. Indexed by the initial (0 to 3, Indice_Initiale) and by the
+// Indice_Suite of the character after it (64: another character, or none).
+using Masque_Etapes = std::array<quint64, 2>;
+
+int Indice_Initiale(char16_t c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE0 ? 2 : 3; }
+
+const std::array<std::array<Masque_Etapes, 65>, 4>& Etapes_Possibles() {
+    static const std::array<std::array<Masque_Etapes, 65>, 4> table = [] {
+        std::array<std::array<Masque_Etapes, 65>, 4> t{};
         const auto& etapes = Etapes_Compactes();
-        std::vector<std::array<quint8, 16>> t(etapes.size() + 1);
-        for (int m = 0; m < 16; ++m) t[etapes.size()][m] = quint8(etapes.size());
-        for (int k = int(etapes.size()) - 1; k >= 0; --k)
-            for (int m = 0; m < 16; ++m) t[k][m] = (etapes[k].initiale & m) ? quint8(k) : t[k + 1][m];
+        for (size_t k = 0; k < etapes.size(); ++k) {
+            const Etape& e = etapes[k];
+            const int i = Indice_Initiale(e.motif[0]);
+            for (int suite = 0; suite <= 64; ++suite)
+                if (e.suite < 0 || e.suite == suite) t[size_t(i)][size_t(suite)][k / 64] |= quint64(1) << (k % 64);
+        }
         return t;
     }();
     return table;
 }
 
 // The 121 steps over one short group, in place. A search text begins with an initial and
-// holds none after it: each step looks only where the group has an initial.
+// holds none after it: only the steps that can match at one of the group's initials (by the
+// initial and the character after it) are tried, in their order, and each looks only where
+// the group has an initial.
 template <typename Tampon>
 void Corriger_Groupe(Tampon& t) {
+    static_assert(sizeof(Masque_Etapes) * 8 >= 121);
     QVarLengthArray<qsizetype, 16> places;
-    int masque = 0;
-    std::bitset<65> suites;  // what follows the initials, by Indice_Suite
+    Masque_Etapes possibles{};
+    const auto& table = Etapes_Possibles();
     const auto relever = [&] {
         places.clear();
-        masque = 0;
-        suites.reset();
-        for (qsizetype l = 0; l < t.size(); ++l)
-            if (const int bit = Bit_Initiale(t[l])) {
+        possibles = {};
+        const qsizetype n = t.size();
+        for (qsizetype l = 0; l < n; ++l)
+            if (Est_Initiale(t[l])) {
                 places.push_back(l);
-                masque |= bit;
-                if (l + 1 < t.size()) suites.set(size_t(Indice_Suite(t[l + 1])));
+                const Masque_Etapes& m = table[size_t(Indice_Initiale(t[l]))][size_t(l + 1 < n ? Indice_Suite(t[l + 1]) : 64)];
+                possibles[0] |= m[0];
+                possibles[1] |= m[1];
             }
     };
     relever();
     const auto& etapes = Etapes_Compactes();
-    const auto& prochaines = Prochaines_Etapes();
-    for (size_t k = prochaines[0][masque]; k < etapes.size(); k = prochaines[k + 1][masque]) {
+    // The first possible step from k on; etapes.size() when none is left.
+    const auto suivante = [&possibles, &etapes](size_t k) -> size_t {
+        for (size_t mot = k / 64; mot < possibles.size(); ++mot) {
+            const quint64 reste = possibles[mot] & (mot == k / 64 ? ~quint64(0) << (k % 64) : ~quint64(0));
+            if (reste) return std::min(etapes.size(), mot * 64 + size_t(__builtin_ctzll(reste)));
+        }
+        return etapes.size();
+    };
+    for (size_t k = suivante(0); k < etapes.size(); k = suivante(k + 1)) {
         const Etape& e = etapes[k];
-        if (e.suite >= 0 && !suites.test(size_t(e.suite))) continue;
         const qsizetype n = t.size();
         const auto trouve = [&t, &e, n](qsizetype l) {
             return t[l] == e.motif[0] && l + e.longueur <= n && (e.longueur < 2 || t[l + 1] == e.motif[1]) &&
@@ -253,7 +259,6 @@ public:
 
 private:
     static constexpr char16_t Initiales[4] = {0xC2, 0xC3, 0xE0, 0xE2};
-    static int Indice_Initiale(char16_t c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE0 ? 2 : 3; }
     std::array<std::array<Sortie_Initiale, 65>, 4> suites_{};
     std::array<std::vector<Etape>, 4> trois_;
 };
