@@ -287,20 +287,29 @@ qsizetype Prochaine_Initiale(const char16_t* s, qsizetype i, qsizetype n) {
     return i;
 }
 
-// The group that begins at the initial s[i]: its last initial, and whether it is repaired in
-// one pass (no initial within the search texts of the one before, none whose result depends on
-// its surroundings).
-bool Groupe_Simple(const char16_t* s, qsizetype i, qsizetype n, qsizetype& derniere) {
+// One initial of a group, where it stands and what it becomes alone.
+struct Initiale_Lue {
+    qsizetype place;
+    Sortie_Initiale sortie;
+};
+
+// The group that begins at the initial s[i]: its initials, each read once (lues), and the first
+// initial after it (n when none). True when it is repaired in one pass: no initial within the
+// search texts of the one before, none whose result depends on its surroundings.
+bool Lire_Groupe(const char16_t* s, qsizetype i, qsizetype n, QVarLengthArray<Initiale_Lue, 16>& lues,
+                 qsizetype& suivante) {
     const Table_Initiales& table = Initiales_Seules();
     bool simple = true;
-    derniere = i;
-    for (qsizetype j = i; j < n && j <= derniere + Ecart_Groupe; ++j) {
-        if (j > i && !(Peut_Etre_Initiale(s[j]) && Est_Initiale(s[j]))) continue;
-        if (j > i && j - derniere < (s[derniere] == 0xE2 ? 3 : 2)) simple = false;
-        derniere = j;
-        if (simple && table.Lire(s, j, n).longueur == 0) simple = false;
+    lues.clear();
+    for (qsizetype j = i;;) {
+        const Sortie_Initiale sortie = simple ? table.Lire(s, j, n) : Sortie_Initiale{};
+        simple = simple && sortie.longueur != 0;
+        lues.append({j, sortie});
+        suivante = Prochaine_Initiale(s, j + 1, n);
+        if (suivante >= n || suivante > j + Ecart_Groupe) return simple;
+        if (suivante - j < (s[j] == 0xE2 ? 3 : 2)) simple = false;
+        j = suivante;
     }
-    return simple;
 }
 
 }  // namespace
@@ -323,36 +332,38 @@ QString Corriger_Caracteres_UTF8(QString texte) {
     // its replacement): it is written over the text itself, behind the reading position,
     // so that a page is never held twice. A text shared with the caller is copied once.
     char16_t* s = reinterpret_cast<char16_t*>(texte.data());
-    const Table_Initiales& table = Initiales_Seules();
     qsizetype ecrit = i;
     QVarLengthArray<char16_t, 64> groupe;
+    QVarLengthArray<Initiale_Lue, 16> lues;
+    // Moves the plain text from s[de] up to s[a] behind the repaired text.
+    const auto recopier = [s, &ecrit](qsizetype de, qsizetype a) {
+        if (ecrit != de) std::memmove(s + ecrit, s + de, size_t(a - de) * sizeof(char16_t));
+        ecrit += a - de;
+    };
     while (i < n) {
         // One group: initials at most Ecart_Groupe apart, from s[i] on.
-        qsizetype derniere = i;
-        if (Groupe_Simple(s, i, n, derniere)) {
+        qsizetype suivante = n;
+        if (Lire_Groupe(s, i, n, lues, suivante)) {
             // Each initial in one pass, with the plain text up to the next one.
-            while (i < n && i <= derniere) {
-                const Sortie_Initiale sortie = table.Lire(s, i, n);
-                s[ecrit++] = sortie.remplace;
-                i += sortie.longueur;
-                const qsizetype clair = i;
-                i = Prochaine_Initiale(s, i, n);
-                if (ecrit != clair) std::memmove(s + ecrit, s + clair, size_t(i - clair) * sizeof(char16_t));
-                ecrit += i - clair;
+            for (const Initiale_Lue& lue : lues) {
+                recopier(i, lue.place);
+                s[ecrit++] = lue.sortie.remplace;
+                i = lue.place + lue.sortie.longueur;
             }
+            recopier(i, suivante);
+            i = suivante;
             continue;
         }
-        // The steps over the group and its tail.
-        const qsizetype fin = std::min(n, derniere + 1 + Queue_Groupe);
+        // The steps over the group and its tail, then the plain text up to the next initial
+        // (which stands past the tail).
+        const qsizetype fin = std::min(n, lues.back().place + 1 + Queue_Groupe);
         groupe.resize(fin - i);
         std::copy(s + i, s + fin, groupe.data());
         Corriger_Groupe(groupe);
         std::copy(groupe.cbegin(), groupe.cend(), s + ecrit);
         ecrit += groupe.size();
-        // Plain text up to the next initial.
-        i = Prochaine_Initiale(s, fin, n);
-        if (ecrit != fin) std::memmove(s + ecrit, s + fin, size_t(i - fin) * sizeof(char16_t));
-        ecrit += i - fin;
+        recopier(fin, suivante);
+        i = suivante;
     }
     texte.resize(ecrit);
     return texte;
