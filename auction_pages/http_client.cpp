@@ -81,11 +81,18 @@ struct Lecture_Reponse {
 };
 Lecture_Reponse g_lecture;
 
-// The body bytes of recu that belong to the reply, joined when chunked.
-void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
+// The received bytes go into the reply buffer as text as they are read (Page_De_Codes): a
+// page's bytes are never gathered a second time on their way.
+void Ajouter_Texte(QByteArrayView octets) { Page_De_Codes::Ajouter_Octets(Reponse_HTTP, octets); }
+
+// The body bytes of recu that belong to the reply, joined when chunked, added to the reply.
+void Lire_Corps(QByteArrayView recu) {
     Lecture_Reponse& l = g_lecture;
     if (l.fragments) {
-        switch (l.fragments->Lire(recu, texte)) {
+        // The chunks joined, in a buffer kept from one arrival to the next.
+        static QByteArray joint;
+        joint.resize(0);
+        switch (l.fragments->Lire(recu, joint)) {
         case Fragments::Lecteur::Complet:
             l.complete = true;
             break;
@@ -95,33 +102,36 @@ void Lire_Corps(QByteArrayView recu, QByteArray& texte) {
         case Fragments::Lecteur::En_Cours:
             break;
         }
+        Ajouter_Texte(joint);
     } else if (l.reste) {
         const qsizetype n = static_cast<qsizetype>(std::min<qint64>(*l.reste, recu.size()));
-        texte.append(recu.first(n));
+        Ajouter_Texte(recu.first(n));
         *l.reste -= n;
         if (*l.reste == 0) l.complete = true;
     } else {
-        texte.append(recu);
+        Ajouter_Texte(recu);
     }
 }
 
-// The text that the received bytes add to the reply buffer.
-QByteArray Texte_Recu(const QByteArray& recu) {
+// Adds to the reply buffer the text that the received bytes carry.
+void Ajouter_Texte_Recu(const QByteArray& recu) {
     Lecture_Reponse& l = g_lecture;
     if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::En_Cours) {
-        QByteArray corps;
-        Lire_Corps(recu, corps);
-        return corps;
+        Lire_Corps(recu);
+        return;
     }
     const qsizetype longueur_entete = l.entete.Lire(recu);
-    if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::Lu) return recu;
-    QByteArray texte = recu.left(longueur_entete);
+    if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::Lu) {
+        Ajouter_Texte(recu);
+        return;
+    }
+    Ajouter_Texte(QByteArrayView(recu).first(longueur_entete));
     const Entete_HTTP::Entete& entete = l.entete.Resultat();
     // The client cannot undo a compression: a page, an official time or an update answer
     // so sent would be read as garbage. A probe reads its status alone.
     if (entete.Codage_Illisible && Type_Requete_Courante != Types_Requete_HTTP::Test_Connexion) {
         l.illisible = true;
-        return texte;
+        return;
     }
     switch (entete.Fin) {
     case Entete_HTTP::Fin_Corps::Par_Fragments:
@@ -132,13 +142,12 @@ QByteArray Texte_Recu(const QByteArray& recu) {
         break;
     case Entete_HTTP::Fin_Corps::Illisible:
         l.illisible = true;
-        return texte;
+        return;
     case Entete_HTTP::Fin_Corps::A_La_Fermeture:
         break;
     }
     if (l.reste == 0) l.complete = true;
-    Lire_Corps(QByteArrayView(recu).sliced(longueur_entete), texte);
-    return texte;
+    Lire_Corps(QByteArrayView(recu).sliced(longueur_entete));
 }
 
 }  // namespace
@@ -303,7 +312,7 @@ void Winsock1_DataArrival(qint64) {
     if (g_lecture.terminee) return;
     // Only the new text (and the few characters before it) can complete the marker.
     const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
-    Page_De_Codes::Ajouter_Octets(Reponse_HTTP, Texte_Recu(recu));
+    Ajouter_Texte_Recu(recu);
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far. The marker ends only a body whose
