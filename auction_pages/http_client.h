@@ -3,11 +3,11 @@
 // at a time, described by the request globals of globals.h, sent over Winsock1, ended by
 // the 1 ms watchdog and handed to the dispatcher according to Type_Requete_Courante.
 //
-// Callers fill the request state (Type_Requete_Courante, Reponse_HTTP := "" by
-// Vider_Reponse_HTTP,
-// Serveur_Requete, Adresse_Requete, Port_Requete := 80, and Mode_Rafraichissement for an
-// item page), call Connection_Ebay and wait with Attendre_Avec_DoEvents until
-// Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the program quits.
+// Callers fill the request state (Type_Requete_Courante, Reponse_HTTP := "" through
+// Vider_Reponse_HTTP, Serveur_Requete, Adresse_Requete, Port_Requete := 80, and
+// Mode_Rafraichissement for an item page), call Connection_Ebay and wait with
+// Attendre_Avec_DoEvents until Etat_Requete_Courante leaves 0 (1 done, 2 failed) or the
+// program quits.
 //
 // Beyond the plain protocol: a request without progress for 30 s, not over 60 s after it
 // started, with a reply over 16 MiB or cut by a reset before its end fails as a socket
