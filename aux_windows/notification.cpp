@@ -18,6 +18,7 @@
 #include "aux_windows/picture_button.h"
 #include "aux_windows/text_boxes.h"
 #include "aux_windows/single_window.h"
+#include "aux_windows/window_placement.h"
 #include "resources/image_lists.h"
 
 // ---- Notices waiting for the pop-up ------------------------------------------------
@@ -29,8 +30,6 @@ QStringList Tab_Titres_En_Attente;
 bool Message_Affiche = false;
 
 namespace {
-
-constexpr int Twips_Par_Pixel = 15;
 
 // Cuts or grows a list to `taille` entries, keeping the first ones.
 void Redimensionner(QStringList& liste, int taille) {
