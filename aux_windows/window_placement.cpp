@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 
@@ -116,6 +117,25 @@ int Pixels(int twips) {
 }
 
 void Centrer_Sur_Ecran(QWidget& fenetre) { Placer_Avec_Cadre(fenetre, Centrer_Dans); }
+
+void Centrer_Sur_Ecran(QWidget& fenetre, const std::function<void(QWidget&)>& ajuster) {
+    Placer_Avec_Cadre(fenetre, [ajuster](QWidget& w) {
+        ajuster(w);
+        Centrer_Dans(w);
+    });
+}
+
+QSize Taille_Libre(const QWidget& fenetre) {
+    QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return QSize();
+    QSize libre = ecran->availableGeometry().size() - (fenetre.frameGeometry().size() - fenetre.size());
+    // At a fractional scale the free area, the frame's edges and the window's size are each
+    // rounded to whole pixels, which may add up to a pixel and a half: two less keep the
+    // frame inside.
+    const qreal echelle = ecran->devicePixelRatio();
+    if (echelle != std::floor(echelle)) libre -= QSize(2, 2);
+    return libre;
+}
 
 void Centrer_Sur_Fenetre_Principale(QWidget& fenetre) {
     QWidget* principale = Fenetre_Principale();

@@ -26,6 +26,12 @@ void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& pl
 // A window shown before the window manager has framed it is placed again once its frame
 // is known, so that the frame, title bar included, ends where the rule puts it.
 void Centrer_Sur_Ecran(QWidget& fenetre);
+// The same, the window first fitted to the free area by `ajuster`, each time it is placed
+// (its frame's edges are known from the second time on).
+void Centrer_Sur_Ecran(QWidget& fenetre, const std::function<void(QWidget&)>& ajuster);
+// The room the free area leaves the client area: the free area less the frame's edges, as
+// far as they are known.
+QSize Taille_Libre(const QWidget& fenetre);
 // Top := main Top + Int((main Height - Height) / 2), Left likewise; on the screen when
 // there is no main window.
 void Centrer_Sur_Fenetre_Principale(QWidget& fenetre);

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -27,6 +29,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "aux_windows/text_boxes.h"
+#include "aux_windows/window_placement.h"
 #include "resources/image_lists.h"
 
 namespace ui {
@@ -254,6 +257,14 @@ Application::Application(QWidget* parent)
     setWindowTitle(QStringLiteral("Pivex"));
     setWindowIcon(Icone_Application());
     Creer_Controles();
+    // A panel that comes or goes: the window fits the new free area, and is centred again
+    // when it changed size or its frame fell off.
+    connect(screen(), &QScreen::availableGeometryChanged, this, [this](const QRect& libre) {
+        if (!isVisible() || isMinimized()) return;
+        const QSize avant = size();
+        Ajuster_A_La_Zone_Libre();
+        if (size() != avant || !libre.contains(frameGeometry())) Ajuster_Et_Centrer();
+    });
     Appliquer_Couleurs();
     Lier_Etat();
     Brancher_Boutons(*this);
@@ -266,33 +277,44 @@ Application::~Application() {
     mPopupSys->deleteLater();
 }
 
+QSize Application::Taille_Conception() { return QSize(Px(12000), Px(10860)); }
+
 void Application::Creer_Controles() {
-    setFixedSize(Px(12000), Px(10860));
+    setFixedSize(Taille_Conception());
     // The layout is measured for a small 8.25-point face.
     QFont police = font();
     police.setPointSizeF(8.25);
     setFont(police);
 
+    Defilement = new QScrollArea(this);
+    Defilement->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes through the controls; the area scrolls to the one that takes it.
+    Defilement->setFocusPolicy(Qt::NoFocus);
+    Defilement->setGeometry(rect());
+    auto* contenu = new QWidget;
+    contenu->setFixedSize(Taille_Conception());
+    Defilement->setWidget(contenu);
+
     // ---- Top of the window ----
-    Photo_Adresse_Site = Placer(new Bouton_Image(this), 40, 40, 1800, 480);
+    Photo_Adresse_Site = Placer(new Bouton_Image(contenu), 40, 40, 1800, 480);
     Photo_Adresse_Site->Picture(Image_Nommee(QStringLiteral("site_editeur")));
     Photo_Adresse_Site->setCursor(Qt::PointingHandCursor);
-    Label_Version_Application = Etiquette(this, QString(), 1920, 280, 1800);
-    Photo_MAJ = Placer(new Bouton_Image(this), 10800, 100, 480, 480);
-    Photo_Configuration = Placer(new Bouton_Image(this), 11400, 100, 480, 480);
+    Label_Version_Application = Etiquette(contenu, QString(), 1920, 280, 1800);
+    Photo_MAJ = Placer(new Bouton_Image(contenu), 10800, 100, 480, 480);
+    Photo_Configuration = Placer(new Bouton_Image(contenu), 11400, 100, 480, 480);
     Photo_Configuration->Picture(Image_Nommee(QStringLiteral("configuration")));
 
     // ---- List tabs ----
     Onglets_Appli = Placer(new Onglets({QStringLiteral("Annonces en cours"), QStringLiteral("Annonces terminées")},
-                                       Px(Entete_Appli), this),
+                                       Px(Entete_Appli), contenu),
                            40, 740, 11920, 9300);
     QWidget* p0 = Onglets_Appli->Page(0);
     QWidget* p1 = Onglets_Appli->Page(1);
 
-    Photo_Onglet_Encheres_En_Cours = Placer(new Bouton_Image(this), 40, 740, 5950, Entete_Appli);
-    Photo_Onglet_Encheres_Terminees = Placer(new Bouton_Image(this), 5990, 740, 5950, Entete_Appli);
-    Label_Encheres_En_Cours = Etiquette(this, QString(), 240, 800, 5500);
-    Label_Encheres_Terminees = Etiquette(this, QString(), 6190, 800, 5500);
+    Photo_Onglet_Encheres_En_Cours = Placer(new Bouton_Image(contenu), 40, 740, 5950, Entete_Appli);
+    Photo_Onglet_Encheres_Terminees = Placer(new Bouton_Image(contenu), 5990, 740, 5950, Entete_Appli);
+    Label_Encheres_En_Cours = Etiquette(contenu, QString(), 240, 800, 5500);
+    Label_Encheres_Terminees = Etiquette(contenu, QString(), 6190, 800, 5500);
     for (Bouton_Image* b : {Photo_Onglet_Encheres_En_Cours, Photo_Onglet_Encheres_Terminees}) {
         b->Etirer(true);
         b->raise();
@@ -477,7 +499,7 @@ void Application::Creer_Controles() {
     Ajuster_Largeurs_Grilles(Grille_1, Grille_2);
 
     // ---- Status log ----
-    T_Statut = Placer(new QPlainTextEdit(this), 40, 10100, 11920, 700);
+    T_Statut = Placer(new QPlainTextEdit(contenu), 40, 10100, 11920, 700);
     T_Statut->setReadOnly(true);
     // Read-only, but the keys select and copy in it, and its caret shows the focus.
     T_Statut->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -572,6 +594,33 @@ void Application::Actualiser() {
         Onglets_Appli->Titre(1, Etat_Application::Label_Encheres_Terminees);
     }
     actualisation_ = false;
+}
+
+void Application::Ajuster_A_La_Zone_Libre() {
+    const QSize conception = Taille_Conception();
+    const QSize libre = Taille_Libre(*this);
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Defilement->verticalScrollBar());
+    QSize taille = conception;
+    if (libre.isValid()) {
+        if (taille.height() > libre.height()) {
+            taille.setHeight(libre.height());
+            taille.rwidth() += barre;
+        }
+        if (taille.width() > libre.width()) {
+            taille.setWidth(libre.width());
+            if (taille.height() == conception.height()) taille.setHeight(std::min(conception.height() + barre, libre.height()));
+        }
+    }
+    if (size() != taille) setFixedSize(taille);
+}
+
+void Application::Ajuster_Et_Centrer() {
+    Centrer_Sur_Ecran(*this, [](QWidget& w) { static_cast<Application&>(w).Ajuster_A_La_Zone_Libre(); });
+}
+
+void Application::resizeEvent(QResizeEvent* event) {
+    Defilement->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void Application::closeEvent(QCloseEvent* event) {

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 class QTimer;
 
 namespace ui {
@@ -71,6 +72,21 @@ public:
 
     // The start-up colours: panel blue, white display boxes, yellow inputs.
     void Appliquer_Couleurs();
+
+    // The size the window is designed at (its client area).
+    static QSize Taille_Conception();
+    // The designed size where the window fits the free area of its screen, frame included;
+    // else the free area's height (or width), the contents scrolling, a scroll bar's room
+    // added across.
+    void Ajuster_A_La_Zone_Libre();
+    // Fitted as above, then centred on the free area, again once the window manager has
+    // framed it (a window shown). A free area that changes later (a panel comes or goes)
+    // fits it again.
+    void Ajuster_Et_Centrer();
+
+    // The controls stand on one surface of the designed size, in this area that fills the
+    // window and scrolls it when the window is smaller.
+    QScrollArea* Defilement;
 
     // ---- Top of the window ----
     Bouton_Image* Photo_Adresse_Site;  // double-click: the maker's web site
@@ -203,6 +219,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     explicit Application(QWidget* parent = nullptr);

@@ -274,7 +274,7 @@ void Form_Load() {
     Systray::Instance();
     f.Appliquer_Couleurs();
     f.show();
-    Centrer_Sur_Ecran(f);
+    f.Ajuster_Et_Centrer();
     Etat_Application::Timer_Gestion_Heure().start();
     Ligne_Selectionnee = 0;
     Grille_1_Click();

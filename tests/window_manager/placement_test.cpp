@@ -2,15 +2,30 @@
 // frames read back from the X server.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
+#include "auction_pages/hosts.h"
 #include "aux_windows/close_notice.h"
+#include "aux_windows/main_window_link.h"
 #include "aux_windows/settings_window.h"
+#include "aux_windows/startup_window.h"
+#include "aux_windows/systray.h"
 #include "aux_windows/window_placement.h"
 #include "aux_windows/yes_no.h"
+#include "fake_ebay/fake_ebay.h"
+#include "foundations/globals.h"
+#include "foundations/mutex.h"
 #include "main_window/application_window.h"
+#include "main_window/shutdown.h"
+#include "main_window/startup.h"
 #include "support/temp_database.h"
+#include "window_manager/x_panel.h"
 #include "window_manager/x_session.h"
 
 namespace {
@@ -28,11 +43,13 @@ int Debut_Centre(int debut_zone, int longueur_zone, int longueur) {
 // The frame of a shown window, title bar included, centred on the screen's free area: whole
 // on it where it fits, its top-left corner on it where it does not. Scaled positions may be
 // a pixel off the exact centre, never off the area.
-::testing::AssertionResult Centre_Sur_La_Zone_Libre(QWidget& fenetre) {
+// The close notice is centred on the whole screen instead (`ecran`).
+::testing::AssertionResult Centre_Sur_La_Zone_Libre(QWidget& fenetre, bool ecran = false) {
     QRect cadre, libre;
     const bool place = QTest::qWaitFor(
         [&] {
-            libre = Session_X::Zone_Libre();
+            const QScreen* s = QGuiApplication::primaryScreen();
+            libre = ecran ? QRect(QPoint(), s->geometry().size() * s->devicePixelRatio()) : Session_X::Zone_Libre();
             cadre = Session_X::Cadre(fenetre.winId());
             if (!libre.isValid() || !cadre.isValid()) return false;
             if (cadre.left() < libre.left() || cadre.top() < libre.top()) return false;
@@ -71,12 +88,11 @@ protected:
     void SetUp() override { EXIGER_SESSION_X(); }
 };
 
-// The main window as the start-up hands over to it: shown, then centred. Under the scaled
-// screen it is taller than the free area: its title bar stays on the screen.
+// The main window shown, then fitted and centred.
 TEST_F(Placement, MainWindowFrameCentredOnTheFreeAreaOnceFramed) {
     ui::Application& f = ui::Application::Instance();
     f.show();
-    ui::Centrer_Sur_Ecran(f);
+    f.Ajuster_Et_Centrer();
     EXPECT_TRUE(Centre_Sur_La_Zone_Libre(f));
     f.hide();
 }
@@ -88,12 +104,12 @@ TEST_F(Placement, SettingsWindowFrameCentredOnTheFreeAreaOnceFramed) {
     ui::Configuration::Decharger();
 }
 
-// The close notice, shown as the close box shows it, is centred on the screen (openbox
-// reserves no panel here: the free area is the whole screen).
+// The close notice, shown as the close box shows it, is centred on the screen (icewm's task
+// bar leaves it on the free area all the same).
 TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
     ui::Confirmer_Fermer& n = ui::Confirmer_Fermer::Instance();
     n.show();
-    EXPECT_TRUE(Centre_Sur_La_Zone_Libre(n));
+    EXPECT_TRUE(Centre_Sur_La_Zone_Libre(n, true));
     ui::Confirmer_Fermer::Decharger();
 }
 
@@ -101,13 +117,105 @@ TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
 TEST_F(Placement, YesNoBoxFrameCentredOnTheMainWindowOnceFramed) {
     ui::Application& f = ui::Application::Instance();
     f.show();
-    ui::Centrer_Sur_Ecran(f);
+    f.Ajuster_Et_Centrer();
     ASSERT_TRUE(Centre_Sur_La_Zone_Libre(f));
     ui::Form_Message boite;
     boite.show();
     EXPECT_TRUE(Centre_Sur(boite, f));
     boite.hide();
     f.hide();
+}
+
+// The program's start-up against the fake site, on a desktop whose panel reserves the bottom
+// of the screen (under icewm, beside its own task bar).
+class Demarrage_Sous_Panneau : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        ASSERT_TRUE(verrous_.isValid());
+        Class_Mutex::Definir_Dossier_Verrous(verrous_.path());
+        ASSERT_TRUE(site_.Demarrer());
+        Hotes::Definir_Correspondances(site_.Correspondances());
+        ui::Definir_Terminer_Programme([](int) {});
+        ui::Definir_Boite_Critique([](const QString&) {});
+        panneau_ = std::make_unique<Bureau_X::Panneau>(Hauteur_Panneau);
+        ASSERT_TRUE(panneau_->Pose());
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const int bas = qRound(ecran->geometry().height() * ecran->devicePixelRatio()) - Hauteur_Panneau;
+        ASSERT_TRUE(QTest::qWaitFor([bas] { return Session_X::Zone_Libre().bottom() < bas; }, 10000))
+            << "the window manager keeps no room for the panel: free area "
+            << Texte(Session_X::Zone_Libre()).toStdString();
+        // As a panel there before the program started: the program knows of it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [ecran, bas] { return (ecran->availableGeometry().bottom() + 1) * ecran->devicePixelRatio() <= bas + 1; },
+            10000))
+            << "the program sees the free area " << Texte(ecran->availableGeometry()).toStdString() << " at scale "
+            << ecran->devicePixelRatio();
+    }
+    void TearDown() override {
+        if (!Application_En_Fermeture) ui::Quitter_Application();
+        ui::Finir_Fermeture();
+        ui::Demarrage::Decharger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Gestion_Mutex::Liberer_Mutex_Application();
+        Application_En_Fermeture = false;
+    }
+
+    static constexpr int Hauteur_Panneau = 44;
+    Base_Temporaire base_{false};
+    QTemporaryDir verrous_;
+    Faux_Ebay::Serveur site_;
+    std::unique_ptr<Bureau_X::Panneau> panneau_;
+};
+
+// The main window as the start-up hands over to it: its frame, title bar included, whole on
+// the free area and, where the designed size fits there, that size centred; where it does
+// not, the contents scroll and bring the status box (the errors' one place) into view.
+TEST_F(Demarrage_Sous_Panneau, MainWindowFrameWholeOnTheFreeAreaWithTheStatusBoxReachable) {
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    ui::Application& f = ui::Application::Instance();
+    ASSERT_TRUE(f.isVisible());
+
+    const QSize conception(ui::Px(12000), ui::Px(10860));
+    const qreal echelle = f.devicePixelRatio();
+    QRect cadre, libre;
+    bool tient = false;
+    // The frame where it should be, at once and still a second later (the window manager's
+    // late moves and the program's own re-placement are over by then).
+    auto en_place = [&] {
+        libre = Session_X::Zone_Libre();
+        cadre = Session_X::Cadre(f.winId());
+        if (!libre.isValid() || !cadre.isValid() || !libre.contains(cadre)) return false;
+        // The frame's edges around the client area, and whether the designed size fits with them.
+        const QSize marges = cadre.size() - f.size() * echelle;
+        tient = (conception * echelle + marges).boundedTo(libre.size()) == conception * echelle + marges;
+        if (!tient) return true;
+        return f.size() == conception &&
+               std::abs(cadre.left() - Debut_Centre(libre.left(), libre.width(), cadre.width())) <= 2 &&
+               std::abs(cadre.top() - Debut_Centre(libre.top(), libre.height(), cadre.height())) <= 2;
+    };
+    const bool place = QTest::qWaitFor(en_place, 10000);
+    EXPECT_TRUE(place) << "frame " << Texte(cadre).toStdString() << " on the free area " << Texte(libre).toStdString()
+                       << ", client area " << f.width() << "x" << f.height() << " at scale " << echelle;
+    if (!place) return;
+    QTest::qWait(1000);
+    EXPECT_TRUE(en_place()) << "moved later: frame " << Texte(cadre).toStdString() << " on the free area "
+                            << Texte(libre).toStdString();
+
+    // The status box, scrolled to when it does not show whole.
+    auto montre = [&f] { return f.rect().contains(QRect(f.T_Statut->mapTo(&f, QPoint()), f.T_Statut->size())); };
+    if (!montre()) {
+        ASSERT_FALSE(tient);
+        QScrollArea* defilement = nullptr;
+        for (QWidget* p = f.T_Statut->parentWidget(); p && !defilement; p = p->parentWidget())
+            defilement = qobject_cast<QScrollArea*>(p);
+        ASSERT_NE(defilement, nullptr) << "the status box falls off the window, with nothing to scroll it";
+        defilement->verticalScrollBar()->setValue(defilement->verticalScrollBar()->maximum());
+        EXPECT_TRUE(montre()) << "the status box is not reached by scrolling to the bottom";
+    }
+    EXPECT_TRUE(f.T_Statut->isVisible());
 }
 
 }  // namespace
