@@ -37,11 +37,24 @@ public:
         : QObject(&fenetre), fenetre_(&fenetre), placer_(std::move(placer)) {
         fenetre.installEventFilter(this);
         QTimer::singleShot(Attente_Cadre_Ms, this, [this] { deleteLater(); });
+        // The frame may also become known with no event of the window's after it (icewm):
+        // it is looked at now and then as well.
+        auto* releve = new QTimer(this);
+        connect(releve, &QTimer::timeout, this, [this] {
+            if (!en_attente_ && Place_Attendue()) Replacer_Si_Besoin();
+        });
+        releve->start(Releve_Ms);
     }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override {
-        if (objet == fenetre_ && !en_attente_ && fenetre_->isVisible() && Cadre_Connu(*fenetre_)) {
+        if (objet != fenetre_) return QObject::eventFilter(objet, event);
+        // A window hidden (to the tray) or minimised is the user's: it is left where it went.
+        if (event->type() == QEvent::Hide || (event->type() == QEvent::WindowStateChange && fenetre_->isMinimized())) {
+            Arreter();
+            return QObject::eventFilter(objet, event);
+        }
+        if (!en_attente_ && Place_Attendue()) {
             switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
@@ -64,11 +77,23 @@ private:
     // frame's size is not the one the window was last placed with, it is placed again, a
     // few times at most, out of the event being delivered (the move sends events of its
     // own). A move alone (the user dragging the window) is left as it is.
+    bool Place_Attendue() const {
+        return !arrete_ && fenetre_->isVisible() && !fenetre_->isMinimized() && Cadre_Connu(*fenetre_);
+    }
+
+    void Arreter() {
+        if (arrete_) return;
+        arrete_ = true;
+        fenetre_->removeEventFilter(this);
+        deleteLater();
+    }
+
     void Replacer_Si_Besoin() {
         if (fenetre_->frameGeometry().size() == place_ || placements_ >= Placements_Maximum) return;
         en_attente_ = true;
         QTimer::singleShot(0, this, [this] {
             en_attente_ = false;
+            if (!Place_Attendue()) return;
             ++placements_;
             placer_(*fenetre_);
             place_ = fenetre_->frameGeometry().size();
@@ -76,11 +101,13 @@ private:
     }
 
     static constexpr int Placements_Maximum = 3;
+    static constexpr int Releve_Ms = 100;
     QWidget* fenetre_;
     std::function<void(QWidget&)> placer_;
     QSize place_;
     int placements_ = 0;
     bool en_attente_ = false;
+    bool arrete_ = false;
 };
 
 void Centrer_Dans(QWidget& fenetre) {

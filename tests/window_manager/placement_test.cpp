@@ -138,19 +138,29 @@ protected:
         Hotes::Definir_Correspondances(site_.Correspondances());
         ui::Definir_Terminer_Programme([](int) {});
         ui::Definir_Boite_Critique([](const QString&) {});
-        panneau_ = std::make_unique<Bureau_X::Panneau>(Hauteur_Panneau);
-        ASSERT_TRUE(panneau_->Pose());
         const QScreen* ecran = QGuiApplication::primaryScreen();
         const int bas = qRound(ecran->geometry().height() * ecran->devicePixelRatio()) - Hauteur_Panneau;
-        ASSERT_TRUE(QTest::qWaitFor([bas] { return Session_X::Zone_Libre().bottom() < bas; }, 10000))
-            << "the window manager keeps no room for the panel: free area "
-            << Texte(Session_X::Zone_Libre()).toStdString();
-        // As a panel there before the program started: the program knows of it.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [ecran, bas] { return (ecran->availableGeometry().bottom() + 1) * ecran->devicePixelRatio() <= bas + 1; },
-            10000))
-            << "the program sees the free area " << Texte(ecran->availableGeometry()).toStdString() << " at scale "
-            << ecran->devicePixelRatio();
+        // A window manager just started may not yet count a panel that comes at once: the
+        // panel comes again then, as it would after a restart of the desktop.
+        auto compte = [&] {
+            return QTest::qWaitFor([bas] { return Session_X::Zone_Libre().bottom() < bas; }, 3000) &&
+                   // As a panel there before the program started: the program knows of it.
+                   QTest::qWaitFor(
+                       [ecran, bas] {
+                           return (ecran->availableGeometry().bottom() + 1) * ecran->devicePixelRatio() <= bas + 1;
+                       },
+                       3000);
+        };
+        bool pose = false;
+        for (int essai = 0; essai < 3 && !pose; ++essai) {
+            panneau_.reset();
+            panneau_ = std::make_unique<Bureau_X::Panneau>(Hauteur_Panneau);
+            ASSERT_TRUE(panneau_->Pose());
+            pose = compte();
+        }
+        ASSERT_TRUE(pose) << "no room kept for the panel: free area " << Texte(Session_X::Zone_Libre()).toStdString()
+                          << ", the program sees " << Texte(ecran->availableGeometry()).toStdString() << " at scale "
+                          << ecran->devicePixelRatio();
     }
     void TearDown() override {
         if (!Application_En_Fermeture) ui::Quitter_Application();
@@ -216,6 +226,22 @@ TEST_F(Demarrage_Sous_Panneau, MainWindowFrameWholeOnTheFreeAreaWithTheStatusBox
         EXPECT_TRUE(montre()) << "the status box is not reached by scrolling to the bottom";
     }
     EXPECT_TRUE(f.T_Statut->isVisible());
+}
+
+// Closed by its close box right after the start (hidden to the tray, or minimised without
+// one), while its placement still waits for late frames: it stays away.
+TEST_F(Demarrage_Sous_Panneau, MainWindowClosedAtOnceStaysAway) {
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    ui::Application& f = ui::Application::Instance();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return Session_X::Cadre(f.winId()).isValid(); }, 10000));
+    f.close();
+    auto partie = [&f] { return !f.isVisible() || f.isMinimized(); };
+    ASSERT_TRUE(QTest::qWaitFor(partie, 5000));
+    // Past the placement's wait for late frames (a passing state the window manager reports
+    // on its way is not a return).
+    QTest::qWait(6000);
+    EXPECT_TRUE(partie()) << "the main window came back";
 }
 
 }  // namespace
