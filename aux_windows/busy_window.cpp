@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QShowEvent>
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/window_placement.h"
@@ -145,6 +146,11 @@ void Progression::Timer_Progression_Timer() {
             Label_Vers_La_Gauche = false;
     }
     Label_Site->move(Pixels(Left_Label_Site), Label_Site->y());
+}
+
+void Progression::showEvent(QShowEvent* e) {
+    Rattacher_A_Fenetre_Principale(*this);
+    QWidget::showEvent(e);
 }
 
 void Progression::closeEvent(QCloseEvent* e) {

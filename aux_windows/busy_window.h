@@ -40,6 +40,8 @@ public:
 protected:
     // The user's close box: refused until an alert line has been shown.
     void closeEvent(QCloseEvent* e) override;
+    // Transient for the main window as it shows, so that it stays in front of it.
+    void showEvent(QShowEvent* e) override;
 
 private:
     Progression();

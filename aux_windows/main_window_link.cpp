@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include "foundations/globals.h"
@@ -22,6 +24,15 @@ std::function<void(int)>& Terminateur() {
 QWidget* Fenetre_Principale() { return Fenetre; }
 
 void Definir_Fenetre_Principale(QWidget* fenetre) { Fenetre = fenetre; }
+
+void Rattacher_A_Fenetre_Principale(QWidget& fenetre) {
+    QWindow* principale = Fenetre && Fenetre != &fenetre ? Fenetre->windowHandle() : nullptr;
+    if (!principale) return;
+    fenetre.winId();  // its native window, which carries the link
+    // Without it, Qt ties a tool window or a dialog to a hidden window of its own, which
+    // window managers do not keep it above.
+    if (QWindow* w = fenetre.windowHandle(); w && w->transientParent() != principale) w->setTransientParent(principale);
+}
 
 namespace Crochets_Fenetre_Principale {
 std::function<QWidget&()> Charger;

@@ -12,6 +12,11 @@ namespace ui {
 // The program's main window while it is loaded; nullptr otherwise.
 QWidget* Fenetre_Principale();
 void Definir_Fenetre_Principale(QWidget* fenetre);
+// Makes a top-level window belong to the main window (transient for it), so that every
+// window manager keeps it above the main window, also when the main window is clicked. To be
+// called as the window is shown; nothing while the main window has no native window. The
+// window stays parentless for Qt: it keeps its own enabled state while the main one is off.
+void Rattacher_A_Fenetre_Principale(QWidget& fenetre);
 
 namespace Crochets_Fenetre_Principale {
 // The main window, loaded first when it is not.

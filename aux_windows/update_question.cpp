@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "auction_pages/update.h"
 #include "aux_windows/enter_key.h"
@@ -88,6 +89,11 @@ void Form_MAJ_Disponible::B_OUI_Click() {
 }
 
 void Form_MAJ_Disponible::B_NON_Click() { Decharger(); }
+
+void Form_MAJ_Disponible::showEvent(QShowEvent* event) {
+    Rattacher_A_Fenetre_Principale(*this);
+    QWidget::showEvent(event);
+}
 
 void Form_MAJ_Disponible::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -27,6 +27,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Transient for the main window as it shows, so that it stays in front of it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     Form_MAJ_Disponible();

@@ -1,5 +1,7 @@
 #include "window_manager/x_keys.h"
 
+#include <poll.h>
+#include <QDeadlineTimer>
 #include <QList>
 #include <memory>
 
@@ -135,6 +137,65 @@ WId Fenetre_Active() {
         fenetre = *reinterpret_cast<unsigned long*>(donnees);
     if (donnees) XFree(donnees);
     return fenetre;
+}
+
+bool Cliquer(const QPoint& ecran) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
+    XTestFakeMotionEvent(d.get(), DefaultScreen(d.get()), ecran.x(), ecran.y(), CurrentTime);
+    XTestFakeButtonEvent(d.get(), Button1, True, CurrentTime);
+    XTestFakeButtonEvent(d.get(), Button1, False, CurrentTime);
+    XSync(d.get(), False);
+    return true;
+}
+
+QList<WId> Pile() {
+    QList<WId> pile;
+    Affichage d = Ouvrir();
+    if (!d) return pile;
+    const Atom liste = XInternAtom(d.get(), "_NET_CLIENT_LIST_STACKING", True);
+    if (liste == None) return pile;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), liste, 0, 4096, False, XA_WINDOW, &type, &format, &n,
+                           &reste, &donnees) == Success &&
+        donnees && format == 32) {
+        const auto* fenetres = reinterpret_cast<const unsigned long*>(donnees);
+        for (unsigned long i = 0; i < n; ++i) pile << fenetres[i];
+    }
+    if (donnees) XFree(donnees);
+    return pile;
+}
+
+bool Attendre_Gestionnaire(int delai_ms) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    // A small window in a corner: the window manager maps it once it has read every event
+    // that came before its request.
+    const Window sonde = XCreateSimpleWindow(d.get(), DefaultRootWindow(d.get()), 0, 0, 8, 8, 0, 0, 0);
+    XStoreName(d.get(), sonde, "sonde");
+    XSelectInput(d.get(), sonde, StructureNotifyMask);
+    XMapWindow(d.get(), sonde);
+    XFlush(d.get());
+    const QDeadlineTimer limite(delai_ms);
+    bool geree = false;
+    while (!geree) {
+        while (!geree && XPending(d.get())) {
+            XEvent e;
+            XNextEvent(d.get(), &e);
+            geree = e.type == MapNotify && e.xmap.window == sonde;
+        }
+        if (geree || limite.hasExpired()) break;
+        pollfd attente{ConnectionNumber(d.get()), POLLIN, 0};
+        poll(&attente, 1, static_cast<int>(std::max<qint64>(1, limite.remainingTime())));
+    }
+    XDestroyWindow(d.get(), sonde);
+    XSync(d.get(), False);
+    return geree;
 }
 
 QString Decrire(WId fenetre) {

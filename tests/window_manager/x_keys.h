@@ -1,9 +1,12 @@
 #pragma once
-// The keyboard as the user has it: keys pressed through the X server (XTest), which sends
-// them to whatever window holds the X input focus, as a real keyboard would; never posted to
-// a widget. With it, what the X server says about the focus, to tell where a key went.
+// The keyboard and the pointer as the user has them: keys pressed and clicks made through
+// the X server (XTest), which sends them where a real keyboard or mouse would; never posted
+// to a widget. With them, what the X server says about the focus and the stacking, to tell
+// where a key went and what a click raised.
 // For the window-manager test programs, on the session's display.
 #include <QtGui/qwindowdefs.h>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -25,6 +28,19 @@ WId Focus_Clavier();
 bool Focus_Dans(WId fenetre);
 // The window the window manager shows as active (_NET_ACTIVE_WINDOW of the root); 0 for none.
 WId Fenetre_Active();
+// Moves the pointer to `ecran` (the X server's pixels, from the top-left corner of the
+// screen) and clicks the left button there. False when the click could not be sent.
+bool Cliquer(const QPoint& ecran);
+
+// The top-level windows the window manager manages, from the bottom of the stack to its top
+// (_NET_CLIENT_LIST_STACKING of the root): client windows, as winId() gives them.
+QList<WId> Pile();
+
+// Waits until the window manager has dealt with every event sent before (keys, clicks): it
+// is asked to manage a window of the test's, which it does after them, and that window goes
+// again. False when it did not manage it within the delay.
+bool Attendre_Gestionnaire(int delai_ms = 10000);
+
 // A window for a message: its id, name and class, and those of its top-level ancestor.
 QString Decrire(WId fenetre);
 

@@ -1,0 +1,167 @@
+// What stays in front under a real window manager: the windows that serve the main window
+// stay above it when the user clicks the main window with the real pointer, as the window
+// manager's stacking (_NET_CLIENT_LIST_STACKING) tells.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include "aux_windows/busy_window.h"
+#include "aux_windows/systray.h"
+#include "aux_windows/update_question.h"
+#include "foundations/globals.h"
+#include "foundations/window_state.h"
+#include "main_window/adding.h"
+#include "main_window/application_window.h"
+#include "support/temp_database.h"
+#include "window_manager/x_keys.h"
+#include "window_manager/x_session.h"
+
+namespace {
+
+QString Texte(const QRect& r) {
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The stack from its top, for a message.
+std::string Decrire_Pile(const QList<WId>& pile) {
+    QString texte;
+    for (qsizetype i = pile.size() - 1; i >= 0; --i) texte += QStringLiteral("\n  ") + Touches_X::Decrire(pile[i]);
+    return texte.toStdString();
+}
+
+// Counts the presses of the left button that reach a window.
+class Clics : public QObject {
+public:
+    int Nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) ++Nombre;
+        return false;
+    }
+};
+
+// The main window shown and centred as the start-up leaves it.
+class Stacking : public Test_Base {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        ui::Application& f = ui::Application::Instance();
+        Etat_Application::Definir_Enabled(true);
+        // Where the window manager puts it: the program moves it no further.
+        f.show();
+        Fenetre_Principale_Affichee = true;
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return Session_X::Cadre(f.winId()).isValid(); }, 10000))
+            << "the main window was not framed";
+    }
+    void TearDown() override {
+        if (::Progression::Charge) ::Progression::Unload();
+        ui::Form_MAJ_Disponible::Decharger();
+        ui::Systray::Decharger();
+        ui::Application::Instance().hide();
+        Fenetre_Principale_Affichee = false;
+        QApplication::processEvents();
+    }
+
+    // An add that fails, as the user's: the busy window shows its red line in front of the
+    // main window, which waits disabled for the user to close it.
+    static ui::Progression& Ajout_Echoue() {
+        Etat_Application::Definir_T_Adresse(QStringLiteral("http://www.example.com/itm/1"));
+        ui::Photo_Ajouter_Click();
+        EXPECT_EQ(::Progression::Label_Progression_Couleur, 255);
+        EXPECT_FALSE(ui::Application::Instance().isEnabled());
+        return ui::Progression::Instance();
+    }
+
+    // Whether `devant` stands above the main window before and after a click of the real
+    // pointer on the main window, beside it, once the window manager has dealt with the click.
+    static ::testing::AssertionResult Reste_Devant_Apres_Clic(QWidget& devant) {
+        ui::Application& f = ui::Application::Instance();
+        QRect principale, cadre;
+        QList<WId> pile;
+        auto au_dessus = [&] {
+            pile = Touches_X::Pile();
+            const qsizetype bas = pile.indexOf(f.winId()), haut = pile.indexOf(devant.winId());
+            return bas >= 0 && haut > bas;
+        };
+        // A point of the main window's client area beside the window in front, once it stands
+        // where it is placed: halfway down between the two frames' tops, well under the title
+        // bar.
+        QPoint clic;
+        auto place = [&] {
+            principale = Session_X::Cadre(f.winId());
+            cadre = Session_X::Cadre(devant.winId());
+            clic = QPoint(principale.left() + principale.width() / 8, (principale.top() + cadre.top()) / 2);
+            return principale.isValid() && cadre.isValid() && principale.contains(clic) && !cadre.contains(clic) &&
+                   clic.y() >= principale.top() + 40;
+        };
+        if (!QTest::qWaitFor([&] { return place() && au_dessus(); }, 10000)) {
+            if (!place())
+                return ::testing::AssertionFailure() << "no room to click the main window: its frame "
+                                                     << Texte(principale).toStdString() << ", the window's "
+                                                     << Texte(cadre).toStdString();
+            au_dessus();
+            return ::testing::AssertionFailure() << "not in front of the main window once shown; stack from the top:"
+                                                 << Decrire_Pile(pile);
+        }
+        Clics clics;
+        f.windowHandle()->installEventFilter(&clics);
+        const bool envoye = Touches_X::Cliquer(clic);
+        const bool recu = envoye && QTest::qWaitFor([&clics] { return clics.Nombre > 0; }, 5000);
+        f.windowHandle()->removeEventFilter(&clics);
+        if (!recu)
+            return ::testing::AssertionFailure() << (envoye ? "the click did not reach the main window"
+                                                            : "the click could not be sent");
+        // What the window manager and the program did about the click, then the stack.
+        QApplication::processEvents();
+        if (!Touches_X::Attendre_Gestionnaire())
+            return ::testing::AssertionFailure() << "the window manager did not answer";
+        QApplication::processEvents();
+        if (!au_dessus())
+            return ::testing::AssertionFailure() << "the click raised the main window over it; stack from the top:"
+                                                 << Decrire_Pile(pile);
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// After an add that fails, a click on the greyed main window leaves the busy window and its
+// red line in front, still enabled: its close box gives the main window back. Also once the
+// main window came back from the tray, which hides and shows the busy window with it.
+TEST_F(Stacking, TheBusyWindowOfAFailedAddStaysAboveTheClickedMainWindow) {
+    for (const bool par_la_zone : {false, true}) {
+        SCOPED_TRACE(par_la_zone ? "back from the tray" : "as shown");
+        ui::Progression& p = Ajout_Echoue();
+        if (par_la_zone) {
+            // Two double-clicks on the tray icon, the second once both windows have gone.
+            Instance_Verifiee = true;
+            ui::Systray& zone = ui::Systray::Instance();
+            zone.Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
+            ui::Application& f = ui::Application::Instance();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QList<WId> pile = Touches_X::Pile();
+                    return !pile.contains(f.winId()) && !pile.contains(p.winId());
+                },
+                10000))
+                << "still managed, from the top:" << Decrire_Pile(Touches_X::Pile());
+            zone.Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
+        }
+        EXPECT_TRUE(p.isEnabled());
+        EXPECT_TRUE(Reste_Devant_Apres_Clic(p));
+        ASSERT_TRUE(Touches_X::Fermer(p.winId()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Progression::Charge(); }, 5000)) << "the close box did nothing";
+        EXPECT_TRUE(ui::Application::Instance().isEnabled());
+    }
+}
+
+// The update question, modeless over the main window, stays above it when the user clicks
+// the main window.
+TEST_F(Stacking, TheUpdateQuestionStaysAboveTheClickedMainWindow) {
+    ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+    q.show();
+    EXPECT_TRUE(Reste_Devant_Apres_Clic(q));
+}
+
+}  // namespace
