@@ -134,11 +134,19 @@ TEST_F(Stacking, TheBusyWindowOfAFailedAddStaysAboveTheClickedMainWindow) {
         SCOPED_TRACE(par_la_zone ? "back from the tray" : "as shown");
         ui::Progression& p = Ajout_Echoue();
         if (par_la_zone) {
-            // Two double-clicks on the tray icon, the second once both windows have gone.
+            // Two double-clicks on the tray icon, the first once the busy window is up, the
+            // second once both windows have gone, as the user sees them.
+            ui::Application& f = ui::Application::Instance();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QList<WId> pile = Touches_X::Pile();
+                    return pile.indexOf(p.winId()) > pile.indexOf(f.winId()) && pile.contains(f.winId());
+                },
+                10000))
+                << "the busy window did not come up, from the top:" << Decrire_Pile(Touches_X::Pile());
             Instance_Verifiee = true;
             ui::Systray& zone = ui::Systray::Instance();
             zone.Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
-            ui::Application& f = ui::Application::Instance();
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     const QList<WId> pile = Touches_X::Pile();
