@@ -35,8 +35,9 @@ QList<qint16>& Prochaines_Reponses() {
 
 }  // namespace
 
+// A dialog: the kind of window that window managers keep in front of the one it belongs to.
 Form_Message::Form_Message(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form_Message"));
     setFixedSize(Largeur, Hauteur);
     setAutoFillBackground(true);
@@ -107,6 +108,10 @@ void Form_Message::Centrer(QWidget& boite) {
 }
 
 void Form_Message::showEvent(QShowEvent* event) {
+    // In front of the main window it disables, also when the user clicks that one; a main
+    // window in the tray has no frame to stand on, the box stands alone then.
+    if (QWidget* principale = Fenetre_Principale(); principale && principale->isVisible())
+        Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(event);
     Placer_Avec_Cadre(*this, Centrer);
 }

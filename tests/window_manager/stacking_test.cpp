@@ -10,6 +10,7 @@
 #include "aux_windows/busy_window.h"
 #include "aux_windows/systray.h"
 #include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "main_window/adding.h"
@@ -170,6 +171,17 @@ TEST_F(Stacking, TheUpdateQuestionStaysAboveTheClickedMainWindow) {
     ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
     q.show();
     EXPECT_TRUE(Reste_Devant_Apres_Clic(q));
+}
+
+// The yes/no box, which disables the main window while it waits, stays above it when the
+// user clicks the greyed main window.
+TEST_F(Stacking, TheYesNoBoxStaysAboveTheClickedMainWindow) {
+    ui::Application::Instance().setEnabled(false);
+    ui::Form_Message boite;
+    boite.show();
+    boite.Afficher_Message(QStringLiteral("Voulez-vous supprimer cette annonce ?"));
+    EXPECT_TRUE(Reste_Devant_Apres_Clic(boite));
+    ui::Application::Instance().setEnabled(true);
 }
 
 }  // namespace
