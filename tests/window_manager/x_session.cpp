@@ -29,12 +29,15 @@ struct Gestionnaire_Connu {
     const char* nom;
     QStringList commande;
     const char* paquet;
+    // Its own panel reserves part of the screen: the session is ready once the free area
+    // says so, so that the programs read their free area whole as they start.
+    bool panneau = false;
 };
 const QList<Gestionnaire_Connu>& Gestionnaires() {
     static const QList<Gestionnaire_Connu> liste = {
         {"openbox", {QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, "openbox"},
         // icewm alone, with its task bar (which reserves the bottom of the screen).
-        {"icewm", {QStringLiteral("icewm")}, "icewm"},
+        {"icewm", {QStringLiteral("icewm")}, "icewm", true},
         {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")},
          "xfwm4"},
     };
@@ -146,8 +149,16 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
     }
     // The window manager is up once it names its check window on the root window.
     const QDeadlineTimer limite(20000);
-    while (!Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QStringLiteral("window id"))) {
+    const QSize taille_ecran(ecran.section(QLatin1Char('x'), 0, 0).toInt(), ecran.section(QLatin1Char('x'), 1, 1).toInt());
+    auto pret = [&] {
+        if (!Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                 .contains(QStringLiteral("window id")))
+            return false;
+        if (!wm.panneau) return true;
+        const QRect libre = Zone_Libre();
+        return libre.isValid() && libre.size() != taille_ecran;
+    };
+    while (!pret()) {
         if (Termine(gestionnaire_) || limite.hasExpired()) {
             gestionnaire_ = 0;
             Arreter();
