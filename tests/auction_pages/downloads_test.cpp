@@ -21,6 +21,12 @@ protected:
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
+    // Item 42's earlier picture, "ancienne", which a failed download must keep.
+    bool Ecrire_Ancienne_Image() const {
+        QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+        QFile ancien(Image(QStringLiteral("42")));
+        return ancien.open(QIODevice::WriteOnly) && ancien.write("ancienne") == 8;
+    }
     QStringList Contenu_Pictures() const {
         return QDir(QDir(programme.path()).filePath(QStringLiteral("Pictures")))
             .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -65,11 +71,7 @@ TEST_F(Images, FailedDownloadsKeepTheEarlierPicture) {
     site.Definir(QStringLiteral("/gardee.jpg"), gardee);
 
     for (const char* chemin : {"/courte.jpg", "/grosse.jpg", "/erreur.jpg", "/absente", "/gardee.jpg"}) {
-        QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
-        QFile ancien(Image(QStringLiteral("42")));
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancienne");
-        ancien.close();
+        ASSERT_TRUE(Ecrire_Ancienne_Image());
         EXPECT_FALSE(Gestion_Application::Telecharger_Image_Enchere(
             QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), QStringLiteral("42")))
             << chemin;
@@ -243,10 +245,7 @@ TEST_F(Images, ABodyIsWholeOnlyByItsLengthOrAnOrderlyClose) {
         r.Coupures = {1000, 3000};  // the reset comes after data the client has read
         r.Pause_Ms = 20;
         site.Definir(QStringLiteral("/image.jpg"), r);
-        QFile ancien(Image(QStringLiteral("42")));
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancienne");
-        ancien.close();
+        ASSERT_TRUE(Ecrire_Ancienne_Image());
         const Telechargement::Resultat resultat = Telechargement::Telecharger_Fichier(
             QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
         EXPECT_EQ(resultat.Reussi, c.reussi) << resultat.Erreur.toStdString();
@@ -341,10 +340,7 @@ TEST_F(Images, AnEmptyCodedOrUnreadableReplyKeepsTheEarlierPicture) {
                                                                          : Faux_Ebay::Reponse::Garder;
         site.Definir(QStringLiteral("/image.jpg"), r);
         site.Requetes.clear();
-        QFile ancien(Image(QStringLiteral("42")));
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancienne");
-        ancien.close();
+        ASSERT_TRUE(Ecrire_Ancienne_Image());
         const Telechargement::Resultat resultat = Telechargement::Telecharger_Fichier(
             QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
         EXPECT_EQ(resultat.Reussi, c.erreur == nullptr);

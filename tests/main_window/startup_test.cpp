@@ -25,6 +25,7 @@
 #include "support/disk_refusal.h"
 #include "fake_ebay/fake_ebay.h"
 #include "support/qstring_print.h"
+#include "support/program_state.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -64,12 +65,7 @@ protected:
     // The program quits as it does, while its database, its site and its guard's folder are
     // still there.
     void TearDown() override {
-        if (!Application_En_Fermeture) ui::Quitter_Application();
-        ui::Finir_Fermeture();
-        ui::Demarrage::Decharger();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Gestion_Mutex::Liberer_Mutex_Application();
+        Etat_Programme::Quitter_Comme_Le_Programme();
     }
 
     // The unloads of a quit run from the event loop, queued before whatever is queued now.

@@ -211,4 +211,13 @@ void Remettre() {
     Definir_Dossier_Application(QString());
 }
 
+void Quitter_Comme_Le_Programme() {
+    if (!Application_En_Fermeture) ui::Quitter_Application();
+    ui::Finir_Fermeture();
+    ui::Demarrage::Decharger();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Gestion_Mutex::Liberer_Mutex_Application();
+}
+
 }  // namespace Etat_Programme

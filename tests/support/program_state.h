@@ -13,4 +13,9 @@ void Retenir();
 // the core's timers, and puts every noted value back.
 void Remettre();
 
+// The program quits as it does (the quit, the unloads it queues, the single-instance guard
+// released), for a fixture that ran the start-up, while its database, its site and its
+// guard's folder are still there.
+void Quitter_Comme_Le_Programme();
+
 }  // namespace Etat_Programme

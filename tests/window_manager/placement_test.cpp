@@ -24,6 +24,7 @@
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
+#include "support/program_state.h"
 #include "support/temp_database.h"
 #include "window_manager/x_panel.h"
 #include "window_manager/x_session.h"
@@ -163,12 +164,7 @@ protected:
                           << ecran->devicePixelRatio();
     }
     void TearDown() override {
-        if (!Application_En_Fermeture) ui::Quitter_Application();
-        ui::Finir_Fermeture();
-        ui::Demarrage::Decharger();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Gestion_Mutex::Liberer_Mutex_Application();
+        Etat_Programme::Quitter_Comme_Le_Programme();
         Application_En_Fermeture = false;
     }
 
