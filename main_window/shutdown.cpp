@@ -182,8 +182,16 @@ void Form_QueryUnload(QCloseEvent* event) {
     if (Application_En_Fermeture) return;
     event->ignore();
     Application& fenetre = Application::Instance();
-    if (QSystemTrayIcon::isSystemTrayAvailable()) fenetre.hide();
-    else fenetre.showMinimized();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        fenetre.hide();
+        // The busy window goes to the tray with the window it belongs to, as the tray icon
+        // sends both there, and comes back with it in front: left alone on the screen, it
+        // would stand under the main window once that one came back (openbox forgets whose
+        // window it is while the main window is away).
+        if (::Progression::Progression_Affichee) ::Progression::Hide();
+    } else {
+        fenetre.showMinimized();
+    }
     Fenetre_Principale_Affichee = false;
     // The notice comes once the main window has gone, not before: the main window has the
     // keyboard, and a window manager that sees it go after the notice came (xfwm4) takes the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 #include "aux_windows/busy_window.h"
 #include "aux_windows/systray.h"
@@ -15,9 +17,11 @@
 #include "foundations/window_state.h"
 #include "main_window/adding.h"
 #include "main_window/application_window.h"
+#include "main_window/shutdown.h"
 #include "support/temp_database.h"
 #include "window_manager/x_keys.h"
 #include "window_manager/x_session.h"
+#include "window_manager/x_tray.h"
 
 namespace {
 
@@ -162,6 +166,38 @@ TEST_F(Stacking, TheBusyWindowOfAFailedAddStaysAboveTheClickedMainWindow) {
         ASSERT_TRUE(Touches_X::Fermer(p.winId()));
         EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Progression::Charge(); }, 5000)) << "the close box did nothing";
         EXPECT_TRUE(ui::Application::Instance().isEnabled());
+    }
+}
+
+// The main window closed to the notification area by its close box while the busy window
+// waits: once the user brings it back from there, the busy window is back in front of it.
+TEST_F(Stacking, TheBusyWindowComesBackInFrontWithTheMainWindow) {
+    ui::Application& f = ui::Application::Instance();
+    Option_Confirmer_Reduire = false;
+    ui::Brancher_Fermeture(f);
+    Instance_Verifiee = true;
+    std::unique_ptr<Bureau_X::Zone_Notification> notification;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        notification = std::make_unique<Bureau_X::Zone_Notification>();
+        ASSERT_TRUE(notification->Prise());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    }
+    ui::Progression& p = Ajout_Echoue();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<WId> pile = Touches_X::Pile();
+            return pile.contains(f.winId()) && pile.indexOf(p.winId()) > pile.indexOf(f.winId());
+        },
+        10000))
+        << "the busy window did not come up, from the top:" << Decrire_Pile(Touches_X::Pile());
+    ASSERT_TRUE(Touches_X::Fermer(f.winId()));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() && !Touches_X::Visible(f.winId()); }, 5000))
+        << "the close box did not hide the main window";
+    ui::Systray::Instance().Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
+    EXPECT_TRUE(Reste_Devant_Apres_Clic(p));
+    if (notification) {
+        notification.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
     }
 }
 

@@ -93,6 +93,12 @@ bool Fermer(WId fenetre) {
     return true;
 }
 
+bool Visible(WId fenetre) {
+    Affichage d = Ouvrir();
+    XWindowAttributes attributs{};
+    return d && fenetre && XGetWindowAttributes(d.get(), fenetre, &attributs) && attributs.map_state == IsViewable;
+}
+
 WId Focus_Clavier() {
     Affichage d = Ouvrir();
     if (!d) return 0;

@@ -21,6 +21,10 @@ bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
 // (_NET_CLOSE_WINDOW): the manager sends the window its WM_DELETE_WINDOW.
 bool Fermer(WId fenetre);
 
+// Whether the window is on the screen as the X server has it (mapped, and its ancestors too):
+// a minimised or hidden window is not.
+bool Visible(WId fenetre);
+
 // The window that holds the X input focus (XGetInputFocus): 0 for none, 1 for the pointer's
 // root.
 WId Focus_Clavier();
