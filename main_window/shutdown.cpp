@@ -190,6 +190,10 @@ void Form_QueryUnload(QCloseEvent* event) {
         // window it is while the main window is away).
         if (::Progression::Progression_Affichee) ::Progression::Hide();
     } else {
+        // The close box is the shown window's: a minimised state that Qt kept when the window
+        // manager brought the window back from the task bar without telling it (openbox,
+        // xfwm4) is stale, and would make this minimising do nothing.
+        if (fenetre.isMinimized()) fenetre.setWindowState(fenetre.windowState() & ~Qt::WindowMinimized);
         fenetre.showMinimized();
     }
     Fenetre_Principale_Affichee = false;

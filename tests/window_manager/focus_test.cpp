@@ -216,3 +216,19 @@ TEST_F(Focus, EscapeLeavesEachDialogByItsSafeAnswer) {
 }
 
 }  // namespace
+
+// Without a tray the close box minimises the main window, also once the task bar brought it
+// back, each time.
+TEST_F(Focus, TheCloseBoxMinimisesTheWindowEachTimeTheTaskBarBroughtItBack) {
+    Zone_De_Notification(false);
+    ui::Application& f = ui::Application::Instance();
+    Option_Confirmer_Reduire = false;
+    for (int fois = 1; fois <= 3; ++fois) {
+        SCOPED_TRACE(fois);
+        ASSERT_TRUE(Touches_X::Fermer(f.winId()));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !Touches_X::Visible(f.winId()); }, 5000)) << "not minimised";
+        EXPECT_FALSE(Fenetre_Principale_Affichee);
+        ASSERT_TRUE(Touches_X::Activer(f.winId()));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return Touches_X::Visible(f.winId()); }, 5000)) << "not back";
+    }
+}

@@ -93,6 +93,22 @@ bool Fermer(WId fenetre) {
     return true;
 }
 
+bool Activer(WId fenetre) {
+    Affichage d = Ouvrir();
+    if (!d || !fenetre) return false;
+    XClientMessageEvent demande{};
+    demande.type = ClientMessage;
+    demande.window = fenetre;
+    demande.message_type = XInternAtom(d.get(), "_NET_ACTIVE_WINDOW", False);
+    demande.format = 32;
+    demande.data.l[0] = 2;  // from a pager or a task bar: the user's own request
+    demande.data.l[1] = CurrentTime;
+    XSendEvent(d.get(), DefaultRootWindow(d.get()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               reinterpret_cast<XEvent*>(&demande));
+    XSync(d.get(), False);
+    return true;
+}
+
 bool Visible(WId fenetre) {
     Affichage d = Ouvrir();
     XWindowAttributes attributs{};

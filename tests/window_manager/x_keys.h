@@ -21,6 +21,10 @@ bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
 // (_NET_CLOSE_WINDOW): the manager sends the window its WM_DELETE_WINDOW.
 bool Fermer(WId fenetre);
 
+// Asks the window manager to bring the top-level window back and make it active, as a click
+// on its task-bar entry does (_NET_ACTIVE_WINDOW from a pager), minimised or not.
+bool Activer(WId fenetre);
+
 // Whether the window is on the screen as the X server has it (mapped, and its ancestors too):
 // a minimised or hidden window is not.
 bool Visible(WId fenetre);
