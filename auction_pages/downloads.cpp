@@ -142,7 +142,6 @@ public:
         };
         // The program quits: the download ends at once, as every wait does then.
         const Gestion_Application::Veille_Fermeture veille([&] { Finir(QStringLiteral("fermeture du programme")); });
-        if (Application_En_Fermeture) Finir(QStringLiteral("fermeture du programme"));
         auto Mesurer = [&] {
             if (Telechargement::Debit_Minimal() <= 0 || debit.Fin_Fenetre.isForever()) return;
             mesure.start(static_cast<int>(
@@ -155,15 +154,17 @@ public:
             if (erreur != 0) return Finir(QString::fromLocal8Bit(std::strerror(erreur)));
             ecriture->setEnabled(!a_envoyer.isEmpty());
         };
+        QByteArray morceau;  // each read's bytes, in a room kept from one read to the next
         auto Lire = [&] {
             // Everything waiting first, then how the connection ended: an orderly close or
             // a reset (or another error).
-            const Lecture_Descripteur l = Lire_Descripteur(descripteur, recu_, Winsock::Taille_Maximale());
-            if (!l.Recu.isEmpty()) {
+            Vider_En_Gardant_La_Place(morceau);
+            const Fin_Lecture l = Lire_Descripteur(descripteur, morceau, recu_, Winsock::Taille_Maximale());
+            if (!morceau.isEmpty()) {
                 Relancer();
-                debit.Octets += l.Recu.size();
+                debit.Octets += morceau.size();
                 // A body whose length was stated ends when it is whole, whatever follows.
-                if (!Recevoir(l.Recu)) return Finir(QString());
+                if (!Recevoir(morceau)) return Finir(QString());
             }
             if (l.Erreur != 0) {
                 Finir(Erreur_De_Reinitialisation(l.Erreur) ? QStringLiteral("connexion réinitialisée")

@@ -79,19 +79,20 @@ Entete Lire_Entete(QByteArrayView texte) {
     for (const Champ& champ : Champs(lignes)) {
         if (champ.nom == "transfer-encoding") {
             transfert = true;
-            for (const QByteArray& codage : Elements(champ.valeur))
-                if (codage.toLower() != "identity") codages_transfert.append(codage.toLower());
+            for (const QByteArray& codage : Elements(champ.valeur.toLower()))
+                if (codage != "identity") codages_transfert.append(codage);
         } else if (champ.nom == "content-encoding") {
-            for (const QByteArray& codage : Elements(champ.valeur))
-                if (codage.toLower() != "identity") e.Codage_Illisible = true;
+            for (const QByteArray& codage : Elements(champ.valeur.toLower()))
+                if (codage != "identity") e.Codage_Illisible = true;
         } else if (champ.nom == "content-length") {
             // "Content-Length: 120, 120" repeats one length: every value must be the same.
             for (const QByteArray& valeur : champ.valeur.split(',')) {
                 const QByteArray chiffres = valeur.trimmed();
-                bool ok = !chiffres.isEmpty() && chiffres.size() <= 15 && std::all_of(chiffres.begin(), chiffres.end(), Chiffre);
-                if (ok && longueur && *longueur != chiffres.toLongLong()) ok = false;
-                if (!ok) longueur_illisible = true;
-                else longueur = chiffres.toLongLong();
+                const bool nombre = !chiffres.isEmpty() && chiffres.size() <= 15 &&
+                                    std::all_of(chiffres.begin(), chiffres.end(), Chiffre);
+                const qint64 valeur_lue = nombre ? chiffres.toLongLong() : -1;
+                if (!nombre || (longueur && *longueur != valeur_lue)) longueur_illisible = true;
+                else longueur = valeur_lue;
             }
         } else if (champ.nom == "location") {
             e.Location = champ.valeur;

@@ -221,14 +221,6 @@ Fin_Lecture Lire_Descripteur(int descripteur, QByteArray& recu, qint64 deja, qin
     return l;
 }
 
-Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite) {
-    Lecture_Descripteur l;
-    const Fin_Lecture fin = Lire_Descripteur(descripteur, l.Recu, deja, limite);
-    l.Fin = fin.Fin;
-    l.Erreur = fin.Erreur;
-    return l;
-}
-
 bool Erreur_De_Reinitialisation(int erreur) { return erreur == ECONNRESET || erreur == EPIPE || erreur == ECONNABORTED; }
 
 void Winsock::Sur_Lisible() {

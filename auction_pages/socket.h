@@ -97,18 +97,12 @@ private:
     qint16 etat_ = Ferme;
 };
 
-// One read of a connected descriptor (non-blocking): every byte waiting, stopping once more
-// than `limite` bytes have come in all (with `deja` counted before; 0: no limit), then how
-// the connection ended: an orderly close (Fin), a system error such as a reset (Erreur,
-// errno's value), or neither yet. The socket and the file downloads both read this way,
-// where a reset is told from a close.
-struct Lecture_Descripteur {
-    QByteArray Recu;
-    bool Fin = false;
-    int Erreur = 0;
-};
-Lecture_Descripteur Lire_Descripteur(int descripteur, qint64 deja, qint64 limite);
-// The same read, appended to recu: the bytes go straight into its room, grown as needed.
+// One read of a connected descriptor (non-blocking): every byte waiting, appended to recu
+// (straight into its room, grown as needed), stopping once more than `limite` bytes have
+// come in all (with `deja` counted before; 0: no limit), then how the connection ended: an
+// orderly close (Fin), a system error such as a reset (Erreur, errno's value), or neither
+// yet. The socket and the file downloads both read this way, where a reset is told from a
+// close.
 struct Fin_Lecture {
     bool Fin = false;
     int Erreur = 0;

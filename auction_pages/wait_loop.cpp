@@ -29,6 +29,7 @@ void Annoncer_Fermeture() {
 
 Veille_Fermeture::Veille_Fermeture(std::function<void()> arreter) : arreter_(std::move(arreter)) {
     Veilles.append(this);
+    if (Application_En_Fermeture) arreter_();
 }
 
 Veille_Fermeture::~Veille_Fermeture() { Veilles.removeOne(this); }

@@ -14,8 +14,8 @@ bool Attendre_Avec_DoEvents(const std::function<bool()>& condition);
 // that quit returns to them.
 void Annoncer_Fermeture();
 
-// While it lives, `arreter` runs when the program starts quitting (Annoncer_Fermeture): a
-// wait that runs a loop of its own ends by it.
+// While it lives, `arreter` runs when the program starts quitting (Annoncer_Fermeture), or
+// at once when it already quits: a wait that runs a loop of its own ends by it.
 class Veille_Fermeture {
 public:
     explicit Veille_Fermeture(std::function<void()> arreter);

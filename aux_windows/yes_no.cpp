@@ -108,10 +108,8 @@ void Form_Message::Centrer(QWidget& boite) {
 }
 
 void Form_Message::showEvent(QShowEvent* event) {
-    // In front of the main window it disables, also when the user clicks that one; a main
-    // window in the tray has no frame to stand on, the box stands alone then.
-    if (QWidget* principale = Fenetre_Principale(); principale && principale->isVisible())
-        Rattacher_A_Fenetre_Principale(*this);
+    // In front of the main window it disables, also when the user clicks that one.
+    Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(event);
     Placer_Avec_Cadre(*this, Centrer);
 }

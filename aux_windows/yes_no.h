@@ -48,8 +48,7 @@ public:
     QPushButton* C_NON;
 
 protected:
-    // Transient for the main window when that one shows; placed again once the window
-    // manager has framed it.
+    // Transient for the main window; placed again once the window manager has framed it.
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -189,6 +189,19 @@ TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
     EXPECT_TRUE(Contenu_Pictures().isEmpty());
 }
 
+// A download asked for once the program quits ends at once: nothing is asked of the site,
+// the earlier picture stays.
+TEST_F(Images, ADownloadAskedWhileQuittingEndsAtOnce) {
+    ASSERT_TRUE(Ecrire_Ancienne_Image());
+    Application_En_Fermeture = true;
+    const Telechargement::Resultat r =
+        Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Erreur, QStringLiteral("fermeture du programme"));
+    EXPECT_TRUE(site.Chemins.isEmpty());
+    EXPECT_EQ(Lire(Image(QStringLiteral("42"))), QByteArray("ancienne"));
+}
+
 TEST(RedirectedDownload, FollowsARedirectionOnTheSameMap) {
     Faux_Ebay::Serveur site;
     ASSERT_TRUE(site.Demarrer());

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <QDeadlineTimer>
 #include <QList>
+#include <initializer_list>
 #include <memory>
 
 // Last: Xlib's macros (None, KeyPress, ...) would clash with Qt's names.
@@ -51,6 +52,24 @@ KeySym Symbole(Qt::Key touche) {
     }
 }
 
+// Sends the window manager a request about a top-level window, as pagers and task bars do:
+// a client message to the root window.
+bool Demander_Au_Gestionnaire(WId fenetre, const char* requete, std::initializer_list<long> donnees) {
+    Affichage d = Ouvrir();
+    if (!d || !fenetre) return false;
+    XClientMessageEvent demande{};
+    demande.type = ClientMessage;
+    demande.window = fenetre;
+    demande.message_type = XInternAtom(d.get(), requete, False);
+    demande.format = 32;
+    int i = 0;
+    for (const long valeur : donnees) demande.data.l[i++] = valeur;
+    XSendEvent(d.get(), DefaultRootWindow(d.get()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               reinterpret_cast<XEvent*>(&demande));
+    XSync(d.get(), False);
+    return true;
+}
+
 }  // namespace
 
 bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
@@ -77,37 +96,11 @@ bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
 }
 
 bool Fermer(WId fenetre) {
-    Affichage d = Ouvrir();
-    if (!d || !fenetre) return false;
-    const Window racine = DefaultRootWindow(d.get());
-    XClientMessageEvent demande{};
-    demande.type = ClientMessage;
-    demande.window = fenetre;
-    demande.message_type = XInternAtom(d.get(), "_NET_CLOSE_WINDOW", False);
-    demande.format = 32;
-    demande.data.l[0] = CurrentTime;
-    demande.data.l[1] = 2;  // from a pager or a task bar: the user's own request
-    XSendEvent(d.get(), racine, False, SubstructureRedirectMask | SubstructureNotifyMask,
-               reinterpret_cast<XEvent*>(&demande));
-    XSync(d.get(), False);
-    return true;
+    // From a pager or a task bar (2): the user's own request.
+    return Demander_Au_Gestionnaire(fenetre, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
 }
 
-bool Activer(WId fenetre) {
-    Affichage d = Ouvrir();
-    if (!d || !fenetre) return false;
-    XClientMessageEvent demande{};
-    demande.type = ClientMessage;
-    demande.window = fenetre;
-    demande.message_type = XInternAtom(d.get(), "_NET_ACTIVE_WINDOW", False);
-    demande.format = 32;
-    demande.data.l[0] = 2;  // from a pager or a task bar: the user's own request
-    demande.data.l[1] = CurrentTime;
-    XSendEvent(d.get(), DefaultRootWindow(d.get()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               reinterpret_cast<XEvent*>(&demande));
-    XSync(d.get(), False);
-    return true;
-}
+bool Activer(WId fenetre) { return Demander_Au_Gestionnaire(fenetre, "_NET_ACTIVE_WINDOW", {2, CurrentTime}); }
 
 bool Visible(WId fenetre) {
     Affichage d = Ouvrir();
