@@ -2,6 +2,7 @@
 // frames read back from the X server.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -222,6 +223,21 @@ TEST_F(Demarrage_Sous_Panneau, MainWindowFrameWholeOnTheFreeAreaWithTheStatusBox
         EXPECT_TRUE(montre()) << "the status box is not reached by scrolling to the bottom";
     }
     EXPECT_TRUE(f.T_Statut->isVisible());
+    // And the screen shows it there: the X server's pixels where the box stands are mostly
+    // its background (a few are its text).
+    QImage ecran;
+    auto peinte = [&] {
+        const QRect zone(f.T_Statut->mapToGlobal(QPoint()), f.T_Statut->size());
+        ecran = f.screen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height()).toImage();
+        const QColor fond = f.T_Statut->palette().color(QPalette::Base);
+        int points = 0, pareils = 0;
+        for (int y = 2; y < ecran.height() - 2; y += 3)
+            for (int x = 2; x < ecran.width() - 2; x += 7, ++points)
+                if (ecran.pixelColor(x, y) == fond) ++pareils;
+        return points > 0 && pareils * 10 >= points * 7;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(peinte, 5000)) << "the screen does not show the status box; grabbed "
+                                                << ecran.width() << "x" << ecran.height();
 }
 
 // Closed by its close box right after the start (hidden to the tray, or minimised without
