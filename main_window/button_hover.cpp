@@ -1,11 +1,13 @@
 #include "main_window/button_hover.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
@@ -89,6 +91,49 @@ protected:
 private:
     QEvent::Type type_;
     std::function<void()> gestionnaire_;
+};
+
+// A control whose pointer moves are its own keeps the wheel from its containers too (Qt
+// stops both at it). The wheel it does not use (a frame, a page, a list with nothing to
+// scroll) goes on to the scroll area around it, as it would without the control's claim:
+// a main window smaller than its design scrolls wherever the pointer stands.
+class Molette_Vers_Defilement : public QObject {
+public:
+    Molette_Vers_Defilement(QWidget* cible, QWidget* controle) : QObject(cible), controle_(controle) {
+        cible->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || transmis_) return false;
+        const auto* molette = static_cast<QWheelEvent*>(event);
+        // The control first, as it is.
+        QWheelEvent copie = Pour(*molette, static_cast<QWidget*>(objet));
+        copie.ignore();
+        transmis_ = true;
+        QCoreApplication::sendEvent(objet, &copie);
+        transmis_ = false;
+        event->accept();
+        if (copie.isAccepted()) return true;
+        for (QWidget* p = controle_->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* zone = qobject_cast<QAbstractScrollArea*>(p)) {
+                QWheelEvent suite = Pour(*molette, zone->viewport());
+                QCoreApplication::sendEvent(zone->viewport(), &suite);
+                break;
+            }
+        }
+        return true;
+    }
+
+    // The same turn of the wheel, for `w`.
+    static QWheelEvent Pour(const QWheelEvent& m, QWidget* w) {
+        return QWheelEvent(w->mapFromGlobal(m.globalPosition()), m.globalPosition(), m.pixelDelta(), m.angleDelta(),
+                           m.buttons(), m.modifiers(), m.phase(), m.inverted(), m.source());
+    }
+
+private:
+    QWidget* controle_;
+    bool transmis_ = false;
 };
 
 }  // namespace
@@ -186,6 +231,7 @@ void Sur_Mouvement_Souris(QWidget* controle, std::function<void()> gestionnaire)
     cible->setAttribute(Qt::WA_NoMousePropagation);
     controle->setAttribute(Qt::WA_NoMousePropagation);
     cible->installEventFilter(new Filtre_Souris(cible, QEvent::MouseMove, std::move(gestionnaire)));
+    new Molette_Vers_Defilement(cible, controle);
 }
 
 void Sur_Clic_Souris(QWidget* controle, std::function<void()> gestionnaire) {

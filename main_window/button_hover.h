@@ -97,7 +97,8 @@ void T_Adresse_MouseMove();
 void T_Temps_Avant_Rafraichir_MouseMove();
 
 // Calls `gestionnaire` on every pointer move over `controle` (mouse tracking on; for a
-// scroll area, over its viewport). The filter belongs to the control.
+// scroll area, over its viewport), and not on its containers'. The filter belongs to the
+// control. The wheel the control does not use goes on to the scroll area around it.
 void Sur_Mouvement_Souris(QWidget* controle, std::function<void()> gestionnaire);
 // Calls `gestionnaire` on every click (button released over it) of a control without a
 // click signal, such as a label.

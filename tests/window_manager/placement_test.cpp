@@ -2,7 +2,9 @@
 // frames read back from the X server.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,6 +29,7 @@
 #include "main_window/startup.h"
 #include "support/program_state.h"
 #include "support/temp_database.h"
+#include "window_manager/x_keys.h"
 #include "window_manager/x_panel.h"
 #include "window_manager/x_session.h"
 
@@ -238,6 +241,43 @@ TEST_F(Demarrage_Sous_Panneau, MainWindowFrameWholeOnTheFreeAreaWithTheStatusBox
     };
     EXPECT_TRUE(QTest::qWaitFor(peinte, 5000)) << "the screen does not show the status box; grabbed "
                                                 << ecran.width() << "x" << ecran.height();
+}
+
+// Where the window scrolls, the wheel turned over any part of it (a frame, a list, a tab's
+// page, a text box) scrolls it, as far as the status box; where it fits, nothing scrolls.
+TEST_F(Demarrage_Sous_Panneau, TheWheelScrollsTheWindowWhereverThePointerStands) {
+    ui::Form_Load();
+    ASSERT_TRUE(ui::Application::Charge());
+    ui::Application& f = ui::Application::Instance();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return Session_X::Cadre(f.winId()).isValid(); }, 10000));
+    QScrollBar* barre = f.Defilement->verticalScrollBar();
+    // Past the placement's last fitting.
+    QTest::qWait(1000);
+    if (barre->maximum() == 0) {
+        EXPECT_EQ(f.size(), QSize(ui::Px(12000), ui::Px(10860)));
+        return;
+    }
+    const struct {
+        const char* nom;
+        QWidget* sous;
+    } endroits[] = {
+        {"the running list", f.Grille_1},
+        {"the address box", f.T_Adresse},
+        {"the seller's frame", f.Frame5},
+        {"the comment's frame", f.Frame_Commentaire},
+        {"the tab's page", f.Onglets_Appli->Page(0)},
+    };
+    for (const auto& e : endroits) {
+        SCOPED_TRACE(e.nom);
+        barre->setValue(0);
+        // A point of the control that the window shows, away from its children where it can.
+        const QRect vu = QRect(e.sous->mapTo(&f, QPoint()), e.sous->size()).intersected(f.rect());
+        ASSERT_FALSE(vu.isEmpty());
+        const QPoint point = f.mapToGlobal(vu.topLeft() + QPoint(3, 3)) * f.devicePixelRatio();
+        ASSERT_TRUE(Touches_X::Molette(point, 10));
+        EXPECT_TRUE(QTest::qWaitFor([barre] { return barre->value() == barre->maximum(); }, 3000))
+            << "scrolled to " << barre->value() << " of " << barre->maximum();
+    }
 }
 
 // Closed by its close box right after the start (hidden to the tray, or minimised without

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <QDeadlineTimer>
 #include <QList>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
@@ -66,6 +67,22 @@ bool Demander_Au_Gestionnaire(WId fenetre, const char* requete, std::initializer
     for (const long valeur : donnees) demande.data.l[i++] = valeur;
     XSendEvent(d.get(), DefaultRootWindow(d.get()), False, SubstructureRedirectMask | SubstructureNotifyMask,
                reinterpret_cast<XEvent*>(&demande));
+    XSync(d.get(), False);
+    return true;
+}
+
+// The pointer moved to `ecran` (root coordinates), then `bouton` pressed and released `fois`
+// times.
+bool Appuyer(const QPoint& ecran, unsigned int bouton, int fois) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
+    XTestFakeMotionEvent(d.get(), DefaultScreen(d.get()), ecran.x(), ecran.y(), CurrentTime);
+    for (int i = 0; i < fois; ++i) {
+        XTestFakeButtonEvent(d.get(), bouton, True, CurrentTime);
+        XTestFakeButtonEvent(d.get(), bouton, False, CurrentTime);
+    }
     XSync(d.get(), False);
     return true;
 }
@@ -154,17 +171,9 @@ WId Fenetre_Active() {
     return fenetre;
 }
 
-bool Cliquer(const QPoint& ecran) {
-    Affichage d = Ouvrir();
-    if (!d) return false;
-    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
-    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
-    XTestFakeMotionEvent(d.get(), DefaultScreen(d.get()), ecran.x(), ecran.y(), CurrentTime);
-    XTestFakeButtonEvent(d.get(), Button1, True, CurrentTime);
-    XTestFakeButtonEvent(d.get(), Button1, False, CurrentTime);
-    XSync(d.get(), False);
-    return true;
-}
+bool Cliquer(const QPoint& ecran) { return Appuyer(ecran, Button1, 1); }
+
+bool Molette(const QPoint& ecran, int crans) { return Appuyer(ecran, crans > 0 ? Button5 : Button4, std::abs(crans)); }
 
 QList<WId> Pile() {
     QList<WId> pile;

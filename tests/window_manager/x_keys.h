@@ -39,6 +39,9 @@ WId Fenetre_Active();
 // Moves the pointer to `ecran` (the X server's pixels, from the top-left corner of the
 // screen) and clicks the left button there. False when the click could not be sent.
 bool Cliquer(const QPoint& ecran);
+// Turns the wheel under the pointer moved to `ecran`: `crans` notches down (towards the end
+// of what scrolls), or up when negative.
+bool Molette(const QPoint& ecran, int crans);
 
 // The top-level windows the window manager manages, from the bottom of the stack to its top
 // (_NET_CLIENT_LIST_STACKING of the root): client windows, as winId() gives them.
