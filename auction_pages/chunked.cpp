@@ -44,13 +44,16 @@ Lecteur::Etat Lecteur::Lire(QByteArrayView recu, QByteArray& corps) {
         recu = recu.sliced(fin + 1);
         if (!ligne_.endsWith('\r') || ligne_.size() > Longueur_Maximale_Ligne) return Refuser();
         ligne_.chop(1);
-        const qsizetype point_virgule = ligne_.indexOf(';');
-        const QByteArray chiffres = (point_virgule >= 0 ? ligne_.left(point_virgule) : ligne_).trimmed();
+        // The size's hex digits, then nothing, or an extension after blanks and ";" (its
+        // text is not needed). Only spaces and tabs are blanks; a CR alone is none.
+        qsizetype n = 0;
+        while (n < ligne_.size() && std::isxdigit(static_cast<unsigned char>(ligne_[n]))) ++n;
+        qsizetype apres = n;
+        while (apres < ligne_.size() && (ligne_[apres] == ' ' || ligne_[apres] == '\t')) ++apres;
+        bool ok = n > 0 && n <= 15 && (apres == ligne_.size() ? apres == n : ligne_[apres] == ';') &&
+                  !ligne_.contains('\r');
+        if (ok) reste_ = QByteArrayView(ligne_).first(n).toLongLong(&ok, 16);
         ligne_.clear();
-        bool ok = !chiffres.isEmpty() && chiffres.size() <= 15;
-        for (const char c : chiffres) ok = ok && std::isxdigit(static_cast<unsigned char>(c));
-        if (!ok) return Refuser();
-        reste_ = chiffres.toLongLong(&ok, 16);
         if (!ok) return Refuser();
         if (reste_ == 0) etat_ = Complet;
     }

@@ -68,8 +68,10 @@ const QString Fin_De_Page = QStringLiteral("</html>");
 // plainly. A body whose length the head states (Content-Length, or the last chunk) ends
 // there, whatever it holds and whether or not the server then keeps the connection open;
 // only a body of unstated length ends at "</html>" or when the peer closes. The head is
-// read as the downloads read it (reply_head.h); one that runs on past its bound without
-// its empty line is not one, and the reply is then taken as the text it is.
+// read as the downloads read it (reply_head.h): one that cannot be read, or that runs on
+// past its bound without its empty line, fails the exchange at once. Until its empty
+// line has come, the bytes are the reply's text as they are (a reply without a head,
+// ended by "</html>" or by the close, stays one).
 struct Lecture_Reponse {
     Entete_HTTP::Lecteur entete;
     std::optional<Fragments::Lecteur> fragments;  // a chunked body
@@ -121,9 +123,16 @@ void Ajouter_Texte_Recu(const QByteArray& recu) {
         return;
     }
     const qsizetype longueur_entete = l.entete.Lire(recu);
-    if (l.entete.Etat_Lecture() != Entete_HTTP::Lecteur::Lu) {
+    switch (l.entete.Etat_Lecture()) {
+    case Entete_HTTP::Lecteur::En_Cours:
         Ajouter_Texte(recu);
         return;
+    case Entete_HTTP::Lecteur::Trop_Long:
+        // No empty line within the bound: no head, and nothing more is taken.
+        l.illisible = true;
+        return;
+    case Entete_HTTP::Lecteur::Lu:
+        break;
     }
     Ajouter_Texte(QByteArrayView(recu).first(longueur_entete));
     const Entete_HTTP::Entete& entete = l.entete.Resultat();

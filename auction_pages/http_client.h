@@ -29,7 +29,8 @@
 // that closes before it is whole has sent a cut page, a failure. A chunked body is put
 // together as it arrives: the reply buffer holds its head as received and its body
 // joined. Only a body of unstated length ends at "</html>" or when the peer closes. The
-// head is read as the file downloads read it (reply_head.h).
+// head is read as the file downloads read it (reply_head.h): a head that cannot be read,
+// or that has not ended within its bound (64 KiB), fails the exchange at once.
 #include <QString>
 #include <QtGlobal>
 #include <functional>

@@ -8,26 +8,52 @@ namespace {
 
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
+// HTTP's blanks (OWS): space and horizontal tab, nothing else.
+bool Blanc(char c) { return c == ' ' || c == '\t'; }
+
+// A byte of a token (tchar): a field name is made of these alone.
+bool Caractere_Jeton(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || Chiffre(c)) return true;
+    for (const char autorise : QByteArrayView("!#$%&'*+-.^_`|~"))
+        if (c == autorise) return true;
+    return false;
+}
+
+QByteArrayView Sans_Blancs(QByteArrayView v) {
+    while (!v.isEmpty() && Blanc(v.front())) v = v.sliced(1);
+    while (!v.isEmpty() && Blanc(v.back())) v.chop(1);
+    return v;
+}
+
 struct Champ {
     QByteArray nom;     // in small letters
     QByteArray valeur;  // without the blanks around it
 };
 
-// The header lines after the status line, folded lines joined to the one they continue.
-QList<Champ> Champs(const QList<QByteArrayView>& lignes) {
+// The header lines after the status line, folded lines joined to the one they continue; empty
+// once a line is no field (a name that is no token, or anything between it and its colon).
+std::optional<QList<Champ>> Champs(const QList<QByteArrayView>& lignes) {
     QList<Champ> champs;
-    bool continuable = false;
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const QByteArrayView ligne = lignes[i];
-        if (!ligne.isEmpty() && (ligne.front() == ' ' || ligne.front() == '\t')) {
-            if (continuable) champs.last().valeur = (champs.last().valeur + ' ' + ligne.toByteArray()).trimmed();
+        if (!ligne.isEmpty() && Blanc(ligne.front())) {
+            // A folded line continues the field before it; blanks right after the status line
+            // start no field and are passed over.
+            if (!champs.isEmpty()) {
+                const QByteArrayView suite = Sans_Blancs(ligne);
+                QByteArray& valeur = champs.last().valeur;
+                if (!suite.isEmpty()) {
+                    if (!valeur.isEmpty()) valeur.append(' ');
+                    valeur.append(suite);
+                }
+            }
             continue;
         }
         const qsizetype deux_points = ligne.indexOf(':');
-        continuable = deux_points > 0;
-        if (!continuable) continue;
-        champs.append({ligne.first(deux_points).toByteArray().trimmed().toLower(),
-                       ligne.sliced(deux_points + 1).toByteArray().trimmed()});
+        if (deux_points <= 0) return std::nullopt;
+        const QByteArrayView nom = ligne.first(deux_points);
+        if (!std::all_of(nom.begin(), nom.end(), Caractere_Jeton)) return std::nullopt;
+        champs.append({nom.toByteArray().toLower(), Sans_Blancs(ligne.sliced(deux_points + 1)).toByteArray()});
     }
     return champs;
 }
@@ -36,8 +62,8 @@ QList<Champ> Champs(const QList<QByteArrayView>& lignes) {
 QList<QByteArray> Elements(const QByteArray& valeur) {
     QList<QByteArray> elements;
     for (const QByteArray& element : valeur.split(',')) {
-        const QByteArray e = element.trimmed();
-        if (!e.isEmpty()) elements.append(e);
+        const QByteArrayView e = Sans_Blancs(element);
+        if (!e.isEmpty()) elements.append(e.toByteArray());
     }
     return elements;
 }
@@ -76,7 +102,12 @@ Entete Lire_Entete(QByteArrayView texte) {
     QList<QByteArray> codages_transfert;
     std::optional<qint64> longueur;
     bool longueur_illisible = false;
-    for (const Champ& champ : Champs(lignes)) {
+    const std::optional<QList<Champ>> champs = Champs(lignes);
+    if (!champs) {
+        e.Fin = Fin_Corps::Illisible;
+        return e;
+    }
+    for (const Champ& champ : *champs) {
         if (champ.nom == "transfer-encoding") {
             transfert = true;
             for (const QByteArray& codage : Elements(champ.valeur.toLower()))
@@ -87,7 +118,7 @@ Entete Lire_Entete(QByteArrayView texte) {
         } else if (champ.nom == "content-length") {
             // "Content-Length: 120, 120" repeats one length: every value must be the same.
             for (const QByteArray& valeur : champ.valeur.split(',')) {
-                const QByteArray chiffres = valeur.trimmed();
+                const QByteArrayView chiffres = Sans_Blancs(valeur);
                 const bool nombre = !chiffres.isEmpty() && chiffres.size() <= 15 &&
                                     std::all_of(chiffres.begin(), chiffres.end(), Chiffre);
                 const qint64 valeur_lue = nombre ? chiffres.toLongLong() : -1;

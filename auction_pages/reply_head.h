@@ -8,12 +8,18 @@
 //   is not one, and no more of it is kept.
 // - The status is the status line's code: "HTTP/", a digit, ".", a digit, a blank, three
 //   digits, then a blank or the end of the line. Anything else is no status (0).
-// - Header names are read without regard to letter case or the blanks around them. A
-//   line that starts with a blank continues the header line before it (the old folding);
-//   a line without ':' is no header.
-// - Where the body ends, in this order: a 204 or 304 reply has none; Transfer-Encoding
-//   (its lines taken in order) overrides any Content-Length: chunked as its last coding
-//   ends the body with its last chunk, any other list at the close; Content-Length gives
+// - Each header line is a name, ':' and its value (RFC 9112). The name is a token
+//   (letters, digits and !#$%&'*+-.^_`|~), read without regard to letter case, with
+//   nothing between it and its colon; the blanks around a value are spaces and tabs,
+//   nothing else (a vertical tab, a form feed or a CR belongs to the value, where a length
+//   or a coding is then no number or no known coding). A line that starts with a blank
+//   continues the value before it (line folding); such lines right after the status line
+//   are passed over. Any other line (no colon, a name that is no token, a blank or another
+//   byte before the colon) makes the head unreadable: its body's end is Illisible.
+// - Where the body ends, in this order: an unreadable head, Illisible; a 204 or 304
+//   reply has none; Transfer-Encoding (its lines taken in order) overrides any
+//   Content-Length: chunked as its last coding ends the body with its last chunk, any
+//   other list at the close; Content-Length gives
 //   digits only (at most 15), one length however often it is repeated ("5, 5", or two
 //   lines alike), and anything else ("+5", "-7", two different lengths) leaves the end
 //   unknown (Illisible); without any of these, the body runs to the close.

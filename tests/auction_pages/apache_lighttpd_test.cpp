@@ -260,7 +260,8 @@ TEST_F(Lighttpd, RepliesWithoutAServerLineAreRead) {
 // and refuses another host. An empty file (200, length 0) is no update either.
 TEST_F(Lighttpd, NetworkPathRedirectionsAndAnEmptyFile) {
     ASSERT_TRUE(lighttpd.Ecrire(QStringLiteral("telechargements/Reseau.zip"), Fichier_MAJ));
-    // Where the old reading of "//ailleurs.example/..." as a path of the service would land.
+    // Where "//ailleurs.example/..." would land if it were read as a path on the service: a
+    // download that went there would succeed, so the failure below shows the host was kept.
     ASSERT_TRUE(lighttpd.Ecrire(QStringLiteral("ailleurs.example/Ailleurs.zip"), Fichier_MAJ));
     ASSERT_TRUE(lighttpd.Ecrire(QStringLiteral("Vide.zip"), QByteArray()));
     ASSERT_TRUE(Tete(lighttpd.Port_Serveur(), "/Ailleurs.zip").contains("\r\nLocation: //ailleurs.example/Ailleurs.zip\r\n"));

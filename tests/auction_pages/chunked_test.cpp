@@ -38,6 +38,15 @@ TEST(ChunkedReader, JoinsTheChunks) {
         {"size line without CR", "2\nab\r\n", Lecteur::Illisible, ""},
         {"negative size", "-1\r\n", Lecteur::Illisible, ""},
         {"endless size line", QByteArray(5000, '1'), Lecteur::Illisible, ""},
+        // Only spaces and tabs are blanks, and only before an extension's ";".
+        {"blanks before extensions", "3 ;a=b\r\nabc\r\n0\t;\r\n\r\n", Lecteur::Complet, "abc"},
+        {"blank after the size", "3 \r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"blank before the size", " 3\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"form feed after the size", "3\f\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"vertical tab before the size", "\v3\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"CR after the size", "3\r\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"form feed before an extension", "3\f;a\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
+        {"CR in an extension", "3;a\rb\r\nabc\r\n0\r\n\r\n", Lecteur::Illisible, ""},
     };
     for (const Cas& c : cas) Verifier(c);
 }

@@ -342,6 +342,14 @@ TEST_F(Images, AnEmptyCodedOrUnreadableReplyKeepsTheEarlierPicture) {
         {"one length twice", longueur_5 + longueur_5 + "\r\nimage", nullptr},
         {"one length repeated in a line", "Content-Length: 5, 5\r\n\r\nimage", nullptr},
         {"a head that never ends", QByteArray(100000, 'x'), "réponse illisible"},
+        // Only spaces and tabs are blanks; a field name is a token right before its colon.
+        {"a form feed before the colon", "Content-Length\f: 5\r\n\r\nimage and more", "réponse illisible"},
+        {"a vertical tab before the length", "Content-Length: \v5\r\n\r\nimage and more", "réponse illisible"},
+        {"a blank before the colon", "Content-Length : 5\r\n\r\nimage and more", "réponse illisible"},
+        {"a name that is no token", "Content Length: 5\r\n\r\nimage", "réponse illisible"},
+        {"a form feed after a chunk size", "Transfer-Encoding: chunked\r\n\r\n5\f\r\nimage\r\n0\r\n\r\n",
+         "réponse illisible"},
+        {"tabs around the length", "Content-Length:\t5\t\r\n\r\nimage", nullptr},
     };
     QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
     for (const Cas& c : cas) {

@@ -12,6 +12,7 @@
 #include "auction_pages/http_client.h"
 #include "auction_pages/update.h"
 #include "auction_pages/item_page_dispatch.h"
+#include "auction_pages/reply_head.h"
 #include "auction_pages/wait_loop.h"
 #include "foundations/date_time.h"
 #include "support/free_port.h"
@@ -167,6 +168,10 @@ TEST_F(HttpClient, EndOfReply) {
         {"stated length: marker early, reset before the end", longueur_reinitialisee_tot, false},
         {"two different lengths", Brute(tete + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n</html>"), false},
         {"a length that is no number", Brute(tete + "Content-Length: -7\r\n\r\n</html>"), false},
+        {"a blank before a header's colon", Brute(tete + "Content-Length : 5\r\n\r\n<p>x</p>"), false},
+        {"a form feed in a length", Brute(tete + "Content-Length: \f5\r\n\r\n<p>x</p>"), false},
+        {"a form feed after a chunk size",
+         Brute(tete + "Transfer-Encoding: chunked\r\n\r\n5\f\r\n<p>x<\r\n0\r\n\r\n"), false},
         {"chunked reply", fragmentee, true},
     };
     for (const Cas& c : cas) {
@@ -235,7 +240,7 @@ TEST_F(HttpClient, StatusCode) {
         {"<html><p> 200 </p></html>", ""},
         {" HTTP/1.1 200 OK\r\n\r\n", ""},
         {"HTTP/1.1 200 OK", "200"},
-        // A Server line further on, in the body, is still the end of the Part's head.
+        // A "server" further on, in the body, still ends the text searched for the status.
         {"HTTP/1.1 200 OK\r\n\r\n<p>server</p>", "200"},
     };
     for (const Cas& c : cas)
@@ -304,6 +309,31 @@ TEST_F(HttpClient, ErrorAfterAPartReplyStaysAFailure) {
     EXPECT_FALSE(Sonder(QStringLiteral("/gros")));
     Attendre_Traitement();
     EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+}
+
+// A head that has not ended within its bound is no head: the item page fails as soon as the
+// bound is passed, though the server holds the connection open. With no delay and no
+// deadline set, nothing else could end the exchange.
+TEST_F(HttpClient, AHeadThatNeverEndsFailsAtItsBound) {
+    Winsock::Definir_Delai_Sans_Progres(0);
+    Winsock::Definir_Delai_Echange(0);
+    Faux_Ebay::Reponse sans_fin;
+    sans_fin.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nX-Long: " + QByteArray(Entete_HTTP::Taille_Maximale, 'a');
+    sans_fin.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/itm/1"), sans_fin);
+    Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
+    Etat_Application::Vider_Reponse_HTTP();
+    Serveur_Requete = QStringLiteral("www.ebay.fr");
+    Adresse_Requete = QStringLiteral("http://www.ebay.fr/itm/1");
+    Port_Requete = 80;
+    Mode_Rafraichissement = false;
+    Etat_Application::Connection_Ebay();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }, 20000));
+    Attendre_Traitement();
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+    EXPECT_TRUE(langues.isEmpty());
+    EXPECT_FALSE(Progression::Charge);  // a connection failure: its caller tells it
+    EXPECT_LE(Reponse_HTTP.size(), Entete_HTTP::Taille_Maximale);
 }
 
 TEST_F(HttpClient, ItemPageOutcomes) {

@@ -63,6 +63,26 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip,\r\n\tchunked", 200, Fin_Corps::Par_Fragments, 0, true},
         {"HTTP/1.1 200 OK\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, false},
         {"Transfer-Encoding: chunked", 0, Fin_Corps::A_La_Fermeture, 0, false},  // the status line is no header
+        // Blanks are spaces and tabs alone; a field name is a token right before its colon.
+        {"HTTP/1.1 200 OK\r\nContent-Length:\t 5\t", 200, Fin_Corps::Longueur, 5, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length\f: 100", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: \v100", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 100\f", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\r\nServer: x", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\n\rContent-Length: 100", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length : 100", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length\t: 100", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 204 No Content\r\nContent-Length : 0", 204, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nX Note: y\r\nContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent/Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-L\xC3\xA9ngth: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\n: 3\r\nContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nX-Note: a\r\n\vContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nX-Sym!#$%&'*+.^_`|~0: a\r\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\f", 200, Fin_Corps::A_La_Fermeture, 0, true},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: \vchunked\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0, true},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: \fidentity\r\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, true},
     };
     for (const Cas& c : cas) {
         const Entete_HTTP::Entete e = Entete_HTTP::Lire_Entete(c.entete);
@@ -73,6 +93,7 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
     }
     EXPECT_EQ(Entete_HTTP::Lire_Entete("HTTP/1.1 302 Found\r\nLocation:  //autre.example/a.jpg \r\nX: y").Location,
               "//autre.example/a.jpg");
+    EXPECT_EQ(Entete_HTTP::Lire_Entete("HTTP/1.1 302 Found\r\nLocation: /a.jpg\f").Location, "/a.jpg\f");
 }
 
 // The head ends at its empty line however the packets cut it, the bytes after it left to
