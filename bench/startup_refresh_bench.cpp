@@ -10,7 +10,8 @@
 //  - the program's client alone ("client"): the same pages asked for through the program's
 //    HTTP client as plain requests (the text made of the bytes, its end looked for, its
 //    UTF-8 repaired; no extraction, no store, no log);
-//  - the log alone: the same lines appended to the shown start-up window.
+//  - the log alone: the same lines written to the shown start-up window until they are
+//    painted, beside the same lines each painted as soon as it is written.
 // "local" is the refresh's time per auction less the network's: what the program itself
 // spends on one auction, the reading of the page included; "local_cpu" the same in
 // processor time, steadier on a loaded machine. An auction's time runs from its line in
@@ -27,6 +28,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <ctime>
@@ -238,6 +240,7 @@ public:
         fin_ += Moyenne(v, v.size() - dixieme, v.size());
         ++fois_;
     }
+    double Moyenne_Generale() const { return fois_ > 0 ? moyenne_ / fois_ : 0; }
     void Ecrire(benchmark::State& state, const std::string& nom) const {
         if (fois_ == 0) return;
         state.counters[nom + "_moy_ms"] = moyenne_ / fois_;
@@ -298,28 +301,86 @@ BENCHMARK(BM_Rafraichissement_Demarrage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The same lines appended to the shown start-up window, and nothing else.
+// Counts the paints of a widget.
+class Compteur_Peintures : public QObject {
+public:
+    explicit Compteur_Peintures(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+    ~Compteur_Peintures() override {
+        if (w_) w_->removeEventFilter(this);
+    }
+    int Peintures = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Peintures;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
+// The same lines written to the shown start-up window, and nothing else, until they are
+// painted: the lines come `par_image` to a frame of the picture's animation (one at a time
+// over a slow network; several when the pages come over loopback), then the frame runs as
+// the window's timer runs it (the lines written since the last one shown, the picture
+// moved) and the window paints what changed. Beside it, in the same run on the same lines,
+// the reference "par_ligne": each line shown and painted as soon as it is written (and the
+// frames run as well). Times per line, in ms, from the first line to the last paint; "debut"
+// and "fin" are the first and last tenths of the frames (the log's length grows).
 void BM_Journal_Demarrage_Seul(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Mesures mesures;
-    for (auto _ : state) {
+    const int par_image = static_cast<int>(state.range(1));
+    Mesures mesures, reference;
+    // Paints what the events posted so far changed, as the event loop would next.
+    const auto Peindre = [] { QCoreApplication::sendPostedEvents(); };
+    // Writes the lines in frames: returns the time of each frame per line, in ms.
+    const auto Ecrire = [&](bool afficher_chaque_ligne) {
         Scene::Ouvrir_Demarrage();
-        std::vector<double> lignes;
-        QElapsedTimer t, total;
-        total.start();
-        for (int i = 1; i <= n; ++i) {
+        ui::Demarrage& fenetre = ui::Demarrage::Instance();
+        Compteur_Peintures peintures(fenetre.T_Message->viewport());
+        std::vector<double> images;
+        QElapsedTimer t;
+        for (int i = 1; i <= n;) {
             t.start();
-            Gestion_Application::Ecrire_Message_Etat(
-                QStringLiteral("(%1/%2) Rafraichissement de l'annonce ").arg(i).arg(n) + Numero(i), false);
-            lignes.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            const int avant = peintures.Peintures;
+            const int lignes = std::min(par_image, n - i + 1);
+            for (int fin = i + lignes; i < fin; ++i) {
+                Gestion_Application::Ecrire_Message_Etat(
+                    QStringLiteral("(%1/%2) Rafraichissement de l'annonce ").arg(i).arg(n) + Numero(i), false);
+                if (afficher_chaque_ligne) {
+                    fenetre.Afficher_Journal();
+                    Peindre();
+                }
+            }
+            fenetre.Timer_Progression_Timer();
+            Peindre();
+            images.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6 / lignes);
+            if (peintures.Peintures == avant) qFatal("the log was not painted");
         }
+        return images;
+    };
+    for (auto _ : state) {
+        QElapsedTimer total;
+        total.start();
+        mesures.Ajouter(Ecrire(false));
         state.SetIterationTime(static_cast<double>(total.nsecsElapsed()) / 1e9);
-        mesures.Ajouter(lignes);
+        reference.Ajouter(Ecrire(true));
     }
     mesures.Ecrire(state, "ligne");
+    reference.Ecrire(state, "par_ligne");
+    if (mesures.Moyenne_Generale() > 0)
+        state.counters["fois_reference"] = reference.Moyenne_Generale() / mesures.Moyenne_Generale();
     Scene::Fermer_Demarrage();
 }
-BENCHMARK(BM_Journal_Demarrage_Seul)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Journal_Demarrage_Seul)
+    ->Args({100, 1})
+    ->Args({100, 4})
+    ->Args({1000, 1})
+    ->Args({1000, 4})
+    ->Args({1000, 16})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
