@@ -3,6 +3,9 @@
 // server may choose for any HTTP/1.1 request): the bytes of the connection go in as they
 // arrive, and the body comes out joined, without its chunk-size lines. Used by the page
 // client and by the file downloads, once the reply's head (reply_head.h) says so.
+// A chunk-size line is hex digits (at most 15) ending the line, or followed by blanks
+// (spaces and tabs alone) and ";" with an extension that is not needed; any other line,
+// and a line holding a CR that does not end it, is not chunked coding (Illisible).
 #include <QByteArray>
 #include <QByteArrayView>
 
