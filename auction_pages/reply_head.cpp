@@ -30,8 +30,9 @@ struct Champ {
     QByteArray valeur;  // without the blanks around it
 };
 
-// The header lines after the status line, folded lines joined to the one they continue; empty
-// once a line is no field (a name that is no token, or anything between it and its colon).
+// The header lines after the status line, folded lines joined to the one they continue; none
+// at all once a line is no field (no colon, a name that is no token, or anything between the
+// name and its colon).
 std::optional<QList<Champ>> Champs(const QList<QByteArrayView>& lignes) {
     QList<Champ> champs;
     for (qsizetype i = 1; i < lignes.size(); ++i) {
