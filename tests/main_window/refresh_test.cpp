@@ -5,7 +5,9 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,9 @@
 #include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/refresh.h"
+#include "main_window/selection.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
 #include "support/free_port.h"
@@ -310,25 +315,90 @@ TEST_F(Refresh, RefreshAllButton) {
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
 }
 
-// The countdown's refresh runs inside a tick and pumps events: the ticks that fall meanwhile
-// are skipped instead of starting a second refresh in the middle of the first.
-TEST_F(Refresh, TicksDuringTheAutomaticRefreshAreSkipped) {
-    Inserer("110000000101", 1, 1);
+// The countdown's refresh runs once its tick has returned: the clock goes on ticking while
+// a page is awaited. Here the computer's clock moves one second per tick, and the page of
+// the second auction comes only when the test sends it. The eBay clock and the time-left
+// cells change during the refresh, an auction that ends meanwhile leaves the list in the
+// tick of its end, and its notice (held back while the refresh runs) comes once it is over.
+TEST_F(Refresh, TheClockTicksDuringTheAutomaticRefresh) {
+    const QString terminee = QStringLiteral("990000000001");  // no page on the site: fails at once
+    const QString attendue = QStringLiteral("110000000101");
+    const Date fin = Dates::Ajouter_Secondes(Heure_Ebay_Courante, 2);
+    base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                                  "Avertir_Fin_Enchere) VALUES ('%1', 'Fin proche', CDate('%2'), 2, 1)")
+                       .arg(terminee, Dates::Vers_Texte_SQL(fin)));
+    Inserer(attendue, 1, 1);
     Charger();
-    Servir_Lentement(QStringLiteral("110000000101"), 150);
+    ASSERT_EQ(Tab_Numero_Objet.value(1), terminee);
+
+    // www.ebay.fr answers only when told to.
+    QTcpServer serveur;
+    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
+    QTcpSocket* client = nullptr;
+    QObject::connect(&serveur, &QTcpServer::newConnection, [&] { client = serveur.nextPendingConnection(); });
+    Hotes::Definir_Correspondances(QStringLiteral("www.ebay.fr=127.0.0.1:%1,").arg(serveur.serverPort()) +
+                                   site.Correspondances());
+    QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray page = fichier.readAll();
+
+    Date maintenant = Dates::Maintenant();
+    Dates::Definir_Maintenant([&maintenant] { return maintenant; });
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = maintenant;
+    int sons = 0;
+    ui::Lecteur_Son = [&sons](const QString&) { ++sons; };
+    Message_Affiche = false;
+    Nombre_Messages_En_Attente = 0;
+
+    QSet<QString> horloges, cellules;
+    int ticks_pendant = 0;
+    bool deplacee = false, notice_pendant = false, envoyee = false;
+    Date heure_deplacement;
+    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
     ui::Brancher_Horloge(*fenetre_);
-    Etat_Application::Timer_Gestion_Heure().setInterval(5);
-    Etat_Application::Timer_Gestion_Heure().start();
+    QObject contexte;
+    // Runs after each tick's handler, connected before it.
+    QObject::connect(&horloge, &QTimer::timeout, &contexte, [&] {
+        maintenant = Dates::Ajouter_Secondes(maintenant, 1);
+        if (!Rafraichissement_Global_En_Cours) return;
+        ++ticks_pendant;
+        horloges << fenetre_->T_Date_Heure_Ebay->text();
+        const int ligne = ui::Ligne_Numero_Objet(attendue);
+        if (ligne > 0) cellules << Etat_Application::Grille_1().TextMatrix(ligne, 2);
+        if (!deplacee && ui::Ligne_Numero_Objet(terminee) == 0) {
+            deplacee = true;
+            heure_deplacement = Heure_Ebay_Courante;
+        }
+        notice_pendant = notice_pendant || sons > 0 || Message_Affiche;
+        if (client && !envoyee && ((deplacee && ticks_pendant >= 5) || ticks_pendant >= 40)) {
+            envoyee = true;
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                          QByteArray::number(page.size()) + "\r\n\r\n" + page);
+            client->disconnectFromHost();
+        }
+    });
+    horloge.setInterval(20);
     Periode_Rafraichissement = 600;
     Secondes_Avant_Rafraichissement = 1;
-    ui::Timer_Gestion_Heure_Timer();
-    Etat_Application::Timer_Gestion_Heure().stop();
-    Etat_Application::Timer_Gestion_Heure().setInterval(1000);
+    horloge.start();
+    const bool fini = QTest::qWaitFor([&] { return envoyee && !Rafraichissement_Global_En_Cours && sons > 0; }, 20000);
+    horloge.stop();
+    horloge.setInterval(1000);
 
-    EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
-    EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
-    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("10m 00s"));
-    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+    EXPECT_TRUE(fini);
+    EXPECT_GE(ticks_pendant, 5);
+    EXPECT_GE(horloges.size(), 3);
+    EXPECT_GE(cellules.size(), 3);
+    EXPECT_TRUE(deplacee);
+    EXPECT_LE(Dates::Secondes_Entre(fin, heure_deplacement), 2);
+    EXPECT_FALSE(notice_pendant);
+    EXPECT_EQ(sons, 1);
+    EXPECT_EQ(ui::Etat_Message.Tab_Numeros_Objets, QStringList{terminee});
+    EXPECT_NE(Tab_Titre_Enchere.value(ui::Ligne_Numero_Objet(attendue)), QStringLiteral("Ancien titre"));
+    // Counting down again from the full period.
+    EXPECT_GT(Secondes_Avant_Rafraichissement, 590);
+    EXPECT_LT(Secondes_Avant_Rafraichissement, 600);
 }
 
 // Quitting during a refresh of all: no further request, no reload, the clock stays off.
@@ -412,7 +482,8 @@ TEST_F(Refresh, TheBusyWindowStaysWhileRefreshAllRuns) {
 }
 
 // The countdown ends while a yes/no question waits (the question pumps events, so the clock
-// ticks): the refresh runs and ends, and the main window stays disabled until the answer.
+// ticks and the refresh it starts runs): the refresh runs and ends, and the main window
+// stays disabled until the answer.
 TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
     Inserer("110000000101", 1, 1);
     Charger();
@@ -424,8 +495,13 @@ TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWait
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* q = qobject_cast<ui::Form_Message*>(w); q && q->isVisible()) question = q;
-        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0
-        rafraichi = site.Chemins.count(kChemin + "110000000101") == 1 && !Progression::Charge;
+        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0; the refresh follows it
+        rafraichi = QTest::qWaitFor(
+            [this] {
+                return site.Chemins.count(kChemin + "110000000101") == 1 && !Rafraichissement_Global_En_Cours &&
+                       !Progression::Charge;
+            },
+            10000);
         active_apres = fenetre_->isEnabled() || Etat_Application::Enabled;
         question_visible = question && question->isVisible();
         if (question) question->C_NON->click();
