@@ -128,6 +128,11 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
                 Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
         }
     };
+    // A page may take long to come: its wait looks at the lot at least this often.
+    QTimer reveil;
+    reveil.setInterval(250);
+    QObject::connect(&reveil, &QTimer::timeout, continuer);
+    if (lots) reveil.start();
     // The auctions are taken as the list shows them when the loop starts: while a page is
     // awaited the clock may move an ended auction to the history, or another reload may
     // shift the rows, and a row number would then name another auction or none.
@@ -153,6 +158,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     if (lots && !lots->Terminer() && lots_stockes && !Application_En_Fermeture)
         Gestion_Application::Signaler_Refus_Enregistrement(
             Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    reveil.stop();
     lots.reset();
     if (!V_Demarrage) Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();

@@ -1,6 +1,7 @@
 // Refreshing one auction and every auction against the fake site, on a temporary database.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -12,14 +13,17 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include "auction_pages/hosts.h"
+#include "auction_pages/socket.h"
 #include "aux_windows/busy_window.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/dao.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
@@ -96,6 +100,24 @@ protected:
     static void Retirer(const QString& numero) {
         Gestion_BDD::Supprimer_Enchere_BDD(numero);
         Charger();
+    }
+
+    // The lamp's fixture page, with another item number.
+    static QByteArray Page_De(const QString& numero) {
+        QFile f(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().replace("110000000101", numero.toLatin1());
+    }
+    // `nombre` auctions of the French site, each with its page on the site; their numbers.
+    QStringList Inserer_Avec_Pages(int nombre) {
+        QStringList numeros;
+        for (int i = 1; i <= nombre; ++i) {
+            const QString numero = QStringLiteral("1100000010%1").arg(i, 2, 10, QLatin1Char('0'));
+            Inserer(numero, 1, i);
+            site.Definir(QString::fromLatin1(kChemin) + numero, Faux_Ebay::Reponse::Page(Page_De(numero)));
+            numeros << numero;
+        }
+        return numeros;
     }
 
     Base_Temporaire base_;
@@ -399,6 +421,81 @@ TEST_F(Refresh, TheClockTicksDuringTheAutomaticRefresh) {
     // Counting down again from the full period.
     EXPECT_GT(Secondes_Avant_Rafraichissement, 590);
     EXPECT_LT(Secondes_Avant_Rafraichissement, 600);
+}
+
+// A refresh of all writes its pages in lots: the store commits about once a second and at
+// the end, not once a page; and what it wrote reaches the disk within about a second,
+// before a page that is slow to come.
+TEST_F(Refresh, TheRefreshOfAllCommitsInLotsOfASecond) {
+    constexpr int kAnnonces = 12;
+    const QStringList numeros = Inserer_Avec_Pages(kAnnonces);
+    Charger();
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(Page_De(numeros.last()));
+    lente.Delai_Ms = 2500;
+    Winsock::Definir_Delai_Sans_Progres(10000);
+    site.Definir(QString::fromLatin1(kChemin) + numeros.last(), lente);
+
+    int commits = 0;
+    sqlite3_commit_hook(
+        Gestion_BDD::Base().Handle(),
+        [](void* n) {
+            ++*static_cast<int*>(n);
+            return 0;
+        },
+        &commits);
+    // What another connection reads while the last page is awaited.
+    auto autre = Dao::Database::OpenDatabase(base_.Fichier(), Gestion_BDD::Mot_De_Passe_Base);
+    bool stockees_avant_la_derniere = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (stockees_avant_la_derniere || !site.Chemins.contains(kChemin + numeros.last().toLatin1())) return;
+        auto rs = autre->OpenRecordset(
+            QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
+        stockees_avant_la_derniere = rs->Fields(QStringLiteral("n")).Vers_Entier() == kAnnonces - 1;
+    });
+    guet.start(20);
+    QElapsedTimer chrono;
+    chrono.start();
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    const qint64 secondes = chrono.elapsed() / 1000;
+    guet.stop();
+    sqlite3_commit_hook(Gestion_BDD::Base().Handle(), nullptr, nullptr);
+
+    // Every lot, the last one, and the clock's synchronisation afterwards.
+    EXPECT_LE(commits, secondes + 3) << "in " << chrono.elapsed() << " ms";
+    EXPECT_TRUE(stockees_avant_la_derniere);
+    auto rs = autre->OpenRecordset(
+        QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("n")).Vers_Entier(), kAnnonces) << lignes_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+}
+
+// The store undoes a lot of the refresh of all in its middle (as on a full disk): it says
+// so once, in red, and the pages after it are stored in the next lots. Every row is either
+// refreshed or as it was.
+TEST_F(Refresh, ALotOfTheRefreshOfAllUndoneByTheStoreIsToldAndTheNextLotsAreKept) {
+    const QStringList numeros = Inserer_Avec_Pages(4);
+    Charger();
+    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
+                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
+                       .arg(numeros.at(1)));
+    ui::Raffraichir_Tous_Les_Encheres(false);
+
+    const QString refus =
+        Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    EXPECT_EQ(lignes_.count(refus), 1) << lignes_.join(QLatin1Char('\n')).toStdString();
+    const auto titre = [](const QString& numero) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+    };
+    EXPECT_EQ(titre(numeros.at(1)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(2)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(3)), QStringLiteral("Ancien titre"));
+    EXPECT_TRUE(base_.Diagnostic(QStringLiteral("Debug4.err")).contains(QStringLiteral("database or disk is full")));
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+    for (const QString& numero : numeros)
+        EXPECT_EQ(Tab_Titre_Enchere.value(ui::Ligne_Numero_Objet(numero)), titre(numero)) << numero.toStdString();
 }
 
 // Quitting during a refresh of all: no further request, no reload, the clock stays off.
