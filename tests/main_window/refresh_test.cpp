@@ -34,6 +34,7 @@
 #include "main_window/selection.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
+#include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
 #include "support/free_port.h"
@@ -515,6 +516,40 @@ TEST_F(Refresh, QuittingDuringRefreshAllStopsWithoutRestartingTheClock) {
     EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
     EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
+}
+
+// A quit in the middle of a refresh of all keeps the pages refreshed before it: the lot
+// they are in is committed before the store closes.
+TEST_F(Refresh, AQuitDuringTheRefreshOfAllKeepsThePagesRefreshedBeforeIt) {
+    const QStringList numeros = Inserer_Avec_Pages(3);
+    Charger();
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(Page_De(numeros.last()));
+    lente.Delai_Ms = 400;
+    site.Definir(QString::fromLatin1(kChemin) + numeros.last(), lente);
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&fins](int code) { fins.append(code); });
+    bool prevu = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        if (!prevu && Progression::Label_Progression.startsWith(QStringLiteral("(3/3)"))) {
+            prevu = true;
+            QTimer::singleShot(50, [] { ui::Quitter_Application(); });
+        }
+        suivre();
+    };
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    ASSERT_TRUE(prevu);
+    EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
+
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    const auto titre = [](const QString& numero) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+    };
+    EXPECT_NE(titre(numeros.at(0)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(1)), QStringLiteral("Ancien titre"));
+    EXPECT_EQ(titre(numeros.at(2)), QStringLiteral("Ancien titre"));
 }
 
 // An auction that leaves the list while an earlier page is awaited is passed over: the rows
