@@ -36,6 +36,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <ctime>
+#include <sqlcipher/sqlite3.h>
 #include <vector>
 
 #include "bench_main.h"
@@ -54,8 +55,6 @@
 #include "main_window/clock_tick.h"
 #include "main_window/refresh.h"
 #include "main_window/startup.h"
-#include "foundations/window_state.h"
-#include <sqlcipher/sqlite3.h>
 #include "fake_ebay/fake_ebay.h"
 
 namespace {

@@ -91,9 +91,7 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
     Raffraichir_Enchere(Gestion_Application::Enchere_De_La_Ligne(V_Index_Objet));
 }
 
-void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
-    Raffraichir_Enchere(enchere, {});
-}
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) { Raffraichir_Enchere(enchere, {}); }
 
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere,
                          const std::function<void()>& pendant_attente) {

@@ -122,8 +122,7 @@ bool Lots_Ecritures::Valider() {
 bool Lots_Ecritures::Continuer() {
     if (termine_) return true;
     bool stocke = true;
-    if (lot_ && (ouvert_depuis_.elapsed() >= intervalle_ms_ ||
-                 (Base_Encheres && Base_Encheres->Transaction_Perdue())))
+    if (lot_ && (ouvert_depuis_.elapsed() >= intervalle_ms_ || (Base_Encheres && Base_Encheres->Transaction_Perdue())))
         stocke = Valider();
     if (!lot_ && Base_Encheres && Base_Encheres->Est_Ouverte() && !Base_Encheres->En_Transaction()) {
         lot_.emplace(fichier_diagnostic_);

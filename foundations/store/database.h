@@ -108,7 +108,7 @@ private:
     int intervalle_ms_;
     std::optional<Lot_Ecritures> lot_;
     QElapsedTimer ouvert_depuis_;
-    bool perdu_ = false;   // a lot of the task was not stored
+    bool perdu_ = false;  // a lot of the task was not stored
     bool termine_ = false;
     Lots_Ecritures* precedent_ = nullptr;  // the one that ran before this one started
 };

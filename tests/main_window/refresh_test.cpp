@@ -18,6 +18,8 @@
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
 #include "aux_windows/busy_window.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
@@ -32,8 +34,6 @@
 #include "main_window/details.h"
 #include "main_window/refresh.h"
 #include "main_window/selection.h"
-#include "aux_windows/notification.h"
-#include "aux_windows/sound.h"
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
@@ -358,7 +358,11 @@ TEST_F(Refresh, TheClockTicksDuringTheAutomaticRefresh) {
     QTcpServer serveur;
     ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
     QTcpSocket* client = nullptr;
-    QObject::connect(&serveur, &QTcpServer::newConnection, [&] { client = serveur.nextPendingConnection(); });
+    int connexions = 0;
+    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+        client = serveur.nextPendingConnection();
+        ++connexions;
+    });
     Hotes::Definir_Correspondances(QStringLiteral("www.ebay.fr=127.0.0.1:%1,").arg(serveur.serverPort()) +
                                    site.Correspondances());
     QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
@@ -410,6 +414,7 @@ TEST_F(Refresh, TheClockTicksDuringTheAutomaticRefresh) {
     horloge.setInterval(1000);
 
     EXPECT_TRUE(fini);
+    EXPECT_EQ(connexions, 1);  // the ticks of the refresh start no second one
     EXPECT_GE(ticks_pendant, 5);
     EXPECT_GE(horloges.size(), 3);
     EXPECT_GE(cellules.size(), 3);
@@ -465,9 +470,10 @@ TEST_F(Refresh, TheRefreshOfAllCommitsInLotsOfASecond) {
     // Every lot, the last one, and the clock's synchronisation afterwards.
     EXPECT_LE(commits, secondes + 3) << "in " << chrono.elapsed() << " ms";
     EXPECT_TRUE(stockees_avant_la_derniere);
-    auto rs = autre->OpenRecordset(
-        QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
-    EXPECT_EQ(rs->Fields(QStringLiteral("n")).Vers_Entier(), kAnnonces) << lignes_.join(QLatin1Char('\n')).toStdString();
+    auto rs =
+        autre->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("n")).Vers_Entier(), kAnnonces)
+        << lignes_.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
 }
 
@@ -538,6 +544,9 @@ TEST_F(Refresh, AQuitDuringTheRefreshOfAllKeepsThePagesRefreshedBeforeIt) {
         suivre();
     };
     ui::Raffraichir_Tous_Les_Encheres(false);
+    // The quit ends once the refresh has left the stack.
+    EXPECT_TRUE(QTest::qWaitFor([&fins] { return !fins.isEmpty(); }, 5000));
+    ui::Definir_Terminer_Programme(nullptr);
     ASSERT_TRUE(prevu);
     EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
 

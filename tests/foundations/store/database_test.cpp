@@ -396,8 +396,9 @@ TEST(WriteBatch, LotsOfALongTaskAreCommittedWhenDueOrAskedAndLoseOnlyTheOpenOne)
                            .arg(numero));
     };
     // The disk is full for the row 3 only.
-    base.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '3' "
-                                 "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    base.Executer(
+        QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '3' "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
     {
         Lots_Ecritures lots(QStringLiteral("Debug4.err"), 3600 * 1000);  // never due here
         ecrire(1, "un");
