@@ -104,7 +104,7 @@ constexpr std::array<const char16_t*, 89> Textes_General = {
     /* 88 */ u"Impossible de rafraîchir cette annonce !",
 };
 
-// Get_Texte_Enregistrement, language 1: rows 1 to 5 (element 0 is never a row).
+// Get_Texte_Enregistrement, language 1: rows 1 to 8 (element 0 is never a row).
 constexpr std::array<const char16_t*, 9> Textes_Enregistrement = {
     u"",
     /*  1 */ u"Impossible d'enregistrer l'annonce dans la base de données",
