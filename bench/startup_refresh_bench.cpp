@@ -21,6 +21,12 @@
 // writes), is "fin_ms". The first and last tenths of the auctions show whether the time
 // per auction grows with the number of auctions already refreshed (and with the length of
 // the log).
+//
+// BM_Rafraichissement_Tout: the refresh of all auctions as the program runs it after its
+// start-up (the busy window receiving the lines, the clock ticking, the pages' writes in
+// lots of about a second, the eBay clock fetched again at the end), beside the start-up
+// refresh of the same pages in the same iteration (the clock stopped, one commit for all):
+// the time and processor time per auction of each, their ratios, and the commits of each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,6 +38,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <ctime>
+#include <sqlcipher/sqlite3.h>
 #include <vector>
 
 #include "bench_main.h"
@@ -47,6 +54,8 @@
 #include "foundations/window_state.h"
 #include "item_page_300k.h"
 #include "main_window/application_window.h"
+#include "main_window/clock_tick.h"
+#include "main_window/refresh.h"
 #include "main_window/startup.h"
 #include "fake_ebay/fake_ebay.h"
 
@@ -300,6 +309,79 @@ BENCHMARK(BM_Rafraichissement_Demarrage)
     ->Args({100, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The commits of the program's connection while it lives.
+class Compte_Commits {
+public:
+    Compte_Commits() {
+        sqlite3_commit_hook(
+            Gestion_BDD::Base().Handle(),
+            [](void* n) {
+                ++*static_cast<int*>(n);
+                return 0;
+            },
+            &n_);
+    }
+    ~Compte_Commits() { sqlite3_commit_hook(Gestion_BDD::Base().Handle(), nullptr, nullptr); }
+    int Nombre() const { return n_; }
+
+private:
+    int n_ = 0;
+};
+
+// The refresh of all of N auctions after the start-up, and the start-up refresh of the same
+// pages in the same iteration.
+void BM_Rafraichissement_Tout(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n, Genre_Page::Variee);
+    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
+    ui::Brancher_Horloge(ui::Application::Instance());
+    ui::Brancher_Fenetres_Attente();
+    double demarrage_ms = 0, demarrage_cpu = 0, tout_ms = 0, tout_cpu = 0;
+    int demarrage_commits = 0, tout_commits = 0, fois = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        // The reference: the start-up's refresh, before the clock runs.
+        Scene::Ouvrir_Demarrage();
+        horloge.stop();
+        {
+            const Compte_Commits commits;
+            const qint64 processeur = Processeur_Ns();
+            t.start();
+            ui::Rafraichir_Encheres_Au_Demarrage();
+            demarrage_ms += static_cast<double>(t.nsecsElapsed()) / 1e6;
+            demarrage_cpu += static_cast<double>(Processeur_Ns() - processeur) / 1e6;
+            demarrage_commits += commits.Nombre();
+        }
+        Scene::Fermer_Demarrage();
+        // The refresh of all, the clock ticking as after the start-up.
+        horloge.start();
+        {
+            const Compte_Commits commits;
+            const qint64 processeur = Processeur_Ns();
+            t.start();
+            ui::Raffraichir_Tous_Les_Encheres(false);
+            const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+            tout_ms += ms;
+            tout_cpu += static_cast<double>(Processeur_Ns() - processeur) / 1e6;
+            tout_commits += commits.Nombre();
+            state.SetIterationTime(ms / 1000.0);
+        }
+        horloge.stop();
+        ++fois;
+    }
+    if (fois == 0) return;
+    const double par = static_cast<double>(fois) * n;
+    state.counters["demarrage_ms_annonce"] = demarrage_ms / par;
+    state.counters["demarrage_cpu_ms_annonce"] = demarrage_cpu / par;
+    state.counters["tout_ms_annonce"] = tout_ms / par;
+    state.counters["tout_cpu_ms_annonce"] = tout_cpu / par;
+    state.counters["rapport_mural"] = tout_ms / demarrage_ms;
+    state.counters["rapport_cpu"] = tout_cpu / demarrage_cpu;
+    state.counters["demarrage_commits"] = static_cast<double>(demarrage_commits) / fois;
+    state.counters["tout_commits"] = static_cast<double>(tout_commits) / fois;
+}
+BENCHMARK(BM_Rafraichissement_Tout)->Arg(100)->Arg(330)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Counts the paints of a widget.
 class Compteur_Peintures : public QObject {

@@ -104,8 +104,8 @@ constexpr std::array<const char16_t*, 89> Textes_General = {
     /* 88 */ u"Impossible de rafraîchir cette annonce !",
 };
 
-// Get_Texte_Enregistrement, language 1: rows 1 to 5 (element 0 is never a row).
-constexpr std::array<const char16_t*, 8> Textes_Enregistrement = {
+// Get_Texte_Enregistrement, language 1: rows 1 to 8 (element 0 is never a row).
+constexpr std::array<const char16_t*, 9> Textes_Enregistrement = {
     u"",
     /*  1 */ u"Impossible d'enregistrer l'annonce dans la base de données",
     /*  2 */ u"Impossible d'enregistrer le commentaire dans la base de données",
@@ -114,6 +114,7 @@ constexpr std::array<const char16_t*, 8> Textes_Enregistrement = {
     /*  5 */ u"Impossible d'enregistrer la configuration dans la base de données",
     /*  6 */ u"Impossible de déplacer l'annonce terminée vers les annonces terminées (nouvel essai à chaque seconde) :",
     /*  7 */ u"Impossible d'enregistrer le rafraichissement des annonces dans la base de données (il sera refait au prochain démarrage)",
+    /*  8 */ u"Impossible d'enregistrer une partie du rafraichissement des annonces dans la base de données (elle sera refaite au prochain rafraichissement)",
 };
 
 // Get_Texte_Telechargement, language 1: rows 1 to 1 (element 0 is never a row).

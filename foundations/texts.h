@@ -188,6 +188,7 @@ inline constexpr int Ligne_Avertissements_Non_Enregistres = 4;
 inline constexpr int Ligne_Configuration_Non_Enregistree = 5;
 inline constexpr int Ligne_Fin_Annonce_Non_Enregistree = 6;  // followed by the item number
 inline constexpr int Ligne_Rafraichissement_Non_Enregistre = 7;
+inline constexpr int Ligne_Rafraichissement_Partiel_Non_Enregistre = 8;
 // What the user is told when a download fails.
 QString Get_Texte_Telechargement(int langue, int ligne);
 inline constexpr int Ligne_MAJ_Non_Telechargee = 1;

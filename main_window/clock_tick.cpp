@@ -45,6 +45,8 @@ using Gestion_Langues::Langue_Francais;
 QSet<QString> g_encheres_bloquees;
 
 bool g_tick_en_cours = false;
+// The automatic refresh is asked for and has not started yet.
+bool g_rafraichissement_demande = false;
 
 ui::Application* Fenetre() { return ui::Application::Charge() ? &ui::Application::Instance() : nullptr; }
 
@@ -159,6 +161,22 @@ void Passe_Lignes() {
     }
 }
 
+// The automatic refresh of all auctions, started from the event loop once the tick that
+// asked for it has returned: the ticks go on during it. One that can no longer run (the
+// user's own download or another refresh began, the list emptied) is asked for again by
+// the next tick's countdown.
+void Lancer_Rafraichissement_Automatique() {
+    g_rafraichissement_demande = false;
+    if (Application_En_Fermeture) return;
+    if (Telechargement_Interactif_En_Cours || Rafraichissement_Global_En_Cours ||
+        Gestion_Grilles::Verifier_Grille_1_Vide())
+        return;
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    if (Application_En_Fermeture) return;
+    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+    Ecrire_Temps_Avant_Rafraichir(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+}
+
 void Compte_A_Rebours_Rafraichissement() {
     if (Periode_Rafraichissement == -1 || Gestion_Grilles::Verifier_Grille_1_Vide() ||
         Secondes_Avant_Rafraichissement == -1)
@@ -170,13 +188,12 @@ void Compte_A_Rebours_Rafraichissement() {
         return;
     }
     Ecrire_Temps_Avant_Rafraichir(Get_Texte_General(Langue_Francais, Ligne_General::En_Cours));
-    if (Telechargement_Interactif_En_Cours) {
-        ++Secondes_Avant_Rafraichissement;
-        return;
-    }
-    ui::Raffraichir_Tous_Les_Encheres(false);
-    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    Ecrire_Temps_Avant_Rafraichir(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+    // Tried again at the next tick, after the user's download; not a second refresh while
+    // one is asked for or runs.
+    ++Secondes_Avant_Rafraichissement;
+    if (Telechargement_Interactif_En_Cours || Rafraichissement_Global_En_Cours || g_rafraichissement_demande) return;
+    g_rafraichissement_demande = true;
+    QTimer::singleShot(0, &Etat_Application::Timer_Gestion_Heure(), &Lancer_Rafraichissement_Automatique);
 }
 
 void Afficher_Messages_En_Attente() {
@@ -208,6 +225,8 @@ void Oublier_Enchere_Terminee_Bloquee(const QString& numero_objet) { g_encheres_
 void Timer_Gestion_Heure_Timer() {
     if (g_tick_en_cours || Application_En_Fermeture) return;
     g_tick_en_cours = true;
+    // A refresh of all that runs holds its writes in a lot: the tick's own are not part of it.
+    Gestion_BDD::Lots_Ecritures::Valider_Lot_En_Cours();
 
     // 1.
     Heure_Ebay_Courante = Dates::Ajouter_Secondes(Heure_Ebay_Courante, 1);
@@ -225,10 +244,6 @@ void Timer_Gestion_Heure_Timer() {
     Passe_Lignes();
     // 5.
     Compte_A_Rebours_Rafraichissement();
-    if (Application_En_Fermeture) {  // quitting began during the refresh
-        g_tick_en_cours = false;
-        return;
-    }
     // 6.
     Afficher_Messages_En_Attente();
     // 7.

@@ -16,9 +16,11 @@ namespace ui {
 
 class Application;
 
-// The tick of Timer_Gestion_Heure (1000 ms). A tick that comes while another tick is still
-// under way (the refresh of all auctions pumps events) is skipped: the clock is rebuilt
-// from the system clock at the end of every tick, so nothing is lost.
+// The tick of Timer_Gestion_Heure (1000 ms). The automatic refresh of all auctions that its
+// countdown starts runs once the tick has returned, so that the ticks go on during it
+// (Rafraichissement_Global_En_Cours then holds back the notices). A tick that comes while
+// another tick is still under way (a step that waits on a box) is skipped: the clock is
+// rebuilt from the system clock at the end of every tick, so nothing is lost.
 void Timer_Gestion_Heure_Timer();
 
 // Connects the clock timer and the two refresh buttons of the window to their

@@ -1,6 +1,7 @@
 #include "main_window/refresh.h"
 
 #include <QTimer>
+#include <optional>
 
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
@@ -90,11 +91,16 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
     Raffraichir_Enchere(Gestion_Application::Enchere_De_La_Ligne(V_Index_Objet));
 }
 
-void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) { Raffraichir_Enchere(enchere, {}); }
+
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere,
+                         const std::function<void()>& pendant_attente) {
     Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
     Etat_Application::Connection_Ebay();
-    Gestion_Application::Attendre_Avec_DoEvents(
-        [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
+    Gestion_Application::Attendre_Avec_DoEvents([&pendant_attente] {
+        if (pendant_attente) pendant_attente();
+        return Etat_Requete_Courante != Etats_Telechargement::En_Attente;
+    });
 }
 
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
@@ -107,6 +113,24 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
             ::Progression::Load();
         }
     }
+    // The pages' writes reach the disk in lots of about a second rather than one commit
+    // each. At start-up they join the start-up's own group, which holds the store.
+    bool lots_stockes = true;
+    std::optional<Gestion_BDD::Lots_Ecritures> lots;
+    if (!V_Demarrage) lots.emplace(QStringLiteral("Debug4.err"));
+    const auto continuer = [&lots, &lots_stockes] {
+        if (lots && !lots->Continuer() && lots_stockes && !Application_En_Fermeture) {
+            // Told once: the pages of the lost lot are refreshed again by the next refresh.
+            lots_stockes = false;
+            Gestion_Application::Signaler_Refus_Enregistrement(
+                Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+        }
+    };
+    // A page may take long to come: its wait looks at the lot at least this often.
+    QTimer reveil;
+    reveil.setInterval(250);
+    QObject::connect(&reveil, &QTimer::timeout, continuer);
+    if (lots) reveil.start();
     // The auctions are taken as the list shows them when the loop starts: while a page is
     // awaited the clock may move an ended auction to the history, or another reload may
     // shift the rows, and a row number would then name another auction or none.
@@ -114,6 +138,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     QList<Gestion_Application::Enchere_A_Rafraichir> encheres;
     for (int i = 1; i <= n; ++i) encheres.append(Gestion_Application::Enchere_De_La_Ligne(i));
     for (int i = 1; i <= n && !Application_En_Fermeture; ++i) {
+        continuer();
         // The writes of a group (the start-up's) are all or nothing: once the store has
         // undone the group, the pages left have nowhere to go.
         if (Gestion_BDD::Base_Encheres && Gestion_BDD::Base_Encheres->Transaction_Perdue()) break;
@@ -124,10 +149,15 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
                                 Texte_General(Ligne_General::Rafraichissement_Annonce) + QLatin1Char(' ') +
                                 enchere.Numero_Objet,
                             false);
-        Raffraichir_Enchere(enchere);
+        Raffraichir_Enchere(enchere, continuer);
         if (Etat_Requete_Courante == Etats_Telechargement::Echoue)
             Ecrire_Message_Etat(Texte_General(Ligne_General::Rafraichissement_Impossible), false);
     }
+    if (lots && !lots->Terminer() && lots_stockes && !Application_En_Fermeture)
+        Gestion_Application::Signaler_Refus_Enregistrement(
+            Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    reveil.stop();
+    lots.reset();
     if (!V_Demarrage) Finir_Rafraichissement_Attendu();
     Recharger_Liste_En_Cours();
     Rafraichissement_Global_En_Cours = false;

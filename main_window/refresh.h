@@ -3,6 +3,7 @@
 // mode and the extraction updates its stored row; the list is then reloaded.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace Gestion_Application {
 // What a refresh needs of a running auction.
@@ -27,11 +28,17 @@ namespace ui {
 // Etat_Requete_Courante.
 void Raffraichir_Enchere(qint16 V_Index_Objet);
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere);
+// The same, running `pendant_attente` each time the wait looks at the exchange again.
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere,
+                         const std::function<void()>& pendant_attente);
 
 // Refreshes every running auction listed when it starts (one that leaves the list meanwhile
 // is passed over), writing one progress line per auction to the waiting window, then
 // reloads the running list. V_Demarrage: called by the start-up sequence (no
 // busy window, no clock synchronisation). Call it only when Grille_1 is not empty.
+// After start-up the pages' writes reach the disk in lots of about a second
+// (Gestion_BDD::Lots_Ecritures); a lot the store could not keep is told once, in red. The
+// clock ticks during the refresh; call it from outside the tick handler.
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage);
 
 // The two refresh buttons.

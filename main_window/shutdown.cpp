@@ -161,6 +161,9 @@ void Quitter_Application() {
     if (Application::Charge()) Application::Instance().Timer_Progression_Barre->stop();
     Etat_Application::Timer_Telechargement_MAJ().stop();
     Etat_Application::Winsock1().Close();
+    // What a refresh of all has written so far is kept (the start-up's group is not: it is
+    // all or nothing).
+    Gestion_BDD::Lots_Ecritures::Valider_Lot_En_Cours();
     Gestion_BDD::Fermer_Base_De_Donnees();
 
     // Nothing of the program shows any more; the windows go from the event loop.

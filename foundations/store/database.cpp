@@ -96,6 +96,53 @@ bool Lot_Ecritures::Terminer() {
     }
 }
 
+namespace {
+Lots_Ecritures* g_lots_en_cours = nullptr;
+}
+
+Lots_Ecritures::Lots_Ecritures(const QString& fichier_diagnostic, int intervalle_ms)
+    : fichier_diagnostic_(fichier_diagnostic), intervalle_ms_(intervalle_ms), precedent_(g_lots_en_cours) {
+    g_lots_en_cours = this;
+    Continuer();
+}
+
+Lots_Ecritures::~Lots_Ecritures() {
+    Terminer();
+    if (g_lots_en_cours == this) g_lots_en_cours = precedent_;
+}
+
+bool Lots_Ecritures::Valider() {
+    if (!lot_) return true;
+    const bool stocke = lot_->Terminer();
+    lot_.reset();
+    if (!stocke) perdu_ = true;
+    return stocke;
+}
+
+bool Lots_Ecritures::Continuer() {
+    if (termine_) return true;
+    bool stocke = true;
+    if (lot_ && (ouvert_depuis_.elapsed() >= intervalle_ms_ || (Base_Encheres && Base_Encheres->Transaction_Perdue())))
+        stocke = Valider();
+    if (!lot_ && Base_Encheres && Base_Encheres->Est_Ouverte() && !Base_Encheres->En_Transaction()) {
+        lot_.emplace(fichier_diagnostic_);
+        ouvert_depuis_.start();
+    }
+    return stocke;
+}
+
+bool Lots_Ecritures::Terminer() {
+    if (!termine_) {
+        Valider();
+        termine_ = true;
+    }
+    return !perdu_;
+}
+
+void Lots_Ecritures::Valider_Lot_En_Cours() {
+    if (g_lots_en_cours) g_lots_en_cours->Valider();
+}
+
 void Fermer_Base_De_Donnees() {
     try {
         if (Base_Encheres) Base_Encheres->Close();

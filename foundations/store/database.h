@@ -2,9 +2,11 @@
 // The auction database (module Gestion_BDD): the one connection, the settings row `Config`,
 // the number form of SQL text; and the two text-escaping functions of SQL text
 // (module Gestion_Application).
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "foundations/date_time.h"
 #include "foundations/store/dao.h"
@@ -68,6 +70,47 @@ public:
 private:
     QString fichier_diagnostic_;
     const Dao::Database* base_ = nullptr;  // the connection of the lot, while it is open
+};
+
+// The writes of a long task that pumps events (the refresh of all auctions) in lots of about
+// a second: each lot reaches the disk in one durable commit, so that many writes wait for
+// the disk once, and a process that dies in the middle loses at most the writes of the
+// last lot, never a part of one write. Continuer, called as the task goes on, commits the
+// open lot once it has been open for the interval (or when the store undid it) and opens
+// the next one.
+//
+// The lot holds the store's one transaction while the task waits, so what the program
+// writes meanwhile outside the task would join it. A handler that writes while one of
+// these lives (the clock tick) first calls Valider_Lot_En_Cours: the task's lot so far is
+// committed, and the handler's writes are stored, or refused, on their own terms; the task
+// opens its next lot when it goes on.
+class Lots_Ecritures {
+public:
+    explicit Lots_Ecritures(const QString& fichier_diagnostic, int intervalle_ms = 1000);
+    // Ends as Terminer does.
+    ~Lots_Ecritures();
+    Lots_Ecritures(const Lots_Ecritures&) = delete;
+    Lots_Ecritures& operator=(const Lots_Ecritures&) = delete;
+    // Commits the open lot when it has been open for the interval or is lost, then opens
+    // one when none is open (and the store is open, outside any other transaction).
+    // False when the lot it ended was not stored (lost, or its commit failed).
+    bool Continuer();
+    // Commits the open lot now; the next Continuer opens another. False as above.
+    bool Valider();
+    // Commits the open lot and opens no other. False when any lot of the task was not
+    // stored (the store closed before its commit included).
+    bool Terminer();
+    // The open lot of the task that runs, if any, committed now.
+    static void Valider_Lot_En_Cours();
+
+private:
+    QString fichier_diagnostic_;
+    int intervalle_ms_;
+    std::optional<Lot_Ecritures> lot_;
+    QElapsedTimer ouvert_depuis_;
+    bool perdu_ = false;  // a lot of the task was not stored
+    bool termine_ = false;
+    Lots_Ecritures* precedent_ = nullptr;  // the one that ran before this one started
 };
 
 }  // namespace Gestion_BDD

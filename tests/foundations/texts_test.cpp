@@ -21,7 +21,7 @@ const Table Tables[] = {
     {"Demarrage", Get_Texte_Demarrage, 11},   {"Enchere", Get_Texte_Enchere, 56},
     {"Onglet", Get_Texte_Onglet, 3},          {"Entete_Grille", Get_Texte_Entete_Grille, 10},
     {"Echec_Enchere", Get_Texte_Echec_Enchere, 9}, {"Site_Ebay", Get_Texte_Site_Ebay, 25},
-    {"Enregistrement", Get_Texte_Enregistrement, 7}, {"Telechargement", Get_Texte_Telechargement, 1},
+    {"Enregistrement", Get_Texte_Enregistrement, 8}, {"Telechargement", Get_Texte_Telechargement, 1},
 };
 
 QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }

@@ -1,23 +1,31 @@
 // Refreshing one auction and every auction against the fake site, on a temporary database.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include "auction_pages/hosts.h"
+#include "auction_pages/socket.h"
 #include "aux_windows/busy_window.h"
+#include "aux_windows/notification.h"
+#include "aux_windows/sound.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_records.h"
 #include "foundations/store/auction_table.h"
+#include "foundations/store/dao.h"
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/window_state.h"
@@ -25,6 +33,8 @@
 #include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/refresh.h"
+#include "main_window/selection.h"
+#include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
 #include "support/free_port.h"
@@ -91,6 +101,24 @@ protected:
     static void Retirer(const QString& numero) {
         Gestion_BDD::Supprimer_Enchere_BDD(numero);
         Charger();
+    }
+
+    // The lamp's fixture page, with another item number.
+    static QByteArray Page_De(const QString& numero) {
+        QFile f(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll().replace("110000000101", numero.toLatin1());
+    }
+    // `nombre` auctions of the French site, each with its page on the site; their numbers.
+    QStringList Inserer_Avec_Pages(int nombre) {
+        QStringList numeros;
+        for (int i = 1; i <= nombre; ++i) {
+            const QString numero = QStringLiteral("1100000010%1").arg(i, 2, 10, QLatin1Char('0'));
+            Inserer(numero, 1, i);
+            site.Definir(QString::fromLatin1(kChemin) + numero, Faux_Ebay::Reponse::Page(Page_De(numero)));
+            numeros << numero;
+        }
+        return numeros;
     }
 
     Base_Temporaire base_;
@@ -310,25 +338,171 @@ TEST_F(Refresh, RefreshAllButton) {
     EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
 }
 
-// The countdown's refresh runs inside a tick and pumps events: the ticks that fall meanwhile
-// are skipped instead of starting a second refresh in the middle of the first.
-TEST_F(Refresh, TicksDuringTheAutomaticRefreshAreSkipped) {
-    Inserer("110000000101", 1, 1);
+// The countdown's refresh runs once its tick has returned: the clock goes on ticking while
+// a page is awaited. Here the computer's clock moves one second per tick, and the page of
+// the second auction comes only when the test sends it. The eBay clock and the time-left
+// cells change during the refresh, an auction that ends meanwhile leaves the list in the
+// tick of its end, and its notice (held back while the refresh runs) comes once it is over.
+TEST_F(Refresh, TheClockTicksDuringTheAutomaticRefresh) {
+    const QString terminee = QStringLiteral("990000000001");  // no page on the site: fails at once
+    const QString attendue = QStringLiteral("110000000101");
+    const Date fin = Dates::Ajouter_Secondes(Heure_Ebay_Courante, 2);
+    base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                                  "Avertir_Fin_Enchere) VALUES ('%1', 'Fin proche', CDate('%2'), 2, 1)")
+                       .arg(terminee, Dates::Vers_Texte_SQL(fin)));
+    Inserer(attendue, 1, 1);
     Charger();
-    Servir_Lentement(QStringLiteral("110000000101"), 150);
+    ASSERT_EQ(Tab_Numero_Objet.value(1), terminee);
+
+    // www.ebay.fr answers only when told to.
+    QTcpServer serveur;
+    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
+    QTcpSocket* client = nullptr;
+    int connexions = 0;
+    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+        client = serveur.nextPendingConnection();
+        ++connexions;
+    });
+    Hotes::Definir_Correspondances(QStringLiteral("www.ebay.fr=127.0.0.1:%1,").arg(serveur.serverPort()) +
+                                   site.Correspondances());
+    QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray page = fichier.readAll();
+
+    Date maintenant = Dates::Maintenant();
+    Dates::Definir_Maintenant([&maintenant] { return maintenant; });
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = maintenant;
+    int sons = 0;
+    ui::Lecteur_Son = [&sons](const QString&) { ++sons; };
+    Message_Affiche = false;
+    Nombre_Messages_En_Attente = 0;
+
+    QSet<QString> horloges, cellules;
+    int ticks_pendant = 0;
+    bool deplacee = false, notice_pendant = false, envoyee = false;
+    Date heure_deplacement;
+    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
     ui::Brancher_Horloge(*fenetre_);
-    Etat_Application::Timer_Gestion_Heure().setInterval(5);
-    Etat_Application::Timer_Gestion_Heure().start();
+    QObject contexte;
+    // Runs after each tick's handler, connected before it.
+    QObject::connect(&horloge, &QTimer::timeout, &contexte, [&] {
+        maintenant = Dates::Ajouter_Secondes(maintenant, 1);
+        if (!Rafraichissement_Global_En_Cours) return;
+        ++ticks_pendant;
+        horloges << fenetre_->T_Date_Heure_Ebay->text();
+        const int ligne = ui::Ligne_Numero_Objet(attendue);
+        if (ligne > 0) cellules << Etat_Application::Grille_1().TextMatrix(ligne, 2);
+        if (!deplacee && ui::Ligne_Numero_Objet(terminee) == 0) {
+            deplacee = true;
+            heure_deplacement = Heure_Ebay_Courante;
+        }
+        notice_pendant = notice_pendant || sons > 0 || Message_Affiche;
+        if (client && !envoyee && ((deplacee && ticks_pendant >= 5) || ticks_pendant >= 40)) {
+            envoyee = true;
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                          QByteArray::number(page.size()) + "\r\n\r\n" + page);
+            client->disconnectFromHost();
+        }
+    });
+    horloge.setInterval(20);
     Periode_Rafraichissement = 600;
     Secondes_Avant_Rafraichissement = 1;
-    ui::Timer_Gestion_Heure_Timer();
-    Etat_Application::Timer_Gestion_Heure().stop();
-    Etat_Application::Timer_Gestion_Heure().setInterval(1000);
+    horloge.start();
+    const bool fini = QTest::qWaitFor([&] { return envoyee && !Rafraichissement_Global_En_Cours && sons > 0; }, 20000);
+    horloge.stop();
+    horloge.setInterval(1000);
 
-    EXPECT_EQ(site.Chemins.count(kChemin + "110000000101"), 1);
-    EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
-    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("10m 00s"));
-    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+    EXPECT_TRUE(fini);
+    EXPECT_EQ(connexions, 1);  // the ticks of the refresh start no second one
+    EXPECT_GE(ticks_pendant, 5);
+    EXPECT_GE(horloges.size(), 3);
+    EXPECT_GE(cellules.size(), 3);
+    EXPECT_TRUE(deplacee);
+    EXPECT_LE(Dates::Secondes_Entre(fin, heure_deplacement), 2);
+    EXPECT_FALSE(notice_pendant);
+    EXPECT_EQ(sons, 1);
+    EXPECT_EQ(ui::Etat_Message.Tab_Numeros_Objets, QStringList{terminee});
+    EXPECT_NE(Tab_Titre_Enchere.value(ui::Ligne_Numero_Objet(attendue)), QStringLiteral("Ancien titre"));
+    // Counting down again from the full period.
+    EXPECT_GT(Secondes_Avant_Rafraichissement, 590);
+    EXPECT_LT(Secondes_Avant_Rafraichissement, 600);
+}
+
+// A refresh of all writes its pages in lots: the store commits about once a second and at
+// the end, not once a page; and what it wrote reaches the disk within about a second,
+// before a page that is slow to come.
+TEST_F(Refresh, TheRefreshOfAllCommitsInLotsOfASecond) {
+    constexpr int kAnnonces = 12;
+    const QStringList numeros = Inserer_Avec_Pages(kAnnonces);
+    Charger();
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(Page_De(numeros.last()));
+    lente.Delai_Ms = 2500;
+    Winsock::Definir_Delai_Sans_Progres(10000);
+    site.Definir(QString::fromLatin1(kChemin) + numeros.last(), lente);
+
+    int commits = 0;
+    sqlite3_commit_hook(
+        Gestion_BDD::Base().Handle(),
+        [](void* n) {
+            ++*static_cast<int*>(n);
+            return 0;
+        },
+        &commits);
+    // What another connection reads while the last page is awaited.
+    auto autre = Dao::Database::OpenDatabase(base_.Fichier(), Gestion_BDD::Mot_De_Passe_Base);
+    bool stockees_avant_la_derniere = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (stockees_avant_la_derniere || !site.Chemins.contains(kChemin + numeros.last().toLatin1())) return;
+        auto rs = autre->OpenRecordset(
+            QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
+        stockees_avant_la_derniere = rs->Fields(QStringLiteral("n")).Vers_Entier() == kAnnonces - 1;
+    });
+    guet.start(20);
+    QElapsedTimer chrono;
+    chrono.start();
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    const qint64 secondes = chrono.elapsed() / 1000;
+    guet.stop();
+    sqlite3_commit_hook(Gestion_BDD::Base().Handle(), nullptr, nullptr);
+
+    // Every lot, the last one, and the clock's synchronisation afterwards.
+    EXPECT_LE(commits, secondes + 3) << "in " << chrono.elapsed() << " ms";
+    EXPECT_TRUE(stockees_avant_la_derniere);
+    auto rs =
+        autre->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE Titre_Enchere <> 'Ancien titre'"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("n")).Vers_Entier(), kAnnonces)
+        << lignes_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+}
+
+// The store undoes a lot of the refresh of all in its middle (as on a full disk): it says
+// so once, in red, and the pages after it are stored in the next lots. Every row is either
+// refreshed or as it was.
+TEST_F(Refresh, ALotOfTheRefreshOfAllUndoneByTheStoreIsToldAndTheNextLotsAreKept) {
+    const QStringList numeros = Inserer_Avec_Pages(4);
+    Charger();
+    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
+                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
+                       .arg(numeros.at(1)));
+    ui::Raffraichir_Tous_Les_Encheres(false);
+
+    const QString refus =
+        Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    EXPECT_EQ(lignes_.count(refus), 1) << lignes_.join(QLatin1Char('\n')).toStdString();
+    const auto titre = [](const QString& numero) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+    };
+    EXPECT_EQ(titre(numeros.at(1)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(2)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(3)), QStringLiteral("Ancien titre"));
+    EXPECT_TRUE(base_.Diagnostic(QStringLiteral("Debug4.err")).contains(QStringLiteral("database or disk is full")));
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+    for (const QString& numero : numeros)
+        EXPECT_EQ(Tab_Titre_Enchere.value(ui::Ligne_Numero_Objet(numero)), titre(numero)) << numero.toStdString();
 }
 
 // Quitting during a refresh of all: no further request, no reload, the clock stays off.
@@ -348,6 +522,43 @@ TEST_F(Refresh, QuittingDuringRefreshAllStopsWithoutRestartingTheClock) {
     EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(Rafraichissement_Global_En_Cours);
     EXPECT_FALSE(lignes_.contains(QStringLiteral("(2/2) Rafraichissement de l'annonce 110000000102")));
+}
+
+// A quit in the middle of a refresh of all keeps the pages refreshed before it: the lot
+// they are in is committed before the store closes.
+TEST_F(Refresh, AQuitDuringTheRefreshOfAllKeepsThePagesRefreshedBeforeIt) {
+    const QStringList numeros = Inserer_Avec_Pages(3);
+    Charger();
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(Page_De(numeros.last()));
+    lente.Delai_Ms = 400;
+    site.Definir(QString::fromLatin1(kChemin) + numeros.last(), lente);
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&fins](int code) { fins.append(code); });
+    bool prevu = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        if (!prevu && Progression::Label_Progression.startsWith(QStringLiteral("(3/3)"))) {
+            prevu = true;
+            QTimer::singleShot(50, [] { ui::Quitter_Application(); });
+        }
+        suivre();
+    };
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    // The quit ends once the refresh has left the stack.
+    EXPECT_TRUE(QTest::qWaitFor([&fins] { return !fins.isEmpty(); }, 5000));
+    ui::Definir_Terminer_Programme(nullptr);
+    ASSERT_TRUE(prevu);
+    EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
+
+    ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
+    const auto titre = [](const QString& numero) {
+        auto rs = Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+    };
+    EXPECT_NE(titre(numeros.at(0)), QStringLiteral("Ancien titre"));
+    EXPECT_NE(titre(numeros.at(1)), QStringLiteral("Ancien titre"));
+    EXPECT_EQ(titre(numeros.at(2)), QStringLiteral("Ancien titre"));
 }
 
 // An auction that leaves the list while an earlier page is awaited is passed over: the rows
@@ -412,7 +623,8 @@ TEST_F(Refresh, TheBusyWindowStaysWhileRefreshAllRuns) {
 }
 
 // The countdown ends while a yes/no question waits (the question pumps events, so the clock
-// ticks): the refresh runs and ends, and the main window stays disabled until the answer.
+// ticks and the refresh it starts runs): the refresh runs and ends, and the main window
+// stays disabled until the answer.
 TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
     Inserer("110000000101", 1, 1);
     Charger();
@@ -424,8 +636,13 @@ TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWait
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* q = qobject_cast<ui::Form_Message*>(w); q && q->isVisible()) question = q;
-        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0
-        rafraichi = site.Chemins.count(kChemin + "110000000101") == 1 && !Progression::Charge;
+        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0; the refresh follows it
+        rafraichi = QTest::qWaitFor(
+            [this] {
+                return site.Chemins.count(kChemin + "110000000101") == 1 && !Rafraichissement_Global_En_Cours &&
+                       !Progression::Charge;
+            },
+            10000);
         active_apres = fenetre_->isEnabled() || Etat_Application::Enabled;
         question_visible = question && question->isVisible();
         if (question) question->C_NON->click();

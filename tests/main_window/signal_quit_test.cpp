@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -308,6 +309,57 @@ TEST_F(QuitOnSignal, TheRealProgramEndsDuringTheRefreshOfAll) {
     ASSERT_TRUE(Attendre([&] { return Demande(kCheminObjet); }));
     Signaler(SIGHUP);
     EXPECT_EQ(Verifier_Fin_Propre(), QStringList{"Lampe stockée"});
+}
+
+// Killed (SIGKILL, no handler runs) in the middle of a refresh of all, whose pages it writes
+// in lots of about a second: the store is whole, every auction is still there, each either
+// refreshed or as it was, never half of each; the lots committed before the kill are kept.
+TEST_F(QuitOnSignal, TheStoreIsWholeAfterAKillDuringTheRefreshOfAll) {
+    constexpr int kAnnonces = 40;
+    const QByteArray page = Page_Objet();
+    for (int i = 1; i <= kAnnonces; ++i) {
+        const QString numero = QStringLiteral("1100000010%1").arg(i, 2, 10, QLatin1Char('0'));
+        Sql(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                           "Pseudo_Vendeur) VALUES ('%1', 'Lampe stockée', CDate('31/12/2030 12:00:00'), 1, 'ancien')")
+                .arg(numero));
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(QByteArray(page).replace(kNumero.toLatin1(), numero.toLatin1()));
+        r.Delai_Ms = 150;
+        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
+    }
+    // The countdown to the refresh of all runs out two seconds after the start-up.
+    Sql(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 2, Rafraichir_Encheres_Au_Demarrage = 0"));
+    Lancer_Pivex();
+    const auto pages = [&] {
+        return std::count_if(site_.Chemins.cbegin(), site_.Chemins.cend(),
+                             [](const QByteArray& c) { return c.contains("ViewItem&item=1100000010"); });
+    };
+    // Past the first lots: more than two seconds of pages.
+    ASSERT_TRUE(Attendre([&] { return pages() >= 16; }));
+    pivex_.kill();
+    ASSERT_TRUE(pivex_.waitForFinished(10000));
+    const qsizetype demandees = pages();
+
+    auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
+    auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
+    EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
+    int lignes = 0, rafraichies = 0;
+    for (auto rs = base->OpenRecordset(QStringLiteral("SELECT Numero_Objet, Titre_Enchere, Pseudo_Vendeur FROM Enchere"));
+         !rs->Eof(); rs->MoveNext()) {
+        ++lignes;
+        const QString titre = rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+        const QString vendeur = rs->Fields(QStringLiteral("Pseudo_Vendeur")).Vers_Texte();
+        const bool avant = titre == QStringLiteral("Lampe stockée") && vendeur == QStringLiteral("ancien");
+        const bool apres =
+            titre.startsWith(QStringLiteral("Lampe de bureau")) && vendeur == QStringLiteral("lampiste_du_74");
+        EXPECT_TRUE(avant || apres) << rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte().toStdString() << ": "
+                                    << titre.toStdString() << " / " << vendeur.toStdString();
+        if (apres) ++rafraichies;
+    }
+    EXPECT_EQ(lignes, kAnnonces);
+    EXPECT_GE(rafraichies, 1);
+    EXPECT_LE(rafraichies, demandees);
+    std::printf("[ MEASURED ] %d of %lld pages asked for were stored at the kill\n", rafraichies,
+                static_cast<long long>(demandees));
 }
 
 TEST_F(QuitOnSignal, TheRealProgramEndsWhileItTellsAnotherInstanceRuns) {
