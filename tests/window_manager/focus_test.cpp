@@ -151,6 +151,11 @@ struct Cas_Astuce {
     bool zone;
     bool reglages;
 };
+// A case prints as its name, as in the test's name.
+std::string Nom(const Cas_Astuce& c) {
+    return std::string(c.zone ? "Tray" : "NoTray") + (c.reglages ? "AfterSettings" : "FirstWindow");
+}
+void PrintTo(const Cas_Astuce& c, std::ostream* os) { *os << Nom(c); }
 
 class CloseNotice : public Focus, public ::testing::WithParamInterface<Cas_Astuce> {};
 
@@ -169,10 +174,7 @@ TEST_P(CloseNotice, TakesTheKeyboardAndEnterClosesIt) {
 INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice,
                          ::testing::Values(Cas_Astuce{false, false}, Cas_Astuce{false, true}, Cas_Astuce{true, false},
                                            Cas_Astuce{true, true}),
-                         [](const ::testing::TestParamInfo<Cas_Astuce>& info) {
-                             return std::string(info.param.zone ? "Tray" : "NoTray") +
-                                    (info.param.reglages ? "AfterSettings" : "FirstWindow");
-                         });
+                         [](const ::testing::TestParamInfo<Cas_Astuce>& info) { return Nom(info.param); });
 
 // Escape leaves each dialog by its safe answer: the question answers no, the settings window
 // closes as "Annuler" does, the notice as "OK" does.
