@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -107,6 +109,20 @@ void Arreter_Processus(pid_t& pid) {
     pid = 0;
 }
 
+// Whether a process of the group still runs: one that has ended but waits for its parent to
+// collect it (a zombie, which a container's first process may never collect) does not count.
+bool Groupe_Actif(pid_t groupe) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile etat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!etat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid pgrp ...": the name may hold blanks and brackets.
+        const QByteArray ligne = etat.readAll();
+        const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+        if (champs.size() > 2 && champs[0] != "Z" && champs[2].toInt() == groupe) return true;
+    }
+    return false;
+}
+
 // Ends the session's bus with what it started for the window manager (its settings daemon):
 // they share the bus's process group.
 void Arreter_Bus() {
@@ -115,7 +131,7 @@ void Arreter_Bus() {
     kill(-groupe, SIGTERM);
     Arreter_Processus(bus_);
     const QDeadlineTimer limite(5000);
-    while (kill(-groupe, 0) == 0 && !limite.hasExpired()) QThread::msleep(10);
+    while (Groupe_Actif(groupe) && !limite.hasExpired()) QThread::msleep(10);
     kill(-groupe, SIGKILL);
     adresse_bus_.clear();
 }
