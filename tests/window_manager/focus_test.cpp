@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -56,9 +57,17 @@ protected:
         ui::Brancher_Fermeture(f);
         f.show();
         // A window manager that has just started may leave a first window without the
-        // keyboard: the window asks for it then, as a click on it would give it.
-        if (!Attendre_Clavier(f, 2000)) f.activateWindow();
-        ASSERT_TRUE(Attendre_Clavier(f)) << Focus_X();
+        // keyboard. The user then brings it forward from the task bar: a request from the
+        // user, which no window manager turns down, where the window's own request may be
+        // refused (focus-stealing prevention). It is made again until the keyboard comes: a
+        // request made before the manager took the window on goes unheard.
+        const QDeadlineTimer limite(12000);
+        bool clavier = Attendre_Clavier(f, 2000);
+        while (!clavier && !limite.hasExpired()) {
+            Touches_X::Activer(f.winId());
+            clavier = Attendre_Clavier(f, 2000);
+        }
+        ASSERT_TRUE(clavier) << Focus_X() << (Touches_X::Visible(f.winId()) ? "" : "; the window is not mapped");
     }
     void TearDown() override {
         Application_En_Fermeture = false;
@@ -151,6 +160,11 @@ struct Cas_Astuce {
     bool zone;
     bool reglages;
 };
+// A case prints as its name, as in the test's name.
+std::string Nom(const Cas_Astuce& c) {
+    return std::string(c.zone ? "Tray" : "NoTray") + (c.reglages ? "AfterSettings" : "FirstWindow");
+}
+void PrintTo(const Cas_Astuce& c, std::ostream* os) { *os << Nom(c); }
 
 class CloseNotice : public Focus, public ::testing::WithParamInterface<Cas_Astuce> {};
 
@@ -169,10 +183,7 @@ TEST_P(CloseNotice, TakesTheKeyboardAndEnterClosesIt) {
 INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice,
                          ::testing::Values(Cas_Astuce{false, false}, Cas_Astuce{false, true}, Cas_Astuce{true, false},
                                            Cas_Astuce{true, true}),
-                         [](const ::testing::TestParamInfo<Cas_Astuce>& info) {
-                             return std::string(info.param.zone ? "Tray" : "NoTray") +
-                                    (info.param.reglages ? "AfterSettings" : "FirstWindow");
-                         });
+                         [](const ::testing::TestParamInfo<Cas_Astuce>& info) { return Nom(info.param); });
 
 // Escape leaves each dialog by its safe answer: the question answers no, the settings window
 // closes as "Annuler" does, the notice as "OK" does.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main_window/appearance.h"
+#include "support/helper_process.h"
 #include "support/program_state.h"
 #include "window_manager/x_session.h"
 
@@ -52,11 +53,15 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         ui::Preparer_Apparence(app);
-        ::testing::InitGoogleTest(&argc, argv);
-        Etat_Programme::Retenir();
-        ::testing::UnitTest::GetInstance()->listeners().Append(new Etat_Initial_Par_Test);
-        code = RUN_ALL_TESTS();
-        Etat_Programme::Remettre();
+        // Started again by one of its tests as a helper process: the helper only, in its
+        // session.
+        if (!Programme_Auxiliaire::Executer(argc, argv, code)) {
+            ::testing::InitGoogleTest(&argc, argv);
+            Etat_Programme::Retenir();
+            ::testing::UnitTest::GetInstance()->listeners().Append(new Etat_Initial_Par_Test);
+            code = RUN_ALL_TESTS();
+            Etat_Programme::Remettre();
+        }
     }
     Session_X::Arreter();
     return code;

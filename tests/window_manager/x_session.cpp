@@ -1,10 +1,11 @@
 #include "window_manager/x_session.h"
 
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,7 +19,9 @@ namespace Session_X {
 namespace {
 
 pid_t serveur_ = 0;
+pid_t bus_ = 0;
 pid_t gestionnaire_ = 0;
+QByteArray adresse_bus_;
 QString affichage_;
 QString nom_gestionnaire_;
 QString raison_;
@@ -44,28 +47,45 @@ const QList<Gestionnaire_Connu>& Gestionnaires() {
     return liste;
 }
 
-// Starts the program; with `lie`, the program is ended when this test program ends, however
-// it ends (a test killed at its time-out leaves no X server behind).
-pid_t Lancer(const QStringList& arguments, bool lie = false) {
+// The environment of what the session starts: the test program's, with `ajouts` ("NAME=value")
+// in place of the variables of the same names.
+QList<QByteArray> Environnement(const QList<QByteArray>& ajouts) {
+    QList<QByteArray> variables = ajouts;
+    auto nom = [](const QByteArray& v) { return v.left(v.indexOf('=') + 1); };
+    for (char** e = environ; *e; ++e) {
+        const QByteArray v(*e);
+        bool remplacee = false;
+        for (const QByteArray& a : variables) remplacee = remplacee || nom(v) == nom(a);
+        if (!remplacee) variables << v;
+    }
+    return variables;
+}
+
+// Starts the program, with the session's environment and `ajouts` in it. The program is
+// ended when this test program ends, however it ends (a test killed at its time-out leaves no
+// X server behind); with `groupe`, it runs in a process group of its own, which what it starts
+// in turn joins.
+pid_t Lancer(const QStringList& arguments, const QList<QByteArray>& ajouts = {}, bool groupe = false) {
     QList<QByteArray> octets;
     for (const QString& a : arguments) octets << a.toLocal8Bit();
     QList<char*> argv;
     for (QByteArray& a : octets) argv << a.data();
     argv << nullptr;
-    if (lie) {
-        const pid_t parent = getpid();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent) _exit(127);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        return pid > 0 ? pid : 0;
+    QList<QByteArray> variables = Environnement(ajouts);
+    QList<char*> envp;
+    for (QByteArray& v : variables) envp << v.data();
+    envp << nullptr;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (groupe) setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
     }
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
-    return pid;
+    if (pid > 0 && groupe) setpgid(pid, pid);  // also here, before anyone signals the group
+    return pid > 0 ? pid : 0;
 }
 
 // Whether the child has ended (it is then reaped).
@@ -87,6 +107,59 @@ void Arreter_Processus(pid_t& pid) {
         QThread::msleep(10);
     }
     pid = 0;
+}
+
+// Whether a process of the group still runs: one that has ended but waits for its parent to
+// collect it (a zombie, which a container's first process may never collect) does not count.
+bool Groupe_Actif(pid_t groupe) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile etat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!etat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid pgrp ...": the name may hold blanks and brackets.
+        const QByteArray ligne = etat.readAll();
+        const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+        if (champs.size() > 2 && champs[0] != "Z" && champs[2].toInt() == groupe) return true;
+    }
+    return false;
+}
+
+// Ends the session's bus with what it started for the window manager (its settings daemon):
+// they share the bus's process group.
+void Arreter_Bus() {
+    if (bus_ <= 0) return;
+    const pid_t groupe = bus_;
+    kill(-groupe, SIGTERM);
+    Arreter_Processus(bus_);
+    const QDeadlineTimer limite(5000);
+    while (Groupe_Actif(groupe) && !limite.hasExpired()) QThread::msleep(10);
+    kill(-groupe, SIGKILL);
+    adresse_bus_.clear();
+}
+
+// Starts the session's own D-Bus session bus, which the window manager alone is given (xfwm4
+// reads its settings through it). False, with the reason, when it cannot be started.
+bool Demarrer_Bus() {
+    int tube[2];
+    if (pipe(tube) != 0) {
+        raison_ = QStringLiteral("no pipe for the session bus");
+        return false;
+    }
+    bus_ = Lancer({QStringLiteral("dbus-daemon"), QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=%1").arg(tube[1])},
+                  {}, true);
+    close(tube[1]);
+    QByteArray adresse;
+    char c = 0;
+    // Ends when the bus listens, or is gone.
+    while (bus_ && read(tube[0], &c, 1) == 1 && c != '\n') adresse += c;
+    close(tube[0]);
+    if (adresse.isEmpty()) {
+        Arreter_Bus();
+        raison_ = QStringLiteral("the session bus (dbus-daemon, package dbus-daemon) did not start");
+        return false;
+    }
+    adresse_bus_ = adresse;
+    return true;
 }
 
 QString Sortie(const QString& programme, const QStringList& arguments) {
@@ -113,6 +186,11 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
             return false;
         }
     }
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        raison_ = QStringLiteral("dbus-daemon not found, for the window manager's session bus (package %1)")
+                      .arg(QStringLiteral("dbus-daemon"));
+        return false;
+    }
     // Xvfb picks a free display itself and writes its number on the pipe once it listens.
     int tube[2];
     if (pipe(tube) != 0) {
@@ -121,8 +199,7 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
     }
     serveur_ = Lancer(
         {QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]), QStringLiteral("-screen"),
-         QStringLiteral("0"), ecran + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-        true);
+         QStringLiteral("0"), ecran + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     close(tube[1]);
     if (!serveur_) {
         close(tube[0]);
@@ -140,8 +217,18 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
     }
     affichage_ = QLatin1Char(':') + QString::fromLatin1(numero);
     qputenv("DISPLAY", affichage_.toLocal8Bit());
+    // The test program and what it starts use no session bus: none of the desktop's, and none
+    // started on their own (on a display of their own, the D-Bus libraries would otherwise
+    // start one that outlives the tests).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    gestionnaire_ = Lancer(wm.commande, true);
+    if (!Demarrer_Bus()) {
+        Arreter();
+        return false;
+    }
+    // The window manager gets the session's bus, and the desktop's accessibility stays off:
+    // it would start a bus of its own.
+    gestionnaire_ = Lancer(wm.commande, {"DBUS_SESSION_BUS_ADDRESS=" + adresse_bus_, "NO_AT_BRIDGE=1"});
     if (!gestionnaire_) {
         Arreter();
         raison_ = QStringLiteral("%1 cannot be started (package %2)").arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
@@ -182,6 +269,9 @@ bool Demarrer(const QString& ecran, const QString& gestionnaire) {
         raison_ = QStringLiteral("unknown window manager %1").arg(gestionnaire);
         return false;
     }
+    // What the session starts, and what those start, carry the mark; so does what the test
+    // program starts on its own.
+    qputenv(VARIABLE_MARQUE, Marque());
     // Test programs start their screens side by side: a display that another Xvfb was just
     // leaving may be handed out and then refuse the window manager. A new screen is tried
     // then, twice at most; a missing program fails at once.
@@ -194,12 +284,17 @@ bool Demarrer(const QString& ecran, const QString& gestionnaire) {
 
 void Arreter() {
     Arreter_Processus(gestionnaire_);
+    Arreter_Bus();
     Arreter_Processus(serveur_);
     affichage_.clear();
     nom_gestionnaire_.clear();
 }
 
 QString Raison() { return raison_; }
+QByteArray Marque() {
+    static const QByteArray marque = QByteArray::number(getpid());
+    return marque;
+}
 QString Affichage() { return affichage_; }
 QString Gestionnaire() { return nom_gestionnaire_; }
 

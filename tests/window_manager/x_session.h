@@ -4,6 +4,7 @@
 // managing it. Started by the test program's main() before the QApplication, which then
 // runs on the xcb platform there.
 #include <QtGui/qwindowdefs.h>
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -18,12 +19,18 @@
 
 namespace Session_X {
 
-// Starts the server ("1920x1080") and the window manager ("openbox", "icewm" or "xfwm4"),
-// each awaited with a deadline. False, with the reason in Raison(), when either cannot be
-// started.
+// Starts the server ("1920x1080"), a D-Bus session bus and the window manager ("openbox",
+// "icewm" or "xfwm4") with that bus, each awaited with a deadline. The test program itself is
+// given no bus. False, with the reason in Raison(), when one cannot be started.
 bool Demarrer(const QString& ecran, const QString& gestionnaire = QStringLiteral("openbox"));
+// Ends the window manager, then the bus with what it started, then the server.
 void Arreter();
 QString Raison();
+// Everything the session starts, what those start in turn, and what the test program starts
+// once the session is up, carries in its environment the variable VARIABLE_MARQUE set to
+// Marque(), which differs from one test program to the next.
+inline constexpr char VARIABLE_MARQUE[] = "PIVEX_SESSION_X";
+QByteArray Marque();
 // The display the session runs on (":12"); empty when none.
 QString Affichage();
 // The window manager that runs there ("openbox", ...).
