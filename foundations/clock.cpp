@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "foundations/globals.h"
-#include "foundations/sites.h"
-#include "foundations/store/auction_table.h"
 #include "foundations/store/database.h"
 
 namespace {
@@ -91,15 +89,6 @@ void Avancer_Heure_Ebay() {
 }  // namespace Gestion_Date_Heure
 
 namespace Gestion_Application {
-
-Date Heure_Site(qint16 site) {
-    return Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(site));
-}
-
-qint32 Secondes_Restantes(int ligne) {
-    return Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(Heure_Site(Tab_Pays_Site_Ebay.value(ligne)),
-                                                             Tab_Fin_Enchere.value(ligne));
-}
 
 qint32 Convertir_Heures_Minutes_En_Secondes(const QString& heures, const QString& minutes) {
     qint64 h = 0, m = 0;
