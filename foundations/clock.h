@@ -4,25 +4,18 @@
 // Heure_Ebay_Synchro / Heure_Systeme_Synchro, Compteur_Milisecondes) is in globals.h.
 // Only Avancer_Heure_Ebay reaches the store: it writes the synchronisation pair to Config,
 // and a write refused is told in Debug12.err; nothing else here fails or writes a
-// diagnostic file. A site's own time and an auction's seconds left are in time_left.h.
+// diagnostic file. The seconds between two dates, the countdown text, a site's own time and
+// an auction's seconds left are in time_left.h (included here).
 #include <QString>
 #include <QtGlobal>
 
 #include "foundations/date_time.h"
+#include "foundations/time_left.h"
 
 namespace Gestion_Date_Heure {
 
 // "dd/mm/yyyy  hh:mm:ss" (two blanks, 24-hour clock).
 QString Formater_Date_Heure(Date d);
-
-// Whole seconds from `de` to `a`; 0 when `a` is before `de`. A span longer than the
-// 32-bit range gives the largest 32-bit number, never 0 (0 means "ended").
-qint32 Calculer_Secondes_Entre_Dates(Date de, Date a);
-
-// The countdown text: "01j 02h 03m 04s", "05m 00s", "59s"...; "      Terminée" when
-// nothing is left. A rest of exactly 60, 3600 or 86400 stays in the smaller unit
-// (60 gives "60s", 3600 gives "60m 00s").
-QString Formater_Temps_Restant(qint32 secondes);
 
 // Whole seconds of a millisecond count: 0 up to 1000 included, and 0 when the seconds
 // would not fit 16 bits.

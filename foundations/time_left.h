@@ -1,10 +1,25 @@
 #pragma once
-// A site's own time and a running auction's seconds left, read from the eBay clock
-// (Heure_Ebay_Courante, globals.h), the site table and the in-memory running-auction table:
-// nothing here reads or writes the store.
+// The seconds left to an end and their countdown text, a site's own time and a running
+// auction's seconds left, read from the eBay clock (Heure_Ebay_Courante, globals.h), the
+// site table and the in-memory running-auction table: nothing here reads or writes the
+// store.
+#include <QString>
 #include <QtGlobal>
 
 #include "foundations/date_time.h"
+
+namespace Gestion_Date_Heure {
+
+// Whole seconds from `de` to `a`; 0 when `a` is before `de`. A span longer than the
+// 32-bit range gives the largest 32-bit number, never 0 (0 means "ended").
+qint32 Calculer_Secondes_Entre_Dates(Date de, Date a);
+
+// The countdown text: "01j 02h 03m 04s", "05m 00s", "59s"...; "      Terminée" when
+// nothing is left. A rest of exactly 60, 3600 or 86400 stays in the smaller unit
+// (60 gives "60s", 3600 gives "60m 00s").
+QString Formater_Temps_Restant(qint32 secondes);
+
+}  // namespace Gestion_Date_Heure
 
 namespace Gestion_Application {
 
