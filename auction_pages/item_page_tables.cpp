@@ -21,6 +21,8 @@ const char* const Titre_Cache = R"~(<input type="hidden" name="title" value=")~"
 const char* const Titre_Item = R"~(<h1 class="itemTitle">)~";
 const char* const Guillemet = R"~(")~";
 
+// The tables keep one alternative a line, in the order they are tried.
+// clang-format off
 // ---- 1 French -------------------------------------------------------------------------
 Table_Langue Francais() {
     Table_Langue t;
@@ -509,6 +511,7 @@ Table_Langue Italien() {
     t.Texte_Power_Seller = QStringLiteral("Member is a PowerSeller");
     return t;
 }
+// clang-format on
 
 }  // namespace
 

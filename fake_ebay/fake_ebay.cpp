@@ -44,10 +44,12 @@ Reponse Reponse::Page(const QByteArray& corps, int statut) {
 }
 
 QByteArray Page_Heure(const QByteArray& heure) {
+    // clang-format off
     return "<html><head><title>eBay - Heure officielle</title></head><body>\r\n"
            "<table><tr><td><b>eBay France</b><BR><b>" + heure + "</b></td></tr>\r\n"
            "<tr><td><b>eBay Deutschland</b><BR><b>" + heure + "</b></td></tr></table>\r\n"
            "</body></html>\r\n";
+    // clang-format on
 }
 
 QByteArray Reponse_MAJ_Disponible(const QByteArray& adresse) {
@@ -224,7 +226,7 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
                 cible->disconnectFromHost();
             } else if (fin == Reponse::Reinitialiser) {
                 const int descripteur = static_cast<int>(cible->socketDescriptor());
-                struct linger l { 1, 0 };
+                const linger l{1, 0};
                 if (descripteur >= 0) ::setsockopt(descripteur, SOL_SOCKET, SO_LINGER, &l, sizeof(l));
                 cible->abort();
             }

@@ -2,25 +2,20 @@
 // The eBay clock and the small date and time services around it (module
 // Gestion_Date_Heure). The clock's state (Heure_Ebay_Courante, the synchronisation pair
 // Heure_Ebay_Synchro / Heure_Systeme_Synchro, Compteur_Milisecondes) is in globals.h.
-// Nothing here fails or writes a diagnostic file.
+// Only Avancer_Heure_Ebay reaches the store: it writes the synchronisation pair to Config,
+// and a write refused is told in Debug12.err; nothing else here fails or writes a
+// diagnostic file. The seconds between two dates, the countdown text, a site's own time and
+// an auction's seconds left are in time_left.h (included here).
 #include <QString>
 #include <QtGlobal>
 
 #include "foundations/date_time.h"
+#include "foundations/time_left.h"
 
 namespace Gestion_Date_Heure {
 
 // "dd/mm/yyyy  hh:mm:ss" (two blanks, 24-hour clock).
 QString Formater_Date_Heure(Date d);
-
-// Whole seconds from `de` to `a`; 0 when `a` is before `de`. A span longer than the
-// 32-bit range gives the largest 32-bit number, never 0 (0 means "ended").
-qint32 Calculer_Secondes_Entre_Dates(Date de, Date a);
-
-// The countdown text: "01j 02h 03m 04s", "05m 00s", "59s"...; "      Terminée" when
-// nothing is left. A rest of exactly 60, 3600 or 86400 stays in the smaller unit
-// (60 gives "60s", 3600 gives "60m 00s").
-QString Formater_Temps_Restant(qint32 secondes);
 
 // Whole seconds of a millisecond count: 0 up to 1000 included, and 0 when the seconds
 // would not fit 16 bits.
@@ -28,19 +23,13 @@ qint16 Convertir_Millisecondes_En_Secondes(qint32 compteur);
 
 // Ends a synchronisation: adds the measured latency (whole seconds of
 // Compteur_Milisecondes, which goes back to 0) to Heure_Ebay_Courante, takes the pair
-// (Heure_Ebay_Synchro, Heure_Systeme_Synchro = now) and stores it in Config.
+// (Heure_Ebay_Synchro, Heure_Systeme_Synchro = now) and stores it in Config. A write
+// refused leaves the clock in memory set and is told in Debug12.err.
 void Avancer_Heure_Ebay();
 
 }  // namespace Gestion_Date_Heure
 
 namespace Gestion_Application {
-
-// The site's own time: the eBay clock plus the site's hour offset.
-Date Heure_Site(qint16 site);
-// Seconds left of running row `ligne` (Tab_Fin_Enchere, in the site's own time) on its
-// site's clock; 0 once its end has come, and for a row the table does not hold. The
-// countdown, the end of an auction and the colour of its time left all read this.
-qint32 Secondes_Restantes(int ligne);
 
 // hours * 3600 + minutes * 60 from the texts of the hours and minutes boxes; 0 when either
 // is not a whole number (the "HH" / "MM" placeholders, an empty text) or the total does

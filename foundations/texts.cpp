@@ -9,7 +9,9 @@ namespace Gestion_Langues {
 namespace {
 
 // The program's wording, character for character (double blanks and the ellipsis
-// character included). Element i is row i; element 0 is a filler.
+// character included). Element i is row i; element 0 is a filler. Each row stays on its
+// line after its number, however long.
+// clang-format off
 
 // Get_Texte_General, language 1: rows 1 to 88 (element 0 is never a row).
 constexpr std::array<const char16_t*, 89> Textes_General = {
@@ -263,6 +265,7 @@ constexpr std::array<const char16_t*, 26> Textes_Site_Ebay = {
     /* 24 */ u"Cette annonce existe déjà dans la base de données",
     /* 25 */ u"Canada FR",
 };
+// clang-format on
 // Get_Texte_Entete_Grille, language 1: the column headers, padded on the left with blanks
 // so that the headers sit where the columns want them.
 struct Entete {

@@ -20,6 +20,7 @@
 #include "foundations/store/finished_records.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "foundations/time_left.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/bid_outcomes.h"

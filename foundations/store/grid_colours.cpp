@@ -1,8 +1,8 @@
 // The colour rules of a running-auction row (Gestion_Grilles::Colorer_Ligne_Grille_1).
-#include "foundations/clock.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "foundations/time_left.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "foundations/clock.h"
 #include "foundations/diagnostics.h"
 #include "foundations/globals.h"
 #include "foundations/sites.h"
@@ -14,6 +13,7 @@
 #include "foundations/store/database.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
+#include "foundations/time_left.h"
 #include "foundations/window_state.h"
 
 namespace {

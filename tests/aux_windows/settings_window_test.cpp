@@ -46,6 +46,7 @@ TEST_F(SettingsWindow, LoadingShowsTheStoredSettings) {
         const char* heures;
         const char* minutes;
     };
+    // clang-format off
     const Cas cas[] = {
         {5400, true, "01", "30"},
         {90, true, "00", "01"},      // the 30 seconds are dropped
@@ -53,6 +54,7 @@ TEST_F(SettingsWindow, LoadingShowsTheStoredSettings) {
         {86400, true, "HH", "00"},   // 24 hours is not in the list: the text stays
         {-1, false, "HH", "MM"},
     };
+    // clang-format on
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.periode);
         Periode_Rafraichissement = c.periode;

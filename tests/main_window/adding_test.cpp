@@ -83,31 +83,34 @@ TEST_F(Adding, EnterAddsOnlyWhileTheButtonIsEnabled) {
 }
 
 TEST_F(Adding, AddressesRefusedBeforeAnyRequest) {
+    using Ligne_General::Adresse_Incorrecte;
+    using Ligne_General::Site_Ebay_Non_Reconnu;
     const struct {
         const char* adresse;
         int ligne;
     } cas[] = {
-        {"https://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101", 25},
-        {"http://www.ebay.fr", 25},
-        {"#http://www.ebay.fr/itm/1", 25},
-        {"ebay.fr/itm/1", 25},
-        {"http://www.example.com/itm/1", 28},
-        {"http://www.ebay.com.hk/itm/1", 28},
+        {"https://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101", Adresse_Incorrecte},
+        {"http://www.ebay.fr", Adresse_Incorrecte},
+        {"#http://www.ebay.fr/itm/1", Adresse_Incorrecte},
+        {"ebay.fr/itm/1", Adresse_Incorrecte},
+        {"http://www.example.com/itm/1", Site_Ebay_Non_Reconnu},
+        {"http://www.ebay.com.hk/itm/1", Site_Ebay_Non_Reconnu},
         // The scheme may be in capitals, the host may not.
-        {"HTTP://WWW.EBAY.FR/itm/1", 28},
+        {"HTTP://WWW.EBAY.FR/itm/1", Site_Ebay_Non_Reconnu},
         // Line breaks, tabs and blanks inside would reach the request as they stand.
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 HTTP/1.0\r\nHost: evil", 25},
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\r\nX-A: b", 25},
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\tx", 25},
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000 0000101", 25},
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000\u00a00000101", 25},
-        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 #fin", 25},
-        {"http://www.ebay.fr\r\n/itm/1", 25},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 HTTP/1.0\r\nHost: evil",
+         Adresse_Incorrecte},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\r\nX-A: b", Adresse_Incorrecte},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101\tx", Adresse_Incorrecte},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000 0000101", Adresse_Incorrecte},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=11000\u00a00000101", Adresse_Incorrecte},
+        {"http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101 #fin", Adresse_Incorrecte},
+        {"http://www.ebay.fr\r\n/itm/1", Adresse_Incorrecte},
     };
     for (const auto& c : cas) {
         Saisir(QString::fromUtf8(c.adresse));
         ui::Photo_Ajouter_Click();
-        const QString attendu = Gestion_Langues::Get_Texte_General(1, c.ligne);
+        const QString attendu = Gestion_Langues::Texte_General(c.ligne);
         EXPECT_EQ(Progression::Label_Progression, attendu) << c.adresse;
         EXPECT_EQ(Progression::Label_Progression_Couleur, 255) << c.adresse;
         EXPECT_TRUE(Progression::Autoriser_Fermeture) << c.adresse;

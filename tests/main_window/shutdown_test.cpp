@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -146,6 +147,10 @@ TEST_F(Shutdown, AModalBoxDoesNotHoldTheEndBack) {
         fins.clear();
         bool echeance = false;
         int reponse = -1;
+        // From the quit to the box's end, on the monotonic clock: within the second the
+        // program promises; the box's own deadline is only the wait's safety net.
+        std::chrono::steady_clock::time_point quitte;
+        std::chrono::steady_clock::duration duree{};
         // A handler of the program's main loop.
         QEventLoop principale;
         QTimer::singleShot(0, [&] {
@@ -156,17 +161,27 @@ TEST_F(Shutdown, AModalBoxDoesNotHoldTheEndBack) {
                 boite.done(QMessageBox::Yes);
             });
             if (avant) {
-                QTimer::singleShot(0, [] { ui::Application::Instance().mPopQuitter->trigger(); });
+                QTimer::singleShot(0, [&] {
+                    quitte = std::chrono::steady_clock::now();
+                    ui::Application::Instance().mPopQuitter->trigger();
+                });
             } else {
-                QTimer::singleShot(0, [] { ui::Quitter_Application(); });
+                QTimer::singleShot(0, [&] {
+                    quitte = std::chrono::steady_clock::now();
+                    ui::Quitter_Application();
+                });
                 EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([] { return false; }));
             }
             reponse = boite.exec();
+            duree = std::chrono::steady_clock::now() - quitte;
             principale.quit();
         });
         principale.exec();
         EXPECT_NE(reponse, QMessageBox::Yes);
         EXPECT_FALSE(echeance);
+        EXPECT_LE(duree, std::chrono::seconds(1))
+            << "the box ended " << std::chrono::duration_cast<std::chrono::milliseconds>(duree).count()
+            << " ms after the quit";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !fins.isEmpty(); }, 5000));
         EXPECT_EQ(fins, QList<int>{0});
         ui::Brancher_Fermeture(ui::Application::Instance());
@@ -288,8 +303,14 @@ TEST_P(SessionSignals, QuitThroughTheQuittingProcedureOnce) {
         return sortie.contains(mot);
     };
     ASSERT_TRUE(attendre("PRET\n")) << sortie.toStdString();
+    // The program ends within a second of the signal, on the monotonic clock; the wait's
+    // own deadline is only its safety net.
+    const auto envoi = std::chrono::steady_clock::now();
     ASSERT_EQ(::kill(aide.processId(), c.premier), 0);
     ASSERT_TRUE(attendre("TERMINER")) << sortie.toStdString();
+    const auto duree = std::chrono::steady_clock::now() - envoi;
+    EXPECT_LE(duree, std::chrono::seconds(1))
+        << "ended " << std::chrono::duration_cast<std::chrono::milliseconds>(duree).count() << " ms after the signal";
     ASSERT_EQ(::kill(aide.processId(), c.second), 0);
     aide.write("\n");
     aide.closeWriteChannel();

@@ -1,4 +1,4 @@
-// A session's end signal (SIGTERM, SIGHUP) ends Pivex at once whatever it is doing: the
+// A session's end signal (SIGTERM, SIGHUP) ends Pivex within a second whatever it is doing: the
 // process ends with code 0, its single-instance lock released, its store whole, no
 // diagnostic file written. The real program (build/bin/pivex) is signalled in the states it
 // reaches by itself against the fake site (start-up, refresh of all, a box at start); the
@@ -8,7 +8,6 @@
 // runtime folder (the lock's) of its own.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -19,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -48,6 +49,9 @@ const QByteArray kCheminObjet = "/itm/ws/eBayISAPI.dll?ViewItem&item=11000000010
 const QByteArray kCheminPhoto = "/fr/110000000101_1.jpg";  // the picture the item page names
 const QByteArray kCheminMaj = "/Pivex_1_12.zip";
 const QByteArray kAdresseMaj = "http://maj.pivex.example/Pivex_1_12.zip";
+
+// The end a session's signal brings, from the signal to the process's exit.
+constexpr std::chrono::milliseconds kFinPromise{1000};
 
 constexpr char kVariableDossier[] = "PIVEX_ESSAI_DOSSIER";
 constexpr char kVariableAction[] = "PIVEX_ESSAI_ACTION";
@@ -222,25 +226,31 @@ protected:
         return sortie_.contains(mot + '\n');
     }
 
-    // Sends the signal and waits for the end: the bound only a hang misses; the time taken
-    // is printed.
+    // Sends the signal and waits for the end, which the program promises within a second
+    // (README): the time from the signal to the process's exit, on the monotonic clock,
+    // fails past that bound. The wait's own deadline is only its safety net.
     void Signaler(int signal) {
+        using Horloge = std::chrono::steady_clock;
         QEventLoop boucle;
-        QElapsedTimer chrono;
-        qint64 ms = -1;
+        Horloge::time_point envoi;
+        std::optional<Horloge::duration> duree;
         QObject::connect(&pivex_, &QProcess::finished, &boucle, [&] {
-            ms = chrono.elapsed();
+            duree = Horloge::now() - envoi;
             boucle.quit();
         });
         QTimer::singleShot(20000, &boucle, &QEventLoop::quit);
-        chrono.start();
+        envoi = Horloge::now();
         ASSERT_EQ(::kill(static_cast<pid_t>(pivex_.processId()), signal), 0);
         if (pivex_.state() != QProcess::NotRunning) boucle.exec();
-        ASSERT_GE(ms, 0) << "still running " << chrono.elapsed() << " ms after the signal";
+        const auto ms = [](Horloge::duration d) {
+            return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+        };
+        ASSERT_TRUE(duree) << "still running " << ms(Horloge::now() - envoi) << " ms after the signal";
         std::printf("[ MEASURED ] %s: ended %lld ms after %s\n",
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), static_cast<long long>(ms),
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), ms(*duree),
                     signal == SIGHUP ? "SIGHUP" : "SIGTERM");
-        RecordProperty("milliseconds_to_end", static_cast<int>(ms));
+        EXPECT_LE(*duree, kFinPromise) << "ended " << ms(*duree) << " ms after the signal";
+        RecordProperty("milliseconds_to_end", static_cast<int>(ms(*duree)));
     }
 
     // Code 0, the lock free for a new instance, the store readable and whole, no diagnostic.

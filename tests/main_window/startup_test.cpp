@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
 #include "aux_windows/startup_window.h"
@@ -274,16 +276,24 @@ TEST_F(StartUp, AFailureStopsTheStartUpWithItsText) {
 }
 
 TEST_F(StartUp, ClosingTheStartUpWindowDuringAWaitStopsEverything) {
+    // The probe's page is held back far longer than the second the close may take.
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html>accueil</html>");
-    lente.Delai_Ms = 400;
+    lente.Delai_Ms = 5000;
     site_.Definir(QStringLiteral("/"), lente);
     bool vue_pendant_l_attente = false;
+    std::chrono::steady_clock::time_point fermeture;
     QTimer::singleShot(100, [&] {
         vue_pendant_l_attente = ui::Demarrage::Charge();
+        fermeture = std::chrono::steady_clock::now();
         ui::Demarrage::Instance().Photo_Fermer_Click();
     });
     ui::Form_Load();
+    // From the close to the start-up's end, on the monotonic clock: within a second.
+    const auto duree = std::chrono::steady_clock::now() - fermeture;
     EXPECT_TRUE(vue_pendant_l_attente);
+    EXPECT_LE(duree, std::chrono::seconds(1))
+        << "the start-up ended " << std::chrono::duration_cast<std::chrono::milliseconds>(duree).count()
+        << " ms after the close";
     EXPECT_TRUE(Arret_Demarrage_Demande);
     EXPECT_EQ(fins_, QList<int>{0});  // the close picture ends the program
     // The start-up leaves at once: nothing more written, no start-up window brought back.

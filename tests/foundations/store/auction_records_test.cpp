@@ -123,6 +123,7 @@ TEST_F(AuctionRecords, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
 
 TEST_F(AuctionRecords, AddFlagRules) {
     struct Cas { double prix; qint16 prix_max, chaque, fin, motors; int a_prix_max, a_chaque, a_fin, a_motors; };
+    // clang-format off
     const Cas cas[] = {
         {0, 1, 1, 1, 1, 1, -1, 1, 1},        // no new-bid warning before a price
         {12.5, 1, 1, 1, 1, 1, 1, 1, 1},
@@ -130,6 +131,7 @@ TEST_F(AuctionRecords, AddFlagRules) {
         {12.5, 0, 0, 0, 0, -1, -1, -1, -1},  // never 0
         {12.5, -1, -1, -1, -1, -1, -1, -1, -1},  // "no" as a row read back holds it
     };
+    // clang-format on
     int i = 1;
     for (const Cas& c : cas) {
         Nouvelle n;
