@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "aux_windows/update_question.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
+#include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/adding.h"
 #include "main_window/application_window.h"
@@ -218,6 +221,48 @@ TEST_F(Stacking, TheYesNoBoxStaysAboveTheClickedMainWindow) {
     boite.Afficher_Message(QStringLiteral("Voulez-vous supprimer cette annonce ?"));
     EXPECT_TRUE(Reste_Devant_Apres_Clic(boite));
     ui::Application::Instance().setEnabled(true);
+}
+
+// A refresh of all that starts while a deletion's question is open (the clock ticks on during
+// the question) shows its busy window after it: the question stays in front of the busy window,
+// and a click of the real pointer on its "OUI" answers it.
+TEST_F(Stacking, AnOpenQuestionStaysAboveTheBusyWindowShownAfterIt) {
+    ui::Brancher_Progression();
+    bool devant = false, recu = false;
+    std::string pile;
+    QTimer::singleShot(0, [&] {
+        ui::Form_Message* boite = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<ui::Form_Message*>(w); b && b->isVisible()) boite = b;
+        ASSERT_NE(boite, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([boite] { return Touches_X::Pile().contains(boite->winId()); }, 10000));
+        // The busy window as the refresh of all shows it.
+        ::Progression::Show();
+        ::Progression::Caption = Gestion_Langues::Texte_General(Ligne_General::Rafraichissement_Ensemble);
+        ::Progression::Sur_Changement();
+        ui::Progression& p = ui::Progression::Instance();
+        if (QTest::qWaitFor([&p] { return Touches_X::Pile().contains(p.winId()); }, 10000) &&
+            Touches_X::Attendre_Gestionnaire()) {
+            devant = QTest::qWaitFor(
+                [&] {
+                    const QList<WId> ordre = Touches_X::Pile();
+                    return ordre.indexOf(boite->winId()) > ordre.indexOf(p.winId());
+                },
+                5000);
+        }
+        pile = Decrire_Pile(Touches_X::Pile());
+        // "OUI" where the X server has the box, wherever the window manager moved it.
+        const QPoint oui = boite->C_Oui->mapTo(boite, boite->C_Oui->rect().center()) * boite->devicePixelRatio();
+        const bool envoye = Touches_X::Cliquer(Touches_X::Origine(boite->winId()) + oui);
+        recu = envoye && QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000);
+        // A box left unanswered ends the wait rather than hang the test.
+        if (!recu) Application_En_Fermeture = true;
+    });
+    const qint16 reponse = ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+    Application_En_Fermeture = false;
+    EXPECT_TRUE(devant) << "the busy window covers the question; stack from the top:" << pile;
+    EXPECT_TRUE(recu) << "the click on OUI did not reach the question";
+    EXPECT_EQ(reponse, 1);
 }
 
 }  // namespace
