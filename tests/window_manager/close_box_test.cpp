@@ -40,9 +40,8 @@ namespace {
 // The frame's extents (left, right, top, bottom) that the window manager gives the window.
 QList<int> Marges(WId fenetre) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QStringLiteral("0x") + QString::number(fenetre, 16),
-                 QStringLiteral("_NET_FRAME_EXTENTS")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QStringLiteral("0x") + QString::number(fenetre, 16),
+                                          QStringLiteral("_NET_FRAME_EXTENTS")});
     QList<int> n;
     if (!xprop.waitForFinished(10000)) return n;
     static const QRegularExpression nombre(QStringLiteral("\\d+"));
@@ -100,8 +99,8 @@ TEST_F(CloseBoxWithTray, HidesTheWindowWithTheNoticeWhileItIsWanted) {
     for (const bool notice : {true, true, false}) {
         SCOPED_TRACE(notice ? "notice wanted" : "notice not wanted");
         Option_Confirmer_Reduire = notice;
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return Touches_X::Visible(f.winId()) && Session_X::Cadre(f.winId()).isValid(); },
-                                    10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&f] { return Touches_X::Visible(f.winId()) && Session_X::Cadre(f.winId()).isValid(); }, 10000));
         const QPoint bouton = Case_De_Fermeture(f.winId());
         ASSERT_FALSE(bouton.isNull());
         ASSERT_TRUE(Touches_X::Cliquer(bouton));
@@ -175,7 +174,8 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             if (pivex_.state() == QProcess::NotRunning) return true;
-            principale = Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Pivex ") + Version_Application);
+            principale =
+                Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Pivex ") + Version_Application);
             return principale && Touches_X::Visible(principale) && Session_X::Cadre(principale).isValid() &&
                    !Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Démarrage de Pivex"));
         },

@@ -166,8 +166,7 @@ TEST_P(CloseNotice, TakesTheKeyboardAndEnterClosesIt) {
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000)) << Focus_X();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice,
-                         ::testing::Values(Cas_Astuce{true, false}, Cas_Astuce{true, true}),
+INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice, ::testing::Values(Cas_Astuce{true, false}, Cas_Astuce{true, true}),
                          [](const ::testing::TestParamInfo<Cas_Astuce>& info) {
                              return std::string(info.param.zone ? "Tray" : "NoTray") +
                                     (info.param.reglages ? "AfterSettings" : "FirstWindow");

@@ -70,7 +70,7 @@ const QString kAdresseLampe = QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAP
 const QString kAdresseRefusee = QStringLiteral("http://www.example.com/itm/1");
 
 // The main window shown with the keyboard, its add wired, the fake site behind every host.
-class Clavier : public Test_Reseau {
+class KeyboardStays : public Test_Reseau {
 protected:
     void SetUp() override {
         EXIGER_SESSION_X();
@@ -128,7 +128,7 @@ protected:
 
     // A point of the main window's client area beside `boite`, well under its title bar; a
     // null point when there is no room.
-    static QPoint Beside(QWidget& boite) {
+    static QPoint A_Cote(QWidget& boite) {
         ui::Application& f = ui::Application::Instance();
         QPoint clic;
         const bool place = QTest::qWaitFor(
@@ -153,7 +153,7 @@ struct Cas_Ajout {
 
 void PrintTo(const Cas_Ajout& c, std::ostream* os) { *os << c.nom; }
 
-class AfterAnAdd : public Clavier, public ::testing::WithParamInterface<Cas_Ajout> {};
+class AfterAnAdd : public KeyboardStays, public ::testing::WithParamInterface<Cas_Ajout> {};
 
 // The address pasted into the box and sent with Enter; once the add is over (its busy window
 // closed), the box has the keyboard again: the next address is pasted and sent at once.
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Adds, AfterAnAdd,
 // A click on the main window while a deletion's question waits: the window manager activates
 // the greyed main window, which hands the activation back to the question; Escape then answers
 // no there. The question closed, the address box that had the keyboard before has it again.
-TEST_F(Clavier, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
+TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
     ui::Application& f = ui::Application::Instance();
     ASSERT_TRUE(Touches_X::Cliquer(Centre_X(*f.T_Adresse)));
     ASSERT_TRUE(QTest::qWaitFor([&f] { return QApplication::focusWidget() == f.T_Adresse; }, 5000)) << Focus_X();
@@ -205,13 +205,14 @@ TEST_F(Clavier, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
         ui::Form_Message* boite = Question_Affichee();
         ASSERT_NE(boite, nullptr);
         if (!Attendre_Clavier(*boite)) ADD_FAILURE() << "the question never had the keyboard; " << Focus_X();
-        const QPoint clic = Beside(*boite);
+        const QPoint clic = A_Cote(*boite);
         f.installEventFilter(&activations);
-        if (Touches_X::Cliquer(clic) && QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000))
+        if (Touches_X::Cliquer(clic) && QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000)) {
             repris = QTest::qWaitFor(
                 [boite] { return boite->isActiveWindow() && Touches_X::Focus_Dans(boite->winId()); }, 5000);
-        else
+        } else {
             ADD_FAILURE() << "the click did not activate the main window; " << Focus_X();
+        }
         f.removeEventFilter(&activations);
         ou = Focus_X();
         Touches_X::Taper(Qt::Key_Escape);
@@ -227,12 +228,12 @@ TEST_F(Clavier, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
 }
 
 // The update question takes the activation back the same way: Escape answers "Non" there.
-TEST_F(Clavier, AClickOnTheMainWindowLeavesTheKeyboardWithTheUpdateQuestion) {
+TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheUpdateQuestion) {
     ui::Application& f = ui::Application::Instance();
     ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
     q.show();
     ASSERT_TRUE(Attendre_Clavier(q)) << Focus_X();
-    const QPoint clic = Beside(q);
+    const QPoint clic = A_Cote(q);
     Activations activations;
     f.installEventFilter(&activations);
     ASSERT_TRUE(Touches_X::Cliquer(clic));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSystemTrayIcon>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
