@@ -50,8 +50,8 @@ QList<int> Marges(WId fenetre) {
     return n;
 }
 
-// Where the close box of the window's title bar is: openbox's title bar ends with it, a
-// square button as high as the bar's inside, at the bar's right end.
+// Where the close box of the window's title bar is: openbox's and xfwm4's title bars end with
+// it, a square button as high as the bar's inside, at the bar's right end.
 QPoint Case_De_Fermeture(WId fenetre) {
     const QRect cadre = Session_X::Cadre(fenetre);
     const QList<int> marges = Marges(fenetre);
@@ -141,6 +141,12 @@ protected:
 
     QString Base() const { return programme_.filePath(QStringLiteral("Pivex.pvx")); }
     QString Verrou() const { return execution_.filePath(QStringLiteral("Appli_Pivex.lock")); }
+    QString Sortie() const { return execution_.filePath(QStringLiteral("sortie.txt")); }
+    // What the program wrote, for a message.
+    std::string Ecrit() const {
+        QFile f(Sortie());
+        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
+    }
 
     // The real program, from a folder of its own (it finds its database beside itself), on the
     // session's screen, every host sent to the fake site.
@@ -155,6 +161,9 @@ protected:
         env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
         env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
         pivex_.setProcessEnvironment(env);
+        // What it writes goes to a file: a pipe left unread would fill and stop it.
+        pivex_.setProcessChannelMode(QProcess::MergedChannels);
+        pivex_.setStandardOutputFile(Sortie());
         pivex_.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
         pivex_.start(executable, {});
         ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
@@ -180,8 +189,8 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
                    !Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Démarrage de Pivex"));
         },
         60000))
-        << Fenetres().toStdString() << pivex_.readAllStandardError().toStdString();
-    ASSERT_NE(pivex_.state(), QProcess::NotRunning) << pivex_.readAllStandardError().toStdString();
+        << Fenetres().toStdString() << Ecrit();
+    ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
     const QPoint bouton = Case_De_Fermeture(principale);
     ASSERT_FALSE(bouton.isNull());
     ASSERT_TRUE(Touches_X::Cliquer(bouton));
@@ -196,7 +205,7 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
                       << (Touches_X::Visible(principale) ? "shown" : "not shown");
     EXPECT_FALSE(astuce) << "a notice points at a tray icon that is not there";
     EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(pivex_.exitCode(), 0) << pivex_.readAllStandardError().toStdString();
+    EXPECT_EQ(pivex_.exitCode(), 0) << Ecrit();
 
     const int fd = ::open(QFile::encodeName(Verrou()).constData(), O_RDWR | O_CLOEXEC);
     EXPECT_GE(fd, 0) << "the program never took its lock";

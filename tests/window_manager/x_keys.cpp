@@ -89,6 +89,27 @@ bool Appuyer(const QPoint& ecran, unsigned int bouton, int fois) {
     return true;
 }
 
+// A list of windows that the window manager keeps on the root window (_NET_CLIENT_LIST...).
+QList<WId> Liste_Racine(const char* nom) {
+    QList<WId> liste;
+    Affichage d = Ouvrir();
+    if (!d) return liste;
+    const Atom propriete = XInternAtom(d.get(), nom, True);
+    if (propriete == None) return liste;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), propriete, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &n, &reste, &donnees) == Success &&
+        donnees && format == 32) {
+        const auto* fenetres = reinterpret_cast<const unsigned long*>(donnees);
+        for (unsigned long i = 0; i < n; ++i) liste << fenetres[i];
+    }
+    if (donnees) XFree(donnees);
+    return liste;
+}
+
 }  // namespace
 
 bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
@@ -185,25 +206,7 @@ bool Cliquer(const QPoint& ecran) { return Appuyer(ecran, Button1, 1); }
 
 bool Molette(const QPoint& ecran, int crans) { return Appuyer(ecran, crans > 0 ? Button5 : Button4, std::abs(crans)); }
 
-QList<WId> Pile() {
-    QList<WId> pile;
-    Affichage d = Ouvrir();
-    if (!d) return pile;
-    const Atom liste = XInternAtom(d.get(), "_NET_CLIENT_LIST_STACKING", True);
-    if (liste == None) return pile;
-    Atom type = None;
-    int format = 0;
-    unsigned long n = 0, reste = 0;
-    unsigned char* donnees = nullptr;
-    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), liste, 0, 4096, False, XA_WINDOW, &type, &format, &n,
-                           &reste, &donnees) == Success &&
-        donnees && format == 32) {
-        const auto* fenetres = reinterpret_cast<const unsigned long*>(donnees);
-        for (unsigned long i = 0; i < n; ++i) pile << fenetres[i];
-    }
-    if (donnees) XFree(donnees);
-    return pile;
-}
+QList<WId> Pile() { return Liste_Racine("_NET_CLIENT_LIST_STACKING"); }
 
 bool Attendre_Gestionnaire(int delai_ms) {
     Affichage d = Ouvrir();
@@ -253,7 +256,8 @@ WId Fenetre_Du_Processus(qint64 pid, const QString& titre) {
         if (donnees) XFree(donnees);
         return octets;
     };
-    for (const WId w : Pile()) {
+    // The managed windows in any order: not every manager keeps the stacking list at all times.
+    for (const WId w : Liste_Racine("_NET_CLIENT_LIST")) {
         const QByteArray p = propriete(w, atome_pid, XA_CARDINAL);
         if (p.size() < qsizetype(sizeof(long)) || *reinterpret_cast<const long*>(p.constData()) != pid) continue;
         if (QString::fromUtf8(propriete(w, atome_nom, utf8)) == titre) return w;

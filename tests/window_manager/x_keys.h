@@ -56,7 +56,7 @@ QList<WId> Pile();
 bool Attendre_Gestionnaire(int delai_ms = 10000);
 
 // The top-level window titled `titre` that the process `pid` shows and the window manager
-// manages (_NET_CLIENT_LIST_STACKING, _NET_WM_PID, _NET_WM_NAME); 0 when there is none.
+// manages (_NET_CLIENT_LIST, _NET_WM_PID, _NET_WM_NAME); 0 when there is none.
 WId Fenetre_Du_Processus(qint64 pid, const QString& titre);
 
 // A window for a message: its id, name and class, and those of its top-level ancestor.
