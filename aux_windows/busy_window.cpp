@@ -1,5 +1,6 @@
 #include "aux_windows/busy_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPalette>
 #include <QShowEvent>
@@ -7,6 +8,8 @@
 #include "auction_pages/hosts.h"
 #include "aux_windows/window_placement.h"
 #include "aux_windows/single_window.h"
+#include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
 #include "foundations/window_state.h"
 #include "resources/image_lists.h"
@@ -125,6 +128,14 @@ void Progression::Afficher_Etat() {
             else
                 Centrer_Sur_Ecran(*this);
         }
+        // A question that waits (the clock's refresh of all started during it) stays in front
+        // of the busy window, so that its buttons take the user's clicks, and keeps the keyboard
+        // while the user works in the program.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((qobject_cast<Form_Message*>(w) || qobject_cast<Form_MAJ_Disponible*>(w)) && w->isVisible()) {
+                w->raise();
+                if (QApplication::activeWindow()) w->activateWindow();
+            }
     } else if (!::Progression::Visible && isVisible())
         hide();
 }

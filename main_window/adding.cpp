@@ -24,11 +24,13 @@ namespace {
 
 using Gestion_Langues::Texte_General;
 
+// The main window enabled and active again, the keyboard in the address box, where the
+// next address is pasted.
 void Rendre_Fenetre_Principale() {
     Etat_Application::Definir_Enabled(true);
     Application& fenetre = Application::Instance();
     fenetre.activateWindow();
-    fenetre.setFocus();
+    fenetre.T_Adresse->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -65,6 +67,9 @@ void Photo_Ajouter_Click() {
     if (Adresse_Requete.isEmpty()) {
         Vider_T_Adresse();
     } else {
+        // The address box, where the address was typed, has the keyboard when the window is
+        // enabled again (a busy window closed by the user after a failure).
+        if (Application::Charge()) Application::Instance().T_Adresse->setFocus(Qt::OtherFocusReason);
         Etat_Application::Definir_Enabled(false);
         ::Progression::Show();
 

@@ -1,6 +1,7 @@
 #include "main_window/application_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
+#include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
 #include "foundations/clock.h"
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
@@ -584,7 +587,15 @@ void Application::Actualiser() {
         T_Statut->setTextCursor(curseur);
         T_Statut->ensureCursorVisible();
     }
-    if (isEnabled() != Etat_Application::Enabled) setEnabled(Etat_Application::Enabled);
+    if (isEnabled() != Etat_Application::Enabled) {
+        if (!Etat_Application::Enabled) {
+            QWidget* focus = focusWidget();
+            focus_garde_ = focus != this ? focus : nullptr;
+        }
+        setEnabled(Etat_Application::Enabled);
+        if (Etat_Application::Enabled && focus_garde_ && focus_garde_->isEnabled() && focus_garde_->isVisible())
+            focus_garde_->setFocus(Qt::OtherFocusReason);
+    }
     if (Label_Encheres_En_Cours->text() != Etat_Application::Label_Encheres_En_Cours) {
         Label_Encheres_En_Cours->setText(Etat_Application::Label_Encheres_En_Cours);
         Onglets_Appli->Titre(0, Etat_Application::Label_Encheres_En_Cours);
@@ -621,6 +632,24 @@ void Application::Ajuster_Et_Centrer() {
 void Application::resizeEvent(QResizeEvent* event) {
     Defilement->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+void Application::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // The box that waits: a modal dialog, else a question, else the update question.
+    QWidget* boite = QApplication::activeModalWidget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!boite && qobject_cast<Form_Message*>(w) && w->isVisible()) boite = w;
+    if (!boite && Form_MAJ_Disponible::Charge() && Form_MAJ_Disponible::Instance().isVisible())
+        boite = &Form_MAJ_Disponible::Instance();
+    if (!boite || boite == this) return;
+    // From the event loop, once this activation is over.
+    QTimer::singleShot(0, boite, [boite] {
+        if (!boite->isVisible()) return;
+        boite->raise();
+        boite->activateWindow();
+    });
 }
 
 void Application::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 // it (the widgets go; the state in the core and in the areas' namespaces stays), the next
 // Instance() rebuilds it from the layout.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -207,7 +208,9 @@ public:
     QAction* mPopQuitter;
 
     // Brings the controls in step with the core's fields of the window (address box,
-    // status log, Enabled, list captions). Runs on every change of those fields.
+    // status log, Enabled, list captions). Runs on every change of those fields. Disabling
+    // the window takes the keyboard from its controls: the control that had it gets it back
+    // when the window is enabled again.
     void Actualiser();
 
 Q_SIGNALS:
@@ -220,6 +223,10 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Activated while a box of its waits for the user (a modal dialog, a question, the update
+    // question), as a click on it makes the window manager do: the box takes the activation
+    // and the keyboard back.
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit Application(QWidget* parent = nullptr);
@@ -229,6 +236,7 @@ private:
 
     bool actualisation_ = false;
     QString statut_affiche_;
+    QPointer<QWidget> focus_garde_;  // the control that had the keyboard when the window was disabled
 };
 
 }  // namespace ui

@@ -36,11 +36,9 @@ namespace {
 
 using Gestion_Langues::Texte_General;
 
-void Donner_Focus_Fenetre_Principale() {
-    Application& fenetre = Application::Instance();
-    fenetre.activateWindow();
-    fenetre.setFocus();
-}
+// The main window active again; its control that had the keyboard before the question has it
+// back (the window, enabled again, gave it back).
+void Donner_Focus_Fenetre_Principale() { Application::Instance().activateWindow(); }
 
 void Desactiver_Boutons_Liste_Terminee() {
     Desactiver_Photo_Supprimer_2();

@@ -79,25 +79,6 @@ void Decharger_Quand_Pile_Libre() {
     QTimer::singleShot(delai, [] { Decharger_Quand_Pile_Libre(); });
 }
 
-// Without a tray the close box only minimises the main window: when the user brings it
-// back from the taskbar, it is shown again, with the busy window when one is loaded.
-class Suivi_Restauration : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && !Application_En_Fermeture) {
-            auto* fenetre = static_cast<QWidget*>(objet);
-            if (fenetre->isVisible() && !fenetre->isMinimized()) {
-                Fenetre_Principale_Affichee = true;
-                if (::Progression::Progression_Affichee && !::Progression::Visible) ::Progression::Show();
-            }
-        }
-        return false;
-    }
-};
-
 // The two ends of the socket pair through which a caught signal reaches the event loop.
 int Signaux_Lecture = -1;
 int Signaux_Ecriture = -1;
@@ -184,21 +165,19 @@ void Form_QueryUnload(QCloseEvent* event) {
     // that close goes through; any other is the user's close box.
     if (Application_En_Fermeture) return;
     event->ignore();
-    Application& fenetre = Application::Instance();
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        fenetre.hide();
-        // The busy window goes to the tray with the window it belongs to, as the tray icon
-        // sends both there, and comes back with it in front: left alone on the screen, it
-        // would stand under the main window once that one came back (openbox forgets whose
-        // window it is while the main window is away).
-        if (::Progression::Progression_Affichee) ::Progression::Hide();
-    } else {
-        // The close box is the shown window's: a minimised state that Qt kept when the window
-        // manager brought the window back from the task bar without telling it (openbox,
-        // xfwm4) is stale, and would make this minimising do nothing.
-        if (fenetre.isMinimized()) fenetre.setWindowState(fenetre.windowState() & ~Qt::WindowMinimized);
-        fenetre.showMinimized();
+    // Without a notification area there is no icon to quit from: the close box quits, as the
+    // tray's "Quitter" does, and no notice points at an icon that is not there.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        Quitter_Application();
+        return;
     }
+    Application& fenetre = Application::Instance();
+    fenetre.hide();
+    // The busy window goes to the tray with the window it belongs to, as the tray icon sends
+    // both there, and comes back with it in front: left alone on the screen, it would stand
+    // under the main window once that one came back (openbox forgets whose window it is while
+    // the main window is away).
+    if (::Progression::Progression_Affichee) ::Progression::Hide();
     Fenetre_Principale_Affichee = false;
     // The notice comes once the main window has gone, not before: the main window has the
     // keyboard, and a window manager that sees it go after the notice came (xfwm4) takes the
@@ -233,7 +212,6 @@ void Brancher_Fermeture(Application& f) {
     f.setProperty("pivex_fermeture_branchee", true);
     QObject::connect(&f, &Application::Form_QueryUnload, &f, [](QCloseEvent* e) { Form_QueryUnload(e); });
     QObject::connect(&f, &Application::Form_Unload, &f, [] { Form_Unload(); });
-    f.installEventFilter(new Suivi_Restauration(&f));
     // From the event loop, not from inside the menu, which the quit destroys.
     QObject::connect(f.mPopQuitter, &QAction::triggered, &f, [] { mPopQuitter_Click(); }, Qt::QueuedConnection);
     QObject::connect(f.mPopConfiguration, &QAction::triggered, &f, [] { mPopConfiguration_Click(); },

@@ -26,9 +26,10 @@ void Quitter_Application();
 // when the quit was asked but the loop ended before they ran).
 void Finir_Fermeture();
 
-// The close box: hides the main window to the tray (minimises it when there is no tray),
-// with the close notice while Option_Confirmer_Reduire is on. A close asked by the program
-// itself goes through.
+// The close box: hides the main window to the tray, with the close notice while
+// Option_Confirmer_Reduire is on; without a tray, where no icon is left to quit from, it
+// quits as the tray's "Quitter" does, with no notice. A close asked by the program itself
+// goes through.
 void Form_QueryUnload(QCloseEvent* event);
 // The main window unloads: the single-instance guard is released (once, by whichever of
 // the main window and the tray window goes first).

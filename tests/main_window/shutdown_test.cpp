@@ -53,50 +53,24 @@ protected:
     int dossiers_demandes_ = 0;
 };
 
-bool Cachee(const QWidget& w) { return !w.isVisible() || w.isMinimized(); }
-
-TEST_F(Shutdown, TheCloseBoxHidesTheWindowWithTheNoticeWhileItIsWanted) {
+// Without a notification area (the offscreen platform has none) there is no icon to quit
+// from: the close box quits as the tray's "Quitter" does, with no notice pointing at an icon.
+// (With a tray it hides the window: tests/window_manager/close_box_test.cpp.)
+TEST_F(Shutdown, WithoutATrayTheCloseBoxQuitsWithoutTheNotice) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&](int code) { fins.append(code); });
     ui::Application& f = ui::Application::Instance();
-    for (int fois = 0; fois < 2; ++fois) {
-        SCOPED_TRACE(fois);
-        EXPECT_FALSE(f.close());  // refused: the window stays loaded
-        EXPECT_TRUE(ui::Application::Charge());
-        EXPECT_TRUE(Cachee(f));
-        EXPECT_FALSE(Fenetre_Principale_Affichee);
-        EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
-        ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
-        EXPECT_TRUE(ui::Confirmer_Fermer::Instance().isVisible());
-        ui::Confirmer_Fermer::Instance().B_OK_Click();  // box not ticked
-        EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
-        f.showNormal();
-        Fenetre_Principale_Affichee = true;
-    }
-
-    Option_Confirmer_Reduire = false;
-    EXPECT_FALSE(f.close());
-    EXPECT_TRUE(Cachee(f));
+    EXPECT_FALSE(f.close());  // the window goes with the quit, from the event loop
+    EXPECT_TRUE(Application_En_Fermeture);
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
-}
-
-TEST_F(Shutdown, WithoutATrayTheRestoredWindowIsShownAgain) {
-    // Without a tray the close box minimises; the user brings the window back from the
-    // taskbar, and the program knows it is shown again (busy window over it, pop-up).
-    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a tray is available";
-    ui::Application& f = ui::Application::Instance();
-    Option_Confirmer_Reduire = false;
-    EXPECT_FALSE(f.close());
-    EXPECT_TRUE(f.isMinimized());
-    EXPECT_FALSE(Fenetre_Principale_Affichee);
-    f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
-    EXPECT_TRUE(Fenetre_Principale_Affichee);
-
-    // A refresh that began while it was minimised loaded the busy window unseen: it comes
-    // back with the main window, as from the tray.
-    EXPECT_FALSE(f.close());
-    ::Progression::Load();
-    f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
-    EXPECT_TRUE(::Progression::Visible);
-    ::Progression::Unload();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui::Application::Charge() && !fins.isEmpty(); }, 5000));
+    EXPECT_EQ(fins, QList<int>{0});
+    EXPECT_TRUE(Fenetre_Principale_Dechargee);
+    EXPECT_FALSE(ui::Confirmer_Fermer::Charge());
+    ui::Definir_Terminer_Programme(nullptr);
+    Application_En_Fermeture = false;
 }
 
 TEST_F(Shutdown, AShutdownOfTheProgramThatQuitsGoesThrough) {

@@ -76,7 +76,7 @@ protected:
     }
 
     // Whether the close box hides the main window to a tray (as on a desktop with a panel),
-    // or minimises it.
+    // or quits.
     void Zone_De_Notification(bool avec) {
         if (avec) {
             zone_ = std::make_unique<Bureau_X::Zone_Notification>();
@@ -154,8 +154,8 @@ TEST_F(Focus, TheTabStripShowsItsFocusFrameOnceTheKeyboardMovedTheFocus) {
 }
 
 // The close box shows the "Astuce" notice, which gets the keyboard: Enter closes it. With a
-// tray (the main window hidden) and without (minimised), as the first window the program
-// opens and after the settings window was opened and closed.
+// tray (the main window hidden; without one the close box quits), as the first window the
+// program opens and after the settings window was opened and closed.
 struct Cas_Astuce {
     bool zone;
     bool reglages;
@@ -180,9 +180,7 @@ TEST_P(CloseNotice, TakesTheKeyboardAndEnterClosesIt) {
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Confirmer_Fermer::Charge(); }, 5000)) << Focus_X();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice,
-                         ::testing::Values(Cas_Astuce{false, false}, Cas_Astuce{false, true}, Cas_Astuce{true, false},
-                                           Cas_Astuce{true, true}),
+INSTANTIATE_TEST_SUITE_P(Windows, CloseNotice, ::testing::Values(Cas_Astuce{true, false}, Cas_Astuce{true, true}),
                          [](const ::testing::TestParamInfo<Cas_Astuce>& info) { return Nom(info.param); });
 
 // Escape leaves each dialog by its safe answer: the question answers no, the settings window
@@ -217,6 +215,7 @@ TEST_F(Focus, EscapeLeavesEachDialogByItsSafeAnswer) {
     }
     {
         SCOPED_TRACE("Astuce");
+        Zone_De_Notification(true);  // the notice of a close box that hides the window to a tray
         Option_Confirmer_Reduire = true;
         Fermer_Fenetre_Principale();
         ASSERT_TRUE(ui::Confirmer_Fermer::Charge());
@@ -227,19 +226,3 @@ TEST_F(Focus, EscapeLeavesEachDialogByItsSafeAnswer) {
 }
 
 }  // namespace
-
-// Without a tray the close box minimises the main window, also once the task bar brought it
-// back, each time.
-TEST_F(Focus, TheCloseBoxMinimisesTheWindowEachTimeTheTaskBarBroughtItBack) {
-    Zone_De_Notification(false);
-    ui::Application& f = ui::Application::Instance();
-    Option_Confirmer_Reduire = false;
-    for (int fois = 1; fois <= 3; ++fois) {
-        SCOPED_TRACE(fois);
-        ASSERT_TRUE(Touches_X::Fermer(f.winId()));
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return !Touches_X::Visible(f.winId()); }, 5000)) << "not minimised";
-        EXPECT_FALSE(Fenetre_Principale_Affichee);
-        ASSERT_TRUE(Touches_X::Activer(f.winId()));
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return Touches_X::Visible(f.winId()); }, 5000)) << "not back";
-    }
-}

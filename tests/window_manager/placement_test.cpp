@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "window_manager/x_keys.h"
 #include "window_manager/x_panel.h"
 #include "window_manager/x_session.h"
+#include "window_manager/x_tray.h"
 
 namespace {
 
@@ -280,15 +282,22 @@ TEST_F(Demarrage_Sous_Panneau, TheWheelScrollsTheWindowWhereverThePointerStands)
     }
 }
 
-// Closed by its close box right after the start (hidden to the tray, or minimised without
-// one), while its placement still waits for late frames: it stays away.
+// Closed by its close box right after the start (hidden to the tray), while its placement
+// still waits for late frames: it stays away.
 TEST_F(Demarrage_Sous_Panneau, MainWindowClosedAtOnceStaysAway) {
+    // A tray to hide to (icewm has its own): without one the close box quits.
+    std::unique_ptr<Bureau_X::Zone_Notification> zone;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        zone = std::make_unique<Bureau_X::Zone_Notification>();
+        ASSERT_TRUE(zone->Prise());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    }
     ui::Form_Load();
     ASSERT_TRUE(ui::Application::Charge());
     ui::Application& f = ui::Application::Instance();
     ASSERT_TRUE(QTest::qWaitFor([&f] { return Session_X::Cadre(f.winId()).isValid(); }, 10000));
     f.close();
-    auto partie = [&f] { return !f.isVisible() || f.isMinimized(); };
+    auto partie = [&f] { return !f.isVisible(); };
     ASSERT_TRUE(QTest::qWaitFor(partie, 5000));
     // Past the placement's wait for late frames (a passing state the window manager reports
     // on its way is not a return).

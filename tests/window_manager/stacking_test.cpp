@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "aux_windows/update_question.h"
 #include "aux_windows/yes_no.h"
 #include "foundations/globals.h"
+#include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/adding.h"
 #include "main_window/application_window.h"
@@ -218,6 +221,78 @@ TEST_F(Stacking, TheYesNoBoxStaysAboveTheClickedMainWindow) {
     boite.Afficher_Message(QStringLiteral("Voulez-vous supprimer cette annonce ?"));
     EXPECT_TRUE(Reste_Devant_Apres_Clic(boite));
     ui::Application::Instance().setEnabled(true);
+}
+
+// The busy window of the refresh of all, shown while `boite` is open: whether `boite` stands
+// above it once the window manager has dealt with both (the stack, from the top, in `pile`).
+bool Reste_Devant_Progression(QWidget& boite, std::string& pile) {
+    bool devant = false;
+    if (QTest::qWaitFor([&boite] { return Touches_X::Pile().contains(boite.winId()); }, 10000)) {
+        ::Progression::Show();
+        ::Progression::Caption = Gestion_Langues::Texte_General(Ligne_General::Rafraichissement_Ensemble);
+        ::Progression::Sur_Changement();
+        ui::Progression& p = ui::Progression::Instance();
+        if (QTest::qWaitFor([&p] { return Touches_X::Pile().contains(p.winId()); }, 10000) &&
+            Touches_X::Attendre_Gestionnaire()) {
+            devant = QTest::qWaitFor(
+                [&] {
+                    const QList<WId> ordre = Touches_X::Pile();
+                    return ordre.indexOf(boite.winId()) > ordre.indexOf(p.winId());
+                },
+                5000);
+        }
+    }
+    pile = Decrire_Pile(Touches_X::Pile());
+    return devant;
+}
+
+// Clicks the middle of a button with the real pointer, where the X server has its window
+// (wherever the window manager moved it).
+bool Cliquer_Bouton(QWidget& bouton) {
+    QWidget& fenetre = *bouton.window();
+    return Touches_X::Cliquer(Touches_X::Origine(fenetre.winId()) +
+                              bouton.mapTo(&fenetre, bouton.rect().center()) * fenetre.devicePixelRatio());
+}
+
+// A refresh of all that starts while a question is open (the clock ticks on during it) shows
+// its busy window after it: the question stays in front of the busy window, and a click of the
+// real pointer on its button answers it. A deletion's question (its "OUI"), and the update
+// question (its "Non").
+TEST_F(Stacking, AnOpenQuestionStaysAboveTheBusyWindowShownAfterIt) {
+    ui::Brancher_Progression();
+    {
+        SCOPED_TRACE("deletion's question");
+        bool devant = false, recu = false;
+        std::string pile;
+        QTimer::singleShot(0, [&] {
+            ui::Form_Message* boite = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<ui::Form_Message*>(w); b && b->isVisible()) boite = b;
+            ASSERT_NE(boite, nullptr);
+            devant = Reste_Devant_Progression(*boite, pile);
+            recu = Cliquer_Bouton(*boite->C_Oui) &&
+                   QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000);
+            // A box left unanswered ends the wait rather than hang the test.
+            if (!recu) Application_En_Fermeture = true;
+        });
+        const qint16 reponse = ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?"));
+        Application_En_Fermeture = false;
+        EXPECT_TRUE(devant) << "the busy window covers the question; stack from the top:" << pile;
+        EXPECT_TRUE(recu) << "the click on OUI did not reach the question";
+        EXPECT_EQ(reponse, 1);
+        ::Progression::Unload();
+    }
+    {
+        SCOPED_TRACE("update question");
+        ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+        q.show();
+        std::string pile;
+        EXPECT_TRUE(Reste_Devant_Progression(q, pile))
+            << "the busy window covers the question; stack from the top:" << pile;
+        ASSERT_TRUE(Cliquer_Bouton(*q.B_NON));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form_MAJ_Disponible::Charge(); }, 5000))
+            << "the click on Non did not reach the question";
+    }
 }
 
 }  // namespace

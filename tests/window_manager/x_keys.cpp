@@ -48,6 +48,8 @@ KeySym Symbole(Qt::Key touche) {
         return XK_Up;
     case Qt::Key_Down:
         return XK_Down;
+    case Qt::Key_V:
+        return XK_v;
     default:
         return NoSymbol;
     }
@@ -85,6 +87,27 @@ bool Appuyer(const QPoint& ecran, unsigned int bouton, int fois) {
     }
     XSync(d.get(), False);
     return true;
+}
+
+// A list of windows that the window manager keeps on the root window (_NET_CLIENT_LIST...).
+QList<WId> Liste_Racine(const char* nom) {
+    QList<WId> liste;
+    Affichage d = Ouvrir();
+    if (!d) return liste;
+    const Atom propriete = XInternAtom(d.get(), nom, True);
+    if (propriete == None) return liste;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), propriete, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &n, &reste, &donnees) == Success &&
+        donnees && format == 32) {
+        const auto* fenetres = reinterpret_cast<const unsigned long*>(donnees);
+        for (unsigned long i = 0; i < n; ++i) liste << fenetres[i];
+    }
+    if (donnees) XFree(donnees);
+    return liste;
 }
 
 }  // namespace
@@ -171,29 +194,19 @@ WId Fenetre_Active() {
     return fenetre;
 }
 
+QPoint Origine(WId fenetre) {
+    Affichage d = Ouvrir();
+    int x = 0, y = 0;
+    Window enfant = 0;
+    if (d && fenetre) XTranslateCoordinates(d.get(), fenetre, DefaultRootWindow(d.get()), 0, 0, &x, &y, &enfant);
+    return QPoint(x, y);
+}
+
 bool Cliquer(const QPoint& ecran) { return Appuyer(ecran, Button1, 1); }
 
 bool Molette(const QPoint& ecran, int crans) { return Appuyer(ecran, crans > 0 ? Button5 : Button4, std::abs(crans)); }
 
-QList<WId> Pile() {
-    QList<WId> pile;
-    Affichage d = Ouvrir();
-    if (!d) return pile;
-    const Atom liste = XInternAtom(d.get(), "_NET_CLIENT_LIST_STACKING", True);
-    if (liste == None) return pile;
-    Atom type = None;
-    int format = 0;
-    unsigned long n = 0, reste = 0;
-    unsigned char* donnees = nullptr;
-    if (XGetWindowProperty(d.get(), DefaultRootWindow(d.get()), liste, 0, 4096, False, XA_WINDOW, &type, &format, &n,
-                           &reste, &donnees) == Success &&
-        donnees && format == 32) {
-        const auto* fenetres = reinterpret_cast<const unsigned long*>(donnees);
-        for (unsigned long i = 0; i < n; ++i) pile << fenetres[i];
-    }
-    if (donnees) XFree(donnees);
-    return pile;
-}
+QList<WId> Pile() { return Liste_Racine("_NET_CLIENT_LIST_STACKING"); }
 
 bool Attendre_Gestionnaire(int delai_ms) {
     Affichage d = Ouvrir();
@@ -220,6 +233,36 @@ bool Attendre_Gestionnaire(int delai_ms) {
     XDestroyWindow(d.get(), sonde);
     XSync(d.get(), False);
     return geree;
+}
+
+WId Fenetre_Du_Processus(qint64 pid, const QString& titre) {
+    Affichage d = Ouvrir();
+    if (!d) return 0;
+    const Atom atome_pid = XInternAtom(d.get(), "_NET_WM_PID", False);
+    const Atom atome_nom = XInternAtom(d.get(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d.get(), "UTF8_STRING", False);
+    // A property's bytes, empty when the window has none of that type.
+    auto propriete = [&d](Window w, Atom nom, Atom type_voulu) {
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        QByteArray octets;
+        if (XGetWindowProperty(d.get(), w, nom, 0, 1024, False, type_voulu, &type, &format, &n, &reste, &donnees) ==
+                Success &&
+            donnees && type == type_voulu)
+            octets = QByteArray(reinterpret_cast<const char*>(donnees),
+                                static_cast<qsizetype>(n) * (format == 32 ? qsizetype(sizeof(long)) : format / 8));
+        if (donnees) XFree(donnees);
+        return octets;
+    };
+    // The managed windows in any order: not every manager keeps the stacking list at all times.
+    for (const WId w : Liste_Racine("_NET_CLIENT_LIST")) {
+        const QByteArray p = propriete(w, atome_pid, XA_CARDINAL);
+        if (p.size() < qsizetype(sizeof(long)) || *reinterpret_cast<const long*>(p.constData()) != pid) continue;
+        if (QString::fromUtf8(propriete(w, atome_nom, utf8)) == titre) return w;
+    }
+    return 0;
 }
 
 QString Decrire(WId fenetre) {

@@ -13,7 +13,7 @@
 namespace Touches_X {
 
 // Presses and releases `touche` (Return, Enter of the keypad, Escape, Tab, Backtab, Space,
-// the arrows) with `modificateurs` (Shift, Control, Alt) held around it. False when the key
+// the arrows, V for Ctrl+V) with `modificateurs` (Shift, Control, Alt) held around it. False when the key
 // could not be sent (no display, no XTest, a key the keyboard map lacks).
 bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
 
@@ -36,6 +36,9 @@ WId Focus_Clavier();
 bool Focus_Dans(WId fenetre);
 // The window the window manager shows as active (_NET_ACTIVE_WINDOW of the root); 0 for none.
 WId Fenetre_Active();
+// Where the window's top-left corner is on the screen, as the X server has it (a window
+// manager may have moved the window without the program knowing it yet).
+QPoint Origine(WId fenetre);
 // Moves the pointer to `ecran` (the X server's pixels, from the top-left corner of the
 // screen) and clicks the left button there. False when the click could not be sent.
 bool Cliquer(const QPoint& ecran);
@@ -51,6 +54,10 @@ QList<WId> Pile();
 // is asked to manage a window of the test's, which it does after them, and that window goes
 // again. False when it did not manage it within the delay.
 bool Attendre_Gestionnaire(int delai_ms = 10000);
+
+// The top-level window titled `titre` that the process `pid` shows and the window manager
+// manages (_NET_CLIENT_LIST, _NET_WM_PID, _NET_WM_NAME); 0 when there is none.
+WId Fenetre_Du_Processus(qint64 pid, const QString& titre);
 
 // A window for a message: its id, name and class, and those of its top-level ancestor.
 QString Decrire(WId fenetre);

@@ -1,0 +1,228 @@
+// The main window's close box, clicked with the real pointer under a window manager. With a
+// notification area it hides the window there, with the "Astuce" notice while that is
+// wanted; on a desktop without one there is no icon to quit from, and the close box of the
+// real program quits it, as the tray's "Quitter" does.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+
+#include "aux_windows/close_notice.h"
+#include "fake_ebay/fake_ebay.h"
+#include "foundations/globals.h"
+#include "foundations/store/dao.h"
+#include "foundations/store/database.h"
+#include "foundations/window_state.h"
+#include "main_window/application_window.h"
+#include "main_window/shutdown.h"
+#include "support/qstring_print.h"
+#include "support/temp_database.h"
+#include "window_manager/x_keys.h"
+#include "window_manager/x_session.h"
+#include "window_manager/x_tray.h"
+
+namespace {
+
+// The frame's extents (left, right, top, bottom) that the window manager gives the window.
+QList<int> Marges(WId fenetre) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QStringLiteral("0x") + QString::number(fenetre, 16),
+                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    QList<int> n;
+    if (!xprop.waitForFinished(10000)) return n;
+    static const QRegularExpression nombre(QStringLiteral("\\d+"));
+    const QString texte = QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1);
+    for (const QRegularExpressionMatch& m : nombre.globalMatch(texte)) n << m.captured().toInt();
+    return n;
+}
+
+// Where the close box of the window's title bar is: openbox's and xfwm4's title bars end with
+// it, a square button as high as the bar's inside, at the bar's right end.
+QPoint Case_De_Fermeture(WId fenetre) {
+    const QRect cadre = Session_X::Cadre(fenetre);
+    const QList<int> marges = Marges(fenetre);
+    if (!cadre.isValid() || marges.size() != 4) return QPoint();
+    const int titre = marges[2] - marges[3];  // the title bar, without the border under it
+    return QPoint(cadre.right() - marges[1] - titre / 2, cadre.top() + marges[3] + titre / 2);
+}
+
+// The windows the window manager manages, for a message.
+QString Fenetres() {
+    QString texte = QStringLiteral("windows:");
+    for (const WId w : Touches_X::Pile()) texte += QStringLiteral("\n  ") + Touches_X::Decrire(w);
+    return texte;
+}
+
+// ---- with a tray: the window goes there ----
+
+class CloseBoxWithTray : public Test_Base {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        zone_ = std::make_unique<Bureau_X::Zone_Notification>();
+        ASSERT_TRUE(zone_->Prise());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+        ui::Application& f = ui::Application::Instance();
+        ui::Brancher_Fermeture(f);
+        f.show();
+        Fenetre_Principale_Affichee = true;
+        Etat_Application::Timer_Gestion_Heure().start();
+    }
+    void TearDown() override {
+        Etat_Application::Timer_Gestion_Heure().stop();
+        ui::Confirmer_Fermer::Decharger();
+        if (ui::Application::Charge()) ui::Application::Instance().hide();
+        zone_.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    }
+    std::unique_ptr<Bureau_X::Zone_Notification> zone_;
+};
+
+// Each click on the close box hides the window, the program and its clock going on, with the
+// notice while it is wanted and without it once not.
+TEST_F(CloseBoxWithTray, HidesTheWindowWithTheNoticeWhileItIsWanted) {
+    ui::Application& f = ui::Application::Instance();
+    for (const bool notice : {true, true, false}) {
+        SCOPED_TRACE(notice ? "notice wanted" : "notice not wanted");
+        Option_Confirmer_Reduire = notice;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&f] { return Touches_X::Visible(f.winId()) && Session_X::Cadre(f.winId()).isValid(); }, 10000));
+        const QPoint bouton = Case_De_Fermeture(f.winId());
+        ASSERT_FALSE(bouton.isNull());
+        ASSERT_TRUE(Touches_X::Cliquer(bouton));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() && !Touches_X::Visible(f.winId()); }, 5000))
+            << "the click did not hide the main window";
+        EXPECT_FALSE(Application_En_Fermeture);
+        EXPECT_TRUE(ui::Application::Charge());
+        EXPECT_FALSE(Fenetre_Principale_Affichee);
+        EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
+        EXPECT_EQ(ui::Confirmer_Fermer::Charge() && ui::Confirmer_Fermer::Instance().isVisible(), notice);
+        if (ui::Confirmer_Fermer::Charge()) ui::Confirmer_Fermer::Instance().B_OK_Click();  // box not ticked
+        EXPECT_TRUE(Option_Confirmer_Reduire == notice);
+        f.show();
+        Fenetre_Principale_Affichee = true;
+    }
+}
+
+// ---- without a tray: the real program ends ----
+
+class CloseBoxWithoutTray : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
+            << "the window manager has a tray of its own";
+        ASSERT_TRUE(programme_.isValid() && execution_.isValid());
+        site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+        ASSERT_TRUE(site_.Demarrer());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), Base()));
+        QFile::setPermissions(Base(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    void TearDown() override {
+        if (pivex_.state() != QProcess::NotRunning) {
+            pivex_.kill();
+            pivex_.waitForFinished(10000);
+        }
+    }
+
+    QString Base() const { return programme_.filePath(QStringLiteral("Pivex.pvx")); }
+    QString Verrou() const { return execution_.filePath(QStringLiteral("Appli_Pivex.lock")); }
+    QString Sortie() const { return execution_.filePath(QStringLiteral("sortie.txt")); }
+    // What the program wrote, for a message.
+    std::string Ecrit() const {
+        QFile f(Sortie());
+        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
+    }
+
+    // The real program, from a folder of its own (it finds its database beside itself), on the
+    // session's screen, every host sent to the fake site.
+    void Lancer_Pivex() {
+        const QString executable = programme_.filePath(QStringLiteral("pivex"));
+        if (::link(PIVEX_BIN_DIR "/pivex", QFile::encodeName(executable).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/pivex"), executable));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
+        env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
+        pivex_.setProcessEnvironment(env);
+        // What it writes goes to a file: a pipe left unread would fill and stop it.
+        pivex_.setProcessChannelMode(QProcess::MergedChannels);
+        pivex_.setStandardOutputFile(Sortie());
+        pivex_.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
+        pivex_.start(executable, {});
+        ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
+    }
+
+    Faux_Ebay::Serveur site_;
+    QTemporaryDir programme_;
+    QTemporaryDir execution_;
+    QProcess pivex_;
+};
+
+// A click on the close box quits: the process ends with code 0, its single-instance lock
+// free, its store whole, no diagnostic written, no notice shown on the way.
+TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
+    Lancer_Pivex();
+    WId principale = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (pivex_.state() == QProcess::NotRunning) return true;
+            principale =
+                Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Pivex ") + Version_Application);
+            return principale && Touches_X::Visible(principale) && Session_X::Cadre(principale).isValid() &&
+                   !Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Démarrage de Pivex"));
+        },
+        60000))
+        << Fenetres().toStdString() << Ecrit();
+    ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
+    const QPoint bouton = Case_De_Fermeture(principale);
+    ASSERT_FALSE(bouton.isNull());
+    ASSERT_TRUE(Touches_X::Cliquer(bouton));
+    bool astuce = false;
+    const bool fini = QTest::qWaitFor(
+        [&] {
+            astuce = astuce || Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Astuce"));
+            return pivex_.state() == QProcess::NotRunning;
+        },
+        20000);
+    ASSERT_TRUE(fini) << "still running after the close box; main window "
+                      << (Touches_X::Visible(principale) ? "shown" : "not shown");
+    EXPECT_FALSE(astuce) << "a notice points at a tray icon that is not there";
+    EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(pivex_.exitCode(), 0) << Ecrit();
+
+    const int fd = ::open(QFile::encodeName(Verrou()).constData(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << "the program never took its lock";
+    if (fd >= 0) {
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
+        ::close(fd);
+    }
+    EXPECT_EQ(QDir(programme_.path()).entryList({QStringLiteral("Debug*.err")}, QDir::Files), QStringList());
+    try {
+        auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
+        auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
+        EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
+        auto config = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Config WHERE id = 1"));
+        EXPECT_EQ(config->Fields(QStringLiteral("n")).Vers_Entier(), 1);
+    } catch (const Dao::Erreur& e) {
+        ADD_FAILURE() << "the store cannot be read: " << e.Description().toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The keyboard stays where the user works, under a real window manager, with keys and clicks
+// sent through the X server: after an add the address box has the keyboard again, so that the
+// next address is pasted and sent at once; while a box of the main window is open, a click on
+// the main window leaves the activation and the keyboard with the box.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "aux_windows/busy_window.h"
+#include "aux_windows/update_question.h"
+#include "aux_windows/yes_no.h"
+#include "foundations/globals.h"
+#include "foundations/store/auction_table.h"
+#include "foundations/store/grids.h"
+#include "foundations/window_state.h"
+#include "main_window/adding.h"
+#include "main_window/application_window.h"
+#include "support/action_window.h"
+#include "support/http_test_base.h"
+#include "support/temp_database.h"
+#include "window_manager/x_keys.h"
+#include "window_manager/x_session.h"
+
+namespace {
+
+// Where the keyboard is, as the X server, the window manager and Qt tell it.
+std::string Focus_X() {
+    const QWidget* focus = QApplication::focusWidget();
+    return ("X input focus on " + Touches_X::Decrire(Touches_X::Focus_Clavier()) + ", active window " +
+            Touches_X::Decrire(Touches_X::Fenetre_Active()) + ", Qt's focus on " +
+            (focus ? (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                    : focus->objectName())
+                   : QStringLiteral("nothing")))
+        .toStdString();
+}
+
+bool Attendre_Clavier(QWidget& fenetre, int delai_ms = 10000) {
+    return QTest::qWaitFor([&fenetre] { return fenetre.isVisible() && Touches_X::Focus_Dans(fenetre.winId()); },
+                           delai_ms);
+}
+
+// The middle of a control, in the X server's pixels, wherever the window manager put its window.
+QPoint Centre_X(const QWidget& w) {
+    return Touches_X::Origine(w.window()->winId()) + w.mapTo(w.window(), w.rect().center()) * w.devicePixelRatio();
+}
+
+ui::Form_Message* Question_Affichee() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* boite = qobject_cast<ui::Form_Message*>(w); boite && boite->isVisible()) return boite;
+    return nullptr;
+}
+
+// Counts the times a window is activated.
+class Activations : public QObject {
+public:
+    int Nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) ++Nombre;
+        return false;
+    }
+};
+
+const QString kAdresseLampe = QStringLiteral("http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+// An address of no supported site: refused at once, the busy window showing its red line.
+const QString kAdresseRefusee = QStringLiteral("http://www.example.com/itm/1");
+
+// The main window shown with the keyboard, its add wired, the fake site behind every host.
+class KeyboardStays : public Test_Reseau {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        Test_Reseau::SetUp();
+        site.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+        Option_Telechargement_Images = false;
+        Gestion_Application::Vider_Table_Encheres();
+        Etat_Application::Grille_1().Reinitialiser();
+        ui::Brancher_Progression();
+        ui::Application& f = Fenetre_Actions::Fenetre();
+        Etat_Application::Definir_Enabled(true);
+        Etat_Application::Definir_T_Adresse(QString());  // the hint gone, as after a first click
+        f.show();
+        Fenetre_Principale_Affichee = true;
+        // A window manager that has just started may leave a first window without the
+        // keyboard: the window asks for it then, as a click on it would give it.
+        if (!Attendre_Clavier(f, 2000)) f.activateWindow();
+        ASSERT_TRUE(Attendre_Clavier(f)) << Focus_X();
+    }
+    void TearDown() override {
+        Application_En_Fermeture = false;
+        ui::Progression::Decharger();
+        ui::Form_MAJ_Disponible::Decharger();
+        ui::Application::Instance().hide();
+        Fenetre_Principale_Affichee = false;
+        QApplication::processEvents();
+        Test_Reseau::TearDown();
+    }
+
+    // Ctrl+V of `adresse` put on the clipboard, then Enter, as the user pastes and sends an
+    // address into the box that has the keyboard.
+    static ::testing::AssertionResult Coller_Et_Envoyer(const QString& adresse) {
+        QGuiApplication::clipboard()->setText(adresse);
+        if (!Touches_X::Taper(Qt::Key_V, Qt::ControlModifier)) return ::testing::AssertionFailure() << "no Ctrl+V";
+        if (!QTest::qWaitFor([&adresse] { return Fenetre_Actions::Fenetre().T_Adresse->text() == adresse; }, 5000))
+            return ::testing::AssertionFailure()
+                   << "Ctrl+V pasted nothing into the address box, which holds \""
+                   << Fenetre_Actions::Fenetre().T_Adresse->text().toStdString() << "\"; " << Focus_X();
+        if (!Touches_X::Taper(Qt::Key_Return)) return ::testing::AssertionFailure() << "no Enter";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The busy window of a refused add, shown in red, closed by its close box as the user does.
+    static void Fermer_Alerte() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return ::Progression::Charge && ::Progression::Label_Progression_Couleur == 255 &&
+                       ui::Progression::Charge() && Touches_X::Visible(ui::Progression::Instance().winId());
+            },
+            10000))
+            << "no red line";
+        ASSERT_TRUE(Touches_X::Fermer(ui::Progression::Instance().winId()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !::Progression::Charge; }, 5000)) << "the close box did nothing";
+    }
+
+    // A point of the main window's client area beside `boite`, well under its title bar; a
+    // null point when there is no room.
+    static QPoint A_Cote(QWidget& boite) {
+        ui::Application& f = ui::Application::Instance();
+        QPoint clic;
+        const bool place = QTest::qWaitFor(
+            [&] {
+                const QRect principale = Session_X::Cadre(f.winId()), cadre = Session_X::Cadre(boite.winId());
+                clic = QPoint(principale.left() + principale.width() / 8, (principale.top() + cadre.top()) / 2);
+                return principale.isValid() && cadre.isValid() && principale.contains(clic) && !cadre.contains(clic) &&
+                       clic.y() >= principale.top() + 40;
+            },
+            10000);
+        return place ? clic : QPoint();
+    }
+
+    Base_Temporaire base_;
+};
+
+struct Cas_Ajout {
+    const char* nom;
+    QString adresse;
+    bool stocke;  // stored: the busy window closes by itself; else the user closes its alert
+};
+
+void PrintTo(const Cas_Ajout& c, std::ostream* os) { *os << c.nom; }
+
+class AfterAnAdd : public KeyboardStays, public ::testing::WithParamInterface<Cas_Ajout> {};
+
+// The address pasted into the box and sent with Enter; once the add is over (its busy window
+// closed), the box has the keyboard again: the next address is pasted and sent at once.
+TEST_P(AfterAnAdd, TheAddressBoxHasTheKeyboardForTheNextAddress) {
+    ui::Application& f = ui::Application::Instance();
+    ASSERT_TRUE(Touches_X::Cliquer(Centre_X(*f.T_Adresse)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&f] { return QApplication::focusWidget() == f.T_Adresse && Touches_X::Focus_Dans(f.winId()); }, 5000))
+        << Focus_X();
+    ASSERT_TRUE(Coller_Et_Envoyer(GetParam().adresse));
+    if (GetParam().stocke) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return !::Progression::Charge && Etat_Application::Grille_1().Rows() > 1 &&
+                       Etat_Application::Grille_1().TextMatrix(1, 0) == QStringLiteral("110000000101");
+            },
+            20000))
+            << "the auction was not added: " << ::Progression::Label_Progression.toStdString() << ", "
+            << site.Chemins.size() << " requests";
+    } else {
+        Fermer_Alerte();
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&f] {
+            return f.isEnabled() && QApplication::focusWidget() == f.T_Adresse && Touches_X::Focus_Dans(f.winId());
+        },
+        5000))
+        << Focus_X();
+    ASSERT_TRUE(Coller_Et_Envoyer(kAdresseRefusee));
+    Fermer_Alerte();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adds, AfterAnAdd,
+                         ::testing::Values(Cas_Ajout{"Stored", kAdresseLampe, true},
+                                           Cas_Ajout{"Refused", kAdresseRefusee, false}),
+                         [](const ::testing::TestParamInfo<Cas_Ajout>& info) { return std::string(info.param.nom); });
+
+// A click on the main window while a deletion's question waits: the window manager activates
+// the greyed main window, which hands the activation back to the question; Escape then answers
+// no there. The question closed, the address box that had the keyboard before has it again.
+TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
+    ui::Application& f = ui::Application::Instance();
+    ASSERT_TRUE(Touches_X::Cliquer(Centre_X(*f.T_Adresse)));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return QApplication::focusWidget() == f.T_Adresse; }, 5000)) << Focus_X();
+    Activations activations;
+    bool repris = false;
+    std::string ou;
+    QTimer::singleShot(0, [&] {
+        ui::Form_Message* boite = Question_Affichee();
+        ASSERT_NE(boite, nullptr);
+        if (!Attendre_Clavier(*boite)) ADD_FAILURE() << "the question never had the keyboard; " << Focus_X();
+        const QPoint clic = A_Cote(*boite);
+        f.installEventFilter(&activations);
+        if (Touches_X::Cliquer(clic) && QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000)) {
+            repris = QTest::qWaitFor(
+                [boite] { return boite->isActiveWindow() && Touches_X::Focus_Dans(boite->winId()); }, 5000);
+        } else {
+            ADD_FAILURE() << "the click did not activate the main window; " << Focus_X();
+        }
+        f.removeEventFilter(&activations);
+        ou = Focus_X();
+        Touches_X::Taper(Qt::Key_Escape);
+        // A box left unanswered ends the wait rather than hang the test.
+        if (!QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000))
+            Application_En_Fermeture = true;
+    });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2) << ou;
+    EXPECT_TRUE(repris) << ou;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&f] { return QApplication::focusWidget() == f.T_Adresse && Touches_X::Focus_Dans(f.winId()); }, 5000))
+        << Focus_X();
+}
+
+// The update question takes the activation back the same way: Escape answers "Non" there.
+TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheUpdateQuestion) {
+    ui::Application& f = ui::Application::Instance();
+    ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
+    q.show();
+    ASSERT_TRUE(Attendre_Clavier(q)) << Focus_X();
+    const QPoint clic = A_Cote(q);
+    Activations activations;
+    f.installEventFilter(&activations);
+    ASSERT_TRUE(Touches_X::Cliquer(clic));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000))
+        << "the click did not activate the main window; " << Focus_X();
+    f.removeEventFilter(&activations);
+    EXPECT_TRUE(QTest::qWaitFor([&q] { return q.isActiveWindow() && Touches_X::Focus_Dans(q.winId()); }, 5000))
+        << Focus_X();
+    ASSERT_TRUE(Touches_X::Taper(Qt::Key_Escape));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form_MAJ_Disponible::Charge(); }, 5000)) << Focus_X();
+}
+
+}  // namespace
