@@ -5,7 +5,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 function(passer raison)
-  if(DEFINED ENV{CI})
+  # Under CI: the variable CI set, not empty and not "false", as for the build and the tests.
+  if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
     message(FATAL_ERROR "clang-format check: ${raison}")
   endif()
   message("[  SKIPPED ] clang-format check: ${raison}")
