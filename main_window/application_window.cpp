@@ -637,11 +637,13 @@ void Application::resizeEvent(QResizeEvent* event) {
 void Application::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    // The box that waits: a modal dialog, else a question, else the update question.
+    // The box that waits: a modal dialog, else a question, else the update question. The
+    // update question is modeless: it takes the activation only while the main window is
+    // greyed (an add or a refresh under way); otherwise the user works in the main window.
     QWidget* boite = QApplication::activeModalWidget();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!boite && qobject_cast<Form_Message*>(w) && w->isVisible()) boite = w;
-    if (!boite && Form_MAJ_Disponible::Charge() && Form_MAJ_Disponible::Instance().isVisible())
+    if (!boite && !isEnabled() && Form_MAJ_Disponible::Charge() && Form_MAJ_Disponible::Instance().isVisible())
         boite = &Form_MAJ_Disponible::Instance();
     if (!boite || boite == this) return;
     // From the event loop, once this activation is over.

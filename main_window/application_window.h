@@ -223,9 +223,9 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Activated while a box of its waits for the user (a modal dialog, a question, the update
-    // question), as a click on it makes the window manager do: the box takes the activation
-    // and the keyboard back.
+    // Activated while a box of its waits for the user (a modal dialog, a question, or the
+    // update question while the window is greyed), as a click on it makes the window manager
+    // do: the box takes the activation and the keyboard back.
     void changeEvent(QEvent* event) override;
 
 private:

@@ -227,8 +227,10 @@ TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
         << Focus_X();
 }
 
-// The update question takes the activation back the same way: Escape answers "Non" there.
-TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheUpdateQuestion) {
+// The update question, modeless, takes the activation back the same way while the main
+// window is greyed (an add or a refresh under way): Escape answers "Non" there. Once the main
+// window is usable again, a click on it leaves it the keyboard: the user types there.
+TEST_F(KeyboardStays, AClickOnTheGreyedMainWindowLeavesTheKeyboardWithTheUpdateQuestion) {
     ui::Application& f = ui::Application::Instance();
     ui::Form_MAJ_Disponible& q = ui::Form_MAJ_Disponible::Instance();
     q.show();
@@ -236,12 +238,29 @@ TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheUpdateQuestio
     const QPoint clic = A_Cote(q);
     Activations activations;
     f.installEventFilter(&activations);
+    Etat_Application::Definir_Enabled(false);
     ASSERT_TRUE(Touches_X::Cliquer(clic));
     ASSERT_TRUE(QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000))
         << "the click did not activate the main window; " << Focus_X();
-    f.removeEventFilter(&activations);
     EXPECT_TRUE(QTest::qWaitFor([&q] { return q.isActiveWindow() && Touches_X::Focus_Dans(q.winId()); }, 5000))
         << Focus_X();
+
+    Etat_Application::Definir_Enabled(true);
+    activations.Nombre = 0;
+    ASSERT_TRUE(Touches_X::Cliquer(Centre_X(*f.T_Adresse)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000))
+        << "the click did not activate the main window; " << Focus_X();
+    f.removeEventFilter(&activations);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&f] { return QApplication::focusWidget() == f.T_Adresse && Touches_X::Focus_Dans(f.winId()); }, 5000))
+        << Focus_X();
+    // Still so once the events of that activation have run: the question stays open beside it.
+    QTest::qWait(300);
+    EXPECT_TRUE(f.isActiveWindow()) << Focus_X();
+    EXPECT_TRUE(q.isVisible());
+
+    q.activateWindow();
+    ASSERT_TRUE(Attendre_Clavier(q)) << Focus_X();
     ASSERT_TRUE(Touches_X::Taper(Qt::Key_Escape));
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form_MAJ_Disponible::Charge(); }, 5000)) << Focus_X();
 }
