@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -177,6 +178,42 @@ QList<int> Nombres(const QString& texte) {
 }
 
 // One try at the screen and its window manager.
+// Whether the window manager takes the windows mapped on its screen: a probe window is
+// mapped, and mapped again every half second, until the manager has taken it (set its
+// WM_STATE) or `limite` expires; then it goes. A manager that names its check window may
+// still be starting: openbox drops a map request that comes in that while, and the window
+// would then wait unmapped for ever.
+bool Gestionnaire_Prend_Les_Fenetres(const QDeadlineTimer& limite) {
+    Display* x = XOpenDisplay(affichage_.toLocal8Bit().constData());
+    if (!x) return false;
+    const Window sonde = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 16, 16, 0, 0, 0);
+    XStoreName(x, sonde, "pivex-session-probe");
+    const Atom wm_state = XInternAtom(x, "WM_STATE", False);
+    bool prise = false;
+    QDeadlineTimer prochaine_demande(0);
+    while (!prise && !limite.hasExpired()) {
+        if (prochaine_demande.hasExpired()) {
+            XMapWindow(x, sonde);
+            XFlush(x);
+            prochaine_demande.setRemainingTime(500);
+        }
+        QThread::msleep(20);
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        if (XGetWindowProperty(x, sonde, wm_state, 0, 2, False, AnyPropertyType, &type, &format, &n, &reste,
+                               &donnees) == Success) {
+            prise = type != None && n > 0;
+            if (donnees) XFree(donnees);
+        }
+    }
+    XDestroyWindow(x, sonde);
+    XSync(x, False);
+    XCloseDisplay(x);
+    return prise;
+}
+
 bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
     for (const QString& programme : {QStringLiteral("Xvfb"), wm.commande.first(), QStringLiteral("xprop"),
                                      QStringLiteral("xwininfo")}) {
@@ -254,6 +291,12 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
             return false;
         }
         QThread::msleep(20);
+    }
+    if (!Gestionnaire_Prend_Les_Fenetres(limite)) {
+        Arreter();
+        raison_ = QStringLiteral("%1 does not take the windows mapped on its screen (packages %2, x11-utils)")
+                      .arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
+        return false;
     }
     nom_gestionnaire_ = QLatin1String(wm.nom);
     return true;
