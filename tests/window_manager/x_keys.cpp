@@ -257,4 +257,41 @@ QString Decrire(WId fenetre) {
     return texte;
 }
 
+QList<Fenetre_Geree> Fenetres_Du_Processus(qint64 pid) {
+    QList<Fenetre_Geree> fenetres;
+    Affichage d = Ouvrir();
+    if (!d) return fenetres;
+    const Atom atome_pid = XInternAtom(d.get(), "_NET_WM_PID", False);
+    const Atom atome_nom = XInternAtom(d.get(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d.get(), "UTF8_STRING", False);
+    // One property of the window, whole, or empty.
+    auto propriete = [&d](WId w, Atom nom, Atom type_voulu, int format_voulu) {
+        QByteArray valeur;
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        if (XGetWindowProperty(d.get(), w, nom, 0, 4096, False, type_voulu, &type, &format, &n, &reste, &donnees) ==
+                Success &&
+            donnees && type == type_voulu && format == format_voulu)
+            valeur = QByteArray(reinterpret_cast<const char*>(donnees),
+                                static_cast<int>(format == 32 ? n * sizeof(long) : n));
+        if (donnees) XFree(donnees);
+        return valeur;
+    };
+    // The managed windows, in the order they were mapped (xfwm4 may not keep the stacking
+    // list a while after it started).
+    const QByteArray liste =
+        propriete(DefaultRootWindow(d.get()), XInternAtom(d.get(), "_NET_CLIENT_LIST", False), XA_WINDOW, 32);
+    for (qsizetype i = 0; i + static_cast<qsizetype>(sizeof(long)) <= liste.size(); i += sizeof(long)) {
+        const WId w = *reinterpret_cast<const unsigned long*>(liste.constData() + i);
+        const QByteArray p = propriete(w, atome_pid, XA_CARDINAL, 32);
+        if (p.size() < static_cast<int>(sizeof(long)) ||
+            *reinterpret_cast<const unsigned long*>(p.constData()) != static_cast<unsigned long>(pid))
+            continue;
+        fenetres.append({w, QString::fromUtf8(propriete(w, atome_nom, utf8, 8))});
+    }
+    return fenetres;
+}
+
 }  // namespace Touches_X
