@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -37,6 +38,7 @@
 #include "window_manager/x_keys.h"
 #include "window_manager/x_panel.h"
 #include "window_manager/x_session.h"
+#include "window_manager/x_tray.h"
 
 namespace {
 
@@ -130,6 +132,97 @@ TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
     n.show();
     EXPECT_TRUE(Centre_Sur_La_Zone_Libre(n, true));
     ui::Confirmer_Fermer::Decharger();
+}
+
+// The main window at a scale whose pixels are not whole (1.5: 814 pixels across are 1221),
+// shown, hidden to the tray by its close box and brought back by the icon, twice: the X
+// server shows it at the size it lays its contents out for, and where the contents fit
+// across the free area no scroll bar stands across them (nor down where they fit down). The
+// screen shows the contents at the bottom of the window, not a scroll bar.
+TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrips) {
+    auto zone = std::make_unique<Bureau_X::Zone_Notification>();
+    ASSERT_TRUE(zone->Prise());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    ui::Application& f = ui::Application::Instance();
+    ui::Brancher_Fermeture(f);
+    ui::Systray::Instance();
+    f.show();
+    f.Ajuster_Et_Centrer();
+    Fenetre_Principale_Affichee = true;
+    const QSize conception = ui::Application::Taille_Conception();
+    const qreal echelle = f.devicePixelRatio();
+    QScrollBar* travers = f.Defilement->horizontalScrollBar();
+    QScrollBar* bas = f.Defilement->verticalScrollBar();
+    QSize client, place;
+    auto decrire = [&] {
+        return QStringLiteral("window %1x%2 shown %3x%4 by the X server, viewport %5x%6, scroll bars across %7 (0 to %8), "
+                              "down %9 (0 to %10), room %11x%12")
+            .arg(f.width())
+            .arg(f.height())
+            .arg(client.width())
+            .arg(client.height())
+            .arg(f.Defilement->viewport()->width())
+            .arg(f.Defilement->viewport()->height())
+            .arg(travers->isVisible())
+            .arg(travers->maximum())
+            .arg(bas->isVisible())
+            .arg(bas->maximum())
+            .arg(place.width())
+            .arg(place.height())
+            .toStdString();
+    };
+    auto a_sa_taille = [&] {
+        const QRect cadre = Session_X::Cadre(f.winId()), libre = Session_X::Zone_Libre();
+        client = Touches_X::Taille(f.winId());
+        // Fitted to the free area, frame included, and shown.
+        if (!f.isVisible() || !Touches_X::Visible(f.winId()) || !libre.contains(cadre) ||
+            client != (f.size().toSizeF() * echelle).toSize())
+            return false;
+        // The room the free area leaves the client area, in the window's own pixels.
+        place = ((libre.size() - (cadre.size() - client)).toSizeF() / echelle).toSize();
+        const bool large = conception.width() + bas->sizeHint().width() <= place.width();
+        const bool haute = conception.height() <= place.height();
+        return (!large || !travers->isVisible()) && (!haute || !bas->isVisible());
+    };
+    for (int tour = 0; tour <= 2; ++tour) {
+        SCOPED_TRACE("round trips " + std::to_string(tour));
+        if (tour > 0) {
+            ASSERT_TRUE(Touches_X::Fermer(f.winId()));
+            // Gone from the screen as the window manager has it, before the user reaches the icon.
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() && !Touches_X::Visible(f.winId()); }, 5000))
+                << "not hidden to the tray";
+            ASSERT_TRUE(Touches_X::Attendre_Gestionnaire());
+            ui::Confirmer_Fermer::Decharger();
+            ui::Systray::Instance().Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(a_sa_taille, 5000)) << decrire();
+        if (conception.width() + bas->sizeHint().width() > place.width()) continue;
+        // The last rows of the viewport's width on the screen are the contents' there.
+        QWidget* contenu = f.Defilement->widget();
+        double pareils = 0;
+        auto montree = [&] {
+            const int hauteur = 8;
+            const QRect bande(0, f.height() - hauteur, std::min(f.width(), conception.width()) - 2, hauteur);
+            const QImage attendue =
+                contenu->grab(QRect(contenu->mapFrom(&f, bande.topLeft()), bande.size())).toImage();
+            const QPoint haut_gauche = f.mapToGlobal(bande.topLeft());
+            const QImage ecran =
+                f.screen()->grabWindow(0, haut_gauche.x(), haut_gauche.y(), bande.width(), bande.height()).toImage();
+            if (ecran.size() != attendue.size()) return false;
+            int points = 0, egaux = 0;
+            for (int y = 0; y < ecran.height(); ++y)
+                for (int x = 0; x < ecran.width(); x += 3, ++points)
+                    if (ecran.pixel(x, y) == attendue.pixel(x, y)) ++egaux;
+            pareils = points ? double(egaux) / points : 0;
+            return pareils >= 0.9;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(montree, 5000))
+            << "the screen shows " << int(pareils * 100) << "% of the contents at the window's bottom; " << decrire();
+    }
+    f.hide();
+    // The next test finds no tray, as the others do.
+    zone.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
 }
 
 // A question's box stands centred on the main window, frames included.

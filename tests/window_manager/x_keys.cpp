@@ -257,6 +257,13 @@ QString Decrire(WId fenetre) {
     return texte;
 }
 
+QSize Taille(WId fenetre) {
+    Affichage d = Ouvrir();
+    XWindowAttributes attributs{};
+    if (!d || !fenetre || !XGetWindowAttributes(d.get(), fenetre, &attributs)) return QSize();
+    return QSize(attributs.width, attributs.height);
+}
+
 QList<Fenetre_Geree> Fenetres_Du_Processus(qint64 pid) {
     QList<Fenetre_Geree> fenetres;
     Affichage d = Ouvrir();

@@ -7,6 +7,7 @@
 #include <QtGui/qwindowdefs.h>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -57,6 +58,10 @@ QString Decrire(WId fenetre);
 
 // The top-level windows of another process (their _NET_WM_PID) that the window manager
 // manages (_NET_CLIENT_LIST), with their titles (_NET_WM_NAME).
+// The size of a window's own area (its client area for a top-level), in the X server's
+// pixels; empty when it has none.
+QSize Taille(WId fenetre);
+
 struct Fenetre_Geree {
     WId id = 0;
     QString titre;
