@@ -1,6 +1,7 @@
 // The windows as a real window manager frames them: an Xvfb screen managed by openbox, the
 // frames read back from the X server.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/close_notice.h"
@@ -155,8 +155,9 @@ TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrip
     QScrollBar* bas = f.Defilement->verticalScrollBar();
     QSize client, place;
     auto decrire = [&] {
-        return QStringLiteral("window %1x%2 shown %3x%4 by the X server, viewport %5x%6, scroll bars across %7 (0 to %8), "
-                              "down %9 (0 to %10), room %11x%12")
+        return QStringLiteral(
+                   "window %1x%2 shown %3x%4 by the X server, viewport %5x%6, scroll bars across %7 (0 to %8), "
+                   "down %9 (0 to %10), room %11x%12")
             .arg(f.width())
             .arg(f.height())
             .arg(client.width())
@@ -203,8 +204,7 @@ TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrip
         auto montree = [&] {
             const int hauteur = 8;
             const QRect bande(0, f.height() - hauteur, std::min(f.width(), conception.width()) - 2, hauteur);
-            const QImage attendue =
-                contenu->grab(QRect(contenu->mapFrom(&f, bande.topLeft()), bande.size())).toImage();
+            const QImage attendue = contenu->grab(QRect(contenu->mapFrom(&f, bande.topLeft()), bande.size())).toImage();
             const QPoint haut_gauche = f.mapToGlobal(bande.topLeft());
             const QImage ecran =
                 f.screen()->grabWindow(0, haut_gauche.x(), haut_gauche.y(), bande.width(), bande.height()).toImage();
