@@ -140,6 +140,13 @@ TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
 // across the free area no scroll bar stands across them (nor down where they fit down). The
 // screen shows the contents at the bottom of the window, not a scroll bar.
 TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrips) {
+    // The tray's icon takes the single-instance lock as it loads: a lock of this test's own,
+    // whatever else runs.
+    QTemporaryDir verrous;
+    ASSERT_TRUE(verrous.isValid());
+    Class_Mutex::Definir_Dossier_Verrous(verrous.path());
+    ui::Definir_Boite_Critique([](const QString& texte) { ADD_FAILURE() << texte.toStdString(); });
+    ui::Definir_Terminer_Programme([](int) {});
     auto zone = std::make_unique<Bureau_X::Zone_Notification>();
     ASSERT_TRUE(zone->Prise());
     ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
