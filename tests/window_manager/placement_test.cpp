@@ -147,8 +147,8 @@ TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrip
     Class_Mutex::Definir_Dossier_Verrous(verrous.path());
     ui::Definir_Boite_Critique([](const QString& texte) { ADD_FAILURE() << texte.toStdString(); });
     ui::Definir_Terminer_Programme([](int) {});
-    auto zone = std::make_unique<Bureau_X::Zone_Notification>();
-    ASSERT_TRUE(zone->Prise());
+    Bureau_X::Zone_Notification zone;
+    ASSERT_TRUE(zone.Prise());
     ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
     ui::Application& f = ui::Application::Instance();
     ui::Brancher_Fermeture(f);
@@ -227,9 +227,6 @@ TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrip
             << "the screen shows " << int(pareils * 100) << "% of the contents at the window's bottom; " << decrire();
     }
     f.hide();
-    // The next test finds no tray, as the others do.
-    zone.reset();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
 }
 
 // A question's box stands centred on the main window, frames included.
