@@ -76,9 +76,15 @@ void Form_MAJ_Disponible::Form_Load() {
     Fond_Bleu(Label_Message_1);
     Fond_Bleu(Label_Message_2);
     Fond_Bleu(Label_Message_3);
+    Centrer(*this);
+}
+
+// Centred on the screen, the frame included.
+void Form_MAJ_Disponible::Centrer(QWidget& fenetre) {
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->geometry();
-        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+        const QSize taille = fenetre.frameGeometry().size();
+        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
     }
 }
 
@@ -93,6 +99,8 @@ void Form_MAJ_Disponible::B_NON_Click() { Decharger(); }
 void Form_MAJ_Disponible::showEvent(QShowEvent* event) {
     Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(event);
+    // Placed again once the window manager has framed it, so that the frame is centred.
+    Placer_Avec_Cadre(*this, Centrer);
 }
 
 void Form_MAJ_Disponible::closeEvent(QCloseEvent* event) {

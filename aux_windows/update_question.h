@@ -19,6 +19,9 @@ public:
     void B_OUI_Click();
     void B_NON_Click();
 
+    // Centres the window on the screen, its frame included as far as it is known.
+    static void Centrer(QWidget& fenetre);
+
     QLabel* Label_Message_1;
     QLabel* Label_Message_2;
     QLabel* Label_Message_3;

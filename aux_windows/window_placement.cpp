@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -34,7 +35,7 @@ bool Sans_Gestionnaire_De_Fenetres() {
 class Placement_Apres_Cadre : public QObject {
 public:
     Placement_Apres_Cadre(QWidget& fenetre, std::function<void(QWidget&)> placer)
-        : QObject(&fenetre), fenetre_(&fenetre), placer_(std::move(placer)) {
+        : QObject(&fenetre), fenetre_(&fenetre), placer_(std::move(placer)), demandees_{fenetre.pos()} {
         fenetre.installEventFilter(this);
         QTimer::singleShot(Attente_Cadre_Ms, this, [this] { deleteLater(); });
         // The frame may also become known with no event of the window's after it (icewm):
@@ -76,7 +77,10 @@ private:
     // The frame may come in steps (extents told in parts after the first map): while the
     // frame's size is not the one the window was last placed with, it is placed again, a
     // few times at most, out of the event being delivered (the move sends events of its
-    // own). A move alone (the user dragging the window) is left as it is.
+    // own). A window manager may also carry out a placement asked before the frame was
+    // known after a later one (openbox maps the window where it was first asked, its client
+    // area where its frame should be): a window brought back to a place asked before is
+    // placed again too. Any other move alone (the user dragging the window) is left as it is.
     bool Place_Attendue() const {
         return !arrete_ && fenetre_->isVisible() && !fenetre_->isMinimized() && Cadre_Connu(*fenetre_);
     }
@@ -88,8 +92,15 @@ private:
         deleteLater();
     }
 
+    // The window stands where an earlier placement put it, not where the last one did: its
+    // client area or its frame at a place asked before.
+    bool Ramenee() const {
+        const QPoint client = fenetre_->geometry().topLeft(), cadre = fenetre_->frameGeometry().topLeft();
+        return cadre != demandees_.last() && (demandees_.indexOf(client) >= 0 || demandees_.indexOf(cadre) >= 0);
+    }
+
     void Replacer_Si_Besoin() {
-        if (fenetre_->frameGeometry().size() == place_ || placements_ >= Placements_Maximum) return;
+        if ((fenetre_->frameGeometry().size() == place_ && !Ramenee()) || placements_ >= Placements_Maximum) return;
         en_attente_ = true;
         QTimer::singleShot(0, this, [this] {
             en_attente_ = false;
@@ -97,6 +108,7 @@ private:
             ++placements_;
             placer_(*fenetre_);
             place_ = fenetre_->frameGeometry().size();
+            demandees_.append(fenetre_->frameGeometry().topLeft());
         });
     }
 
@@ -105,6 +117,9 @@ private:
     QWidget* fenetre_;
     std::function<void(QWidget&)> placer_;
     QSize place_;
+    // Where each placement put the window's top-left corner (the frame's, as far as known),
+    // the last one last.
+    QList<QPoint> demandees_;
     int placements_ = 0;
     bool en_attente_ = false;
     bool arrete_ = false;

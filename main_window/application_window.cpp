@@ -283,7 +283,7 @@ Application::~Application() {
 QSize Application::Taille_Conception() { return QSize(Px(12000), Px(10860)); }
 
 void Application::Creer_Controles() {
-    setFixedSize(Taille_Conception());
+    Taille_Fixe(Taille_Conception());
     // The layout is measured for a small 8.25-point face.
     QFont police = font();
     police.setPointSizeF(8.25);
@@ -622,7 +622,17 @@ void Application::Ajuster_A_La_Zone_Libre() {
             if (taille.height() == conception.height()) taille.setHeight(std::min(conception.height() + barre, libre.height()));
         }
     }
-    if (size() != taille) setFixedSize(taille);
+    if (size() != taille || baseSize() != taille) Taille_Fixe(taille);
+}
+
+void Application::Taille_Fixe(const QSize& taille) {
+    setFixedSize(taille);
+    // At a fractional scale Qt asks the window manager for sizes in steps of the scale
+    // rounded (2 pixels at 1.5) from a base of 0, and the manager takes the size down to the
+    // step below (1221 pixels wide shown 1220): shown again, the window is a pixel narrower
+    // than its contents and scrolls across. From a base of the size itself, the size is a
+    // whole number of steps.
+    setBaseSize(taille);
 }
 
 void Application::Ajuster_Et_Centrer() {

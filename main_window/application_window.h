@@ -231,6 +231,8 @@ protected:
 private:
     explicit Application(QWidget* parent = nullptr);
     void Creer_Controles();
+    // The window's one size (neither larger nor smaller), as the window manager is to show it.
+    void Taille_Fixe(const QSize& taille);
     void Lier_Etat();
     void Detacher();
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -191,6 +192,20 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
         60000))
         << Fenetres().toStdString() << Ecrit();
     ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
+    // The user clicks a window at rest: the program may still be placing it once framed.
+    QRect cadre = Session_X::Cadre(principale);
+    QDeadlineTimer repos(500);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect maintenant = Session_X::Cadre(principale);
+            if (maintenant != cadre) {
+                cadre = maintenant;
+                repos.setRemainingTime(500);
+            }
+            return cadre.isValid() && repos.hasExpired();
+        },
+        20000))
+        << "the main window's frame never came to rest; " << Fenetres().toStdString();
     const QPoint bouton = Case_De_Fermeture(principale);
     ASSERT_FALSE(bouton.isNull());
     ASSERT_TRUE(Touches_X::Cliquer(bouton));
@@ -201,8 +216,10 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
             return pivex_.state() == QProcess::NotRunning;
         },
         20000);
-    ASSERT_TRUE(fini) << "still running after the close box; main window "
-                      << (Touches_X::Visible(principale) ? "shown" : "not shown");
+    ASSERT_TRUE(fini) << "still running after the close box at " << bouton.x() << "," << bouton.y()
+                      << "; main window " << (Touches_X::Visible(principale) ? "shown" : "not shown") << "; "
+                      << Fenetres().toStdString() << "\n"
+                      << Ecrit();
     EXPECT_FALSE(astuce) << "a notice points at a tray icon that is not there";
     EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(pivex_.exitCode(), 0) << Ecrit();

@@ -1,17 +1,22 @@
 // The windows as a real window manager frames them: an Xvfb screen managed by openbox, the
 // frames read back from the X server.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "auction_pages/hosts.h"
@@ -47,23 +52,32 @@ int Debut_Centre(int debut_zone, int longueur_zone, int longueur) {
     return debut_zone + std::max(0, (longueur_zone - longueur) / 2);
 }
 
-// The frame of a shown window, title bar included, centred on the screen's free area: whole
-// on it where it fits, its top-left corner on it where it does not. Scaled positions may be
-// a pixel off the exact centre, never off the area.
+// A frame centred on an area: whole on it where it fits, its top-left corner on it where it
+// does not. Scaled positions may be a pixel off the exact centre, never off the area.
+bool Centre_Dans(const QRect& cadre, const QRect& zone) {
+    if (!zone.isValid() || !cadre.isValid()) return false;
+    if (cadre.left() < zone.left() || cadre.top() < zone.top()) return false;
+    if (cadre.width() <= zone.width() && cadre.right() > zone.right()) return false;
+    if (cadre.height() <= zone.height() && cadre.bottom() > zone.bottom()) return false;
+    return std::abs(cadre.left() - Debut_Centre(zone.left(), zone.width(), cadre.width())) <= 2 &&
+           std::abs(cadre.top() - Debut_Centre(zone.top(), zone.height(), cadre.height())) <= 2;
+}
+
+// The whole screen, in the X server's pixels.
+QRect Ecran_Entier() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return QRect(QPoint(), s->geometry().size() * s->devicePixelRatio());
+}
+
+// The frame of a shown window, title bar included, centred on the screen's free area.
 // The close notice is centred on the whole screen instead (`ecran`).
 ::testing::AssertionResult Centre_Sur_La_Zone_Libre(QWidget& fenetre, bool ecran = false) {
     QRect cadre, libre;
     const bool place = QTest::qWaitFor(
         [&] {
-            const QScreen* s = QGuiApplication::primaryScreen();
-            libre = ecran ? QRect(QPoint(), s->geometry().size() * s->devicePixelRatio()) : Session_X::Zone_Libre();
+            libre = ecran ? Ecran_Entier() : Session_X::Zone_Libre();
             cadre = Session_X::Cadre(fenetre.winId());
-            if (!libre.isValid() || !cadre.isValid()) return false;
-            if (cadre.left() < libre.left() || cadre.top() < libre.top()) return false;
-            if (cadre.width() <= libre.width() && cadre.right() > libre.right()) return false;
-            if (cadre.height() <= libre.height() && cadre.bottom() > libre.bottom()) return false;
-            return std::abs(cadre.left() - Debut_Centre(libre.left(), libre.width(), cadre.width())) <= 2 &&
-                   std::abs(cadre.top() - Debut_Centre(libre.top(), libre.height(), cadre.height())) <= 2;
+            return Centre_Dans(cadre, libre);
         },
         10000);
     if (place) return ::testing::AssertionSuccess();
@@ -118,6 +132,101 @@ TEST_F(Placement, CloseNoticeFrameCentredOnTheScreenOnceFramed) {
     n.show();
     EXPECT_TRUE(Centre_Sur_La_Zone_Libre(n, true));
     ui::Confirmer_Fermer::Decharger();
+}
+
+// The main window at a scale whose pixels are not whole (1.5: 814 pixels across are 1221),
+// shown, hidden to the tray by its close box and brought back by the icon, twice: the X
+// server shows it at the size it lays its contents out for, and where the contents fit
+// across the free area no scroll bar stands across them (nor down where they fit down). The
+// screen shows the contents at the bottom of the window, not a scroll bar.
+TEST_F(Placement, MainWindowKeepsItsSizeWithoutScrollBarAcrossAfterTrayRoundTrips) {
+    // The tray's icon takes the single-instance lock as it loads: a lock of this test's own,
+    // whatever else runs.
+    QTemporaryDir verrous;
+    ASSERT_TRUE(verrous.isValid());
+    Class_Mutex::Definir_Dossier_Verrous(verrous.path());
+    ui::Definir_Boite_Critique([](const QString& texte) { ADD_FAILURE() << texte.toStdString(); });
+    ui::Definir_Terminer_Programme([](int) {});
+    Bureau_X::Zone_Notification zone;
+    ASSERT_TRUE(zone.Prise());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    ui::Application& f = ui::Application::Instance();
+    ui::Brancher_Fermeture(f);
+    ui::Systray::Instance();
+    f.show();
+    f.Ajuster_Et_Centrer();
+    Fenetre_Principale_Affichee = true;
+    const QSize conception = ui::Application::Taille_Conception();
+    const qreal echelle = f.devicePixelRatio();
+    QScrollBar* travers = f.Defilement->horizontalScrollBar();
+    QScrollBar* bas = f.Defilement->verticalScrollBar();
+    QSize client, place;
+    auto decrire = [&] {
+        return QStringLiteral(
+                   "window %1x%2 shown %3x%4 by the X server, viewport %5x%6, scroll bars across %7 (0 to %8), "
+                   "down %9 (0 to %10), room %11x%12")
+            .arg(f.width())
+            .arg(f.height())
+            .arg(client.width())
+            .arg(client.height())
+            .arg(f.Defilement->viewport()->width())
+            .arg(f.Defilement->viewport()->height())
+            .arg(travers->isVisible())
+            .arg(travers->maximum())
+            .arg(bas->isVisible())
+            .arg(bas->maximum())
+            .arg(place.width())
+            .arg(place.height())
+            .toStdString();
+    };
+    auto a_sa_taille = [&] {
+        const QRect cadre = Session_X::Cadre(f.winId()), libre = Session_X::Zone_Libre();
+        client = Touches_X::Taille(f.winId());
+        // Fitted to the free area, frame included, and shown.
+        if (!f.isVisible() || !Touches_X::Visible(f.winId()) || !libre.contains(cadre) ||
+            client != (f.size().toSizeF() * echelle).toSize())
+            return false;
+        // The room the free area leaves the client area, in the window's own pixels.
+        place = ((libre.size() - (cadre.size() - client)).toSizeF() / echelle).toSize();
+        const bool large = conception.width() + bas->sizeHint().width() <= place.width();
+        const bool haute = conception.height() <= place.height();
+        return (!large || !travers->isVisible()) && (!haute || !bas->isVisible());
+    };
+    for (int tour = 0; tour <= 2; ++tour) {
+        SCOPED_TRACE("round trips " + std::to_string(tour));
+        if (tour > 0) {
+            ASSERT_TRUE(Touches_X::Fermer(f.winId()));
+            // Gone from the screen as the window manager has it, before the user reaches the icon.
+            ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() && !Touches_X::Visible(f.winId()); }, 5000))
+                << "not hidden to the tray";
+            ASSERT_TRUE(Touches_X::Attendre_Gestionnaire());
+            ui::Confirmer_Fermer::Decharger();
+            ui::Systray::Instance().Form_MouseMove(ui::Messages_Systray::Double_Clic_Gauche);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(a_sa_taille, 5000)) << decrire();
+        if (conception.width() + bas->sizeHint().width() > place.width()) continue;
+        // The last rows of the viewport's width on the screen are the contents' there.
+        QWidget* contenu = f.Defilement->widget();
+        double pareils = 0;
+        auto montree = [&] {
+            const int hauteur = 8;
+            const QRect bande(0, f.height() - hauteur, std::min(f.width(), conception.width()) - 2, hauteur);
+            const QImage attendue = contenu->grab(QRect(contenu->mapFrom(&f, bande.topLeft()), bande.size())).toImage();
+            const QPoint haut_gauche = f.mapToGlobal(bande.topLeft());
+            const QImage ecran =
+                f.screen()->grabWindow(0, haut_gauche.x(), haut_gauche.y(), bande.width(), bande.height()).toImage();
+            if (ecran.size() != attendue.size()) return false;
+            int points = 0, egaux = 0;
+            for (int y = 0; y < ecran.height(); ++y)
+                for (int x = 0; x < ecran.width(); x += 3, ++points)
+                    if (ecran.pixel(x, y) == attendue.pixel(x, y)) ++egaux;
+            pareils = points ? double(egaux) / points : 0;
+            return pareils >= 0.9;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(montree, 5000))
+            << "the screen shows " << int(pareils * 100) << "% of the contents at the window's bottom; " << decrire();
+    }
+    f.hide();
 }
 
 // A question's box stands centred on the main window, frames included.
@@ -303,6 +412,111 @@ TEST_F(Demarrage_Sous_Panneau, MainWindowClosedAtOnceStaysAway) {
     // on its way is not a return).
     QTest::qWait(6000);
     EXPECT_TRUE(partie()) << "the main window came back";
+}
+
+// The real program (build/bin/pivex) started as a user starts it, against the fake site, on
+// this screen: its windows placed as it places them at its own pace, which a window made
+// inside the test program does not meet.
+class Programme_Reel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        ASSERT_TRUE(site_.Demarrer());
+    }
+    void TearDown() override { Arreter(); }
+
+    // Starts the program from a folder of its own, beside a fresh database.
+    ::testing::AssertionResult Lancer() {
+        programme_ = std::make_unique<QTemporaryDir>();
+        if (!programme_->isValid() || !execution_.isValid()) return ::testing::AssertionFailure() << "no folder";
+        const QString base = programme_->filePath(QStringLiteral("Pivex.pvx"));
+        if (!QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), base))
+            return ::testing::AssertionFailure() << "no database";
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        const QString executable = programme_->filePath(QStringLiteral("pivex"));
+        if (::link(PIVEX_BIN_DIR "/pivex", QFile::encodeName(executable).constData()) != 0 &&
+            !QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/pivex"), executable))
+            return ::testing::AssertionFailure() << "no program in " << PIVEX_BIN_DIR;
+        // The session's display, platform and scale come with this program's environment.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
+        env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
+        pivex_.setProcessEnvironment(env);
+        pivex_.setProcessChannelMode(QProcess::ForwardedChannels);
+        pivex_.start(executable, {});
+        if (!pivex_.waitForStarted()) return ::testing::AssertionFailure() << pivex_.errorString().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    void Arreter() {
+        if (pivex_.state() == QProcess::NotRunning) return;
+        pivex_.terminate();
+        if (!pivex_.waitForFinished(10000)) {
+            pivex_.kill();
+            pivex_.waitForFinished(10000);
+        }
+    }
+
+    // Waits (the fake site served meanwhile) until the program's window whose title starts
+    // with `titre` has its frame centred on `zone()` and keeps it there: the same frame read
+    // from the X server over half a second. A frame that the window manager or the program
+    // moves away again afterwards is not taken.
+    ::testing::AssertionResult Centree_Et_Posee(const QString& titre, const std::function<QRect()>& zone) {
+        WId fenetre = 0;
+        QRect cadre, autour, precedent;
+        QElapsedTimer depuis;
+        const bool place = QTest::qWaitFor(
+            [&] {
+                if (pivex_.state() == QProcess::NotRunning) return true;
+                fenetre = 0;
+                for (const Touches_X::Fenetre_Geree& f : Touches_X::Fenetres_Du_Processus(pivex_.processId()))
+                    if (f.titre.startsWith(titre)) fenetre = f.id;
+                cadre = fenetre && Touches_X::Visible(fenetre) ? Session_X::Cadre(fenetre) : QRect();
+                autour = zone();
+                if (!Centre_Dans(cadre, autour)) {
+                    precedent = QRect();
+                    return false;
+                }
+                if (cadre != precedent) {
+                    precedent = cadre;
+                    depuis.start();
+                }
+                return depuis.elapsed() >= 500;
+            },
+            30000);
+        if (pivex_.state() == QProcess::NotRunning)
+            return ::testing::AssertionFailure() << "the program ended, code " << pivex_.exitCode();
+        if (place) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << (fenetre ? "frame " + Texte(cadre).toStdString() : std::string("no window ") + titre.toStdString())
+               << " on " << Texte(autour).toStdString();
+    }
+
+    Faux_Ebay::Serveur site_;
+    std::unique_ptr<QTemporaryDir> programme_;
+    QTemporaryDir execution_;
+    QProcess pivex_;
+};
+
+// The main window as the program shows it at the start-up's hand-over: its frame, title bar
+// included, centred on the free area where it fits, at every start (the window manager's
+// frame comes at a different moment each time).
+TEST_F(Programme_Reel, MainWindowFrameCentredAtEachStart) {
+    for (int depart = 1; depart <= 8; ++depart) {
+        SCOPED_TRACE("start " + std::to_string(depart));
+        ASSERT_TRUE(Lancer());
+        EXPECT_TRUE(Centree_Et_Posee(QStringLiteral("Pivex "), [] { return Session_X::Zone_Libre(); }));
+        Arreter();
+        if (HasFailure()) return;
+    }
+}
+
+// The update question that the start-up shows last, over the main window: centred on the
+// screen, frame included.
+TEST_F(Programme_Reel, UpdateQuestionFrameCentredOnTheScreen) {
+    site_.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://pivex.example/Pivex_1_11_36.zip");
+    ASSERT_TRUE(Lancer());
+    EXPECT_TRUE(Centree_Et_Posee(QStringLiteral("Nouvelle mise"), Ecran_Entier));
 }
 
 }  // namespace

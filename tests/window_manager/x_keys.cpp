@@ -236,32 +236,8 @@ bool Attendre_Gestionnaire(int delai_ms) {
 }
 
 WId Fenetre_Du_Processus(qint64 pid, const QString& titre) {
-    Affichage d = Ouvrir();
-    if (!d) return 0;
-    const Atom atome_pid = XInternAtom(d.get(), "_NET_WM_PID", False);
-    const Atom atome_nom = XInternAtom(d.get(), "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d.get(), "UTF8_STRING", False);
-    // A property's bytes, empty when the window has none of that type.
-    auto propriete = [&d](Window w, Atom nom, Atom type_voulu) {
-        Atom type = None;
-        int format = 0;
-        unsigned long n = 0, reste = 0;
-        unsigned char* donnees = nullptr;
-        QByteArray octets;
-        if (XGetWindowProperty(d.get(), w, nom, 0, 1024, False, type_voulu, &type, &format, &n, &reste, &donnees) ==
-                Success &&
-            donnees && type == type_voulu)
-            octets = QByteArray(reinterpret_cast<const char*>(donnees),
-                                static_cast<qsizetype>(n) * (format == 32 ? qsizetype(sizeof(long)) : format / 8));
-        if (donnees) XFree(donnees);
-        return octets;
-    };
-    // The managed windows in any order: not every manager keeps the stacking list at all times.
-    for (const WId w : Liste_Racine("_NET_CLIENT_LIST")) {
-        const QByteArray p = propriete(w, atome_pid, XA_CARDINAL);
-        if (p.size() < qsizetype(sizeof(long)) || *reinterpret_cast<const long*>(p.constData()) != pid) continue;
-        if (QString::fromUtf8(propriete(w, atome_nom, utf8)) == titre) return w;
-    }
+    for (const Fenetre_Geree& f : Fenetres_Du_Processus(pid))
+        if (f.titre == titre) return f.id;
     return 0;
 }
 
@@ -298,6 +274,50 @@ QString Decrire(WId fenetre) {
     }
     if (w != fenetre) texte += QStringLiteral(" in ") + une(w);
     return texte;
+}
+
+QSize Taille(WId fenetre) {
+    Affichage d = Ouvrir();
+    XWindowAttributes attributs{};
+    if (!d || !fenetre || !XGetWindowAttributes(d.get(), fenetre, &attributs)) return QSize();
+    return QSize(attributs.width, attributs.height);
+}
+
+QList<Fenetre_Geree> Fenetres_Du_Processus(qint64 pid) {
+    QList<Fenetre_Geree> fenetres;
+    Affichage d = Ouvrir();
+    if (!d) return fenetres;
+    const Atom atome_pid = XInternAtom(d.get(), "_NET_WM_PID", False);
+    const Atom atome_nom = XInternAtom(d.get(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d.get(), "UTF8_STRING", False);
+    // One property of the window, whole, or empty.
+    auto propriete = [&d](WId w, Atom nom, Atom type_voulu, int format_voulu) {
+        QByteArray valeur;
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        if (XGetWindowProperty(d.get(), w, nom, 0, 4096, False, type_voulu, &type, &format, &n, &reste, &donnees) ==
+                Success &&
+            donnees && type == type_voulu && format == format_voulu)
+            valeur = QByteArray(reinterpret_cast<const char*>(donnees),
+                                static_cast<int>(format == 32 ? n * sizeof(long) : n));
+        if (donnees) XFree(donnees);
+        return valeur;
+    };
+    // The managed windows, in the order they were mapped (xfwm4 may not keep the stacking
+    // list a while after it started).
+    const QByteArray liste =
+        propriete(DefaultRootWindow(d.get()), XInternAtom(d.get(), "_NET_CLIENT_LIST", False), XA_WINDOW, 32);
+    for (qsizetype i = 0; i + static_cast<qsizetype>(sizeof(long)) <= liste.size(); i += sizeof(long)) {
+        const WId w = *reinterpret_cast<const unsigned long*>(liste.constData() + i);
+        const QByteArray p = propriete(w, atome_pid, XA_CARDINAL, 32);
+        if (p.size() < static_cast<int>(sizeof(long)) ||
+            *reinterpret_cast<const unsigned long*>(p.constData()) != static_cast<unsigned long>(pid))
+            continue;
+        fenetres.append({w, QString::fromUtf8(propriete(w, atome_nom, utf8, 8))});
+    }
+    return fenetres;
 }
 
 }  // namespace Touches_X

@@ -7,6 +7,7 @@
 #include <QtGui/qwindowdefs.h>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -61,5 +62,17 @@ WId Fenetre_Du_Processus(qint64 pid, const QString& titre);
 
 // A window for a message: its id, name and class, and those of its top-level ancestor.
 QString Decrire(WId fenetre);
+
+// The size of a window's own area (its client area for a top-level), in the X server's
+// pixels; empty when it has none.
+QSize Taille(WId fenetre);
+
+// The top-level windows of another process (their _NET_WM_PID) that the window manager
+// manages (_NET_CLIENT_LIST), with their titles (_NET_WM_NAME).
+struct Fenetre_Geree {
+    WId id = 0;
+    QString titre;
+};
+QList<Fenetre_Geree> Fenetres_Du_Processus(qint64 pid);
 
 }  // namespace Touches_X
