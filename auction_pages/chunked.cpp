@@ -50,8 +50,8 @@ Lecteur::Etat Lecteur::Lire(QByteArrayView recu, QByteArray& corps) {
         while (n < ligne_.size() && std::isxdigit(static_cast<unsigned char>(ligne_[n]))) ++n;
         qsizetype apres = n;
         while (apres < ligne_.size() && (ligne_[apres] == ' ' || ligne_[apres] == '\t')) ++apres;
-        bool ok = n > 0 && n <= 15 && (apres == ligne_.size() ? apres == n : ligne_[apres] == ';') &&
-                  !ligne_.contains('\r');
+        bool ok =
+            n > 0 && n <= 15 && (apres == ligne_.size() ? apres == n : ligne_[apres] == ';') && !ligne_.contains('\r');
         if (ok) reste_ = QByteArrayView(ligne_).first(n).toLongLong(&ok, 16);
         ligne_.clear();
         if (!ok) return Refuser();

@@ -24,9 +24,9 @@ public:
 private:
     Etat Refuser();
 
-    QByteArray ligne_;       // the chunk-size line being read
-    qint64 reste_ = 0;       // bytes of the current chunk still to come
-    int fin_fragment_ = 0;   // bytes of the CR LF after a chunk still to come
+    QByteArray ligne_;      // the chunk-size line being read
+    qint64 reste_ = 0;      // bytes of the current chunk still to come
+    int fin_fragment_ = 0;  // bytes of the CR LF after a chunk still to come
     Etat etat_ = En_Cours;
 };
 

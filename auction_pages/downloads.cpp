@@ -205,8 +205,10 @@ public:
                          [&](QAbstractSocket::SocketError) { Finir(socket.errorString()); });
         if (!echeance.isForever()) {
             const qint64 reste = echeance.remainingTime();
-            if (reste <= 0) Finir(QStringLiteral("délai dépassé"));
-            else total.start(static_cast<int>(std::min<qint64>(reste, std::numeric_limits<int>::max())));
+            if (reste <= 0)
+                Finir(QStringLiteral("délai dépassé"));
+            else
+                total.start(static_cast<int>(std::min<qint64>(reste, std::numeric_limits<int>::max())));
         }
         Mesurer();
         const Hotes::Destination cible = Hotes::Resoudre(a.Hote, a.Port);
@@ -323,15 +325,14 @@ private:
 bool Ecrire_Fichier(const QString& fichier, const QByteArray& contenu) {
     const QFileInfo cible(fichier);
     if (cible.exists() && !cible.isFile() && !cible.isSymLink()) return false;
-    QTemporaryFile temporaire(QDir(cible.absolutePath()).filePath(QStringLiteral(".") + cible.fileName() +
-                                                                    QStringLiteral(".XXXXXX")));
+    QTemporaryFile temporaire(
+        QDir(cible.absolutePath()).filePath(QStringLiteral(".") + cible.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporaire.open()) return false;
     // The rights of the file replaced, or those of a new file of the user's.
-    const QFile::Permissions droits =
-        cible.isFile() && !cible.isSymLink()
-            ? QFile::permissions(fichier)
-            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup |
-                  QFile::ReadOther;
+    const QFile::Permissions droits = cible.isFile() && !cible.isSymLink()
+                                          ? QFile::permissions(fichier)
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                                QFile::ReadGroup | QFile::ReadOther;
     if (temporaire.write(contenu) != contenu.size() || !temporaire.flush() || ::fsync(temporaire.handle()) != 0 ||
         !temporaire.setPermissions(droits))
         return false;
@@ -396,7 +397,8 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, con
                 echange.Resultat.Erreur = QStringLiteral("statut HTTP %1").arg(statut);
             return echange.Resultat;
         }
-        if (!Ecrire_Fichier(fichier, echange.Corps)) return Resultat{false, statut, QStringLiteral("écriture impossible")};
+        if (!Ecrire_Fichier(fichier, echange.Corps))
+            return Resultat{false, statut, QStringLiteral("écriture impossible")};
         return echange.Resultat;
     }
     return Resultat{false, 0, QStringLiteral("trop de redirections")};

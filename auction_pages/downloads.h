@@ -25,8 +25,8 @@ namespace Telechargement {
 
 struct Resultat {
     bool Reussi = false;
-    int Statut = 0;   // the last HTTP status received, 0 when none
-    QString Erreur;   // why it failed
+    int Statut = 0;  // the last HTTP status received, 0 when none
+    QString Erreur;  // why it failed
 };
 
 struct Reglages {

@@ -14,8 +14,7 @@ inline const QString Chemin_Heure_Officielle = QStringLiteral("/ws/eBayISAPI.dll
 // The maker's update service: its host (which also serves the update files, named right
 // after it in a download address) and the check page (the version keys are appended to it).
 inline const QString Hote_Service_MAJ = QStringLiteral("maj.pivex.example");
-inline const QString Adresse_Verification_MAJ =
-    QStringLiteral("http://maj.pivex.example/verifier.php?produit=pivex");
+inline const QString Adresse_Verification_MAJ = QStringLiteral("http://maj.pivex.example/verifier.php?produit=pivex");
 
 // The maker's own site.
 inline const QString Site_Concepteur = QStringLiteral("www.pivex.example");
@@ -23,9 +22,8 @@ inline const QString Site_Concepteur = QStringLiteral("www.pivex.example");
 // The four hosts probed in turn at start-up; the first that answers "200" proves the
 // connection. Each is asked for its root page. In this order: the maker's own site, eBay's
 // international site, a large public encyclopaedia, eBay's French site.
-inline const QStringList Hotes_Test_Connexion = {
-    Site_Concepteur, QStringLiteral("www.ebay.com"),
-    QStringLiteral("www.wikipedia.org"), QStringLiteral("www.ebay.fr")};
+inline const QStringList Hotes_Test_Connexion = {Site_Concepteur, QStringLiteral("www.ebay.com"),
+                                                 QStringLiteral("www.wikipedia.org"), QStringLiteral("www.ebay.fr")};
 
 // An address that can stand as it is in a request line: no control character (CR, LF,
 // tab...), no blank of any kind and no invisible format character anywhere in it, read

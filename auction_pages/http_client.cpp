@@ -270,15 +270,13 @@ QString Texte_Requete_HTTP(const QString& VS_Adresse, const QString& VS_Serveur)
     const QString chemin = Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
         VS_Adresse, QStringList{QStringLiteral("http://") + VS_Serveur}, 1, QString());
     const QString fin = QStringLiteral("\r\n");
-    return QStringLiteral("GET ") + chemin + QStringLiteral(" HTTP/1.1") + fin +
-           QStringLiteral("Host: ") + VS_Serveur + fin +
-           QStringLiteral("Connection: Keep-Alive") + fin +
-           QStringLiteral("Accept-Encoding: identity") + fin +
+    return QStringLiteral("GET ") + chemin + QStringLiteral(" HTTP/1.1") + fin + QStringLiteral("Host: ") + VS_Serveur +
+           fin + QStringLiteral("Connection: Keep-Alive") + fin + QStringLiteral("Accept-Encoding: identity") + fin +
            QStringLiteral("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "
                           "application/x-shockwave-flash, application/vnd.ms-powerpoint, "
-                          "application/vnd.ms-excel, application/msword, */*") + fin +
-           QStringLiteral("User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)") + fin +
-           fin;
+                          "application/vnd.ms-excel, application/msword, */*") +
+           fin + QStringLiteral("User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; .NET CLR 1.1.4322)") +
+           fin + fin;
 }
 
 void Vider_Reponse_HTTP() { Vider_En_Gardant_La_Place(Reponse_HTTP); }
@@ -352,8 +350,7 @@ void Winsock1_Error(int, const QString&) {
 void Timer_Gestion_Connexion_Timer() {
     Winsock& s = Winsock1();
     const qint16 etat = s.State();
-    const bool termine =
-        (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
+    const bool termine = (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
     if (!termine) return;
     // The peer closed before the body of stated length was whole: the page is cut.
     if (g_lecture.Longueur_Indiquee() && !g_lecture.complete)
@@ -410,8 +407,8 @@ QString Extraire_Code_Statut_HTTP(const QString& reponse) {
     }
     // The search ignores letter case and lowering keeps positions: lowering the part found
     // gives what a search of the lowered reply gives, without a lowered copy of the page.
-    const QString tete = Minuscules_Recherche(
-        recherche.Extraire(QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
+    const QString tete =
+        Minuscules_Recherche(recherche.Extraire(QStringList{QStringLiteral("http")}, 1, QStringLiteral("server")));
     static const QRegularExpression code(QStringLiteral("[ ][0-9]+[ ]"));
     const QRegularExpressionMatch m = code.match(tete);
     if (!m.hasMatch()) return QString();

@@ -17,11 +17,9 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 
-
 namespace Gestion_Sites_Ebay {
 
 namespace {
-
 
 constexpr int Ligne_Extraction_Impossible = 22;
 constexpr int Ligne_Telechargement_Image = 23;
@@ -314,9 +312,10 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     if (!Gestion_BDD::Ajouter_Enchere_BDD(enchere)) {
         // The store refused the row: nothing is watched, so nothing may look added. The
         // address stays in its box for another try once the cause is mended.
-        Progression::Afficher_Message(Gestion_Langues::Get_Texte_Enregistrement(
-                                          Gestion_Langues::Langue_Francais, Gestion_Langues::Ligne_Annonce_Non_Enregistree),
-                                      true);
+        Progression::Afficher_Message(
+            Gestion_Langues::Get_Texte_Enregistrement(Gestion_Langues::Langue_Francais,
+                                                      Gestion_Langues::Ligne_Annonce_Non_Enregistree),
+            true);
         return;
     }
     // The title is stored: the reload below reads it back, so it is not held twice meanwhile.

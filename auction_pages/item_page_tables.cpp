@@ -516,31 +516,48 @@ Table_Langue Italien() {
 }  // namespace
 
 const Table_Langue& Table_Langue_Annonce(int VI_Langue) {
-    static const std::array<Table_Langue, 7> tables = {
-        Table_Langue{}, Francais(), Allemand(), Anglais(), Neerlandais(), Espagnol(), Italien()};
+    static const std::array<Table_Langue, 7> tables = {Table_Langue{}, Francais(), Allemand(), Anglais(),
+                                                       Neerlandais(),  Espagnol(), Italien()};
     if (VI_Langue < 1 || VI_Langue > 6) return tables[0];
     return tables[size_t(VI_Langue)];
 }
 
 Class_Infos_Extraire_Enchere* Extractions_Annonce::Liste(int champ) {
     switch (champ) {
-    case Champ_Titre_Enchere: return &Extraction_Titre_Enchere;
-    case Champ_Fin_Enchere: return &Extraction_Fin_Enchere;
-    case Champ_Nombre_Encheres: return &Extraction_Nombre_Encheres;
-    case Champ_Enchere_En_Cours: return &Extraction_Enchere_En_Cours;
-    case Champ_Prix_Depart: return &Extraction_Prix_Depart;
-    case Champ_Montant_Achat_Immediat: return &Extraction_Montant_Achat_Immediat;
-    case Champ_Numero_Objet: return &Extraction_Numero_Objet;
-    case Champ_Pseudo_Vendeur: return &Extraction_Pseudo_Vendeur;
-    case Champ_Profil_Evaluation: return &Extraction_Profil_Evaluation;
-    case Champ_Evaluations_Positives: return &Extraction_Evaluations_Positives;
-    case Champ_Adresse_Image: return &Extraction_Adresse_Image;
-    case Champ_Montant_Environ_1: return &Extraction_Montant_Environ_1;
-    case Champ_Montant_Environ_2: return &Extraction_Montant_Environ_2;
-    case Champ_Montant_Environ_3: return &Extraction_Montant_Environ_3;
-    case Champ_Enchere_Minimum: return &Extraction_Enchere_Minimum;
-    case Champ_Frais_Livraison: return &Extraction_Frais_Livraison;
-    default: return nullptr;
+    case Champ_Titre_Enchere:
+        return &Extraction_Titre_Enchere;
+    case Champ_Fin_Enchere:
+        return &Extraction_Fin_Enchere;
+    case Champ_Nombre_Encheres:
+        return &Extraction_Nombre_Encheres;
+    case Champ_Enchere_En_Cours:
+        return &Extraction_Enchere_En_Cours;
+    case Champ_Prix_Depart:
+        return &Extraction_Prix_Depart;
+    case Champ_Montant_Achat_Immediat:
+        return &Extraction_Montant_Achat_Immediat;
+    case Champ_Numero_Objet:
+        return &Extraction_Numero_Objet;
+    case Champ_Pseudo_Vendeur:
+        return &Extraction_Pseudo_Vendeur;
+    case Champ_Profil_Evaluation:
+        return &Extraction_Profil_Evaluation;
+    case Champ_Evaluations_Positives:
+        return &Extraction_Evaluations_Positives;
+    case Champ_Adresse_Image:
+        return &Extraction_Adresse_Image;
+    case Champ_Montant_Environ_1:
+        return &Extraction_Montant_Environ_1;
+    case Champ_Montant_Environ_2:
+        return &Extraction_Montant_Environ_2;
+    case Champ_Montant_Environ_3:
+        return &Extraction_Montant_Environ_3;
+    case Champ_Enchere_Minimum:
+        return &Extraction_Enchere_Minimum;
+    case Champ_Frais_Livraison:
+        return &Extraction_Frais_Livraison;
+    default:
+        return nullptr;
     }
 }
 

@@ -123,8 +123,10 @@ Entete Lire_Entete(QByteArrayView texte) {
                 const bool nombre = !chiffres.isEmpty() && chiffres.size() <= 15 &&
                                     std::all_of(chiffres.begin(), chiffres.end(), Chiffre);
                 const qint64 valeur_lue = nombre ? chiffres.toLongLong() : -1;
-                if (!nombre || (longueur && *longueur != valeur_lue)) longueur_illisible = true;
-                else longueur = valeur_lue;
+                if (!nombre || (longueur && *longueur != valeur_lue))
+                    longueur_illisible = true;
+                else
+                    longueur = valeur_lue;
             }
         } else if (champ.nom == "location") {
             e.Location = champ.valeur;

@@ -21,13 +21,11 @@ qint64 g_taille_maximale = 16 * 1024 * 1024;
 
 Winsock::Winsock(QObject* parent) : QObject(parent) {
     chien_de_garde_.setSingleShot(true);
-    connect(&chien_de_garde_, &QTimer::timeout, this, [this] {
-        Echouer(Erreur_Delai_Depasse, QStringLiteral("Le délai de connexion est dépassé"));
-    });
+    connect(&chien_de_garde_, &QTimer::timeout, this,
+            [this] { Echouer(Erreur_Delai_Depasse, QStringLiteral("Le délai de connexion est dépassé")); });
     echeance_.setSingleShot(true);
-    connect(&echeance_, &QTimer::timeout, this, [this] {
-        Echouer(Erreur_Delai_Depasse, QStringLiteral("L'échange dure trop longtemps"));
-    });
+    connect(&echeance_, &QTimer::timeout, this,
+            [this] { Echouer(Erreur_Delai_Depasse, QStringLiteral("L'échange dure trop longtemps")); });
 }
 
 Winsock::~Winsock() { Abandonner_Socket(); }
@@ -203,7 +201,8 @@ Fin_Lecture Lire_Descripteur(int descripteur, QByteArray& recu, qint64 deja, qin
     for (;;) {
         const qsizetype avant = recu.size();
         recu.resize(std::max(avant + Morceau, recu.capacity()));
-        const ssize_t n = ::recv(descripteur, recu.data() + avant, static_cast<size_t>(recu.size() - avant), MSG_DONTWAIT);
+        const ssize_t n =
+            ::recv(descripteur, recu.data() + avant, static_cast<size_t>(recu.size() - avant), MSG_DONTWAIT);
         recu.resize(avant + std::max<ssize_t>(n, 0));
         if (n > 0) {
             if (limite > 0 && deja + (recu.size() - depart) > limite) break;
@@ -221,7 +220,9 @@ Fin_Lecture Lire_Descripteur(int descripteur, QByteArray& recu, qint64 deja, qin
     return l;
 }
 
-bool Erreur_De_Reinitialisation(int erreur) { return erreur == ECONNRESET || erreur == EPIPE || erreur == ECONNABORTED; }
+bool Erreur_De_Reinitialisation(int erreur) {
+    return erreur == ECONNRESET || erreur == EPIPE || erreur == ECONNABORTED;
+}
 
 void Winsock::Sur_Lisible() {
     if (descripteur_ < 0 || etat_ != Connecte) return;
@@ -242,18 +243,28 @@ void Winsock::Sur_Erreur_Socket() {
     if (!socket_ || etat_ != Connexion) return;
     int numero = Erreur_Autre;
     switch (socket_->error()) {
-    case QAbstractSocket::HostNotFoundError: numero = Erreur_Hote_Introuvable; break;
-    case QAbstractSocket::ConnectionRefusedError: numero = Erreur_Connexion_Refusee; break;
-    case QAbstractSocket::RemoteHostClosedError: numero = Erreur_Connexion_Reinitialisee; break;
-    case QAbstractSocket::SocketTimeoutError: numero = Erreur_Delai_Depasse; break;
-    default: break;
+    case QAbstractSocket::HostNotFoundError:
+        numero = Erreur_Hote_Introuvable;
+        break;
+    case QAbstractSocket::ConnectionRefusedError:
+        numero = Erreur_Connexion_Refusee;
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        numero = Erreur_Connexion_Reinitialisee;
+        break;
+    case QAbstractSocket::SocketTimeoutError:
+        numero = Erreur_Delai_Depasse;
+        break;
+    default:
+        break;
     }
     Echouer(numero, socket_->errorString());
 }
 
 void Winsock::Echouer_Systeme(int erreur_systeme) {
     const int numero = Erreur_De_Reinitialisation(erreur_systeme) ? Erreur_Connexion_Reinitialisee
-                           : erreur_systeme == ETIMEDOUT ? Erreur_Delai_Depasse : Erreur_Autre;
+                       : erreur_systeme == ETIMEDOUT              ? Erreur_Delai_Depasse
+                                                                  : Erreur_Autre;
     Echouer(numero, QString::fromLocal8Bit(std::strerror(erreur_systeme)));
 }
 

@@ -46,7 +46,8 @@ QString Choisir_Dossier(const QString& titre, qint32) {
 
 void Demander_Dossier_MAJ() {
     if (!MAJ_Disponible) return;
-    Dossier_MAJ = Choisir_Dossier(Gestion_Langues::Texte_General(Ligne_General::Choix_Repertoire_Telechargement) + QStringLiteral("\r\n") +
+    Dossier_MAJ = Choisir_Dossier(Gestion_Langues::Texte_General(Ligne_General::Choix_Repertoire_Telechargement) +
+                                      QStringLiteral("\r\n") +
                                       Gestion_Langues::Texte_General(Ligne_General::Consigne_Installation),
                                   0);
     if (Dossier_MAJ.trimmed().isEmpty()) return;
@@ -62,7 +63,8 @@ void Timer_Telechargement_MAJ_Timer() {
         Definir_Enabled(false);
         Progression::Caption = Gestion_Langues::Texte_General(Ligne_General::Telechargement_Mise_A_Jour);
         Progression::Show();
-        Gestion_Application::Ecrire_Message_Etat(Gestion_Langues::Texte_General(Ligne_General::Telechargement_En_Cours), false);
+        Gestion_Application::Ecrire_Message_Etat(Gestion_Langues::Texte_General(Ligne_General::Telechargement_En_Cours),
+                                                 false);
         return;
     }
     Timer_Telechargement_MAJ().stop();
@@ -114,10 +116,12 @@ namespace Gestion_Application {
 void Traiter_Reponse_MAJ(const QString& reponse) {
     if (reponse.contains(QLatin1String("MAJ820311"), Qt::CaseSensitive)) {
         MAJ_Disponible = true;
-        Adresse_MAJ = Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("VAR1")}, 1,
-                                                      QStringLiteral("VAR1"));
+        Adresse_MAJ =
+            Extraire_Chaine_Entre_Marqueurs(reponse, QStringList{QStringLiteral("VAR1")}, 1, QStringLiteral("VAR1"));
     } else {
-        Ecrire_Message_Etat(Gestion_Langues::Get_Texte_Enchere(Gestion_Langues::Langue_Francais, Ligne_Enchere::Aucune_Mise_A_Jour), false);
+        Ecrire_Message_Etat(
+            Gestion_Langues::Get_Texte_Enchere(Gestion_Langues::Langue_Francais, Ligne_Enchere::Aucune_Mise_A_Jour),
+            false);
     }
 }
 

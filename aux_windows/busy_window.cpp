@@ -52,9 +52,7 @@ void Suivre_Etat() {
 
 }  // namespace
 
-void Brancher_Progression() {
-    ::Progression::Sur_Changement = Suivre_Etat;
-}
+void Brancher_Progression() { ::Progression::Sur_Changement = Suivre_Etat; }
 
 Progression& Progression::Instance() {
     if (!instance_.Charge()) Brancher_Progression();

@@ -51,9 +51,10 @@ Confirmer_Fermer::Confirmer_Fermer()
     Picture2->setGeometry(222, 14, 21, 21);
     Label2 = Libelle(this, "Label2", QStringLiteral("permet de réduire Pivex et non pas de le quitter."),
                      QRect(72, 38, 356, 22));
-    Label3 = Libelle(this, "Label3",
-                     QStringLiteral("Pour quitter Pivex, il faut faire un clique droit sur son icône et choisir Quitter."),
-                     QRect(72, 66, 356, 40));
+    Label3 =
+        Libelle(this, "Label3",
+                QStringLiteral("Pour quitter Pivex, il faut faire un clique droit sur son icône et choisir Quitter."),
+                QRect(72, 66, 356, 40));
     Check_Afficher_Message = new QCheckBox(QStringLiteral("Ne plus afficher ce message"), this);
     Check_Afficher_Message->setObjectName(QStringLiteral("Check_Afficher_Message"));
     Check_Afficher_Message->setGeometry(72, 116, 260, 22);
@@ -70,9 +71,7 @@ Confirmer_Fermer::Confirmer_Fermer()
     Form_Load();
 }
 
-Confirmer_Fermer::~Confirmer_Fermer() {
-    instance_.Oublier(this);
-}
+Confirmer_Fermer::~Confirmer_Fermer() { instance_.Oublier(this); }
 
 void Confirmer_Fermer::Form_Load() {
     Fond_Bleu(this);

@@ -47,8 +47,10 @@ void Terminer_Programme(int code) {
     }
     // Every wait loop stops at once, then the main loop returns to main().
     Application_En_Fermeture = true;
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
-    else std::exit(code);
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(code);
+    else
+        std::exit(code);
 }
 
 void Definir_Terminer_Programme(std::function<void(int)> terminer) { Terminateur() = std::move(terminer); }

@@ -104,11 +104,16 @@ int Cote_Barre_Taches(const Rectangle_Barre& rc, int cote_precedent) {
 
 QPoint Position_Depart(int cote, int SW, int SH, int W, int H, QPoint actuelle) {
     switch (cote) {
-    case Cote_Gauche: return {-W, SH - H};
-    case Cote_Droite: return {SW, SH - H};
-    case Cote_Haut: return {SW - W - SW / 80, 0};
-    case Cote_Bas: return {SW - W - SW / 80, SH};
-    default: return actuelle;
+    case Cote_Gauche:
+        return {-W, SH - H};
+    case Cote_Droite:
+        return {SW, SH - H};
+    case Cote_Haut:
+        return {SW - W - SW / 80, 0};
+    case Cote_Bas:
+        return {SW - W - SW / 80, SH};
+    default:
+        return actuelle;
     }
 }
 
@@ -248,8 +253,8 @@ QRect Message::En_Twips(const QWidget* controle) {
 }
 
 Message::Message(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::X11BypassWindowManagerHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -291,10 +296,11 @@ Message::Message(QWidget* parent)
     };
 
     Cadre_Photo_Enchere = new QLabel(this);
-    Cadre_Photo_Enchere->setGeometry(Twips_En_Pixels(Cadre_Twips.x(), Cadre_Twips.y(), Cadre_Twips.width(),
-                                                     Cadre_Twips.height()));
+    Cadre_Photo_Enchere->setGeometry(
+        Twips_En_Pixels(Cadre_Twips.x(), Cadre_Twips.y(), Cadre_Twips.width(), Cadre_Twips.height()));
     Cadre_Photo_Enchere->setFrameShape(QFrame::Box);
-    Cadre_Photo_Enchere->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid rgb(150, 160, 185); }"));
+    Cadre_Photo_Enchere->setStyleSheet(
+        QStringLiteral("QLabel { background: white; border: 1px solid rgb(150, 160, 185); }"));
 
     Photo_Enchere = new QLabel(this);
     Photo_Enchere->hide();
@@ -350,7 +356,8 @@ Message::Message(QWidget* parent)
 }
 
 void Message::Appliquer_Position() {
-    move(Origine_Ecran.x() + Etat_Message.Left / Twips_Par_Pixel, Origine_Ecran.y() + Etat_Message.Top / Twips_Par_Pixel);
+    move(Origine_Ecran.x() + Etat_Message.Left / Twips_Par_Pixel,
+         Origine_Ecran.y() + Etat_Message.Top / Twips_Par_Pixel);
 }
 
 void Message::paintEvent(QPaintEvent*) {
@@ -644,7 +651,8 @@ void Message::Timer_Affichage_Message_Timer() {
             m.Top -= 100;
             if (m.Top <= SH - H - (TB - TT)) m.Top = SH - H - (TB - TT), arrive = true;
             break;
-        default: break;
+        default:
+            break;
         }
         Appliquer_Position();
         if (arrive) {
@@ -680,7 +688,8 @@ void Message::Timer_Affichage_Message_Timer() {
         m.Top += 100;
         dehors = m.Top >= SH;
         break;
-    default: break;
+    default:
+        break;
     }
     Appliquer_Position();
     if (dehors) m.En_Mouvement = false;

@@ -69,7 +69,9 @@ bool Bouton_Image::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
-QSize Bouton_Image::sizeHint() const { return image_.isNull() ? QSize(32, 32) : image_.size() / image_.devicePixelRatio(); }
+QSize Bouton_Image::sizeHint() const {
+    return image_.isNull() ? QSize(32, 32) : image_.size() / image_.devicePixelRatio();
+}
 
 void Bouton_Image::paintEvent(QPaintEvent*) {
     QPainter peintre(this);

@@ -103,9 +103,9 @@ Configuration::Configuration()
     C_Heures_Avant_Rafraichir = Liste(Frame2, Texte(Ligne_Configuration::Heures_HH), 3480, 720);
     C_Minutes_Avant_Rafraichir = Liste(Frame2, Texte(Ligne_Configuration::Minutes_MM), 4200, 720);
 
-    Frame_Avertissement = Placer(
-        new QGroupBox(QStringLiteral("Avertissements à appliquer à chaque nouvelle annonce insérée"), this), 120, 2160,
-        4935, 1455);
+    Frame_Avertissement =
+        Placer(new QGroupBox(QStringLiteral("Avertissements à appliquer à chaque nouvelle annonce insérée"), this), 120,
+               2160, 4935, 1455);
     Check_Temps_Avant_Fin_Enchere =
         Case(Frame_Avertissement, QStringLiteral("Avant la fin de l'annonce (Heures/Minutes)"), 150, 360, 3420, 3450);
     C_Heures_Avant_Fin = Liste(Frame_Avertissement, Texte(Ligne_Configuration::Heures_HH), 3480, 360);
@@ -137,7 +137,8 @@ Configuration::Configuration()
     // Any key released in a duration list puts its placeholder back: a value comes from the
     // list, by the mouse, only.
     // Text the mouse puts there (the box's menu, a drop, the selection paste) goes the same way.
-    for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
+    for (QComboBox* c :
+         {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
         c->installEventFilter(this);
         if (c->lineEdit()) {
             c->lineEdit()->installEventFilter(this);
@@ -195,15 +196,18 @@ void Configuration::Decaler_Listes_Durees() {
     // The caption before a duration's lists may need a few pixels more than the layout gives
     // it with this system's font: the lists of both rows move right by as much, as far as
     // the frames' inside allows, and the captions take the room.
-    const std::pair<QCheckBox*, QComboBox*> lignes[] = {{Check_Rafraichir_Toutes_Les_Encheres, C_Heures_Avant_Rafraichir},
-                                                        {Check_Temps_Avant_Fin_Enchere, C_Heures_Avant_Fin}};
+    const std::pair<QCheckBox*, QComboBox*> lignes[] = {
+        {Check_Rafraichir_Toutes_Les_Encheres, C_Heures_Avant_Rafraichir},
+        {Check_Temps_Avant_Fin_Enchere, C_Heures_Avant_Fin}};
     int decalage = 0;
     for (const auto& [caption, liste] : lignes)
         decalage = qMax(decalage, caption->x() + caption->sizeHint().width() - liste->x());
     const int marge = qMin(Frame2->width() - C_Minutes_Avant_Rafraichir->geometry().right(),
-                           Frame_Avertissement->width() - C_Minutes_Avant_Fin->geometry().right()) - 3;
+                           Frame_Avertissement->width() - C_Minutes_Avant_Fin->geometry().right()) -
+                      3;
     decalage = qBound(0, decalage, marge);
-    for (QComboBox* liste : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin})
+    for (QComboBox* liste :
+         {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin})
         liste->move(liste->x() + decalage, liste->y());
     for (const auto& [caption, liste] : lignes)
         caption->resize(qMin(caption->sizeHint().width(), liste->x() - caption->x()), caption->height());
@@ -248,7 +252,8 @@ bool Configuration::eventFilter(QObject* objet, QEvent* e) {
     // The release of the Tab (and its Shift) that brought the focus here is not a key of the
     // list's.
     if (e->type() == QEvent::KeyRelease && !Touche_De_Deplacement(e)) {
-        for (QComboBox* c : {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
+        for (QComboBox* c :
+             {C_Heures_Avant_Rafraichir, C_Minutes_Avant_Rafraichir, C_Heures_Avant_Fin, C_Minutes_Avant_Fin}) {
             if (objet == c || objet == c->lineEdit()) {
                 Remettre_Texte_Vide(c);
                 break;
@@ -294,11 +299,10 @@ void Configuration::B_Valider_Click() {
     if (Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir)
         Crochets_Fenetre_Principale::Ecrire_Temps_Avant_Rafraichir(compte_a_rebours);
     Option_Avertir_Fin_Enchere = Check_Fin_Enchere->isChecked();
-    Option_Avertir_Secondes_Avant_Fin =
-        Check_Temps_Avant_Fin_Enchere->isChecked()
-            ? Gestion_Application::Convertir_Heures_Minutes_En_Secondes(C_Heures_Avant_Fin->currentText(),
-                                                                        C_Minutes_Avant_Fin->currentText())
-            : -1;
+    Option_Avertir_Secondes_Avant_Fin = Check_Temps_Avant_Fin_Enchere->isChecked()
+                                            ? Gestion_Application::Convertir_Heures_Minutes_En_Secondes(
+                                                  C_Heures_Avant_Fin->currentText(), C_Minutes_Avant_Fin->currentText())
+                                            : -1;
     Option_Avertir_A_Chaque_Nouvelle_Enchere = Check_A_Chaque_Nouvelle_Enchere->isChecked();
     // The settings hold for this run either way; a refused write is told, not passed over.
     if (!Gestion_BDD::Enregistrer_Configuration() && Message_Validation)

@@ -28,11 +28,15 @@ void Jouer_Son_Notification() {
 
 int Format_Son::Octets_Par_Echantillon() const {
     switch (Sorte) {
-        case Entier_8_Non_Signe: return 1;
-        case Entier_16: return 2;
-        case Entier_32:
-        case Flottant_32: return 4;
-        case Inconnue: break;
+    case Entier_8_Non_Signe:
+        return 1;
+    case Entier_16:
+        return 2;
+    case Entier_32:
+    case Flottant_32:
+        return 4;
+    case Inconnue:
+        break;
     }
     return 0;
 }
@@ -56,10 +60,14 @@ Son_Pcm Lire_Wav(const QByteArray& d) {
             // WAVE_FORMAT_EXTENSIBLE names its coding in the first two bytes of its sub-format.
             if (codage == 0xFFFE && taille >= 40 && debut + 26 <= d.size()) codage = u16(debut + 24);
             Format_Son::Sorte_Echantillon sorte = Format_Son::Inconnue;
-            if (codage == 1 && bits == 8) sorte = Format_Son::Entier_8_Non_Signe;
-            else if (codage == 1 && bits == 16) sorte = Format_Son::Entier_16;
-            else if (codage == 1 && bits == 32) sorte = Format_Son::Entier_32;
-            else if (codage == 3 && bits == 32) sorte = Format_Son::Flottant_32;
+            if (codage == 1 && bits == 8)
+                sorte = Format_Son::Entier_8_Non_Signe;
+            else if (codage == 1 && bits == 16)
+                sorte = Format_Son::Entier_16;
+            else if (codage == 1 && bits == 32)
+                sorte = Format_Son::Entier_32;
+            else if (codage == 3 && bits == 32)
+                sorte = Format_Son::Flottant_32;
             if (sorte == Format_Son::Inconnue || canaux < 1 || canaux > 8 || frequence < 1000 || frequence > 384000)
                 return son;
             format.Sorte = sorte;
@@ -229,11 +237,16 @@ private:
 
 pa_sample_format_t Format_Pulse(Format_Son::Sorte_Echantillon sorte) {
     switch (sorte) {
-        case Format_Son::Entier_8_Non_Signe: return PA_SAMPLE_U8;
-        case Format_Son::Entier_16: return PA_SAMPLE_S16LE;
-        case Format_Son::Entier_32: return PA_SAMPLE_S32LE;
-        case Format_Son::Flottant_32: return PA_SAMPLE_FLOAT32LE;
-        case Format_Son::Inconnue: break;
+    case Format_Son::Entier_8_Non_Signe:
+        return PA_SAMPLE_U8;
+    case Format_Son::Entier_16:
+        return PA_SAMPLE_S16LE;
+    case Format_Son::Entier_32:
+        return PA_SAMPLE_S32LE;
+    case Format_Son::Flottant_32:
+        return PA_SAMPLE_FLOAT32LE;
+    case Format_Son::Inconnue:
+        break;
     }
     return PA_SAMPLE_INVALID;
 }

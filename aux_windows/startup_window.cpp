@@ -107,16 +107,14 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
     }
 
     T_Message = new QPlainTextEdit(this);
-    T_Message->setGeometry(Pixels(Left_Message), Pixels(Top_Message), Pixels(Largeur_Message),
-                           Pixels(Hauteur_Message));
+    T_Message->setGeometry(Pixels(Left_Message), Pixels(Top_Message), Pixels(Largeur_Message), Pixels(Hauteur_Message));
     T_Message->setFont(QFont(QStringLiteral("Arial"), 8));
     T_Message->setReadOnly(true);
     T_Message->setUndoRedoEnabled(false);
     T_Message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     Barre_Progression = new QWidget(this);
-    Barre_Progression->setGeometry(Pixels(Left_Barre), Pixels(Top_Barre), Pixels(Largeur_Barre),
-                                   Pixels(Hauteur_Barre));
+    Barre_Progression->setGeometry(Pixels(Left_Barre), Pixels(Top_Barre), Pixels(Largeur_Barre), Pixels(Hauteur_Barre));
     Barre_Progression->setAttribute(Qt::WA_NoMousePropagation);
     Barre_Progression->setAutoFillBackground(true);
     {
@@ -152,9 +150,7 @@ Demarrage::Demarrage() : QWidget(nullptr, Qt::FramelessWindowHint) {
 
 QPixmap Demarrage::Image_Liste(int index) { return Image_Demarrage(index); }
 
-void Demarrage::Placer_Photo_Progression() {
-    Photo_Progression->move(Pixels(Left_Photo_Progression), Pixels(15));
-}
+void Demarrage::Placer_Photo_Progression() { Photo_Progression->move(Pixels(Left_Photo_Progression), Pixels(15)); }
 
 void Demarrage::Journal_Change() {
     if (!Mode_Fermeture && Timer_Progression->isActive()) {

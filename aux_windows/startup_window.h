@@ -39,7 +39,7 @@ public:
     void Afficher_Message(const QString& V_Message);
     void Afficher_Message_Sans_CRLF(const QString& V_Message);
     void Afficher_CRLF();
-    void Quitter_Application();    // closing mode: the countdown, then the program ends
+    void Quitter_Application();  // closing mode: the countdown, then the program ends
 
     // Event handlers (public so that tests drive them).
     void Timer_Progression_Timer();

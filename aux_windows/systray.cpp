@@ -73,7 +73,8 @@ void Systray::Form_Load() {
     Icone->setToolTip(Texte_Infobulle());
     if (QMenu* menu = Crochets_Fenetre_Principale::Menu_Systray ? Crochets_Fenetre_Principale::Menu_Systray() : nullptr)
         Icone->setContextMenu(menu);
-    connect(Icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) { Sur_Activation(r); });
+    connect(Icone, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason r) { Sur_Activation(r); });
     Icone->show();
 }
 
@@ -95,7 +96,8 @@ void Systray::Sur_Activation(QSystemTrayIcon::ActivationReason raison) {
     case QSystemTrayIcon::DoubleClick:
         // A tray that sends the double-click has sent a click just before: the window was
         // toggled then already.
-        if (dernier_clic_.isValid() && dernier_clic_.elapsed() <= QApplication::styleHints()->mouseDoubleClickInterval())
+        if (dernier_clic_.isValid() &&
+            dernier_clic_.elapsed() <= QApplication::styleHints()->mouseDoubleClickInterval())
             break;
         Form_MouseMove(Messages_Systray::Double_Clic_Gauche);
         break;
@@ -126,7 +128,8 @@ void Systray::Form_MouseMove(int message) {
         break;
     }
     case Messages_Systray::Bouton_Droit_Relache:
-        if (QMenu* menu = Crochets_Fenetre_Principale::Menu_Systray ? Crochets_Fenetre_Principale::Menu_Systray() : nullptr)
+        if (QMenu* menu =
+                Crochets_Fenetre_Principale::Menu_Systray ? Crochets_Fenetre_Principale::Menu_Systray() : nullptr)
             menu->popup(QCursor::pos());
         break;
     default:

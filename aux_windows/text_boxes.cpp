@@ -32,7 +32,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* objet, QEvent* event) override {
         auto* l = qobject_cast<QLabel*>(objet);
-        if (!l || event->type() != QEvent::ToolTip || l->text().isEmpty() || Qt::mightBeRichText(l->text())) return false;
+        if (!l || event->type() != QEvent::ToolTip || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            return false;
         const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         const int drapeaux = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect texte = l->fontMetrics().boundingRect(zone, drapeaux, l->text());
@@ -47,7 +48,8 @@ QString Texte_Coupe_Au_Mot(const QString& texte, const QFontMetricsF& police, qr
     if (police.horizontalAdvance(texte) <= largeur) return texte;
     const QString points = QStringLiteral("…");
     // The longest run of whole words (with the blank after the last one) that leaves room.
-    for (qsizetype fin = texte.lastIndexOf(QLatin1Char(' ')); fin > 0; fin = texte.lastIndexOf(QLatin1Char(' '), fin - 1)) {
+    for (qsizetype fin = texte.lastIndexOf(QLatin1Char(' ')); fin > 0;
+         fin = texte.lastIndexOf(QLatin1Char(' '), fin - 1)) {
         const QString debut = texte.left(fin + 1);
         if (!debut.trimmed().isEmpty() && police.horizontalAdvance(debut + points) <= largeur) return debut + points;
     }
@@ -68,7 +70,8 @@ QRect Zone_Texte_Complet::Ligne_Texte(const QString& texte) const {
     const QFontMetrics fm = fontMetrics();
     const int hauteur = std::max(fm.boundingRect(texte).height(), fm.height());
     // Placed as the box places its own line (vertically centred).
-    return {r.x() + Marge_Horizontale, r.y() + (r.height() - hauteur + 1) / 2, r.width() - 2 * Marge_Horizontale, hauteur};
+    return {r.x() + Marge_Horizontale, r.y() + (r.height() - hauteur + 1) / 2, r.width() - 2 * Marge_Horizontale,
+            hauteur};
 }
 
 int Zone_Texte_Complet::Largeur_Texte() const { return Ligne_Texte(text()).width(); }

@@ -47,11 +47,12 @@ Form_MAJ_Disponible::Form_MAJ_Disponible()
     Label_Message_1->setFont(gras);
     Label_Message_2 = Libelle(this, "Label_Message_2", QStringLiteral("IMPORTANT :"), QRect(16, 62, 428, 20));
     Label_Message_2->setFont(gras);
-    Label_Message_3 = Libelle(this, "Label_Message_3",
-                              QStringLiteral("Une fois le téléchargement terminé, quittez Pivex, décompressez le fichier "
-                                             "téléchargé et double-cliquez sur le fichier exécutable pour lancer "
-                                             "l'installation de la mise à jour."),
-                              QRect(16, 84, 428, 60));
+    Label_Message_3 =
+        Libelle(this, "Label_Message_3",
+                QStringLiteral("Une fois le téléchargement terminé, quittez Pivex, décompressez le fichier "
+                               "téléchargé et double-cliquez sur le fichier exécutable pour lancer "
+                               "l'installation de la mise à jour."),
+                QRect(16, 84, 428, 60));
     B_OUI = new QPushButton(QStringLiteral("Oui"), this);
     B_OUI->setObjectName(QStringLiteral("B_OUI"));
     B_OUI->setGeometry(130, 156, 90, 30);
@@ -67,9 +68,7 @@ Form_MAJ_Disponible::Form_MAJ_Disponible()
     Form_Load();
 }
 
-Form_MAJ_Disponible::~Form_MAJ_Disponible() {
-    instance_.Oublier(this);
-}
+Form_MAJ_Disponible::~Form_MAJ_Disponible() { instance_.Oublier(this); }
 
 void Form_MAJ_Disponible::Form_Load() {
     Fond_Bleu(this);

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <functional>
 
-
 namespace {
 // Int() of a half: rounds down, also below 0.
 int Moitie(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }

@@ -16,7 +16,6 @@ constexpr int Twips_Par_Pixel = 15;
 // Twips to pixels, rounded down (also below 0).
 int Pixels(int twips);
 
-
 // Places the window with `placer` (which reads its frame) now and, when it is shown before
 // the window manager has framed it, once more as soon as its frame is known.
 void Placer_Avec_Cadre(QWidget& fenetre, const std::function<void(QWidget&)>& placer);

@@ -71,9 +71,7 @@ Form_Message::Form_Message(QWidget* parent)
     Form_Load();
 }
 
-Form_Message::~Form_Message() {
-    Instance_Partagee.Oublier(this);
-}
+Form_Message::~Form_Message() { Instance_Partagee.Oublier(this); }
 
 Form_Message& Form_Message::Instance() {
     return Instance_Partagee.Obtenir([] { return new Form_Message(); });
@@ -81,9 +79,7 @@ Form_Message& Form_Message::Instance() {
 
 bool Form_Message::Charge() { return Instance_Partagee.Charge(); }
 
-void Form_Message::Decharger() {
-    delete Instance_Partagee.Retirer();
-}
+void Form_Message::Decharger() { delete Instance_Partagee.Retirer(); }
 
 void Form_Message::Form_Load() {
     T_Message->setPlainText(QString());
@@ -98,8 +94,10 @@ void Form_Message::Form_Load() {
 // included.
 void Form_Message::Centrer(QWidget& boite) {
     QRect cadre;
-    if (QWidget* principale = Fenetre_Principale()) cadre = principale->frameGeometry();
-    else if (QScreen* ecran = QGuiApplication::primaryScreen()) cadre = ecran->availableGeometry();
+    if (QWidget* principale = Fenetre_Principale())
+        cadre = principale->frameGeometry();
+    else if (QScreen* ecran = QGuiApplication::primaryScreen())
+        cadre = ecran->availableGeometry();
     if (cadre.isValid()) {
         const QSize taille = boite.frameGeometry().size();
         boite.move(qRound(cadre.left() + cadre.width() / 2.0 - taille.width() / 2.0),
@@ -136,8 +134,10 @@ void Form_Message::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form_Message::closeEvent(QCloseEvent* event) {
-    if (Application_En_Fermeture) event->accept();
-    else event->ignore();
+    if (Application_En_Fermeture)
+        event->accept();
+    else
+        event->ignore();
 }
 
 qint16 Poser_Question(const QString& question) {

@@ -61,7 +61,8 @@ void BM_Ajouter_Enchere(benchmark::State& state) {
         state.ResumeTiming();
         Ajouter_Une_Fois();
         state.PauseTiming();
-        if (Etat_Requete_Courante != 1 || Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero)
+        if (Etat_Requete_Courante != 1 ||
+            Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero)
             state.SkipWithError("the auction was not added and selected");
         state.ResumeTiming();
     }
@@ -71,14 +72,14 @@ void BM_Ajouter_Enchere(benchmark::State& state) {
 }
 BENCHMARK(BM_Ajouter_Enchere)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-
 class Fenetre_Ajout {
 public:
     Fenetre_Ajout() {
         Preparer_Base_Banc(dossier_.path());
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         if (!site_.Demarrer()) qFatal("cannot start the fake site");
-        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + kNumero, Faux_Ebay::Reponse::Page(Page_Annonce_300_Ko(kNumero)));
+        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + kNumero,
+                      Faux_Ebay::Reponse::Page(Page_Annonce_300_Ko(kNumero)));
         Hotes::Definir_Correspondances(site_.Correspondances());
         Option_Telechargement_Images = true;
         Banc::Fenetre_Chargee(0);
@@ -120,8 +121,8 @@ void BM_Ajouter_Dans_La_Fenetre(benchmark::State& state) {
         Banc::Traiter_Evenements();
         state.PauseTiming();
         Etat_Application::Timer_Gestion_Heure().stop();
-        if (Etat_Requete_Courante != 1 || Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero)
-        {
+        if (Etat_Requete_Courante != 1 ||
+            Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0) != kNumero) {
             state.SkipWithError("the auction was not added and selected");
             qWarning("state %d, row %d: %s; %s", Etat_Requete_Courante, Etat_Application::Grille_1().Row(),
                      qPrintable(Etat_Application::Grille_1().TextMatrix(Etat_Application::Grille_1().Row(), 0)),
@@ -132,7 +133,12 @@ void BM_Ajouter_Dans_La_Fenetre(benchmark::State& state) {
     }
     state.counters["rows"] = Etat_Application::Grille_1().Rows() - 1;
 }
-BENCHMARK(BM_Ajouter_Dans_La_Fenetre)->ArgName("running")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Ajouter_Dans_La_Fenetre)
+    ->ArgName("running")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The reference: every column of the running rows, read through the engine.
 void BM_Lecture_Brute(benchmark::State& state) {

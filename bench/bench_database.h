@@ -36,10 +36,17 @@ inline int Lecture_Brute(const char* sql) {
         const int n = sqlite3_column_count(stmt);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_INTEGER: somme += sqlite3_column_int64(stmt, i); break;
-            case SQLITE_FLOAT: somme += static_cast<qint64>(sqlite3_column_double(stmt, i)); break;
-            case SQLITE_NULL: break;
-            default: somme += sqlite3_column_bytes(stmt, i) + (sqlite3_column_text(stmt, i) ? 1 : 0); break;
+            case SQLITE_INTEGER:
+                somme += sqlite3_column_int64(stmt, i);
+                break;
+            case SQLITE_FLOAT:
+                somme += static_cast<qint64>(sqlite3_column_double(stmt, i));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                somme += sqlite3_column_bytes(stmt, i) + (sqlite3_column_text(stmt, i) ? 1 : 0);
+                break;
             }
         }
     }
@@ -62,8 +69,7 @@ inline int Lecture_Par_La_Couche(const char* sql) {
             colonnes = 0;
             try {
                 for (;; ++colonnes) rs->Champ(colonnes);
-            } catch (const Dao::Erreur&) {
-            }
+            } catch (const Dao::Erreur&) {}
         }
         for (int i = 0; i < colonnes; ++i) somme += rs->Champ(i).Est_Null() ? 0 : 1;
     }

@@ -49,12 +49,13 @@ inline void Ajouter_Encheres_Terminees(int nombre) {
     base.Execute(QStringLiteral("BEGIN"));
     for (int i = 0; i < nombre; ++i) {
         const Date fin = Dates::Ajouter_Secondes(kMaintenant, -static_cast<qint64>(i) * 3700);
-        base.Execute(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
-                                    "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 'Objet termin\u00e9 %1', "
-                                    "%3, %4)")
-                         .arg(QString::number(220000000000LL + i), Dates::Vers_Texte_SQL(fin))
-                         .arg(i % 17)
-                         .arg(1 + i % 15));
+        base.Execute(
+            QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
+                           "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 'Objet termin\u00e9 %1', "
+                           "%3, %4)")
+                .arg(QString::number(220000000000LL + i), Dates::Vers_Texte_SQL(fin))
+                .arg(i % 17)
+                .arg(1 + i % 15));
     }
     base.Execute(QStringLiteral("COMMIT"));
 }

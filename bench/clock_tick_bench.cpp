@@ -28,7 +28,8 @@ public:
     Base_Banc() {
         Preparer_Base_Banc(dossier_.path());
         // The program's sound file beside its database, played by the program's own player.
-        QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), QDir(dossier_.path()).filePath(QStringLiteral("Pivex.wav")));
+        QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"),
+                    QDir(dossier_.path()).filePath(QStringLiteral("Pivex.wav")));
         Banc::Ajouter_Encheres_Terminees(10000);
         Banc::Fenetre_Chargee(0);
         ui::Lecteur_Son = ui::Lecteur_Son_Systeme;
@@ -111,7 +112,8 @@ void BM_Tick_Avec_Fins(benchmark::State& state) {
         ui::Timer_Gestion_Heure_Timer();
         Banc::Traiter_Evenements();
     }
-    if (Etat_Application::Grille_1().Rows() - 1 != en_cours) state.SkipWithError("the ended auctions were not all moved");
+    if (Etat_Application::Grille_1().Rows() - 1 != en_cours)
+        state.SkipWithError("the ended auctions were not all moved");
     if (!Message_Affiche || !ui::Message::Charge() || !ui::Message::Instance().isVisible())
         state.SkipWithError("the end notice did not pop up");
     Fermer_Notice();

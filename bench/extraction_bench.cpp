@@ -17,9 +17,8 @@ QString Lu_Comme_Cp1252(const QString& texte) { return Page_De_Codes::Depuis_Oct
 QString Page_300_Ko() {
     QString page = QStringLiteral("<html><head><title>Objet</title></head><body>");
     page += QString::fromUtf8(Page_300_Ko_Detail::Description_Variee(QStringLiteral("fr"), 2026, false));
-    page += QString::fromUtf8(
-        "<td>Temps restant</td><span class=\"x\">Fin :</span><span>12 déc. 2026 18:30:00</span>"
-        "</span><span class=\"y\">fin</span></body></html>");
+    page += QString::fromUtf8("<td>Temps restant</td><span class=\"x\">Fin :</span><span>12 déc. 2026 18:30:00</span>"
+                              "</span><span class=\"y\">fin</span></body></html>");
     return Lu_Comme_Cp1252(page);
 }
 
@@ -46,8 +45,7 @@ void BM_ExtraireChaine_MemePage(benchmark::State& state) {
     const QString a = Page_300_Ko();
     Chrono_Avec_Reference chrono(a);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, Marqueurs, 4, "</span>"));
+        benchmark::DoNotOptimize(Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, Marqueurs, 4, "</span>"));
     chrono.Terminer(state);
 }
 BENCHMARK(BM_ExtraireChaine_MemePage)->Unit(benchmark::kMicrosecond);

@@ -23,9 +23,9 @@ struct Page_Groupe {
     const char* numero;
     const char* hote;
 };
-const Page_Groupe Pages[] = {{"110000000101", "www.ebay.fr"}, {"220000000201", "www.ebay.de"},
+const Page_Groupe Pages[] = {{"110000000101", "www.ebay.fr"},    {"220000000201", "www.ebay.de"},
                              {"330000000301", "www.ebay.co.uk"}, {"440000000401", "www.ebay.nl"},
-                             {"550000000501", "www.ebay.es"}, {"660000000601", "www.ebay.it"}};
+                             {"550000000501", "www.ebay.es"},    {"660000000601", "www.ebay.it"}};
 
 // The 300 KB page as received (one character per byte).
 QString Page_Brute_300_Ko(const QString& numero) { return Page_De_Codes::Depuis_Octets(Page_Annonce_300_Ko(numero)); }
@@ -84,7 +84,8 @@ void BM_Recherche_Cas_Nouvelle_Page(benchmark::State& state) {
             const qsizetype p = a.indexOf(k.Debut.value(0), 0, Qt::CaseInsensitive);
             if (p < 0 && !absent) absent = &k;
             if (p > plus_loin &&
-                !Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, k.Debut, qint16(k.Debut.size()), k.Fin).isEmpty()) {
+                !Gestion_Application::Extraire_Chaine_Entre_Marqueurs(a, k.Debut, qint16(k.Debut.size()), k.Fin)
+                     .isEmpty()) {
                 plus_loin = p;
                 trouve = &k;
             }
@@ -98,8 +99,8 @@ void BM_Recherche_Cas_Nouvelle_Page(benchmark::State& state) {
     Chrono_Avec_Reference chrono(a);
     for (auto _ : state) {
         tour = !tour;
-        benchmark::DoNotOptimize(Gestion_Application::Extraire_Chaine_Entre_Marqueurs(
-            tour ? a : b, k->Debut, qint16(k->Debut.size()), k->Fin));
+        benchmark::DoNotOptimize(Gestion_Application::Extraire_Chaine_Entre_Marqueurs(tour ? a : b, k->Debut,
+                                                                                      qint16(k->Debut.size()), k->Fin));
     }
     chrono.Terminer(state);
     state.SetLabel(state.range(0) == 0 ? "found" : "absent");

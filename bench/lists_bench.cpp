@@ -71,8 +71,18 @@ void BM_Lecture(benchmark::State& state) {
     for (auto _ : state) lignes = Lire(sql);
     state.counters["rows"] = lignes;
 }
-BENCHMARK(BM_Lecture<Lecture_Brute>)->Name("BM_Lecture_Brute")->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lecture<Lecture_Par_La_Couche>)->Name("BM_Lecture_Par_La_Couche")->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lecture<Lecture_Brute>)
+    ->Name("BM_Lecture_Brute")
+    ->ArgName("finished")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lecture<Lecture_Par_La_Couche>)
+    ->Name("BM_Lecture_Par_La_Couche")
+    ->ArgName("finished")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The real path: the main window shown on the list's tab, the loader, then every event
 // it left (the view following the grid, the paint). Stated against the engine's own read of

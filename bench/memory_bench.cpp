@@ -47,7 +47,8 @@ void Preparer_Dossier(const QString& dossier, int nombre) {
     if (!QFile::copy(programme, dossier + QStringLiteral("/pivex")) ||
         !QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier + QStringLiteral("/Pivex.wav")))
         qFatal("cannot copy the program");
-    QFile::setPermissions(dossier + QStringLiteral("/pivex"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dossier + QStringLiteral("/pivex"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void BM_Memoire_Au_Repos(benchmark::State& state) {
@@ -63,7 +64,8 @@ void BM_Memoire_Au_Repos(benchmark::State& state) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PIVEX_HOSTS"), site.Correspondances());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
-        if (!env.contains(QStringLiteral("DISPLAY")) || qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+        if (!env.contains(QStringLiteral("DISPLAY")) ||
+            qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         pivex.setProcessEnvironment(env);
         pivex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -98,7 +100,13 @@ void BM_Memoire_Au_Repos(benchmark::State& state) {
         state.counters["startup_s"] = static_cast<double>(horloge.elapsed()) / 1000.0;
     }
 }
-BENCHMARK(BM_Memoire_Au_Repos)->ArgName("auctions")->Arg(0)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Memoire_Au_Repos)
+    ->ArgName("auctions")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

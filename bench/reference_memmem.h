@@ -26,8 +26,9 @@ class Chrono_Avec_Reference {
 public:
     explicit Chrono_Avec_Reference(const QString& texte) : texte_(texte), debut_(std::chrono::steady_clock::now()) {}
     void Terminer(benchmark::State& state) {
-        const double par_tour = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut_).count() /
-                                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        const double par_tour =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut_).count() /
+            double(std::max<benchmark::IterationCount>(state.iterations(), 1));
         const double reference = Microsecondes_Memmem(texte_);
         state.counters["memmem_us"] = reference;
         state.counters["fois_memmem"] = par_tour / reference;

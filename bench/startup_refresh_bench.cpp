@@ -210,8 +210,7 @@ public:
             const QString& journal = ::Demarrage::T_Message;
             const qsizetype debut = journal.lastIndexOf(QStringLiteral("\r\n"), journal.size() - 3) + 2;
             if (Rafraichissement_Global_En_Cours && journal.endsWith(QStringLiteral("\r\n")) &&
-                journal.mid(debut, 1) == QStringLiteral("(") && instants.size() < static_cast<size_t>(n_))
-            {
+                journal.mid(debut, 1) == QStringLiteral("(") && instants.size() < static_cast<size_t>(n_)) {
                 instants.push_back(t.nsecsElapsed());
                 processeur.push_back(Processeur_Ns());
             }

@@ -18,9 +18,7 @@ namespace {
 
 class Copie {
 public:
-    Copie() {
-        Preparer_Base_Banc(dossier_.path(), false);
-    }
+    Copie() { Preparer_Base_Banc(dossier_.path(), false); }
     ~Copie() {
         Gestion_BDD::Fermer_Base_De_Donnees();
         Definir_Dossier_Application(QString());
@@ -68,7 +66,8 @@ void BM_Ajouter_Puis_Supprimer_Enchere(benchmark::State& state) {
     Copie copie;
     Gestion_BDD::Ouvrir_Base_De_Donnees();
     for (auto _ : state) {
-        if (!Ajouter(QStringLiteral("110012345678")) || !Gestion_BDD::Supprimer_Enchere_BDD(QStringLiteral("110012345678")))
+        if (!Ajouter(QStringLiteral("110012345678")) ||
+            !Gestion_BDD::Supprimer_Enchere_BDD(QStringLiteral("110012345678")))
             state.SkipWithError("statement failed");
     }
 }
@@ -81,7 +80,8 @@ void BM_Verifier_Enchere_Existe(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) Ajouter(QString::number(110000000000LL + i));
     Gestion_BDD::Base().Execute(QStringLiteral("COMMIT"));
     qint64 i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(Gestion_BDD::Verifier_Enchere_Existe(QString::number(110000000000LL + (i++ % 2000))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gestion_BDD::Verifier_Enchere_Existe(QString::number(110000000000LL + (i++ % 2000))));
 }
 BENCHMARK(BM_Verifier_Enchere_Existe)->Unit(benchmark::kMicrosecond);
 

@@ -21,15 +21,16 @@ namespace {
 void Egoutter(QTcpSocket* socket, const QByteArray& octets, const Reponse& reponse) {
     auto* goutte = new QTimer(socket);  // goes with the connection
     const bool fermer = reponse.Apres_Envoi == Reponse::Fermer || reponse.Couper_Apres >= 0;
-    QObject::connect(goutte, &QTimer::timeout, socket, [socket, goutte, octets, fermer, envoyes = qsizetype(0)]() mutable {
-        if (envoyes < octets.size()) {
-            socket->write(octets.mid(envoyes++, 1));
-            socket->flush();
-            return;
-        }
-        goutte->stop();
-        if (fermer) socket->disconnectFromHost();
-    });
+    QObject::connect(goutte, &QTimer::timeout, socket,
+                     [socket, goutte, octets, fermer, envoyes = qsizetype(0)]() mutable {
+                         if (envoyes < octets.size()) {
+                             socket->write(octets.mid(envoyes++, 1));
+                             socket->flush();
+                             return;
+                         }
+                         goutte->stop();
+                         if (fermer) socket->disconnectFromHost();
+                     });
     QTimer::singleShot(reponse.Delai_Ms, goutte, [goutte, ms = reponse.Goutte_Ms] { goutte->start(ms); });
 }
 
@@ -53,19 +54,36 @@ QByteArray Page_Heure(const QByteArray& heure) {
 }
 
 QByteArray Reponse_MAJ_Disponible(const QByteArray& adresse) {
-    return "<html><body>MAJ820311 Une nouvelle version est disponible : VAR1" + adresse +
-           "VAR1</body></html>";
+    return "<html><body>MAJ820311 Une nouvelle version est disponible : VAR1" + adresse + "VAR1</body></html>";
 }
 
 QByteArray Image() {
     // 2 x 2 pixels, 24 bits, rows padded to 4 bytes.
     QByteArray b;
-    auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)); b.append(char(v >> 8)); };
-    auto u32 = [&](quint32 v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u16 = [&b](quint16 v) {
+        b.append(char(v & 0xFF));
+        b.append(char(v >> 8));
+    };
+    auto u32 = [&](quint32 v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     const quint32 donnees = 2 * 8;
     b.append("BM");
-    u32(54 + donnees); u32(0); u32(54);
-    u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(donnees); u32(2835); u32(2835); u32(0); u32(0);
+    u32(54 + donnees);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(2);
+    u32(2);
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(donnees);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
     const char lignes[] = {'\x20', '\x60', '\xC0', '\xFF', '\xFF', '\xFF', 0, 0,
                            '\x00', '\x80', '\x00', '\x10', '\x10', '\xE0', 0, 0};
     b.append(lignes, sizeof(lignes));
@@ -82,9 +100,7 @@ bool Serveur::Demarrer(quint16 port) { return serveur_->listen(QHostAddress::Loc
 
 quint16 Serveur::Port() const { return serveur_->serverPort(); }
 
-QString Serveur::Correspondances() const {
-    return QStringLiteral("*=127.0.0.1:%1").arg(Port());
-}
+QString Serveur::Correspondances() const { return QStringLiteral("*=127.0.0.1:%1").arg(Port()); }
 
 void Serveur::Definir(const QString& chemin, const Reponse& reponse) { scripts_.insert(chemin, reponse); }
 void Serveur::Effacer_Scripts() { scripts_.clear(); }
@@ -123,7 +139,8 @@ void Serveur::Lire(QTcpSocket* socket) {
 QByteArray Serveur::Page_Annonce(const QByteArray& chemin, bool& trouve) const {
     trouve = false;
     if (Dossier_Annonces.isEmpty()) return {};
-    static const QRegularExpression par_cle(QStringLiteral("[?&]item=([0-9]+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression par_cle(QStringLiteral("[?&]item=([0-9]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression chiffres(QStringLiteral("([0-9]{6,})"));
     const QString texte = QString::fromLatin1(chemin);
     QString numero;

@@ -22,21 +22,21 @@ struct Reponse {
     QByteArray Raison = "OK";
     QByteArray Corps;
     QByteArray Type = "text/html; charset=utf-8";
-    bool Entete_Serveur = true;      // send "Server: ..." after the status line
-    bool Longueur = true;            // send Content-Length (not with Fragmente)
-    bool Fragmente = false;          // chunked transfer coding, chunks of 64 bytes...
-    QList<int> Tailles_Fragments;    // ...or of these sizes in turn, over and over
-    QByteArray Brut;                 // when set, sent as it is instead of the above
+    bool Entete_Serveur = true;    // send "Server: ..." after the status line
+    bool Longueur = true;          // send Content-Length (not with Fragmente)
+    bool Fragmente = false;        // chunked transfer coding, chunks of 64 bytes...
+    QList<int> Tailles_Fragments;  // ...or of these sizes in turn, over and over
+    QByteArray Brut;               // when set, sent as it is instead of the above
 
-    int Delai_Ms = 0;                // before the first byte
-    QList<int> Coupures;             // byte offsets where the reply is split into packets (< 0: from the end)
-    int Pause_Ms = 30;               // between two packets
-    qsizetype Couper_Apres = -1;     // close the connection after this many bytes
+    int Delai_Ms = 0;             // before the first byte
+    QList<int> Coupures;          // byte offsets where the reply is split into packets (< 0: from the end)
+    int Pause_Ms = 30;            // between two packets
+    qsizetype Couper_Apres = -1;  // close the connection after this many bytes
     enum Fin { Fermer, Garder, Reinitialiser };
-    Fin Apres_Envoi = Fermer;        // close, keep open silently, or reset (RST)
-    int Goutte_Ms = 0;               // > 0: a dripping peer, one byte every Goutte_Ms ms after
-                                     // Delai_Ms (Coupures and Pause_Ms are then not used; after
-                                     // the last byte the connection closes or is kept open)
+    Fin Apres_Envoi = Fermer;  // close, keep open silently, or reset (RST)
+    int Goutte_Ms = 0;         // > 0: a dripping peer, one byte every Goutte_Ms ms after
+                               // Delai_Ms (Coupures and Pause_Ms are then not used; after
+                               // the last byte the connection closes or is kept open)
 
     static Reponse Page(const QByteArray& corps, int statut = 200);
 };
@@ -71,7 +71,7 @@ public:
     // Built-in pages.
     QByteArray Heure_Officielle = "12 dec 2026 14:00:00 CET";
     QByteArray Reponse_MAJ = "<html><body>Pivex est à jour.</body></html>";
-    QString Dossier_Annonces;   // item pages: <folder>/**/*<item number>*.htm[l]
+    QString Dossier_Annonces;  // item pages: <folder>/**/*<item number>*.htm[l]
 
     // Every request received, as raw bytes, oldest first.
     QList<QByteArray> Requetes;

@@ -28,18 +28,25 @@ bool Lire_Panne(const QString& texte, Faux_Ebay::Serveur& serveur) {
     if (sorte == QLatin1String("split")) {
         for (const QString& n : argument.split(QLatin1Char(','), Qt::SkipEmptyParts)) r.Coupures.append(n.toInt());
         r.Pause_Ms = 500;
-    } else if (sorte == QLatin1String("close")) r.Couper_Apres = argument.toInt();
-    else if (sorte == QLatin1String("reset")) r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
+    } else if (sorte == QLatin1String("close"))
+        r.Couper_Apres = argument.toInt();
+    else if (sorte == QLatin1String("reset"))
+        r.Apres_Envoi = Faux_Ebay::Reponse::Reinitialiser;
     else if (sorte == QLatin1String("hold")) {
         // An unfinished page: no length, no end, the connection kept open.
         r.Corps = "<html><body>...";
         r.Longueur = false;
         r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    } else if (sorte == QLatin1String("drip")) r.Goutte_Ms = argument.isEmpty() ? 1000 : argument.toInt();
-    else if (sorte == QLatin1String("404")) r = Faux_Ebay::Reponse::Page("<html><body>Introuvable</body></html>", 404);
-    else if (sorte == QLatin1String("nohtmlend")) r.Corps = "<html><body>Page sans fin";
-    else if (sorte == QLatin1String("chunked")) r.Fragmente = true;
-    else return false;
+    } else if (sorte == QLatin1String("drip"))
+        r.Goutte_Ms = argument.isEmpty() ? 1000 : argument.toInt();
+    else if (sorte == QLatin1String("404"))
+        r = Faux_Ebay::Reponse::Page("<html><body>Introuvable</body></html>", 404);
+    else if (sorte == QLatin1String("nohtmlend"))
+        r.Corps = "<html><body>Page sans fin";
+    else if (sorte == QLatin1String("chunked"))
+        r.Fragmente = true;
+    else
+        return false;
     serveur.Definir(chemin, r);
     return true;
 }
@@ -51,8 +58,10 @@ int main(int argc, char* argv[]) {
     options.setApplicationDescription(QStringLiteral(
         "Fake eBay site on 127.0.0.1: official time, update answer, probe pages, item pages, pictures."));
     options.addHelpOption();
-    options.addOption({QStringLiteral("port"), QStringLiteral("Port to listen on (default 8080)."), QStringLiteral("port"), QStringLiteral("8080")});
-    options.addOption({QStringLiteral("fixtures"), QStringLiteral("Folder of item pages, found by item number."), QStringLiteral("folder"), QStringLiteral(PIVEX_FIXTURES_DIR)});
+    options.addOption({QStringLiteral("port"), QStringLiteral("Port to listen on (default 8080)."),
+                       QStringLiteral("port"), QStringLiteral("8080")});
+    options.addOption({QStringLiteral("fixtures"), QStringLiteral("Folder of item pages, found by item number."),
+                       QStringLiteral("folder"), QStringLiteral(PIVEX_FIXTURES_DIR)});
     options.addOption({QStringLiteral("time"),
                        QStringLiteral("Time the fake clock starts at, France time, as eBay's time page writes it: "
                                       "day, English month in three letters, year, hh:mm:ss, zone, e.g. "
@@ -61,8 +70,13 @@ int main(int argc, char* argv[]) {
     options.addOption({QStringLiteral("fixed-dates"),
                        QStringLiteral("Serve the item pages with the end dates written in them, instead of ends "
                                       "that follow the fake clock's start (see README.md).")});
-    options.addOption({QStringLiteral("update"), QStringLiteral("Announce an update at this address."), QStringLiteral("address")});
-    options.addOption({QStringLiteral("fault"), QStringLiteral("Scripted fault PATH=KIND[:ARG]: delay:ms holds back the path's own reply; split:offsets, close:bytes, reset, hold, drip:ms (one byte every ms, 1000 by default), 404, nohtmlend and chunked answer with a test page."), QStringLiteral("fault")});
+    options.addOption(
+        {QStringLiteral("update"), QStringLiteral("Announce an update at this address."), QStringLiteral("address")});
+    options.addOption(
+        {QStringLiteral("fault"),
+         QStringLiteral(
+             "Scripted fault PATH=KIND[:ARG]: delay:ms holds back the path's own reply; split:offsets, close:bytes, reset, hold, drip:ms (one byte every ms, 1000 by default), 404, nohtmlend and chunked answer with a test page."),
+         QStringLiteral("fault")});
     options.process(app);
 
     Faux_Ebay::Serveur serveur;
@@ -120,7 +134,8 @@ int main(int argc, char* argv[]) {
     }
 
     if (!serveur.Demarrer(static_cast<quint16>(options.value(QStringLiteral("port")).toUInt()))) {
-        std::fprintf(stderr, "fake-ebay: cannot listen on 127.0.0.1:%s\n", qPrintable(options.value(QStringLiteral("port"))));
+        std::fprintf(stderr, "fake-ebay: cannot listen on 127.0.0.1:%s\n",
+                     qPrintable(options.value(QStringLiteral("port"))));
         return 1;
     }
     std::fprintf(stderr, "fake-ebay listening on 127.0.0.1:%u\nStart Pivex with PIVEX_HOSTS='%s'\n", serveur.Port(),

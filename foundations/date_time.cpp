@@ -94,14 +94,31 @@ QString Formater_Par_Textes(const Parties& p, const QString& format) {
     const auto deux = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
     for (int i = 0; i < format.size();) {
         const QStringView reste = QStringView(format).mid(i);
-        if (reste.startsWith(u"yyyy")) { out += QString::number(p.Annee).rightJustified(4, QLatin1Char('0')); i += 4; }
-        else if (reste.startsWith(u"yy")) { out += deux(p.Annee % 100); i += 2; }
-        else if (reste.startsWith(u"dd")) { out += deux(p.Jour); i += 2; }
-        else if (reste.startsWith(u"mm")) { out += deux(p.Mois); i += 2; }
-        else if (reste.startsWith(u"hh")) { out += deux(p.Heure); i += 2; }
-        else if (reste.startsWith(u"nn")) { out += deux(p.Minute); i += 2; }
-        else if (reste.startsWith(u"ss")) { out += deux(p.Seconde); i += 2; }
-        else { out += format[i]; ++i; }
+        if (reste.startsWith(u"yyyy")) {
+            out += QString::number(p.Annee).rightJustified(4, QLatin1Char('0'));
+            i += 4;
+        } else if (reste.startsWith(u"yy")) {
+            out += deux(p.Annee % 100);
+            i += 2;
+        } else if (reste.startsWith(u"dd")) {
+            out += deux(p.Jour);
+            i += 2;
+        } else if (reste.startsWith(u"mm")) {
+            out += deux(p.Mois);
+            i += 2;
+        } else if (reste.startsWith(u"hh")) {
+            out += deux(p.Heure);
+            i += 2;
+        } else if (reste.startsWith(u"nn")) {
+            out += deux(p.Minute);
+            i += 2;
+        } else if (reste.startsWith(u"ss")) {
+            out += deux(p.Seconde);
+            i += 2;
+        } else {
+            out += format[i];
+            ++i;
+        }
     }
     return out;
 }
@@ -129,14 +146,31 @@ QString Formater(Date d, const QString& format) {
         return true;
     };
     for (qsizetype i = 0; i < n;) {
-        if (jeton(i, u'y', 4)) { chiffres(p.Annee, 4); i += 4; }
-        else if (jeton(i, u'y', 2)) { chiffres(p.Annee % 100, 2); i += 2; }
-        else if (jeton(i, u'd', 2)) { chiffres(p.Jour, 2); i += 2; }
-        else if (jeton(i, u'm', 2)) { chiffres(p.Mois, 2); i += 2; }
-        else if (jeton(i, u'h', 2)) { chiffres(p.Heure, 2); i += 2; }
-        else if (jeton(i, u'n', 2)) { chiffres(p.Minute, 2); i += 2; }
-        else if (jeton(i, u's', 2)) { chiffres(p.Seconde, 2); i += 2; }
-        else { *o++ = f[i]; ++i; }
+        if (jeton(i, u'y', 4)) {
+            chiffres(p.Annee, 4);
+            i += 4;
+        } else if (jeton(i, u'y', 2)) {
+            chiffres(p.Annee % 100, 2);
+            i += 2;
+        } else if (jeton(i, u'd', 2)) {
+            chiffres(p.Jour, 2);
+            i += 2;
+        } else if (jeton(i, u'm', 2)) {
+            chiffres(p.Mois, 2);
+            i += 2;
+        } else if (jeton(i, u'h', 2)) {
+            chiffres(p.Heure, 2);
+            i += 2;
+        } else if (jeton(i, u'n', 2)) {
+            chiffres(p.Minute, 2);
+            i += 2;
+        } else if (jeton(i, u's', 2)) {
+            chiffres(p.Seconde, 2);
+            i += 2;
+        } else {
+            *o++ = f[i];
+            ++i;
+        }
     }
     return out;
 }
@@ -150,8 +184,8 @@ bool Depuis_Texte_Jour_Mois(const QString& texte, Date& resultat) {
     if (!m.hasMatch()) return false;
     int annee = m.captured(3).toInt();
     if (m.captured(3).size() <= 2) annee += (annee < 30) ? 2000 : 1900;
-    return Construire(annee, m.captured(2).toInt(), m.captured(1).toInt(), m.captured(4).toInt(),
-                      m.captured(5).toInt(), m.captured(6).toInt(), resultat);
+    return Construire(annee, m.captured(2).toInt(), m.captured(1).toInt(), m.captured(4).toInt(), m.captured(5).toInt(),
+                      m.captured(6).toInt(), resultat);
 }
 
 }  // namespace Dates

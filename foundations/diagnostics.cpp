@@ -11,7 +11,8 @@
 namespace Gestion_Erreurs {
 
 void Ecrire_Fichier_Erreur(const QString& nom_fichier) {
-    Texte_Erreurs = Version_Application + QLatin1Char(' ') + Compte_Ebay_Utilisateur + QStringLiteral("\r\n") + Texte_Erreurs;
+    Texte_Erreurs =
+        Version_Application + QLatin1Char(' ') + Compte_Ebay_Utilisateur + QStringLiteral("\r\n") + Texte_Erreurs;
     // Written aside and put in place only once whole: on a full disk the file of an earlier
     // failure stays as it was, and no empty file is left. (QSaveFile of Qt 6.4 reports such
     // a file committed, empty.)
@@ -25,7 +26,8 @@ void Ecrire_Fichier_Erreur(const QString& nom_fichier) {
         fichier.close();
         ecrit = ecrit && fichier.error() == QFileDevice::NoError;
     }
-    if (ecrit) ecrit = std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(chemin).constData()) == 0;
+    if (ecrit)
+        ecrit = std::rename(QFile::encodeName(provisoire).constData(), QFile::encodeName(chemin).constData()) == 0;
     if (!ecrit) QFile::remove(provisoire);
     Texte_Erreurs.clear();
 }

@@ -37,7 +37,8 @@ constexpr std::array<Disposition, 10> kDispositions = {{
     // '19:05:03 CET 06. déc. 2008'
     {u"(" PIVEX_HEURE u")[ ]*" PIVEX_MOT u"[ ]*([0-9]+)[\\.][ ]*(" PIVEX_MOT u")[\\.][ ]*([0-9]+)", 1, 2, 3, 0, true},
     // '19:05:03 CET Sat Dec 06, 2008'
-    {u"(" PIVEX_HEURE u")[ ]*" PIVEX_MOT u"[ ]*" PIVEX_MOT u"[ ]*(" PIVEX_MOT u")[ ]*([0-9]+)[\\,][ ]*([0-9]+)", 2, 1, 3, 0, true},
+    {u"(" PIVEX_HEURE u")[ ]*" PIVEX_MOT u"[ ]*" PIVEX_MOT u"[ ]*(" PIVEX_MOT u")[ ]*([0-9]+)[\\,][ ]*([0-9]+)", 2, 1,
+     3, 0, true},
     // '06. déc. 2008 19:05:03'
     {u"([0-9]+)[\\.][ ]*(" PIVEX_MOT u")[\\.][ ]*([0-9]+)[ ]*(" PIVEX_HEURE u")", 0, 1, 2, 3, true},
     // '06 Dec, 2008 19:05:03 CET'
@@ -93,8 +94,9 @@ bool Convertir_Date_Ebay(QString texte, Date& date) {
             if (mois == QLatin1String("00")) return false;
         }
         // A text that names no real day or time (day 45, month 13, 25:99:99) is no end date.
-        return Construire_Date(sous_chaines[static_cast<size_t>(d.Jour)], mois, sous_chaines[static_cast<size_t>(d.Annee)],
-                               sous_chaines[static_cast<size_t>(d.Heure)], date);
+        return Construire_Date(sous_chaines[static_cast<size_t>(d.Jour)], mois,
+                               sous_chaines[static_cast<size_t>(d.Annee)], sous_chaines[static_cast<size_t>(d.Heure)],
+                               date);
     }
     return false;
 }
@@ -110,8 +112,7 @@ QString trouver_mois(const QString& V_Chaine) {
     return QStringLiteral("00");
 }
 
-bool Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure,
-                     Date& date) {
+bool Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure, Date& date) {
     int j = 0, m = 0, a = 0;
     if (!Lire_Entier(jour, j) || !Lire_Entier(mois, m) || !Lire_Entier(annee, a)) return false;
     // Two-digit years (and shorter) are of this century: pages show running auctions, and

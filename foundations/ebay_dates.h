@@ -29,8 +29,7 @@ QString trouver_mois(const QString& V_Chaine);
 // and time "h:m:s"; the zero date-time when the parts name no real date and time.
 Date Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure);
 // The same, telling whether the parts were valid; date is written only when they were.
-bool Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure,
-                     Date& date);
+bool Construire_Date(const QString& jour, const QString& mois, const QString& annee, const QString& heure, Date& date);
 
 // One case-insensitive search for the first match of the pattern. found tells whether it
 // matched; when it did, sous_chaines[0 .. count-1] hold its capture groups in order and

@@ -101,7 +101,7 @@ bool Avx2_Disponible() {
 }
 
 __attribute__((target("avx2"))) inline __m256i Correspond_Avx2(const char16_t* q, const Filtre_Caractere& f,
-                                                                bool apostrophes) {
+                                                               bool apostrophes) {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
     const __m256i apostrophe = _mm256_set1_epi16('\'');
     const __m256i cible = _mm256_set1_epi16(qint16(f.cible));
@@ -115,7 +115,8 @@ __attribute__((target("avx2"))) inline __m256i Correspond_Avx2(const char16_t* q
     __m256i bas = _mm256_or_si256(c, _mm256_and_si256(majuscule, _mm256_set1_epi16(0x20)));
     if (apostrophes)
         bas = _mm256_xor_si256(bas, _mm256_and_si256(_mm256_cmpeq_epi16(c, apostrophe), _mm256_set1_epi16('\'' ^ '"')));
-    const __m256i ascii = _mm256_cmpeq_epi16(_mm256_and_si256(c, _mm256_set1_epi16(qint16(0xFF80))), _mm256_setzero_si256());
+    const __m256i ascii =
+        _mm256_cmpeq_epi16(_mm256_and_si256(c, _mm256_set1_epi16(qint16(0xFF80))), _mm256_setzero_si256());
     return _mm256_or_si256(_mm256_cmpeq_epi16(bas, cible), _mm256_xor_si256(ascii, _mm256_set1_epi16(-1)));
 }
 
@@ -124,10 +125,9 @@ __attribute__((target("avx2"))) inline __m256i Correspond_Avx2(const char16_t* q
 // `essayer`, which tells whether one of them is the match. Returns the match, or -1 with p
 // at the first position left unfiltered.
 template <typename Essayer>
-__attribute__((target("avx2"))) qsizetype Filtrer_Avx2(const char16_t* s, qsizetype& p, qsizetype derniere,
-                                                       qsizetype k, const Filtre_Caractere& premier,
-                                                       const Filtre_Caractere& dernier, bool apostrophes,
-                                                       Essayer&& essayer) {
+__attribute__((target("avx2"))) qsizetype Filtrer_Avx2(const char16_t* s, qsizetype& p, qsizetype derniere, qsizetype k,
+                                                       const Filtre_Caractere& premier, const Filtre_Caractere& dernier,
+                                                       bool apostrophes, Essayer&& essayer) {
     for (; p + 15 <= derniere; p += 16) {
         const __m256i candidats = _mm256_and_si256(Correspond_Avx2(s + p, premier, apostrophes),
                                                    Correspond_Avx2(s + p + k - 1, dernier, apostrophes));
@@ -299,8 +299,8 @@ bool Contient_Casse_Pliee(QStringView texte, QStringView motif) {
                     false, Comparaison_Pliage()) >= 0;
 }
 
-QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs,
-                                        qint16 nombre, const QString& fin) {
+QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs, qint16 nombre,
+                                        const QString& fin) {
     qsizetype s = 0, q = 0;
     const auto chercher = [&texte](const QString& marqueur, qsizetype depuis) {
         return Chercher(texte, Minuscules_Recherche(marqueur), depuis, false);
@@ -402,8 +402,7 @@ const Infos_Recherche_Enchere* Class_Infos_Extraire_Enchere::Cas(int i) const {
     return &Liste_Cas[size_t(i) - 1];
 }
 
-QString Class_Infos_Extraire_Enchere::Extraire_Valeur(const QString& VS_Source,
-                                                      qint16 VI_Index_Essai) const {
+QString Class_Infos_Extraire_Enchere::Extraire_Valeur(const QString& VS_Source, qint16 VI_Index_Essai) const {
     const Infos_Recherche_Enchere* cas = Cas(VI_Index_Essai);
     if (!cas) return QString();
     const QStringList tab = cas->Get_Tab();

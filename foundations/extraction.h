@@ -20,8 +20,8 @@ namespace Gestion_Application {
 // Text between the chained start markers (marqueurs[0] .. marqueurs[nombre - 1]) and
 // fin; fin empty means up to the end of the text. A missing marker, nombre below 1 or
 // above the array's size give the empty text. Never throws.
-QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs,
-                                        qint16 nombre, const QString& fin);
+QString Extraire_Chaine_Entre_Marqueurs(const QString& texte, const QStringList& marqueurs, qint16 nombre,
+                                        const QString& fin);
 
 // The one-character-for-one-character lower-casing used by the searches above.
 QString Minuscules_Recherche(const QString& texte);
@@ -57,7 +57,7 @@ private:
     struct Souvenir {
         QString abaisse;
         bool pret = false;
-        qsizetype debut = 0;   // the start of the last search
+        qsizetype debut = 0;    // the start of the last search
         qsizetype trouve = -1;  // its answer
     };
     const QString& texte_;

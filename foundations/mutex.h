@@ -46,9 +46,9 @@ extern qint32 Handle_Mutex;
 extern bool Mutex_Libere;
 
 enum class Resultat_Instance {
-    Seule,          // this copy now holds the guard
-    Deja_Lancee,    // another copy runs: tell the user and stop
-    Sans_Verrou,    // the lock file could not be opened: run without the guard
+    Seule,        // this copy now holds the guard
+    Deja_Lancee,  // another copy runs: tell the user and stop
+    Sans_Verrou,  // the lock file could not be opened: run without the guard
 };
 
 // The single-instance check and the taking of the guard, in one atomic step. Made once a

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 struct Correspondance {
-    QString Value;           // the text of the whole match
+    QString Value;             // the text of the whole match
     qsizetype FirstIndex = 0;  // 0-based position of the match in the text
     qsizetype Length = 0;
     QStringList SubMatches;  // one text per capture group, "" for a group that took no part

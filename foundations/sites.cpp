@@ -11,7 +11,7 @@ namespace {
 
 struct Site {
     const char16_t* Domaine;
-    int Ligne_Pays;    // row of the site texts holding the country name
+    int Ligne_Pays;  // row of the site texts holding the country name
     qint16 Langue;
     qint16 Decalage;   // hours
     int Ligne_Devise;  // row of the site texts holding the currency label
@@ -40,8 +40,8 @@ constexpr std::array<Site, 15> kSites = {{
 
 // Sites the program does not follow; their texts contain the US domain, so they are
 // tested before it.
-constexpr std::array<const char16_t*, 5> kSitesNonSupportes = {
-    u"ebay.com.cn", u"ebay.com.hk", u"ebay.com.my", u"ebay.com.sg", u"tw.ebay.com"};
+constexpr std::array<const char16_t*, 5> kSitesNonSupportes = {u"ebay.com.cn", u"ebay.com.hk", u"ebay.com.my",
+                                                               u"ebay.com.sg", u"tw.ebay.com"};
 
 // Country names and currency labels are rows of the site texts (language 1).
 QString Texte_Site(int ligne) { return Gestion_Langues::Get_Texte_Site_Ebay(Gestion_Langues::Langue_Francais, ligne); }
@@ -124,22 +124,38 @@ QString Get_Devise_Site(int site) {
 
 QString Get_Libelle_Devise(int devise) {
     switch (devise) {
-    case Devise_EUR: return Texte_Site(15);
-    case Devise_CHF: return Texte_Site(20);
-    case Devise_USD: return Texte_Site(18);
-    case Devise_AUD: return Texte_Site(16);
-    case Devise_GBP: return Texte_Site(19);
-    case Devise_HKD: return QStringLiteral("HKD");
-    case Devise_INR: return QStringLiteral("INR");
-    case Devise_MYR: return QStringLiteral("MYR");
-    case Devise_PHP: return QStringLiteral("PHP");
-    case Devise_PLN: return QStringLiteral("PLN");
-    case Devise_SGD: return QStringLiteral("SGD");
-    case Devise_SEK: return QStringLiteral("SEK");
-    case Devise_TWD: return QStringLiteral("NT $");
-    case Devise_CAD: return Texte_Site(17);
-    case Devise_Inconnue: return Texte_Site(21);
-    default: return QString();
+    case Devise_EUR:
+        return Texte_Site(15);
+    case Devise_CHF:
+        return Texte_Site(20);
+    case Devise_USD:
+        return Texte_Site(18);
+    case Devise_AUD:
+        return Texte_Site(16);
+    case Devise_GBP:
+        return Texte_Site(19);
+    case Devise_HKD:
+        return QStringLiteral("HKD");
+    case Devise_INR:
+        return QStringLiteral("INR");
+    case Devise_MYR:
+        return QStringLiteral("MYR");
+    case Devise_PHP:
+        return QStringLiteral("PHP");
+    case Devise_PLN:
+        return QStringLiteral("PLN");
+    case Devise_SGD:
+        return QStringLiteral("SGD");
+    case Devise_SEK:
+        return QStringLiteral("SEK");
+    case Devise_TWD:
+        return QStringLiteral("NT $");
+    case Devise_CAD:
+        return Texte_Site(17);
+    case Devise_Inconnue:
+        return Texte_Site(21);
+    default:
+        return QString();
     }
 }
 

@@ -15,11 +15,10 @@ namespace {
 // Windows-1252 reading of one byte; the five bytes the code page leaves undefined read as
 // the control character of the same code.
 QChar Cp1252(unsigned char octet) {
-    static const char16_t haut[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t haut[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (octet >= 0x80 && octet < 0xA0) return QChar(haut[octet - 0x80]);
     return QChar(char16_t(octet));
 }
@@ -151,7 +150,8 @@ void Corriger_Groupe(Tampon& t) {
         for (qsizetype l = 0; l < n; ++l)
             if (Est_Initiale(t[l])) {
                 places.push_back(l);
-                const Masque_Etapes& m = table[size_t(Indice_Initiale(t[l]))][size_t(l + 1 < n ? Indice_Suite(t[l + 1]) : 64)];
+                const Masque_Etapes& m =
+                    table[size_t(Indice_Initiale(t[l]))][size_t(l + 1 < n ? Indice_Suite(t[l + 1]) : 64)];
                 possibles[0] |= m[0];
                 possibles[1] |= m[1];
             }
@@ -243,7 +243,8 @@ public:
                 for (size_t e : siennes) trois_[k].push_back(etapes[e]);
                 for (auto& s : suites_[k]) s = Sortie_Initiale{c0, 1};
             } else {
-                for (int suite = 0; suite <= 64; ++suite) suites_[k][size_t(suite)] = courtes ? sortie(suite) : Sortie_Initiale{};
+                for (int suite = 0; suite <= 64; ++suite)
+                    suites_[k][size_t(suite)] = courtes ? sortie(suite) : Sortie_Initiale{};
             }
         }
     }
@@ -372,8 +373,7 @@ QString Corriger_Caracteres_UTF8(QString texte) {
 QString Formater_Nombre(double valeur) {
     if (valeur == 0.0) return QStringLiteral("0");  // also minus zero
     QString t = QString::number(valeur, 'g', 15).trimmed();
-    if (t.startsWith(QLatin1String("-0.")))
-        t.remove(1, 1);  // "-.5": a negative fraction keeps its short form
+    if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);  // "-.5": a negative fraction keeps its short form
     return t;
 }
 

@@ -50,9 +50,18 @@ void Definir_Enabled(bool actif) {
     Signaler_Changement();
 }
 
-QTimer& Timer_Gestion_Connexion() { static QTimer* t = nullptr; return Creer_Timer(t, 1); }
-QTimer& Timer_Gestion_Heure() { static QTimer* t = nullptr; return Creer_Timer(t, 1000); }
-QTimer& Timer_Telechargement_MAJ() { static QTimer* t = nullptr; return Creer_Timer(t, 100); }
+QTimer& Timer_Gestion_Connexion() {
+    static QTimer* t = nullptr;
+    return Creer_Timer(t, 1);
+}
+QTimer& Timer_Gestion_Heure() {
+    static QTimer* t = nullptr;
+    return Creer_Timer(t, 1000);
+}
+QTimer& Timer_Telechargement_MAJ() {
+    static QTimer* t = nullptr;
+    return Creer_Timer(t, 100);
+}
 
 }  // namespace Etat_Application
 

@@ -54,9 +54,9 @@ QTimer& Timer_Telechargement_MAJ();  // 100 ms, update download
 
 namespace Progression {
 
-extern bool Charge;               // loaded
-extern bool Progression_Affichee; // loaded (the tray shows and hides it with the main window)
-extern bool Visible;              // loaded and shown
+extern bool Charge;                // loaded
+extern bool Progression_Affichee;  // loaded (the tray shows and hides it with the main window)
+extern bool Visible;               // loaded and shown
 // The user may close it: set by an alert line, cleared at each load, so that the busy
 // window of a later operation cannot be closed while that operation still runs.
 extern bool Autoriser_Fermeture;
@@ -64,7 +64,7 @@ extern bool Autoriser_Fermeture;
 // auction is being refreshed, since closing gives the main window back and an addition or
 // a refresh started there would take the one connection from the loop.
 bool Fermeture_Permise();
-extern QString Caption;  // the title; empty: the layout's own (set again after each unload)
+extern QString Caption;                 // the title; empty: the layout's own (set again after each unload)
 extern QString Label_Progression;       // the single status line
 extern long Label_Progression_Couleur;  // 255 red, -1 the system's button-text colour
 extern std::function<void()> Sur_Changement;
@@ -82,7 +82,7 @@ void Afficher_Message(const QString& S_Message, bool B_Alerte);
 namespace Demarrage {
 
 extern bool Charge;
-extern QString T_Message;  // the start-up log, lines ended by CR LF
+extern QString T_Message;       // the start-up log, lines ended by CR LF
 extern int T_Message_SelStart;  // the caret in T_Message
 // Counts the times the log was replaced (emptied at a load, rewritten whole) rather than
 // appended to: a window showing the log adds only the new text while it stays the same.

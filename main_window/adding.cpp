@@ -117,7 +117,9 @@ void Montrer_Enchere_Ajoutee(const QString& numero_objet) {
 }
 
 void Brancher_Enchere_Ajoutee() {
-    Etat_Application::Montrer_Enchere_Ajoutee = [](const QString& numero_objet) { Montrer_Enchere_Ajoutee(numero_objet); };
+    Etat_Application::Montrer_Enchere_Ajoutee = [](const QString& numero_objet) {
+        Montrer_Enchere_Ajoutee(numero_objet);
+    };
 }
 
 void Brancher_Ajout(Application& fenetre) {

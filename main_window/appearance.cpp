@@ -40,7 +40,8 @@ void Style_Pivex::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     }
     // The frame starts under the title, as the system style places it.
     int haut = 3;
-    if (const auto* cadre = qobject_cast<const QGroupBox*>(widget); cadre && (cadre->isCheckable() || !cadre->title().isEmpty()))
+    if (const auto* cadre = qobject_cast<const QGroupBox*>(widget);
+        cadre && (cadre->isCheckable() || !cadre->title().isEmpty()))
         haut += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
     const QRect r = option->rect.adjusted(0, haut, -1, -1);
     const QColor fond = option->palette.color(QPalette::Window);

@@ -118,9 +118,8 @@ QStringList Statuts(QString (*texte)(int)) {
 void Ajuster_Largeurs_Grilles(FlexGridView* grille_1, FlexGridView* grille_2) {
     // Up to ten million less a cent: prices in the currencies of small units (NT $) reach it.
     const QString montant = QStringLiteral("9999999,99");
-    const QStringList temps = {
-        Gestion_Date_Heure::Formater_Temps_Restant(99 * 86400 + 23 * 3600 + 59 * 60 + 59),
-        Gestion_Date_Heure::Formater_Temps_Restant(0)};
+    const QStringList temps = {Gestion_Date_Heure::Formater_Temps_Restant(99 * 86400 + 23 * 3600 + 59 * 60 + 59),
+                               Gestion_Date_Heure::Formater_Temps_Restant(0)};
     grille_1->Largeurs_Minimales(
         {{1, Largeur_Necessaire(grille_1, 1, {})},
          {2, Largeur_Necessaire(grille_1, 2, temps)},
@@ -373,8 +372,9 @@ void Application::Creer_Controles() {
 
     // ---- Prices ----
     Frame_Informations_Prix =
-        Cadre(p0, QString(26, QLatin1Char(' ')) + QStringLiteral("Montant") + QString(45, QLatin1Char(' ')) +
-                      QStringLiteral("Total") + QString(13, QLatin1Char(' ')),
+        Cadre(p0,
+              QString(26, QLatin1Char(' ')) + QStringLiteral("Montant") + QString(45, QLatin1Char(' ')) +
+                  QStringLiteral("Total") + QString(13, QLatin1Char(' ')),
               60, 6600, 6700, 1500);
     Label_Enchere = Etiquette(Frame_Informations_Prix, QStringLiteral("Enchere"), 120, 330, 1200);
     T_Prix = Zone_Texte(Frame_Informations_Prix, 1380, 300, 2640, true,
@@ -388,9 +388,9 @@ void Application::Creer_Controles() {
     T_Frais_Livraison = Zone_Texte(Frame_Informations_Prix, 1380, 1060, 2640, true, QStringLiteral("Frais de port"));
 
     // ---- Action tabs ----
-    Onglets_Actions = Placer(new Onglets({QStringLiteral("M'avertir"), QStringLiteral("Encherir")},
-                                         Px(Entete_Actions), p0),
-                             6820, 3210, 4940, 2700);
+    Onglets_Actions =
+        Placer(new Onglets({QStringLiteral("M'avertir"), QStringLiteral("Encherir")}, Px(Entete_Actions), p0), 6820,
+               3210, 4940, 2700);
     Photo_Onglet_Avertir = Placer(new Bouton_Image(p0), 6820, 3210, 2470, Entete_Actions);
     Photo_Onglet_Encherir = Placer(new Bouton_Image(p0), 9290, 3210, 2470, Entete_Actions);
     Label_Avertir = Etiquette(p0, QStringLiteral("M'avertir"), 7000, 3270, 2200);
@@ -531,12 +531,30 @@ void Application::Creer_Controles() {
 }
 
 void Application::Appliquer_Couleurs() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame1, Frame2, Frame5, Frame7, Frame_Informations_Vendeur, Frame_Encherir, Frame_Informations_Prix,
-             Frame_Commentaire, Check_Temps_Avant_Fin_Enchere, Check_Si_Enchere_Depasse_Montant,
-             Check_Si_Prix_Max_Depasse, Check_A_Chaque_Nouvelle_Enchere, Check_Fin_Enchere, Photo_Ajouter,
-             Photo_Raffraichir, Photo_Supprimer, Photo_Voir_Page_Ebay, Photo_Raffraichir_Tout, Photo_Valider_Avertir,
-             Photo_Supprimer_2, Photo_Voir_Page_Ebay_2, Photo_Supprimer_Tout_2, Photo_Valider, Photo_Annuler})
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1,
+                                                      Frame2,
+                                                      Frame5,
+                                                      Frame7,
+                                                      Frame_Informations_Vendeur,
+                                                      Frame_Encherir,
+                                                      Frame_Informations_Prix,
+                                                      Frame_Commentaire,
+                                                      Check_Temps_Avant_Fin_Enchere,
+                                                      Check_Si_Enchere_Depasse_Montant,
+                                                      Check_Si_Prix_Max_Depasse,
+                                                      Check_A_Chaque_Nouvelle_Enchere,
+                                                      Check_Fin_Enchere,
+                                                      Photo_Ajouter,
+                                                      Photo_Raffraichir,
+                                                      Photo_Supprimer,
+                                                      Photo_Voir_Page_Ebay,
+                                                      Photo_Raffraichir_Tout,
+                                                      Photo_Valider_Avertir,
+                                                      Photo_Supprimer_2,
+                                                      Photo_Voir_Page_Ebay_2,
+                                                      Photo_Supprimer_Tout_2,
+                                                      Photo_Valider,
+                                                      Photo_Annuler})
         Couleur_Fond(w, Bleu_Panneau);
     for (QWidget* w : std::initializer_list<QWidget*>{
              Frame_Site_Ebay, Cadre_Photo_Enchere, T_Statut, T_Site_Ebay, T_Date_Heure_Ebay, T_Numero_Objet,
@@ -544,8 +562,8 @@ void Application::Appliquer_Couleurs() {
              T_Frais_Livraison, T_Vendeur, T_Nombre_Evaluations, T_Temps_Avant_Rafraichir})
         Couleur_Fond(w, Blanc);
     for (QWidget* w : std::initializer_list<QWidget*>{T_Adresse, C_Nombre_Secondes, T_Prix_Max, T_Commentaire,
-                                                       C_Type_Affichage_Enchere, C_Date_Affichage_Enchere,
-                                                       C_Heures_Avant_Fin, C_Minutes_Avant_Fin, T_Montant_A_Depasser})
+                                                      C_Type_Affichage_Enchere, C_Date_Affichage_Enchere,
+                                                      C_Heures_Avant_Fin, C_Minutes_Avant_Fin, T_Montant_A_Depasser})
         Couleur_Fond(w, Jaune_Saisie);
 }
 
@@ -619,7 +637,8 @@ void Application::Ajuster_A_La_Zone_Libre() {
         }
         if (taille.width() > libre.width()) {
             taille.setWidth(libre.width());
-            if (taille.height() == conception.height()) taille.setHeight(std::min(conception.height() + barre, libre.height()));
+            if (taille.height() == conception.height())
+                taille.setHeight(std::min(conception.height() + barre, libre.height()));
         }
     }
     if (size() != taille || baseSize() != taille) Taille_Fixe(taille);

@@ -92,9 +92,9 @@ public:
     // ---- Top of the window ----
     Bouton_Image* Photo_Adresse_Site;  // double-click: the maker's web site
     QLabel* Label_Version_Application;
-    Bouton_Image* Photo_MAJ;           // update picture
-    Bouton_Image* Photo_Configuration; // settings picture
-    QPlainTextEdit* T_Statut;          // status log, read-only
+    Bouton_Image* Photo_MAJ;            // update picture
+    Bouton_Image* Photo_Configuration;  // settings picture
+    QPlainTextEdit* T_Statut;           // status log, read-only
 
     // ---- List tabs: 0 running auctions, 1 finished auctions ----
     Onglets* Onglets_Appli;

@@ -19,13 +19,20 @@ using namespace Gestion_Langues;
 // The cause row of Get_Texte_Echec_Enchere for each code that has one.
 int Ligne_Cause(qint16 code) {
     switch (code) {
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return 5;
-    case 7: return 6;
-    case 16: return 9;
-    default: return 0;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 6:
+        return 5;
+    case 7:
+        return 6;
+    case 16:
+        return 9;
+    default:
+        return 0;
     }
 }
 

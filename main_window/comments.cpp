@@ -27,7 +27,6 @@ QString Texte_Commentaire() { return Texte(Application::Instance().T_Commentaire
 void Definir_Texte_Commentaire(const QString& texte) { Definir_Texte(Application::Instance().T_Commentaire, texte); }
 void Definir_Titre(int ligne) { Application::Instance().Frame_Commentaire->setTitle(Texte_General(ligne)); }
 
-
 }  // namespace
 
 void T_Commentaire_GotFocus() {

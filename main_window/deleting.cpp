@@ -165,7 +165,8 @@ void Brancher_Suppression(Application& fenetre) {
                      [] { Photo_Voir_Page_Ebay_Click(); });
     QObject::connect(fenetre.Photo_Voir_Page_Ebay_2, &QAbstractButton::clicked, &fenetre,
                      [] { Photo_Voir_Page_Ebay_2_Click(); });
-    QObject::connect(fenetre.Photo_Adresse_Site, &Bouton_Image::DblClick, &fenetre, [] { Photo_Adresse_Site_DblClick(); });
+    QObject::connect(fenetre.Photo_Adresse_Site, &Bouton_Image::DblClick, &fenetre,
+                     [] { Photo_Adresse_Site_DblClick(); });
 }
 
 }  // namespace ui

@@ -147,12 +147,11 @@ int Vers_Pixels(int twips) { return static_cast<int>(std::lround(static_cast<dou
 
 // Shows the stored warning settings of row r on the warnings tab, which becomes usable.
 void Afficher_Avertissements(Application& f, int r) {
-    for (QAbstractButton* case_a_cocher :
-         {static_cast<QAbstractButton*>(f.Check_Temps_Avant_Fin_Enchere),
-          static_cast<QAbstractButton*>(f.Check_Si_Enchere_Depasse_Montant),
-          static_cast<QAbstractButton*>(f.Check_Si_Prix_Max_Depasse),
-          static_cast<QAbstractButton*>(f.Check_A_Chaque_Nouvelle_Enchere),
-          static_cast<QAbstractButton*>(f.Check_Fin_Enchere)})
+    for (QAbstractButton* case_a_cocher : {static_cast<QAbstractButton*>(f.Check_Temps_Avant_Fin_Enchere),
+                                           static_cast<QAbstractButton*>(f.Check_Si_Enchere_Depasse_Montant),
+                                           static_cast<QAbstractButton*>(f.Check_Si_Prix_Max_Depasse),
+                                           static_cast<QAbstractButton*>(f.Check_A_Chaque_Nouvelle_Enchere),
+                                           static_cast<QAbstractButton*>(f.Check_Fin_Enchere)})
         Actif(case_a_cocher, true);
 
     const qint32 secondes = Tab_Avertir_Secondes_Avant_Fin_Enchere.value(r, -1);
@@ -404,10 +403,11 @@ void Effacer_Informations_Enchere() {
     Actif(f.T_Commentaire, false);
     Image(f.Photo_Drapeaux, Image_Liste1(Images_Liste1::Drapeau_Neutre));
 
-    for (QWidget* etiquette : {static_cast<QWidget*>(f.Label_Numero_Objet), static_cast<QWidget*>(f.Label_Achat_Immediat),
-                               static_cast<QWidget*>(f.Label_Fin_De_L_enchere), static_cast<QWidget*>(f.Label_Nombre_Secondes),
-                               static_cast<QWidget*>(f.Label_Prix_Max), static_cast<QWidget*>(f.Label_Evaluations_Vendeur),
-                               static_cast<QWidget*>(f.Label_Enchere), static_cast<QWidget*>(f.Label_Frais_Port)})
+    for (QWidget* etiquette :
+         {static_cast<QWidget*>(f.Label_Numero_Objet), static_cast<QWidget*>(f.Label_Achat_Immediat),
+          static_cast<QWidget*>(f.Label_Fin_De_L_enchere), static_cast<QWidget*>(f.Label_Nombre_Secondes),
+          static_cast<QWidget*>(f.Label_Prix_Max), static_cast<QWidget*>(f.Label_Evaluations_Vendeur),
+          static_cast<QWidget*>(f.Label_Enchere), static_cast<QWidget*>(f.Label_Frais_Port)})
         Actif(etiquette, false);
     Texte(f.Label_Prix_Max, Texte_General(Ligne_General::Prix_Maximum));
     Texte(f.Check_Si_Enchere_Depasse_Montant, Texte_General(Ligne_General::Si_Enchere_Depasse_Montant));
@@ -419,9 +419,9 @@ void Effacer_Informations_Enchere() {
     Cocher(f.Check_Si_Prix_Max_Depasse, false);
     Cocher(f.Check_A_Chaque_Nouvelle_Enchere, false);
     for (QWidget* case_a_cocher :
-         {static_cast<QWidget*>(f.Check_Temps_Avant_Fin_Enchere), static_cast<QWidget*>(f.Check_Si_Enchere_Depasse_Montant),
-          static_cast<QWidget*>(f.Check_Si_Prix_Max_Depasse), static_cast<QWidget*>(f.Check_A_Chaque_Nouvelle_Enchere),
-          static_cast<QWidget*>(f.Check_Fin_Enchere)})
+         {static_cast<QWidget*>(f.Check_Temps_Avant_Fin_Enchere),
+          static_cast<QWidget*>(f.Check_Si_Enchere_Depasse_Montant), static_cast<QWidget*>(f.Check_Si_Prix_Max_Depasse),
+          static_cast<QWidget*>(f.Check_A_Chaque_Nouvelle_Enchere), static_cast<QWidget*>(f.Check_Fin_Enchere)})
         Actif(case_a_cocher, false);
     Texte_Indicatif(f.C_Heures_Avant_Fin, Texte_General(Ligne_General::Heures_HH));
     Actif(f.C_Heures_Avant_Fin, false);

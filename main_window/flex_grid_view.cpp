@@ -133,8 +133,10 @@ void FlexGridView::Suivre_TopRow(int top_row) {
 
 void FlexGridView::Suivre_Largeur(int col, int twips) {
     setColumnHidden(col, twips == 0);
-    if (twips > 0) Appliquer_Largeurs();
-    else if (currentIndex().column() == col) Suivre_Selection();
+    if (twips > 0)
+        Appliquer_Largeurs();
+    else if (currentIndex().column() == col)
+        Suivre_Selection();
 }
 
 void FlexGridView::Largeurs_Minimales(const QHash<int, int>& pixels, int colonne_souple) {

@@ -131,7 +131,8 @@ Selection_Gardee Noter_Selection() {
 
 void Retablir_Selection(const Selection_Gardee& selection) {
     const int r = Ligne_Numero_Objet(selection.Numero_Objet);
-    if (r > 0 && Etat_Application::Grille_1().Row() != r) Gestion_Grilles::Selectionner_Ligne_Grille_1(static_cast<qint16>(r));
+    if (r > 0 && Etat_Application::Grille_1().Row() != r)
+        Gestion_Grilles::Selectionner_Ligne_Grille_1(static_cast<qint16>(r));
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     if (r > 0 && selection.Saisies && Application::Charge()) Rendre_Saisies(selection);

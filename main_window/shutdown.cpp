@@ -126,8 +126,7 @@ bool Quitter_Sur_Signaux_De_Fin() {
         // A signal ignored at start stays ignored: started by nohup, the program outlives
         // its terminal.
         struct sigaction avant {};
-        if (::sigaction(signal, nullptr, &avant) == 0 && !(avant.sa_flags & SA_SIGINFO) &&
-            avant.sa_handler == SIG_IGN)
+        if (::sigaction(signal, nullptr, &avant) == 0 && !(avant.sa_flags & SA_SIGINFO) && avant.sa_handler == SIG_IGN)
             continue;
         pris = ::sigaction(signal, &action, nullptr) == 0 && pris;
     }
@@ -148,9 +147,10 @@ void Quitter_Application() {
     Gestion_BDD::Fermer_Base_De_Donnees();
 
     // Nothing of the program shows any more; the windows go from the event loop.
-    for (QWidget* w : {Form_MAJ_Disponible::Charge() ? static_cast<QWidget*>(&Form_MAJ_Disponible::Instance()) : nullptr,
-                       Confirmer_Fermer::Charge() ? static_cast<QWidget*>(&Confirmer_Fermer::Instance()) : nullptr,
-                       Application::Charge() ? static_cast<QWidget*>(&Application::Instance()) : nullptr})
+    for (QWidget* w :
+         {Form_MAJ_Disponible::Charge() ? static_cast<QWidget*>(&Form_MAJ_Disponible::Instance()) : nullptr,
+          Confirmer_Fermer::Charge() ? static_cast<QWidget*>(&Confirmer_Fermer::Instance()) : nullptr,
+          Application::Charge() ? static_cast<QWidget*>(&Application::Instance()) : nullptr})
         if (w) w->hide();
     if (Systray::Charge()) Systray::Instance().Icone->hide();
     if (Dechargements_En_Attente) return;
@@ -213,12 +213,12 @@ void Brancher_Fermeture(Application& f) {
     QObject::connect(&f, &Application::Form_QueryUnload, &f, [](QCloseEvent* e) { Form_QueryUnload(e); });
     QObject::connect(&f, &Application::Form_Unload, &f, [] { Form_Unload(); });
     // From the event loop, not from inside the menu, which the quit destroys.
-    QObject::connect(f.mPopQuitter, &QAction::triggered, &f, [] { mPopQuitter_Click(); }, Qt::QueuedConnection);
-    QObject::connect(f.mPopConfiguration, &QAction::triggered, &f, [] { mPopConfiguration_Click(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        f.mPopQuitter, &QAction::triggered, &f, [] { mPopQuitter_Click(); }, Qt::QueuedConnection);
+    QObject::connect(
+        f.mPopConfiguration, &QAction::triggered, &f, [] { mPopConfiguration_Click(); }, Qt::QueuedConnection);
     QObject::connect(f.Photo_Configuration, &QAbstractButton::clicked, &f, [] { Photo_Configuration_Click(); });
     QObject::connect(f.Photo_MAJ, &QAbstractButton::clicked, &f, [] { Photo_MAJ_Click(); });
 }
-
 
 }  // namespace ui

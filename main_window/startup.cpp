@@ -243,12 +243,14 @@ void Form_Load() {
         Arreter();
         return;
     }
-    if (Periode_Rafraichissement == -1) f.T_Temps_Avant_Rafraichir->setText(Texte_General(Ligne_General::Desactive));
+    if (Periode_Rafraichissement == -1)
+        f.T_Temps_Avant_Rafraichir->setText(Texte_General(Ligne_General::Desactive));
     else if (!Gestion_Grilles::Verifier_Grille_1_Vide())
-        f.T_Temps_Avant_Rafraichir->setText(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+        f.T_Temps_Avant_Rafraichir->setText(
+            Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
 
     if (!Gestion_BDD::Charger_Encheres_Terminees(Gestion_BDD::Type_Terminees::Toutes,
-                                              Gestion_BDD::Periode_Terminees::Toutes)) {
+                                                 Gestion_BDD::Periode_Terminees::Toutes)) {
         Ecrire(Texte_General(Ligne_General::Chargement_Terminees_Impossible));
         Arreter();
         return;

@@ -51,9 +51,10 @@ void Photo_Valider_Avertir_Click() {
             return refuser(Ligne_General::Duree_Avis_A_Preciser);
         if (heures == QStringLiteral("00") && minutes == QStringLiteral("00"))
             return refuser(Ligne_General::Duree_Avis_Minimale);
-        const Date heure_site =
-            Dates::Ajouter_Heures(Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[r]));
-        const qint32 secondes_restantes = Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[r]);
+        const Date heure_site = Dates::Ajouter_Heures(
+            Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(Tab_Pays_Site_Ebay[r]));
+        const qint32 secondes_restantes =
+            Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, Tab_Fin_Enchere[r]);
         secondes = Gestion_Application::Convertir_Heures_Minutes_En_Secondes(heures, minutes);
         if (secondes >= secondes_restantes) return refuser(Ligne_General::Duree_Avis_Trop_Longue);
     }
@@ -81,7 +82,8 @@ void Photo_Valider_Avertir_Click() {
 
     if (!Gestion_BDD::Enregistrer_Avertissements_Enchere(Tab_Numero_Objet[r], secondes, montant, prix_max,
                                                          nouvelle_enchere, fin))
-        return Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Avertissements_Non_Enregistres);
+        return Gestion_Application::Signaler_Refus_Enregistrement(
+            Gestion_Langues::Ligne_Avertissements_Non_Enregistres);
     Tab_Avertir_Secondes_Avant_Fin_Enchere[r] = secondes;
     Tab_Avertir_Si_Enchere_Depasse_Montant[r] = montant;
     Tab_Avertir_Si_Prix_Max_Depasse[r] = prix_max;

@@ -23,67 +23,65 @@ namespace {
 
 // Files under :/pictures/, without the extension. Empty: no picture at that index.
 constexpr std::array<const char*, Nombre_Images_Liste1> kListe1 = {
-    "flag_france",  "flag_germany", "flag_australia",   "flag_austria",
-    "flag_belgium", "flag_belgium", "flag_canada",      "flag_spain",
-    "flag_usa",     "flag_ireland", "flag_italy",       "flag_netherlands",
-    "flag_uk",      "flag_switzerland", "flag_canada",  "flag_none"};
+    "flag_france", "flag_germany",     "flag_australia", "flag_austria", "flag_belgium", "flag_belgium",
+    "flag_canada", "flag_spain",       "flag_usa",       "flag_ireland", "flag_italy",   "flag_netherlands",
+    "flag_uk",     "flag_switzerland", "flag_canada",    "flag_none"};
 
 constexpr std::array<const char*, Nombre_Images_Liste2> kListe2 = {
-    "",                         // 1
-    "",                         // 2
-    "face_crying",              // 3
-    "face_grimacing",           // 4
-    "face_cross",               // 5
-    "face_frowning",            // 6
-    "face_neutral",             // 7
-    "face_smiling",             // 8
-    "face_laughing",            // 9
-    "face_heart_eyes",          // 10
-    "badge_powerseller",        // 11
-    "",                         // 12
-    "button_refresh",           // 13
-    "button_refresh_hover",     // 14
-    "button_delete",            // 15
-    "button_delete_hover",      // 16
-    "button_view",              // 17
-    "button_view_hover",        // 18
-    "button_refresh_all",       // 19
-    "button_refresh_all_hover", // 20
-    "button_delete_all",        // 21
-    "button_delete_all_hover",  // 22
-    "button_refresh_disabled",  // 23
-    "button_delete_disabled",   // 24
-    "button_view_disabled",     // 25
-    "button_refresh_all_disabled", // 26
-    "button_delete_all_disabled",  // 27
-    "button_validate",          // 28
-    "button_validate_hover",    // 29
-    "button_validate_disabled", // 30
-    "button_cancel",            // 31
-    "button_cancel_hover",      // 32
-    "button_cancel_disabled",   // 33
-    "button_add",               // 34
-    "button_add_hover",         // 35
-    "button_add_disabled",      // 36
-    "auction_default",          // 37
-    "tab_action_selected",      // 38
-    "tab_action_unselected",    // 39
-    "tab_list_selected",        // 40
-    "tab_list_unselected",      // 41
-    "update_on",                // 42
-    "update_off",               // 43
-    "button_save",              // 44
-    "button_save_hover",        // 45
-    "button_save_disabled",     // 46
+    "",                             // 1
+    "",                             // 2
+    "face_crying",                  // 3
+    "face_grimacing",               // 4
+    "face_cross",                   // 5
+    "face_frowning",                // 6
+    "face_neutral",                 // 7
+    "face_smiling",                 // 8
+    "face_laughing",                // 9
+    "face_heart_eyes",              // 10
+    "badge_powerseller",            // 11
+    "",                             // 12
+    "button_refresh",               // 13
+    "button_refresh_hover",         // 14
+    "button_delete",                // 15
+    "button_delete_hover",          // 16
+    "button_view",                  // 17
+    "button_view_hover",            // 18
+    "button_refresh_all",           // 19
+    "button_refresh_all_hover",     // 20
+    "button_delete_all",            // 21
+    "button_delete_all_hover",      // 22
+    "button_refresh_disabled",      // 23
+    "button_delete_disabled",       // 24
+    "button_view_disabled",         // 25
+    "button_refresh_all_disabled",  // 26
+    "button_delete_all_disabled",   // 27
+    "button_validate",              // 28
+    "button_validate_hover",        // 29
+    "button_validate_disabled",     // 30
+    "button_cancel",                // 31
+    "button_cancel_hover",          // 32
+    "button_cancel_disabled",       // 33
+    "button_add",                   // 34
+    "button_add_hover",             // 35
+    "button_add_disabled",          // 36
+    "auction_default",              // 37
+    "tab_action_selected",          // 38
+    "tab_action_unselected",        // 39
+    "tab_list_selected",            // 40
+    "tab_list_unselected",          // 41
+    "update_on",                    // 42
+    "update_off",                   // 43
+    "button_save",                  // 44
+    "button_save_hover",            // 45
+    "button_save_disabled",         // 46
 };
 
-constexpr std::array<const char*, Nombre_Images_Demarrage> kDemarrage = {
-    "startup_slider_right", "startup_slider_left", "startup_close", "startup_close_hover"};
+constexpr std::array<const char*, Nombre_Images_Demarrage> kDemarrage = {"startup_slider_right", "startup_slider_left",
+                                                                         "startup_close", "startup_close_hover"};
 
 constexpr std::array<const char*, Nombre_Images_Message> kMessage = {
-    "popup_close",         "popup_close_hover",   "popup_previous",
-    "popup_previous_disabled", "popup_previous_hover", "popup_next",
-    "popup_next_disabled", "popup_next_hover",    "popup_no_picture"};
+    "popup_close", "popup_close_hover",   "popup_previous",   "popup_previous_disabled", "popup_previous_hover",
+    "popup_next",  "popup_next_disabled", "popup_next_hover", "popup_no_picture"};
 
 struct Nom_Fichier {
     const char* nom;
@@ -153,7 +151,7 @@ QIcon Icone(const QString& base) {
     return icone;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap Image_Liste1(int index) { return Depuis_Liste(kListe1, index); }
 QPixmap Image_Liste2(int index) { return Depuis_Liste(kListe2, index); }
@@ -178,4 +176,4 @@ QIcon Icone_Systray() {
     return icone;
 }
 
-} // namespace ui
+}  // namespace ui

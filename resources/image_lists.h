@@ -125,4 +125,4 @@ QPixmap Image_Nommee(const QString& nom);
 QIcon Icone_Application();
 QIcon Icone_Systray();
 
-} // namespace ui
+}  // namespace ui

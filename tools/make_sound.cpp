@@ -26,7 +26,8 @@ double Note_A(const Note& n, double t) {
     const double attaque = std::min(1.0, x / 0.006);
     const double enveloppe = attaque * std::exp(-x / 0.16);
     const double w = 2 * Pi * n.frequence * x;
-    const double son = std::sin(w) + 0.28 * std::sin(2 * w) * std::exp(-x / 0.08) + 0.08 * std::sin(3 * w) * std::exp(-x / 0.05);
+    const double son =
+        std::sin(w) + 0.28 * std::sin(2 * w) * std::exp(-x / 0.08) + 0.08 * std::sin(3 * w) * std::exp(-x / 0.05);
     return n.volume * enveloppe * son / 1.36;
 }
 

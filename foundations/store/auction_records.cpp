@@ -22,28 +22,32 @@ bool Ajouter_Enchere_BDD(const Enchere_En_Memoire& e) {
         // A new-bid warning means nothing before the first bid price.
         const QString chaque = Drapeau_SQL(e.Enchere_En_Cours > 0 && e.Avertir_A_Chaque_Nouvelle_Enchere == 1);
         Base().Execute(
-            QStringLiteral("INSERT INTO Enchere(Numero_Objet, Titre_Enchere, Nombre_Encheres, Enchere_En_Cours, Fin_Enchere, "
-                           "Montant_Achat_Immediat, Pays_Site_Ebay, Statut_Enchere, Pseudo_Vendeur, Profil_Evaluation, "
-                           "Evaluations_Positives, Power_Seller, Devise_Enchere, Montant_Devise_Enchere_En_Cours, "
-                           "Montant_Devise_Achat_Immediat, Avertir_Secondes_Avant_Fin_Enchere, Avertir_Si_Prix_Max_Depasse, "
-                           "Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere, Enchere_Minimum, Enchere_Ebay_Motors, "
-                           "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") %
+            QStringLiteral(
+                "INSERT INTO Enchere(Numero_Objet, Titre_Enchere, Nombre_Encheres, Enchere_En_Cours, Fin_Enchere, "
+                "Montant_Achat_Immediat, Pays_Site_Ebay, Statut_Enchere, Pseudo_Vendeur, Profil_Evaluation, "
+                "Evaluations_Positives, Power_Seller, Devise_Enchere, Montant_Devise_Enchere_En_Cours, "
+                "Montant_Devise_Achat_Immediat, Avertir_Secondes_Avant_Fin_Enchere, Avertir_Si_Prix_Max_Depasse, "
+                "Avertir_A_Chaque_Nouvelle_Enchere, Avertir_Fin_Enchere, Enchere_Minimum, Enchere_Ebay_Motors, "
+                "Commentaire_Enchere, Frais_Livraison, Meilleur_Encherisseur) VALUES ('") %
             e.Numero_Objet % QStringLiteral("','") % Preparer_Texte_Pour_BDD(e.Titre_Enchere) % QStringLiteral("',") %
-            N(e.Nombre_Encheres) % QStringLiteral(",") % N(e.Enchere_En_Cours) % QStringLiteral(",'") % Date_SQL(e.Fin_Enchere) %
-            QStringLiteral("',") % N(e.Montant_Achat_Immediat) % QStringLiteral(",") % N(e.Pays_Site_Ebay) %
-            QStringLiteral(",") % N(e.Statut_Enchere) % QStringLiteral(",'") % Preparer_Texte_Pour_BDD(e.Pseudo_Vendeur) %
-            QStringLiteral("',") % N(e.Profil_Evaluation) % QStringLiteral(",") % N(e.Evaluations_Positives) %
-            QStringLiteral(",") % N(e.Power_Seller) % QStringLiteral(",") % N(e.Devise_Enchere) % QStringLiteral(",") %
-            N(e.Montant_Devise_Enchere_En_Cours) % QStringLiteral(",") % N(e.Montant_Devise_Achat_Immediat) %
-            QStringLiteral(",") % N(e.Avertir_Secondes_Avant_Fin_Enchere) % QStringLiteral(",") % prix_max %
-            QStringLiteral(",") % chaque % QStringLiteral(",") % fin % QStringLiteral(",") % N(e.Enchere_Minimum) %
-            QStringLiteral(",") % motors % QStringLiteral(",'',") % N(e.Frais_Livraison) % QStringLiteral(", '')"));
+            N(e.Nombre_Encheres) % QStringLiteral(",") % N(e.Enchere_En_Cours) % QStringLiteral(",'") %
+            Date_SQL(e.Fin_Enchere) % QStringLiteral("',") % N(e.Montant_Achat_Immediat) % QStringLiteral(",") %
+            N(e.Pays_Site_Ebay) % QStringLiteral(",") % N(e.Statut_Enchere) % QStringLiteral(",'") %
+            Preparer_Texte_Pour_BDD(e.Pseudo_Vendeur) % QStringLiteral("',") % N(e.Profil_Evaluation) %
+            QStringLiteral(",") % N(e.Evaluations_Positives) % QStringLiteral(",") % N(e.Power_Seller) %
+            QStringLiteral(",") % N(e.Devise_Enchere) % QStringLiteral(",") % N(e.Montant_Devise_Enchere_En_Cours) %
+            QStringLiteral(",") % N(e.Montant_Devise_Achat_Immediat) % QStringLiteral(",") %
+            N(e.Avertir_Secondes_Avant_Fin_Enchere) % QStringLiteral(",") % prix_max % QStringLiteral(",") % chaque %
+            QStringLiteral(",") % fin % QStringLiteral(",") % N(e.Enchere_Minimum) % QStringLiteral(",") % motors %
+            QStringLiteral(",'',") % N(e.Frais_Livraison) % QStringLiteral(", '')"));
     });
 }
 
 bool Mettre_A_Jour_Enchere_BDD(const Enchere_En_Memoire& e) {
     return Avec_Gestionnaire(QStringLiteral("Debug4.err"), [&] {
         Verifier_Numero_Objet(e.Numero_Objet);
+        // One column a line.
+        // clang-format off
         Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '") % Preparer_Texte_Pour_BDD(e.Titre_Enchere) %
                        QStringLiteral("' , Nombre_Encheres = ") % N(e.Nombre_Encheres) %
                        QStringLiteral(", Enchere_En_Cours = ") % N(e.Enchere_En_Cours) %
@@ -56,6 +60,7 @@ bool Mettre_A_Jour_Enchere_BDD(const Enchere_En_Memoire& e) {
                        QStringLiteral(", Power_Seller = ") % N(e.Power_Seller).trimmed() %
                        QStringLiteral(", Frais_Livraison = ") % N(e.Frais_Livraison) %
                        QStringLiteral(" WHERE Numero_Objet = '") % e.Numero_Objet % QStringLiteral("'"));
+        // clang-format on
     });
 }
 
@@ -100,7 +105,8 @@ bool Numeros_Objets_Encore_Enregistres(const QStringList& numeros, QSet<QString>
 bool Supprimer_Enchere_BDD(const QString& Numero_Objet) {
     return Avec_Gestionnaire(QStringLiteral("Debug6.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("delete from Enchere where Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
+        Base().Execute(QStringLiteral("delete from Enchere where Numero_Objet = '") + Numero_Objet +
+                       QStringLiteral("'"));
     });
 }
 
@@ -121,13 +127,13 @@ bool Enregistrer_Avertissements_Enchere(const QString& Numero_Objet, qint32 Aver
                                         qint16 Avertir_A_Chaque_Nouvelle_Enchere, qint16 Avertir_Fin_Enchere) {
     return Avec_Gestionnaire(QStringLiteral("Debug15.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("UPDATE Enchere SET Avertir_Secondes_Avant_Fin_Enchere = ") +
-                       N(Avertir_Secondes_Avant_Fin_Enchere) + QStringLiteral(" , Avertir_Si_Enchere_Depasse_Montant = ") +
-                       N(Avertir_Si_Enchere_Depasse_Montant) + QStringLiteral(" , Avertir_Si_Prix_Max_Depasse = ") +
-                       N(Avertir_Si_Prix_Max_Depasse) + QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
-                       N(Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" , Avertir_Fin_Enchere = ") +
-                       N(Avertir_Fin_Enchere) + QStringLiteral(" where Numero_Objet = '") + Numero_Objet +
-                       QStringLiteral("'"));
+        Base().Execute(
+            QStringLiteral("UPDATE Enchere SET Avertir_Secondes_Avant_Fin_Enchere = ") +
+            N(Avertir_Secondes_Avant_Fin_Enchere) + QStringLiteral(" , Avertir_Si_Enchere_Depasse_Montant = ") +
+            N(Avertir_Si_Enchere_Depasse_Montant) + QStringLiteral(" , Avertir_Si_Prix_Max_Depasse = ") +
+            N(Avertir_Si_Prix_Max_Depasse) + QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
+            N(Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" , Avertir_Fin_Enchere = ") +
+            N(Avertir_Fin_Enchere) + QStringLiteral(" where Numero_Objet = '") + Numero_Objet + QStringLiteral("'"));
     });
 }
 

@@ -31,7 +31,7 @@ bool Verifier_Enchere_Existe(const QString& Numero_Objet);  // Debug14.err
 // Of the given item numbers, those that a row of Enchere or Enchere_Terminee still carries
 // (their picture file is still in use). False on an error, `encore` then left empty.
 bool Numeros_Objets_Encore_Enregistres(const QStringList& numeros, QSet<QString>& encore);  // Debug14.err
-bool Supprimer_Enchere_BDD(const QString& Numero_Objet);     // Debug6.err
+bool Supprimer_Enchere_BDD(const QString& Numero_Objet);                                    // Debug6.err
 bool Enregistrer_Parametres_Enchere(const QString& Numero_Objet, double Prix_Max, qint16 Choix_Nombre_Secondes,
                                     qint16 Statut_Enchere, qint16 Declenchement_Enchere);  // Debug9.err
 bool Enregistrer_Avertissements_Enchere(const QString& Numero_Objet, qint32 Avertir_Secondes_Avant_Fin_Enchere,

@@ -117,7 +117,6 @@ void Ajouter_Enchere_En_Memoire(qint16 index, const Enchere_En_Memoire& e) {
     Placer(Tab_Temps_Restant_En_Rouge, index, false);
 }
 
-
 int Borne_Superieure_Table_Encheres() { return static_cast<int>(Tab_Numero_Objet.size()) - 1; }
 
 void Vider_Table_Encheres() {

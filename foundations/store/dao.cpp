@@ -112,8 +112,7 @@ QString Texte_Sql_Litteral(const QString& t) {
 
 // ---- Erreur ------------------------------------------------------------------------
 
-Erreur::Erreur(const QString& description)
-    : std::runtime_error(description.toStdString()), description_(description) {}
+Erreur::Erreur(const QString& description) : std::runtime_error(description.toStdString()), description_(description) {}
 
 // ---- Valeur ------------------------------------------------------------------------
 
@@ -121,10 +120,12 @@ qint64 Valeur::Vers_Entier() const {
     double d = 0;
     if (std::holds_alternative<std::monostate>(contenu_)) throw Erreur(kNull);
     if (const auto* e = std::get_if<qint64>(&contenu_)) return *e;
-    if (const auto* v = std::get_if<double>(&contenu_)) d = *v;
+    if (const auto* v = std::get_if<double>(&contenu_))
+        d = *v;
     else if (const auto* t = std::get_if<QString>(&contenu_)) {
         if (!Lire_Nombre(*t, d)) throw Erreur(kIncompatible);
-    } else d = std::get<Date>(contenu_).Jours();
+    } else
+        d = std::get<Date>(contenu_).Jours();
     d = std::nearbyint(d);  // half to even, the rounding of whole-number conversions
     if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18) throw Erreur(kDepassement);
     return static_cast<qint64>(d);
@@ -180,7 +181,8 @@ Recordset::Recordset(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {
     for (int i = 0; i < n; ++i) {
         noms_.push_back(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
         const char* type = sqlite3_column_decltype(stmt_, i);
-        colonnes_date_.push_back(type && QString::fromLatin1(type).contains(QLatin1String("DATE"), Qt::CaseInsensitive));
+        colonnes_date_.push_back(type &&
+                                 QString::fromLatin1(type).contains(QLatin1String("DATE"), Qt::CaseInsensitive));
     }
 }
 
@@ -241,8 +243,10 @@ void Recordset::Lire_Ligne() {
                 break;
             }
             const QString texte = QString::fromUtf8(p, octets);
-            if (colonnes_date_[i] && Lire_Date(texte, d)) ligne_.emplace_back(Valeur::Contenu(d));
-            else ligne_.emplace_back(Valeur::Contenu(texte));
+            if (colonnes_date_[i] && Lire_Date(texte, d))
+                ligne_.emplace_back(Valeur::Contenu(d));
+            else
+                ligne_.emplace_back(Valeur::Contenu(texte));
             break;
         }
         }
@@ -426,8 +430,10 @@ sqlite3_stmt* Database::Preparer(QString sql, std::vector<QByteArray>* lies, boo
     for (const auto& [debut, fin] : litteraux) {
         // The content between the quotes; a doubled quote stands for one.
         QByteArray valeur = QByteArray::fromRawData(texte.constData() + debut + 1, fin - debut - 2);
-        if (valeur.contains('\'')) valeur = valeur.replace("''", "'");  // a copy of its own
-        else lies->push_back(texte);                                 // the text it points into
+        if (valeur.contains('\''))
+            valeur = valeur.replace("''", "'");  // a copy of its own
+        else
+            lies->push_back(texte);  // the text it points into
         lies->push_back(valeur);
         if (sqlite3_bind_text(stmt, ++numero, lies->back().constData(), int(lies->back().size()), SQLITE_STATIC) !=
             SQLITE_OK) {
@@ -534,8 +540,10 @@ bool Database::En_Transaction() const { return db_ && (transaction_ || sqlite3_g
 // ---- Transaction -------------------------------------------------------------------
 
 Transaction::Transaction(Database& base) : base_(base), imbriquee_(base.En_Transaction()) {
-    if (imbriquee_) base_.ExecuteScript(QStringLiteral("SAVEPOINT Transaction_Imbriquee"));
-    else base_.BeginTrans();
+    if (imbriquee_)
+        base_.ExecuteScript(QStringLiteral("SAVEPOINT Transaction_Imbriquee"));
+    else
+        base_.BeginTrans();
 }
 
 Transaction::~Transaction() {
@@ -550,8 +558,10 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Valider() {
-    if (imbriquee_) base_.ExecuteScript(QStringLiteral("RELEASE Transaction_Imbriquee"));
-    else base_.CommitTrans();
+    if (imbriquee_)
+        base_.ExecuteScript(QStringLiteral("RELEASE Transaction_Imbriquee"));
+    else
+        base_.CommitTrans();
     validee_ = true;
 }
 
@@ -564,14 +574,16 @@ QString Traduire_SQL(const QString& sql) {
     // compound selects, sub-selects and groups are left as they stand: their rows have no rowid
     // of that table.
     static const QRegularExpression tri(
-        QStringLiteral(R"re(^(?:\s*select\b(?:(?!\bfrom\b)[\s\S])*\bfrom\s+[A-Za-z_]\w*\s+))re"
-                       R"re((?:where\b(?:(?!\b(?:select|union|intersect|except|group|having|order|limit)\b)[\s\S])*)?)re"
-                       R"re(order\s+by\s+)re"
-                       R"re((?<cles>[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)re"
-                       R"re((?:\s*,\s*[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)*))re"
-                       R"re(\s*(?<fin>;?)\s*$)re"),
+        QStringLiteral(
+            R"re(^(?:\s*select\b(?:(?!\bfrom\b)[\s\S])*\bfrom\s+[A-Za-z_]\w*\s+))re"
+            R"re((?:where\b(?:(?!\b(?:select|union|intersect|except|group|having|order|limit)\b)[\s\S])*)?)re"
+            R"re(order\s+by\s+)re"
+            R"re((?<cles>[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)re"
+            R"re((?:\s*,\s*[A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?(?:\s+(?:asc|desc))?)*))re"
+            R"re(\s*(?<fin>;?)\s*$)re"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression cle_rowid(QStringLiteral(R"((^|[\s,.])rowid\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cle_rowid(QStringLiteral(R"((^|[\s,.])rowid\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     QString r = sql;
     r.replace(suppression, QStringLiteral("\\1 \\2"));
     const auto m = tri.match(r);
@@ -603,9 +615,9 @@ bool Lire_Date_Stockee(const char* texte, int longueur, Date& resultat) {
     if (!Chiffres(texte, 0, 4, annee) || texte[4] != '-' || !Chiffres(texte, 5, 2, mois) || texte[7] != '-' ||
         !Chiffres(texte, 8, 2, jour))
         return false;
-    if (longueur == 19 && ((texte[10] != ' ' && texte[10] != 'T') || !Chiffres(texte, 11, 2, heure) ||
-                           texte[13] != ':' || !Chiffres(texte, 14, 2, minute) || texte[16] != ':' ||
-                           !Chiffres(texte, 17, 2, seconde)))
+    if (longueur == 19 &&
+        ((texte[10] != ' ' && texte[10] != 'T') || !Chiffres(texte, 11, 2, heure) || texte[13] != ':' ||
+         !Chiffres(texte, 14, 2, minute) || texte[16] != ':' || !Chiffres(texte, 17, 2, seconde)))
         return false;
     return Dates::Construire(annee, mois, jour, heure, minute, seconde, resultat);
 }
@@ -622,7 +634,8 @@ bool Lire_Date(const QString& texte, Date& resultat) {
         }
         if (ascii && Lire_Date_Stockee(octets, static_cast<int>(texte.size()), resultat)) return true;
     }
-    static const QRegularExpression iso(QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2}))?\s*$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2}))?\s*$)"));
     const auto m = iso.match(texte);
     if (m.hasMatch())
         return Dates::Construire(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),

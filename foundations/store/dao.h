@@ -50,8 +50,8 @@ public:
     qint32 Vers_Long() const;     // throws when out of the 32-bit range
     qint16 Vers_Integer() const;  // throws when out of the 16-bit range
     double Vers_Double() const;
-    QString Vers_Texte() const;   // numbers give their locale-free text
-    Date Vers_Date() const;       // a date-time column; text must be a day-first date
+    QString Vers_Texte() const;  // numbers give their locale-free text
+    Date Vers_Date() const;      // a date-time column; text must be a day-first date
     // A flag read as yes only when the value equals 1; Null is an error (as for any number).
     bool Egale_Un() const { return Vers_Double() == 1.0; }
     // The same, but Null reads as no.
@@ -150,8 +150,8 @@ private:
     QString Echec(const QString& message);
     void Refuser_Si_Perdue() const;
     sqlite3* db_ = nullptr;
-    bool transaction_ = false;  // begun by BeginTrans, not ended yet
-    QString cause_perte_;       // why the engine undid it, when it did
+    bool transaction_ = false;         // begun by BeginTrans, not ended yet
+    QString cause_perte_;              // why the engine undid it, when it did
     QByteArray derniere_instruction_;  // UTF-8
     struct Suivi {
         bool actif = false;

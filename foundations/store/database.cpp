@@ -146,8 +146,7 @@ void Lots_Ecritures::Valider_Lot_En_Cours() {
 void Fermer_Base_De_Donnees() {
     try {
         if (Base_Encheres) Base_Encheres->Close();
-    } catch (...) {
-    }
+    } catch (...) {}
     Base_Encheres.reset();
 }
 
@@ -179,9 +178,9 @@ bool Charger_Configuration() {
 
 bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme) {
     return Avec_Gestionnaire(QStringLiteral("Debug12.err"), [&] {
-        Base().Execute(QStringLiteral("UPDATE Config SET date_heure_ebay = Cdate('") + Dates::Vers_Texte_SQL(heure_ebay) +
-                       QStringLiteral("'), date_heure_system = Cdate('") + Dates::Vers_Texte_SQL(heure_systeme) +
-                       QStringLiteral("') where id=1"));
+        Base().Execute(QStringLiteral("UPDATE Config SET date_heure_ebay = Cdate('") +
+                       Dates::Vers_Texte_SQL(heure_ebay) + QStringLiteral("'), date_heure_system = Cdate('") +
+                       Dates::Vers_Texte_SQL(heure_systeme) + QStringLiteral("') where id=1"));
     });
 }
 
@@ -190,26 +189,25 @@ bool Enregistrer_Configuration() {
         const QString rafraichir = Drapeau_SQL(Option_Rafraichir_Au_Demarrage);
         const QString images = Drapeau_SQL(Option_Telechargement_Images);
         const QString avertir = Drapeau_SQL(Option_Avertir_Fin_Enchere);
-        Base().Execute(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = ") + Nombre_SQL(Periode_Rafraichissement) +
-                       QStringLiteral(" , Rafraichir_Encheres_Au_Demarrage = ") + rafraichir +
-                       QStringLiteral(" , Telechargement_Images_Encheres = ") + images +
+        Base().Execute(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = ") +
+                       Nombre_SQL(Periode_Rafraichissement) + QStringLiteral(" , Rafraichir_Encheres_Au_Demarrage = ") +
+                       rafraichir + QStringLiteral(" , Telechargement_Images_Encheres = ") + images +
                        QStringLiteral(" , Avertir_Fin_Enchere = ") + avertir +
-                       QStringLiteral(" , Avertir_Secondes_Avant_Fin_Enchere = ") + Nombre_SQL(Option_Avertir_Secondes_Avant_Fin) +
+                       QStringLiteral(" , Avertir_Secondes_Avant_Fin_Enchere = ") +
+                       Nombre_SQL(Option_Avertir_Secondes_Avant_Fin) +
                        QStringLiteral(" , Avertir_A_Chaque_Nouvelle_Enchere = ") +
                        Drapeau_SQL(Option_Avertir_A_Chaque_Nouvelle_Enchere) + QStringLiteral(" where id=1"));
     });
 }
 
 bool Desactiver_Declenchements_Encheres() {
-    return Avec_Gestionnaire(QStringLiteral("Debug21.err"), [&] {
-        Base().Execute(QStringLiteral("UPDATE Enchere SET Declenchement_Enchere = 0"));
-    });
+    return Avec_Gestionnaire(QStringLiteral("Debug21.err"),
+                             [&] { Base().Execute(QStringLiteral("UPDATE Enchere SET Declenchement_Enchere = 0")); });
 }
 
 void Desactiver_Confirmation_Reduire() {
-    Avec_Gestionnaire(QStringLiteral("Debug45.err"), [&] {
-        Base().Execute(QStringLiteral("UPDATE Config SET Confirmer_Reduire_Pivex = 0"));
-    });
+    Avec_Gestionnaire(QStringLiteral("Debug45.err"),
+                      [&] { Base().Execute(QStringLiteral("UPDATE Config SET Confirmer_Reduire_Pivex = 0")); });
 }
 
 }  // namespace Gestion_BDD

@@ -20,13 +20,13 @@ inline const QString Mot_De_Passe_Base = QStringLiteral("457kt208wf613");
 // The program's folder, then "Pivex.pvx".
 QString Fichier_Base_De_Donnees();
 
-bool Ouvrir_Base_De_Donnees();                                        // Debug100.err
-void Fermer_Base_De_Donnees();                                        // never fails
-bool Charger_Configuration();                                         // Debug42.err
-bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme);     // Debug12.err
-bool Enregistrer_Configuration();                                     // Debug17.err
-bool Desactiver_Declenchements_Encheres();                            // Debug21.err
-void Desactiver_Confirmation_Reduire();                               // Debug45.err
+bool Ouvrir_Base_De_Donnees();                                     // Debug100.err
+void Fermer_Base_De_Donnees();                                     // never fails
+bool Charger_Configuration();                                      // Debug42.err
+bool Enregistrer_Heure_Ebay(Date heure_ebay, Date heure_systeme);  // Debug12.err
+bool Enregistrer_Configuration();                                  // Debug17.err
+bool Desactiver_Declenchements_Encheres();                         // Debug21.err
+void Desactiver_Confirmation_Reduire();                            // Debug45.err
 
 // The number form of SQL text: a blank before a zero or positive value, a minus sign before a
 // negative one, "." as decimal mark, no leading zero before the point (" .5"), no point for a

@@ -12,11 +12,12 @@ bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere,
                                   qint16 Statut_Enchere, qint16 Pays_Site_Ebay) {
     return Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] {
         Verifier_Numero_Objet(Numero_Objet);
-        Base().Execute(QStringLiteral("INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
-                                      "Pays_Site_Ebay) VALUES ('") %
-                       Numero_Objet % QStringLiteral("','") % Dates::Vers_Texte_SQL(Fin_Enchere) % QStringLiteral("','") %
-                       Gestion_Application::Preparer_Texte_Pour_BDD(Titre_Enchere) % QStringLiteral("',") %
-                       Nombre_SQL(Statut_Enchere) % QStringLiteral(",") % Nombre_SQL(Pays_Site_Ebay) % QStringLiteral(")"));
+        Base().Execute(
+            QStringLiteral("INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
+                           "Pays_Site_Ebay) VALUES ('") %
+            Numero_Objet % QStringLiteral("','") % Dates::Vers_Texte_SQL(Fin_Enchere) % QStringLiteral("','") %
+            Gestion_Application::Preparer_Texte_Pour_BDD(Titre_Enchere) % QStringLiteral("',") %
+            Nombre_SQL(Statut_Enchere) % QStringLiteral(",") % Nombre_SQL(Pays_Site_Ebay) % QStringLiteral(")"));
     });
 }
 
@@ -27,9 +28,10 @@ bool Deplacer_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere
     if (!Avec_Gestionnaire(QStringLiteral("Debug5.err"), [&] {
             Verifier_Numero_Objet(Numero_Objet);
             transaction = std::make_unique<Dao::Transaction>(Base());
-            auto rs = Base().OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Enchere_Terminee WHERE Numero_Objet = '") +
-                                           Numero_Objet + QStringLiteral("' AND Fin_Enchere = CDate('") +
-                                           Dates::Vers_Texte_SQL(Fin_Enchere) + QStringLiteral("')"));
+            auto rs = Base().OpenRecordset(
+                QStringLiteral("SELECT count(*) AS n FROM Enchere_Terminee WHERE Numero_Objet = '") + Numero_Objet +
+                QStringLiteral("' AND Fin_Enchere = CDate('") + Dates::Vers_Texte_SQL(Fin_Enchere) +
+                QStringLiteral("')"));
             deja_inscrite = rs->Fields(QStringLiteral("n")).Vers_Entier() > 0;
         }))
         return false;  // the transaction, if begun, rolls back as it goes
@@ -54,8 +56,8 @@ bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode) {
 
 bool Supprimer_Encheres_Terminees_Affichees(qint16 type, qint16 periode, Date maintenant) {
     return Avec_Gestionnaire(QStringLiteral("Debug8.err"), [&] {
-        Base().Execute(
-            Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), type, periode, maintenant));
+        Base().Execute(Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), type, periode,
+                                                        maintenant));
     });
 }
 

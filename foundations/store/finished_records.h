@@ -19,7 +19,7 @@ bool Ajouter_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere,
 // transaction, Debug6.err for the deletion.
 bool Deplacer_Enchere_Terminee_BDD(const QString& Numero_Objet, Date Fin_Enchere, const QString& Titre_Enchere,
                                    qint16 Statut_Enchere, qint16 Pays_Site_Ebay);
-bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet);                         // Debug7.err
+bool Supprimer_Enchere_Terminee_BDD(const QString& Numero_Objet);  // Debug7.err
 // Deletes exactly the rows that Charger_Encheres_Terminees lists with the same indices, the
 // period bounds measured from `maintenant` (the computer's clock when not given); false when
 // the store refused (nothing deleted then). Debug8.err.

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 FlexGrid::FlexGrid(int cols, QObject* parent)
-    : QAbstractTableModel(parent), cols_(std::max(1, cols)),
-      cellules_(2 * static_cast<size_t>(cols_)),
+    : QAbstractTableModel(parent), cols_(std::max(1, cols)), cellules_(2 * static_cast<size_t>(cols_)),
       largeurs_(static_cast<size_t>(cols_), 0) {}
 
 bool FlexGrid::Rows(int n) {
@@ -164,8 +163,10 @@ int FlexGrid::ColWidth(int c) const {
 bool FlexGrid::ColWidth(int c, int twips) {
     if (!Colonne_Valide(c) || twips < 0) return false;
     largeurs_[static_cast<size_t>(c)] = twips;
-    if (lot_) largeurs_a_signaler_ = true;
-    else Q_EMIT Largeur_Colonne_Changee(c, twips);
+    if (lot_)
+        largeurs_a_signaler_ = true;
+    else
+        Q_EMIT Largeur_Colonne_Changee(c, twips);
     return true;
 }
 
@@ -269,8 +270,14 @@ void FlexGrid::Signaler_Cellule(int r, int c, int role) {
 void FlexGrid::Borner_Apres_Reduction() {
     const int dernier = Rows() - 1;
     bool change = false;
-    if (row_ > dernier) { row_ = dernier; change = true; }
-    if (row_sel_ > dernier) { row_sel_ = dernier; change = true; }
+    if (row_ > dernier) {
+        row_ = dernier;
+        change = true;
+    }
+    if (row_sel_ > dernier) {
+        row_sel_ = dernier;
+        change = true;
+    }
     if (change) Signaler_Selection();
     if (top_row_ > dernier) {
         top_row_ = dernier;
@@ -301,6 +308,8 @@ void FlexGrid::Signaler_Selection() {
 }
 
 void FlexGrid::Signaler_TopRow() {
-    if (lot_) top_row_a_signaler_ = true;
-    else Q_EMIT TopRow_Change(top_row_);
+    if (lot_)
+        top_row_a_signaler_ = true;
+    else
+        Q_EMIT TopRow_Change(top_row_);
 }

@@ -134,7 +134,9 @@ private:
     };
     bool Ligne_Valide(int r) const { return r >= 0 && r < Rows(); }
     bool Colonne_Valide(int c) const { return c >= 0 && c < cols_; }
-    Cellule& Cell(int r, int c) { return cellules_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)]; }
+    Cellule& Cell(int r, int c) {
+        return cellules_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
+    }
     const Cellule& Cell(int r, int c) const {
         return cellules_[static_cast<size_t>(r) * static_cast<size_t>(cols_) + static_cast<size_t>(c)];
     }

@@ -47,8 +47,7 @@ void Colorer_Ligne_Grille_1(const qint16& ligne) {
     const qint16 ligne_courante = static_cast<qint16>(grille.Row());
     if (Verifier_Grille_1_Vide()) return;
     // A row that the table or the grid does not hold has nothing to colour.
-    if (ligne < 1 || ligne >= grille.Rows() || ligne >= Tab_Statut_Enchere.size() ||
-        ligne >= Tab_Ligne_En_Rouge.size())
+    if (ligne < 1 || ligne >= grille.Rows() || ligne >= Tab_Statut_Enchere.size() || ligne >= Tab_Ligne_En_Rouge.size())
         return;
 
     const qint16 statut = Tab_Statut_Enchere[ligne];

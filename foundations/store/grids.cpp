@@ -37,8 +37,8 @@ void Vider(FlexGrid& grille) {
 void Initialiser(FlexGrid& grille, int premier_entete, std::initializer_list<int> largeurs) {
     grille.TextMatrix(0, 0, QString());
     for (int c = 1; c < grille.Cols(); ++c)
-        grille.TextMatrix(0, c, Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais,
-                                                                         premier_entete + c - 1));
+        grille.TextMatrix(
+            0, c, Gestion_Langues::Get_Texte_Entete_Grille(Gestion_Langues::Langue_Francais, premier_entete + c - 1));
     int c = 0;
     for (const int largeur : largeurs) grille.ColWidth(c++, largeur);
     grille.Row(0);

@@ -54,14 +54,33 @@ struct Colonnes_Enchere {
     explicit Colonnes_Enchere(const Dao::Recordset& rs) {
         for (size_t i = 0; i < std::size(kNoms); ++i) positions[i] = rs.Position(QLatin1String(kNoms[i]));
     }
-    static constexpr const char* kNoms[] = {
-        "Titre_Enchere", "Prix_Max", "Fin_Enchere", "Montant_Achat_Immediat", "Choix_Nombre_Secondes",
-        "Pays_Site_Ebay", "Numero_Objet", "Enchere_En_Cours", "Pseudo_Vendeur", "Profil_Evaluation",
-        "Evaluations_Positives", "Power_Seller", "Statut_Enchere", "Declenchement_Enchere", "Devise_Enchere",
-        "Montant_Devise_Enchere_En_Cours", "Montant_Devise_Achat_Immediat", "Avertir_Secondes_Avant_Fin_Enchere",
-        "Avertir_Si_Enchere_Depasse_Montant", "Avertir_Si_Prix_Max_Depasse", "Avertir_A_Chaque_Nouvelle_Enchere",
-        "Avertir_Fin_Enchere", "Enchere_Minimum", "Enchere_Ebay_Motors", "Commentaire_Enchere", "Frais_Livraison",
-        "Nombre_Encheres"};
+    static constexpr const char* kNoms[] = {"Titre_Enchere",
+                                            "Prix_Max",
+                                            "Fin_Enchere",
+                                            "Montant_Achat_Immediat",
+                                            "Choix_Nombre_Secondes",
+                                            "Pays_Site_Ebay",
+                                            "Numero_Objet",
+                                            "Enchere_En_Cours",
+                                            "Pseudo_Vendeur",
+                                            "Profil_Evaluation",
+                                            "Evaluations_Positives",
+                                            "Power_Seller",
+                                            "Statut_Enchere",
+                                            "Declenchement_Enchere",
+                                            "Devise_Enchere",
+                                            "Montant_Devise_Enchere_En_Cours",
+                                            "Montant_Devise_Achat_Immediat",
+                                            "Avertir_Secondes_Avant_Fin_Enchere",
+                                            "Avertir_Si_Enchere_Depasse_Montant",
+                                            "Avertir_Si_Prix_Max_Depasse",
+                                            "Avertir_A_Chaque_Nouvelle_Enchere",
+                                            "Avertir_Fin_Enchere",
+                                            "Enchere_Minimum",
+                                            "Enchere_Ebay_Motors",
+                                            "Commentaire_Enchere",
+                                            "Frais_Livraison",
+                                            "Nombre_Encheres"};
     int positions[std::size(kNoms)];
 };
 
@@ -137,8 +156,9 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
                 Heure_Ebay_Courante, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(e.Pays_Site_Ebay));
             grille.TextMatrix(r, 0, e.Numero_Objet);
             grille.TextMatrix(r, 1, QLatin1Char(' ') % e.Titre_Enchere);
-            grille.TextMatrix(r, 2, Gestion_Date_Heure::Formater_Temps_Restant(
-                                        Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, e.Fin_Enchere)));
+            grille.TextMatrix(r, 2,
+                              Gestion_Date_Heure::Formater_Temps_Restant(
+                                  Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, e.Fin_Enchere)));
             grille.TextMatrix(r, 3, QString::number(e.Nombre_Encheres));
             grille.TextMatrix(r, 4, Texte_Montant_Grille(e.Enchere_En_Cours));
             grille.TextMatrix(r, 5, Texte_Montant_Grille(e.Prix_Max));

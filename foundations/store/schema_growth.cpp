@@ -28,8 +28,10 @@ void En_Transaction(Dao::Database& base, const std::function<void()>& corps, boo
 
 const std::vector<Colonne_Ajoutee>& Colonnes_Ajoutees() {
     static const std::vector<Colonne_Ajoutee> colonnes = {
-        {QStringLiteral("Config"), QStringLiteral("Avertir_Secondes_Avant_Fin_Enchere"), QStringLiteral("INTEGER DEFAULT -1")},
-        {QStringLiteral("Config"), QStringLiteral("Avertir_A_Chaque_Nouvelle_Enchere"), QStringLiteral("INTEGER DEFAULT -1")},
+        {QStringLiteral("Config"), QStringLiteral("Avertir_Secondes_Avant_Fin_Enchere"),
+         QStringLiteral("INTEGER DEFAULT -1")},
+        {QStringLiteral("Config"), QStringLiteral("Avertir_A_Chaque_Nouvelle_Enchere"),
+         QStringLiteral("INTEGER DEFAULT -1")},
     };
     return colonnes;
 }
@@ -52,7 +54,8 @@ void Mettre_A_Niveau_Schema(Dao::Database& base) {
 void Verifier_Ecriture(Dao::Database& base) {
     // A new table rewrites the schema page: the journal is created and written, then the
     // change is undone.
-    En_Transaction(base, [&] { base.Execute(QStringLiteral("CREATE TABLE Pivex_Essai_Ecriture (x INTEGER)")); }, false);
+    En_Transaction(
+        base, [&] { base.Execute(QStringLiteral("CREATE TABLE Pivex_Essai_Ecriture (x INTEGER)")); }, false);
 }
 
 }  // namespace Gestion_BDD

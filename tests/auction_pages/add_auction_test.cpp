@@ -27,7 +27,8 @@ protected:
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
+        return Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
     }
     // The lamp's stored row, column by column.
     static QStringList Ligne_Lampe() {
@@ -38,7 +39,8 @@ protected:
         for (const char* colonne : {"Titre_Enchere", "Nombre_Encheres", "Enchere_En_Cours", "Montant_Achat_Immediat",
                                     "Frais_Livraison", "Enchere_Minimum", "Fin_Enchere", "Pseudo_Vendeur",
                                     "Profil_Evaluation", "Evaluations_Positives", "Power_Seller"})
-            valeurs << QString::fromLatin1(colonne) + QLatin1Char('=') + rs->Fields(QString::fromLatin1(colonne)).Vers_Texte();
+            valeurs << QString::fromLatin1(colonne) + QLatin1Char('=') +
+                           rs->Fields(QString::fromLatin1(colonne)).Vers_Texte();
         return valeurs;
     }
     static inline const QString Chemin_Lampe = QStringLiteral("/ws/eBayISAPI.dll?ViewItem&item=110000000101");
@@ -54,7 +56,8 @@ TEST_F(AddAuction, ItemPageFromTheSiteBecomesAStoredAuctionWithItsPicture) {
     Port_Requete = 80;
     Mode_Rafraichissement = false;
     Etat_Application::Connection_Ebay();
-    ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
+    ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents(
+        [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
     EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
     EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))
         << Progression::Label_Progression.toStdString();

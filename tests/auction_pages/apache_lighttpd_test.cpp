@@ -72,12 +72,14 @@ protected:
     static bool Servir(const Serveur_Web_Test::Serveur& serveur) {
         const QByteArray remplissage = "\n<!-- " + QByteArray(2000, '-') + " -->\n";
         const QDir fixtures(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
-        const QStringList noms = fixtures.entryList({QStringLiteral("*") + Numero + QStringLiteral(".html")}, QDir::Files);
+        const QStringList noms =
+            fixtures.entryList({QStringLiteral("*") + Numero + QStringLiteral(".html")}, QDir::Files);
         if (noms.size() != 1) return false;
         QFile page(fixtures.filePath(noms[0]));
         return page.open(QIODevice::ReadOnly) &&
                serveur.Ecrire(QStringLiteral("items/") + Numero + QStringLiteral(".html"), page.readAll()) &&
-               serveur.Ecrire(QStringLiteral("heure.html"), Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET") + remplissage) &&
+               serveur.Ecrire(QStringLiteral("heure.html"),
+                              Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET") + remplissage) &&
                serveur.Ecrire(QStringLiteral("maj.html"),
                               Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex.zip") + remplissage) &&
                serveur.Ecrire(QStringLiteral("index.html"), "<html><body>Bienvenue</body></html>" + remplissage) &&
@@ -119,7 +121,8 @@ protected:
         const QString fichier = QDir(dossier).filePath(QStringLiteral("42.jpg"));
         EXPECT_TRUE(QDir().mkpath(dossier));
         EXPECT_TRUE(Ecrire(fichier, "ancienne"));
-        Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com") + chemin, QStringLiteral("42"));
+        Gestion_Application::Telecharger_Image_Enchere(QStringLiteral("http://i.ebayimg.com") + chemin,
+                                                       QStringLiteral("42"));
         return Lire(fichier);
     }
 
@@ -198,8 +201,9 @@ TEST_F(Apache, ACompressedOrEmptyFileKeepsTheUsersFile) {
 // A page, the official time or the update answer that comes compressed is a failed
 // exchange, never garbage read as a page; a probe reads its status alone and keeps it.
 TEST_F(Apache, ACompressedPageIsAFailedExchangeAndAProbeKeepsItsStatus) {
-    for (const QByteArray& chemin : {QByteArray("/index.html"), QByteArray("/ws/eBayISAPI.dll?EbayTime"), QByteArray("/verifier.php?V=1"),
-                                    "/itm/ws/eBayISAPI.dll?ViewItem&item=" + Numero.toLatin1()})
+    for (const QByteArray& chemin :
+         {QByteArray("/index.html"), QByteArray("/ws/eBayISAPI.dll?EbayTime"), QByteArray("/verifier.php?V=1"),
+          "/itm/ws/eBayISAPI.dll?ViewItem&item=" + Numero.toLatin1()})
         ASSERT_TRUE(Tete(apache.Port_Compresse(), chemin).contains("\r\nContent-Encoding: gzip\r\n"))
             << chemin.toStdString() << ": " << Tete(apache.Port_Compresse(), chemin).toStdString();
     for (const bool compresse : {false, true}) {
@@ -232,7 +236,8 @@ TEST_F(Lighttpd, RepliesWithoutAServerLineAreRead) {
 
     EXPECT_TRUE(Etat_Application::Tester_Connexion_Internet());
     for (const QString& hote : Hotes::Hotes_Test_Connexion)
-        EXPECT_TRUE(Etat_Application::Verifier_Connexion_Internet(hote, QStringLiteral("http://") + hote + QLatin1Char('/')))
+        EXPECT_TRUE(
+            Etat_Application::Verifier_Connexion_Internet(hote, QStringLiteral("http://") + hote + QLatin1Char('/')))
             << hote.toStdString();
 
     Heure_Ebay_Courante = Dates::De(2000, 1, 1);
@@ -248,7 +253,8 @@ TEST_F(Lighttpd, RepliesWithoutAServerLineAreRead) {
     EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(Numero)) << Progression::Label_Progression.toStdString();
 
     // The 404 of a missing item is read as such, not as a failed connection.
-    ASSERT_TRUE(QFile::remove(QDir(lighttpd.Racine()).filePath(QStringLiteral("items/") + Numero + QStringLiteral(".html"))));
+    ASSERT_TRUE(
+        QFile::remove(QDir(lighttpd.Racine()).filePath(QStringLiteral("items/") + Numero + QStringLiteral(".html"))));
     ASSERT_TRUE(Gestion_BDD::Supprimer_Enchere_BDD(Numero));
     Progression::Label_Progression.clear();
     Ajouter();
@@ -264,7 +270,8 @@ TEST_F(Lighttpd, NetworkPathRedirectionsAndAnEmptyFile) {
     // download that went there would succeed, so the failure below shows the host was kept.
     ASSERT_TRUE(lighttpd.Ecrire(QStringLiteral("ailleurs.example/Ailleurs.zip"), Fichier_MAJ));
     ASSERT_TRUE(lighttpd.Ecrire(QStringLiteral("Vide.zip"), QByteArray()));
-    ASSERT_TRUE(Tete(lighttpd.Port_Serveur(), "/Ailleurs.zip").contains("\r\nLocation: //ailleurs.example/Ailleurs.zip\r\n"));
+    ASSERT_TRUE(
+        Tete(lighttpd.Port_Serveur(), "/Ailleurs.zip").contains("\r\nLocation: //ailleurs.example/Ailleurs.zip\r\n"));
     const struct {
         const char* nom;
         bool reussi;

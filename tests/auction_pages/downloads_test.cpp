@@ -140,8 +140,8 @@ TEST_F(Images, ADownloadEndsByItsDeadlineRedirectionsIncluded) {
     site.Definir(QStringLiteral("/goutte.jpg"), goutte);
     for (int i = 1; i <= 5; ++i) {
         Faux_Ebay::Reponse etape = Faux_Ebay::Reponse::Page("", 302);
-        etape.Brut = "HTTP/1.1 302 Found\r\nLocation: /etape" + QByteArray::number(i + 1) +
-                     ".jpg\r\nContent-Length: 0\r\n\r\n";
+        etape.Brut =
+            "HTTP/1.1 302 Found\r\nLocation: /etape" + QByteArray::number(i + 1) + ".jpg\r\nContent-Length: 0\r\n\r\n";
         etape.Delai_Ms = 400;
         site.Definir(QStringLiteral("/etape%1.jpg").arg(i), etape);
     }
@@ -149,8 +149,8 @@ TEST_F(Images, ADownloadEndsByItsDeadlineRedirectionsIncluded) {
     for (const char* chemin : {"/goutte.jpg", "/etape1.jpg"}) {
         site.Chemins.clear();
         const QString fichier = Image(QStringLiteral("42"));
-        const Telechargement::Resultat r =
-            Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), fichier);
+        const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com") + QLatin1String(chemin), fichier);
         EXPECT_FALSE(r.Reussi) << chemin;
         EXPECT_EQ(r.Erreur, QStringLiteral("délai dépassé")) << chemin;
         EXPECT_FALSE(QFileInfo::exists(fichier)) << chemin;
@@ -194,8 +194,8 @@ TEST_F(Images, RefusedNumbersAndAddressesTouchNothing) {
 TEST_F(Images, ADownloadAskedWhileQuittingEndsAtOnce) {
     ASSERT_TRUE(Ecrire_Ancienne_Image());
     Application_En_Fermeture = true;
-    const Telechargement::Resultat r =
-        Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+    const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+        QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
     EXPECT_FALSE(r.Reussi);
     EXPECT_EQ(r.Erreur, QStringLiteral("fermeture du programme"));
     EXPECT_TRUE(site.Chemins.isEmpty());
@@ -355,10 +355,10 @@ TEST_F(Images, AnEmptyCodedOrUnreadableReplyKeepsTheEarlierPicture) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Faux_Ebay::Reponse r;
-        r.Brut = (QByteArray(c.nom) == "204 No Content" ? "HTTP/1.1 204 No Content\r\n" : "HTTP/1.1 200 OK\r\n") +
-                 c.reponse;
-        r.Apres_Envoi = QByteArray(c.nom) == "nothing before the close" ? Faux_Ebay::Reponse::Fermer
-                                                                         : Faux_Ebay::Reponse::Garder;
+        r.Brut =
+            (QByteArray(c.nom) == "204 No Content" ? "HTTP/1.1 204 No Content\r\n" : "HTTP/1.1 200 OK\r\n") + c.reponse;
+        r.Apres_Envoi =
+            QByteArray(c.nom) == "nothing before the close" ? Faux_Ebay::Reponse::Fermer : Faux_Ebay::Reponse::Garder;
         site.Definir(QStringLiteral("/image.jpg"), r);
         site.Requetes.clear();
         ASSERT_TRUE(Ecrire_Ancienne_Image());

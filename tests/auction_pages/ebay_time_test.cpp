@@ -145,9 +145,9 @@ TEST_F(EbayTime, PageReader) {
     };
     const Cas cas[] = {
         {"<p>EBAY FRANCE</p><br><B>12 dec 2026 14:00:00 CET</B>", true},
-        {"<td>eBay France<BR><b></b>", false},                        // nothing between > and <
+        {"<td>eBay France<BR><b></b>", false},  // nothing between > and <
         {"<td>eBay Deutschland<BR><b>12 dec 2026 14:00:00 CET</b>", false},
-        {"<td>eBay France<BR><b>bientot</b>", false},                 // not a date-time
+        {"<td>eBay France<BR><b>bientot</b>", false},  // not a date-time
     };
     for (const Cas& c : cas) {
         Heure_Ebay_Courante = Dates::De(2000, 1, 1);

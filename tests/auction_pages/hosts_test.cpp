@@ -89,16 +89,16 @@ TEST(PlainAddress, JudgesWholeCharacters) {
     } cas[] = {
         {QStringLiteral("http://www.ebay.fr/itm/Lampe-%C3%A9/110000000101?hash=a%2eb"), true},
         {QStringLiteral("http://www.ebay.fr/itm/lampe_\u00e9t\u00e9"), true},
-        {QStringLiteral("http://www.ebay.fr/itm/\U0001F4A1"), true},             // a picture character, visible
+        {QStringLiteral("http://www.ebay.fr/itm/\U0001F4A1"), true},  // a picture character, visible
         {QStringLiteral("http://www.ebay.fr/itm/1 2"), false},
         {QStringLiteral("http://www.ebay.fr/itm/1\r\nHost: x"), false},
-        {QStringLiteral("http://www.ebay.fr/itm/1\u0085"), false},              // C1 control
-        {QStringLiteral("http://www.ebay.fr/itm/1\u00a0"), false},              // no-break space
-        {QStringLiteral("http://www.ebay.fr\u200b/itm/1"), false},              // zero-width space
-        {QStringLiteral("http://www.ebay.fr/itm/1\u2028"), false},              // line separator
-        {QStringLiteral("http://www.ebay.fr/itm/1\U000E0020"), false},          // tag space
-        {QStringLiteral("http://www.ebay.fr/itm/1\U000E0001"), false},          // language tag
-        {QStringLiteral("http://www.ebay.fr/itm/1") + QChar(0xD83D), false},     // half a character
+        {QStringLiteral("http://www.ebay.fr/itm/1\u0085"), false},            // C1 control
+        {QStringLiteral("http://www.ebay.fr/itm/1\u00a0"), false},            // no-break space
+        {QStringLiteral("http://www.ebay.fr\u200b/itm/1"), false},            // zero-width space
+        {QStringLiteral("http://www.ebay.fr/itm/1\u2028"), false},            // line separator
+        {QStringLiteral("http://www.ebay.fr/itm/1\U000E0020"), false},        // tag space
+        {QStringLiteral("http://www.ebay.fr/itm/1\U000E0001"), false},        // language tag
+        {QStringLiteral("http://www.ebay.fr/itm/1") + QChar(0xD83D), false},  // half a character
         {QChar(0xDC00) + QStringLiteral("http://www.ebay.fr/itm/1"), false},
     };
     for (const auto& c : cas) EXPECT_EQ(Hotes::Adresse_Simple(c.adresse), c.simple) << c.adresse.toStdString();

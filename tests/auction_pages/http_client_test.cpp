@@ -48,7 +48,8 @@ protected:
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        return Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
+        return Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
     }
     // Waits until the dispatcher has handled the reply (the kind goes back to 0).
     void Attendre_Traitement() {
@@ -56,7 +57,7 @@ protected:
     }
     bool Sonder(const QString& chemin) {
         return Etat_Application::Verifier_Connexion_Internet(QStringLiteral("www.ebay.fr"),
-                                                        QStringLiteral("http://www.ebay.fr") + chemin);
+                                                             QStringLiteral("http://www.ebay.fr") + chemin);
     }
     QList<qint16> langues;
     QString page_vue;
@@ -170,8 +171,8 @@ TEST_F(HttpClient, EndOfReply) {
         {"a length that is no number", Brute(tete + "Content-Length: -7\r\n\r\n</html>"), false},
         {"a blank before a header's colon", Brute(tete + "Content-Length : 5\r\n\r\n<p>x</p>"), false},
         {"a form feed in a length", Brute(tete + "Content-Length: \f5\r\n\r\n<p>x</p>"), false},
-        {"a form feed after a chunk size",
-         Brute(tete + "Transfer-Encoding: chunked\r\n\r\n5\f\r\n<p>x<\r\n0\r\n\r\n"), false},
+        {"a form feed after a chunk size", Brute(tete + "Transfer-Encoding: chunked\r\n\r\n5\f\r\n<p>x<\r\n0\r\n\r\n"),
+         false},
         {"chunked reply", fragmentee, true},
     };
     for (const Cas& c : cas) {
@@ -206,8 +207,8 @@ TEST_F(HttpClient, ALengthStatedReplyEndsWhenItsBodyIsWhole) {
     Faux_Ebay::Reponse maj =
         Faux_Ebay::Reponse::Page("<html><body>MAJ820311 Nouvelle version : VAR1http://maj.pivex.example/Pivex.zipVAR1");
     maj.Apres_Envoi = Faux_Ebay::Reponse::Garder;
-    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
-                                                                           Hotes::Hote_Service_MAJ.size());
+    const QString chemin_maj =
+        Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() + Hotes::Hote_Service_MAJ.size());
     site.Definir(chemin_maj, maj);
     MAJ_Disponible = false;
     Adresse_MAJ.clear();
@@ -227,8 +228,8 @@ TEST_F(HttpClient, StatusCode) {
     const Cas cas[] = {
         {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n", "200"},
         {"HTTP/1.1 404 Not Found\r\nDate: y\r\nServer: x\r\n\r\n", "404"},
-        {"HTTP/1.1 200\r\nServer: x\r\n\r\n", ""},                            // nothing after the code
-        {"HTTP/1.1 200\r\nX-Cache: 3 hits \r\nServer: x\r\n", "3"},           // a later framed number
+        {"HTTP/1.1 200\r\nServer: x\r\n\r\n", ""},                   // nothing after the code
+        {"HTTP/1.1 200\r\nX-Cache: 3 hits \r\nServer: x\r\n", "3"},  // a later framed number
         {"hTtP/1.0 301 Moved\r\nSERVER: x\r\n", "301"},
         {"", ""},
         // No Server header after the first "http": the code of the status line, if any.
@@ -258,14 +259,15 @@ TEST_F(HttpClient, ACodedBodyIsAFailedExchangeExceptForAProbe) {
     auto Codee = [](const QByteArray& codage, const QByteArray& corps) {
         Faux_Ebay::Reponse r;
         r.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\n" + codage + "\r\n";
-        if (!codage.startsWith("Transfer-Encoding")) r.Brut += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
+        if (!codage.startsWith("Transfer-Encoding"))
+            r.Brut += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
         r.Brut += "\r\n" + corps;
         return r;
     };
-    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
-                                                                           Hotes::Hote_Service_MAJ.size());
+    const QString chemin_maj =
+        Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() + Hotes::Hote_Service_MAJ.size());
     for (const QByteArray& codage : {QByteArray("Content-Encoding: gzip"), QByteArray("Transfer-Encoding: gzip"),
-                                    QByteArray("Content-Encoding: identity, br")}) {
+                                     QByteArray("Content-Encoding: identity, br")}) {
         SCOPED_TRACE(codage.toStdString());
         site.Definir(QStringLiteral("/itm/1"), Codee(codage, "<html><body>Objet</body></html>"));
         site.Definir(Hotes::Chemin_Heure_Officielle, Codee(codage, Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
@@ -366,7 +368,8 @@ TEST_F(HttpClient, ItemPageOutcomes) {
         langues.clear();
         Progression::Unload();
         Etat_Application::T_Adresse = QStringLiteral("http://www.ebay.fr/x");
-        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"),
+                                     QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
         Attendre_Traitement();
         EXPECT_EQ(Etat_Requete_Courante, c.etat) << c.chemin;
         EXPECT_TRUE(langues.isEmpty()) << c.chemin;
@@ -407,8 +410,9 @@ TEST_F(HttpClient, FakeSiteServesItemPagesByNumber) {
     for (const char* adresse : {"http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=123456789012",
                                 "http://www.ebay.fr/itm/pendule-ancienne/123456789012"}) {
         page_vue.clear();
-        ASSERT_TRUE(Demander_Annonce(QStringLiteral("cgi.ebay.fr"), QString::fromLatin1(adresse).replace(
-                                                                       QStringLiteral("www.ebay.fr"), QStringLiteral("cgi.ebay.fr"))));
+        ASSERT_TRUE(Demander_Annonce(
+            QStringLiteral("cgi.ebay.fr"),
+            QString::fromLatin1(adresse).replace(QStringLiteral("www.ebay.fr"), QStringLiteral("cgi.ebay.fr"))));
         EXPECT_TRUE(page_vue.contains(QStringLiteral("<title>Pendule</title>"))) << adresse;
     }
 }
@@ -451,7 +455,8 @@ TEST_F(HttpClient, EachReplyHoldsItsOwnBytesAloneThoughTheBuffersAreReused) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
         page_vue.clear();
-        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"),
+                                     QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
         Attendre_Traitement();
         if (!c.complete) {
             EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
@@ -467,8 +472,9 @@ TEST_F(HttpClient, ThePageIsRepairedOnceWhenItIsComplete) {
     // "</html>" stands early in a script, and the rest of the page arrives before the
     // watchdog's next tick, split inside the "é" of "été". The "Â©" written on the page
     // must survive: a second repair would turn it into "©".
-    Faux_Ebay::Reponse tot = Faux_Ebay::Reponse::Page(
-        "<html><script>w('</html>')</script><p>\xC3\x82\xC2\xA9 \xC3\xA9t\xC3" "\xA9</p>");
+    Faux_Ebay::Reponse tot =
+        Faux_Ebay::Reponse::Page("<html><script>w('</html>')</script><p>\xC3\x82\xC2\xA9 \xC3\xA9t\xC3"
+                                 "\xA9</p>");
     tot.Coupures = {-5};
     // A page without "</html>" that the peer ends by closing is complete too.
     const Faux_Ebay::Reponse sans_fin = Faux_Ebay::Reponse::Page("<html><p>\xC2\xA9 \xC3\xA9t\xC3\xA9</p>");
@@ -479,8 +485,10 @@ TEST_F(HttpClient, ThePageIsRepairedOnceWhenItIsComplete) {
     // The watchdog is held until the whole page is in.
     const QMetaObject::Connection retenue =
         QObject::connect(&Etat_Application::Winsock1(), &Winsock::DataArrival, [](qint64) {
-            if (Reponse_HTTP.endsWith(QLatin1String("</p>"))) Etat_Application::Timer_Gestion_Connexion().start();
-            else Etat_Application::Timer_Gestion_Connexion().stop();
+            if (Reponse_HTTP.endsWith(QLatin1String("</p>")))
+                Etat_Application::Timer_Gestion_Connexion().start();
+            else
+                Etat_Application::Timer_Gestion_Connexion().stop();
         });
     const struct {
         const char* chemin;
@@ -491,7 +499,8 @@ TEST_F(HttpClient, ThePageIsRepairedOnceWhenItIsComplete) {
     };
     for (const auto& c : cas) {
         page_vue.clear();
-        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"),
+                                     QStringLiteral("http://www.ebay.fr") + QLatin1String(c.chemin)));
         EXPECT_TRUE(page_vue.endsWith(c.attendu)) << c.chemin << ": " << page_vue.toStdString();
     }
     QObject::disconnect(retenue);
@@ -506,8 +515,8 @@ TEST_F(HttpClient, EveryExchangeEndsByItsDeadlineAgainstADrip) {
         r.Goutte_Ms = 20;
         return r;
     };
-    const QString chemin_maj = Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() +
-                                                                       Hotes::Hote_Service_MAJ.size());
+    const QString chemin_maj =
+        Etat_Application::Adresse_Requete_MAJ().mid(QStringLiteral("http://").size() + Hotes::Hote_Service_MAJ.size());
     site.Definir(QStringLiteral("/"), Goutte("<html><body>Bienvenue</body></html>"));
     site.Definir(Hotes::Chemin_Heure_Officielle, Goutte(Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
     site.Definir(chemin_maj, Goutte(Faux_Ebay::Reponse_MAJ_Disponible("http://maj.pivex.example/Pivex.zip")));
@@ -523,8 +532,11 @@ TEST_F(HttpClient, EveryExchangeEndsByItsDeadlineAgainstADrip) {
              Etat_Application::Verifier_MAJ_Application();
              return MAJ_Disponible;
          }},
-        {"item page", [this] { return Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")) &&
-                                      Etat_Requete_Courante == Etats_Telechargement::Termine; }},
+        {"item page",
+         [this] {
+             return Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")) &&
+                    Etat_Requete_Courante == Etats_Telechargement::Termine;
+         }},
     };
     MAJ_Disponible = false;
     for (const auto& c : cas) {
@@ -571,7 +583,8 @@ TEST_F(HttpClient, ChunkedRepliesArePutTogether) {
 
     // What is not chunked coding after all is a failed exchange, not a page.
     Faux_Ebay::Reponse illisible;
-    illisible.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n<html></html>\r\n0\r\n\r\n";
+    illisible.Brut =
+        "HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n<html></html>\r\n0\r\n\r\n";
     illisible.Apres_Envoi = Faux_Ebay::Reponse::Garder;
     site.Definir(QStringLiteral("/illisible"), illisible);
     EXPECT_FALSE(Sonder(QStringLiteral("/illisible")));

@@ -51,42 +51,46 @@ struct Attendu {
 TEST(ItemExtraction, FieldsOfTheFixturePages) {
     const auto D = [](int j, int m, int a, int h, int mi, int s) { return Dates::De(a, m, j, h, mi, s); };
     const Attendu attendus[] = {
-        {"110000000101", "www.ebay.fr", "Lampe de bureau en laiton massif", D(12, 12, 2026, 18, 30, 0), 7, 12.5, 45, 13, 6.9, 0, 0, 1,
-         "lampiste_du_74", 1542, 99.2, 1, "http://i.pivex-images.test/fr/110000000101_1.jpg", 1},
+        {"110000000101", "www.ebay.fr", "Lampe de bureau en laiton massif", D(12, 12, 2026, 18, 30, 0), 7, 12.5, 45, 13,
+         6.9, 0, 0, 1, "lampiste_du_74", 1542, 99.2, 1, "http://i.pivex-images.test/fr/110000000101_1.jpg", 1},
         // no-break space before the colon of the end date; a current bid of 0; a seller with an apostrophe
-        {"110000000102", "www.ebay.fr", "Carillon Westminster ancien", D(20, 12, 2026, 21, 15, 30), 0, 5, 0, 5.5, 4.5, 0, 0, 1,
-         "dupont_antiquites", -3, 100, 0, "http://i.pivex-images.test/fr/110000000102_0.jpg", 1},
+        {"110000000102", "www.ebay.fr", "Carillon Westminster ancien", D(20, 12, 2026, 21, 15, 30), 0, 5, 0, 5.5, 4.5,
+         0, 0, 1, "dupont_antiquites", -3, 100, 0, "http://i.pivex-images.test/fr/110000000102_0.jpg", 1},
         // buy-it-now price only: its currency and the first converted amount
-        {"110000000103", "befr.ebay.be", "Pendule murale en chêne", D(21, 12, 2026, 10, 0, 0), 0, 0, 91.2, 0, 0, 0, 80, 3,
-         "horloger_namur", 87, 98.7, 0, "http://i.pivex-images.test/be/110000000103.jpg", 5},
+        {"110000000103", "befr.ebay.be", "Pendule murale en chêne", D(21, 12, 2026, 10, 0, 0), 0, 0, 91.2, 0, 0, 0, 80,
+         3, "horloger_namur", 87, 98.7, 0, "http://i.pivex-images.test/be/110000000103.jpg", 5},
         // a foreign currency with both prices: first and second converted amounts
-        {"110000000104", "cafr.ebay.ca", "Canot de cèdre miniature", D(22, 12, 2026, 9, 45, 0), 3, 20.12, 50.3, 0, 8.05, 30, 75, 1,
-         "cedre_et_cie", 412, 97.5, 1, "http://i.pivex-images.test/ca/110000000104.jpg", 15},
-        {"220000000201", "www.ebay.de", "Silberne Taschenuhr mit Sprungdeckel", D(6, 12, 2026, 19, 5, 3), 4, 23, 99, 23.5, 4.9, 0, 0, 1,
-         "uhrmacher_berlin", 2210, 99.8, 1, "http://i.pivex-images.test/de/220000000201.jpg", 2},
-        {"220000000202", "www.ebay.at", "Kuckucksuhr Schwarzwald handgeschnitzt", D(7, 12, 2026, 20, 0, 0), 2, 1, 0, 0, 5.99, 0, 0, 1,
-         "schwarzwald_holz", 318, 99.1, 0, "http://i.pivex-images.test/de/220000000202.jpg", 4},
-        {"220000000203", "www.ebay.ch", "Spieluhr aus Nussbaum, Werk Reuge", D(9, 12, 2026, 11, 11, 11), 0, 140, 373, 0, 0, 150, 400, 1,
-         "musikdose_zh", 45, 100, 0, "", 14},
-        {"330000000301", "www.ebay.co.uk", "Victorian silver plated teapot", D(6, 12, 2026, 19, 5, 3), 12, 52.1, 1588.75, 53.37, 10.8, 41, 1250, 3,
-         "brighton_silver", 907, 99.6, 1, "http://i.pivex-images.test/uk/330000000301.jpg", 13},
-        {"330000000302", "www.ebay.com", "Wurlitzer style jukebox, restored", D(8, 12, 2026, 17, 0, 0), 0, 1499.99, 0, 1499.99, 250, 0, 0, 3,
-         "route66_restorations", 56, 98.9, 0, "http://i.pivex-images.test/us/330000000302.jpg", 9},
+        {"110000000104", "cafr.ebay.ca", "Canot de cèdre miniature", D(22, 12, 2026, 9, 45, 0), 3, 20.12, 50.3, 0, 8.05,
+         30, 75, 1, "cedre_et_cie", 412, 97.5, 1, "http://i.pivex-images.test/ca/110000000104.jpg", 15},
+        {"220000000201", "www.ebay.de", "Silberne Taschenuhr mit Sprungdeckel", D(6, 12, 2026, 19, 5, 3), 4, 23, 99,
+         23.5, 4.9, 0, 0, 1, "uhrmacher_berlin", 2210, 99.8, 1, "http://i.pivex-images.test/de/220000000201.jpg", 2},
+        {"220000000202", "www.ebay.at", "Kuckucksuhr Schwarzwald handgeschnitzt", D(7, 12, 2026, 20, 0, 0), 2, 1, 0, 0,
+         5.99, 0, 0, 1, "schwarzwald_holz", 318, 99.1, 0, "http://i.pivex-images.test/de/220000000202.jpg", 4},
+        {"220000000203", "www.ebay.ch", "Spieluhr aus Nussbaum, Werk Reuge", D(9, 12, 2026, 11, 11, 11), 0, 140, 373, 0,
+         0, 150, 400, 1, "musikdose_zh", 45, 100, 0, "", 14},
+        {"330000000301", "www.ebay.co.uk", "Victorian silver plated teapot", D(6, 12, 2026, 19, 5, 3), 12, 52.1,
+         1588.75, 53.37, 10.8, 41, 1250, 3, "brighton_silver", 907, 99.6, 1,
+         "http://i.pivex-images.test/uk/330000000301.jpg", 13},
+        {"330000000302", "www.ebay.com", "Wurlitzer style jukebox, restored", D(8, 12, 2026, 17, 0, 0), 0, 1499.99, 0,
+         1499.99, 250, 0, 0, 3, "route66_restorations", 56, 98.9, 0, "http://i.pivex-images.test/us/330000000302.jpg",
+         9},
         // the site's own currency; the minimum bid written with the pound sign's entity
-        {"330000000303", "www.ebay.co.uk", "Mahogany banjo barometer, working", D(17, 12, 2026, 20, 45, 0), 8, 41, 0, 42, 8.5, 0, 0, 5,
-         "bath_barometers", 264, 99.2, 0, "http://i.pivex-images.test/uk/330000000303.jpg", 13},
-        {"440000000401", "www.ebay.nl", "Friese staartklok eikenhout", D(10, 12, 2026, 20, 30, 0), 5, 180.5, 1504, 186.52, 42.12, 150, 1250, 3,
-         "klokkenhuis_leeuwarden", 640, 99.4, 1, "http://i.pivex-images.test/nl/440000000401.jpg", 12},
-        {"440000000402", "benl.ebay.be", "Koperen kandelaar 19e eeuw", D(11, 12, 2026, 19, 0, 0), 0, 12, 0, 12, 6.75, 0, 0, 1,
-         "koper_gent", 73, 97.3, 0, "http://i.pivex-images.test/be/440000000402.jpg", 6},
-        {"550000000501", "www.ebay.es", "Abanico antiguo de nácar pintado a mano", D(13, 12, 2026, 22, 0, 0), 9, 73.2, 216, 74.4, 10.8, 61, 180, 3,
-         "abanicos_sevilla", 1288, 99.9, 1, "http://i.pivex-images.test/es/550000000501.jpg", 8},
-        {"550000000502", "www.ebay.es", "Botijo de barro de Talavera", D(14, 12, 2026, 12, 30, 0), 0, 15, 0, 15, 0, 0, 0, 1,
-         "alfarero_toledo", 21, 100, 0, "http://i.pivex-images.test/es/550000000502.jpg", 8},
-        {"660000000601", "www.ebay.it", "Caffettiera napoletana in rame", D(15, 12, 2026, 18, 0, 0), 6, 33, 84, 33.6, 9.6, 27.5, 70, 3,
-         "rame_di_napoli", 455, 99.5, 1, "http://i.pivex-images.test/it/660000000601.jpg", 11},
-        {"660000000602", "www.ebay.it", "Vaso in ceramica di Deruta", D(16, 12, 2026, 21, 0, 0), 0, 30, 0, 30, 12, 0, 0, 1,
-         "ceramiche_umbre", 134, 98.2, 0, "http://i.pivex-images.test/it/660000000602.jpg", 11},
+        {"330000000303", "www.ebay.co.uk", "Mahogany banjo barometer, working", D(17, 12, 2026, 20, 45, 0), 8, 41, 0,
+         42, 8.5, 0, 0, 5, "bath_barometers", 264, 99.2, 0, "http://i.pivex-images.test/uk/330000000303.jpg", 13},
+        {"440000000401", "www.ebay.nl", "Friese staartklok eikenhout", D(10, 12, 2026, 20, 30, 0), 5, 180.5, 1504,
+         186.52, 42.12, 150, 1250, 3, "klokkenhuis_leeuwarden", 640, 99.4, 1,
+         "http://i.pivex-images.test/nl/440000000401.jpg", 12},
+        {"440000000402", "benl.ebay.be", "Koperen kandelaar 19e eeuw", D(11, 12, 2026, 19, 0, 0), 0, 12, 0, 12, 6.75, 0,
+         0, 1, "koper_gent", 73, 97.3, 0, "http://i.pivex-images.test/be/440000000402.jpg", 6},
+        {"550000000501", "www.ebay.es", "Abanico antiguo de nácar pintado a mano", D(13, 12, 2026, 22, 0, 0), 9, 73.2,
+         216, 74.4, 10.8, 61, 180, 3, "abanicos_sevilla", 1288, 99.9, 1,
+         "http://i.pivex-images.test/es/550000000501.jpg", 8},
+        {"550000000502", "www.ebay.es", "Botijo de barro de Talavera", D(14, 12, 2026, 12, 30, 0), 0, 15, 0, 15, 0, 0,
+         0, 1, "alfarero_toledo", 21, 100, 0, "http://i.pivex-images.test/es/550000000502.jpg", 8},
+        {"660000000601", "www.ebay.it", "Caffettiera napoletana in rame", D(15, 12, 2026, 18, 0, 0), 6, 33, 84, 33.6,
+         9.6, 27.5, 70, 3, "rame_di_napoli", 455, 99.5, 1, "http://i.pivex-images.test/it/660000000601.jpg", 11},
+        {"660000000602", "www.ebay.it", "Vaso in ceramica di Deruta", D(16, 12, 2026, 21, 0, 0), 0, 30, 0, 30, 12, 0, 0,
+         1, "ceramiche_umbre", 134, 98.2, 0, "http://i.pivex-images.test/it/660000000602.jpg", 11},
     };
     Compte_Ebay_Utilisateur = QStringLiteral("someone_else");
     for (const Attendu& a : attendus) {
@@ -114,7 +118,8 @@ TEST(ItemExtraction, FieldsOfTheFixturePages) {
         EXPECT_EQ(r.Pays_Site_Ebay, a.site);
         // A site shows an approximate amount, in its own currency, beside a price in another.
         if (r.Montant_Devise_Enchere_En_Cours > 0 || r.Montant_Devise_Achat_Immediat > 0) {
-            EXPECT_NE(Gestion_Sites_Ebay::Get_Libelle_Devise(r.Devise_Enchere), Gestion_Sites_Ebay::Get_Devise_Site(a.site));
+            EXPECT_NE(Gestion_Sites_Ebay::Get_Libelle_Devise(r.Devise_Enchere),
+                      Gestion_Sites_Ebay::Get_Devise_Site(a.site));
         }
         EXPECT_EQ(r.Statut_Enchere, 0);
         EXPECT_FALSE(r.Enchere_Ebay_Motors);
@@ -122,8 +127,8 @@ TEST(ItemExtraction, FieldsOfTheFixturePages) {
 }
 
 TEST(ItemExtraction, RefreshTakesNoPicture) {
-    const Infos_Enchere_Extraites r =
-        Lire(Page_Annonce("110000000101"), "www.ebay.fr", "http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101", true);
+    const Infos_Enchere_Extraites r = Lire(Page_Annonce("110000000101"), "www.ebay.fr",
+                                           "http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101", true);
     EXPECT_FALSE(r.Refusee);
     EXPECT_TRUE(r.Adresse_Image.isEmpty());
 }
@@ -160,7 +165,8 @@ protected:
         return p + extra + QStringLiteral("</body></html>");
     }
     Infos_Enchere_Extraites Extraire(const QString& hote = QStringLiteral("www.ebay.fr"),
-                                     const QString& adresse = QStringLiteral("http://www.ebay.fr/itm/x"), bool rafraichir = false) {
+                                     const QString& adresse = QStringLiteral("http://www.ebay.fr/itm/x"),
+                                     bool rafraichir = false) {
         Arguments_Extraction a;
         for (auto& [champ, liste] : listes) a.Listes[size_t(champ)] = &liste;
         a.Texte_Power_Seller = texte_power_seller;
@@ -223,7 +229,8 @@ TEST_F(SimplePages, UnsupportedLanguageIsRefusedAtThePriceCheck) {
     Extractions_Annonce vides;
     Construire_Extractions_Annonce(0, vides);
     Arguments_Extraction a = Pages_Test::Arguments(vides);
-    const auto r = Lire_Infos_Enchere(Page_Annonce("110000000101"), "www.ebay.com.hk", "http://www.ebay.com.hk/itm/1", false, a);
+    const auto r =
+        Lire_Infos_Enchere(Page_Annonce("110000000101"), "www.ebay.com.hk", "http://www.ebay.com.hk/itm/1", false, a);
     EXPECT_TRUE(r.Refusee);
     EXPECT_EQ(r.Message_Refus, Message(22));
     EXPECT_EQ(r.Power_Seller, 0);  // the empty phrase marks nothing
@@ -275,12 +282,19 @@ TEST_F(SimplePages, BuyItNowOnly) {
 TEST_F(SimplePages, PercentageAndScores) {
     Cas(10, 2);
     Cas(9, 2);
-    struct Ligne { const char* p1; const char* p2; double pct; const char* f1; const char* f2; qint32 score; };
+    struct Ligne {
+        const char* p1;
+        const char* p2;
+        double pct;
+        const char* f1;
+        const char* f2;
+        qint32 score;
+    };
     const Ligne lignes[] = {
-        {"100", "50", 100, "-12", "7", -12},         // exactly 100 is taken; a minus sign is kept
-        {"100,1", "97,5", 97.5, "n/a", "(7)", 7},    // above 100 is skipped; a text without digits too
-        {"", "100,1", 0, "", "", 0},                 // the last case above 100: 0
-        {"0", "99", 0, "99999999999", "5", 0},       // 0 is taken; a score beyond 32 bits stays 0
+        {"100", "50", 100, "-12", "7", -12},       // exactly 100 is taken; a minus sign is kept
+        {"100,1", "97,5", 97.5, "n/a", "(7)", 7},  // above 100 is skipped; a text without digits too
+        {"", "100,1", 0, "", "", 0},               // the last case above 100: 0
+        {"0", "99", 0, "99999999999", "5", 0},     // 0 is taken; a score beyond 32 bits stays 0
     };
     for (const auto& l : lignes) {
         valeurs["10.1"] = U(l.p1);
@@ -316,7 +330,8 @@ TEST_F(SimplePages, PowerSellerMotorsAndPicture) {
     listes[12].Ajouter_Cas();
     listes[12].Ajouter_Chaine_Au_Cas("<img src=\"http://");
     listes[12].Ajouter_Fin_Au_Cas("\"");
-    auto r = Extraire(QStringLiteral("cgi.ebay.com"), QStringLiteral("http://cgi.ebay.com/EBAYMOTORS/ws/eBayISAPI.dll?ViewItem&item=123456"));
+    auto r = Extraire(QStringLiteral("cgi.ebay.com"),
+                      QStringLiteral("http://cgi.ebay.com/EBAYMOTORS/ws/eBayISAPI.dll?ViewItem&item=123456"));
     EXPECT_EQ(r.Power_Seller, 1);
     EXPECT_TRUE(r.Enchere_Ebay_Motors);
     EXPECT_EQ(r.Adresse_Image, "http://pics.test/a.jpg");  // between apostrophes too
@@ -334,8 +349,8 @@ TEST_F(SimplePages, ACutPageIsRefused) {
     Arguments_Extraction a;
     for (auto& [champ, liste] : listes) a.Listes[size_t(champ)] = &liste;
     for (bool rafraichir : {false, true}) {
-        const auto r = Lire_Infos_Enchere(page, "www.ebay.fr", "http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=123456",
-                                          rafraichir, a);
+        const auto r = Lire_Infos_Enchere(
+            page, "www.ebay.fr", "http://www.ebay.fr/itm/ws/eBayISAPI.dll?ViewItem&item=123456", rafraichir, a);
         EXPECT_TRUE(r.Refusee);
         EXPECT_EQ(r.Message_Refus, Message(22));
     }

@@ -14,11 +14,10 @@ const int Champs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17};
 
 TEST(ItemPageTables, CasesPerFieldAndGroup) {
     // Rows: fields in argument order (11 left out); columns: groups 1 to 6.
-    const int attendu[16][6] = {
-        {7, 4, 7, 2, 2, 2}, {6, 4, 5, 3, 3, 2}, {4, 3, 3, 1, 2, 2}, {8, 9, 3, 3, 4, 3},
-        {3, 4, 4, 3, 3, 2}, {9, 6, 5, 2, 3, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2, 1, 2, 1},
-        {5, 7, 5, 4, 5, 4}, {5, 5, 5, 5, 5, 5}, {5, 5, 4, 2, 2, 2}, {2, 2, 1, 1, 1, 1},
-        {2, 2, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1}, {2, 1, 4, 2, 2, 2}, {5, 4, 4, 2, 2, 2}};
+    const int attendu[16][6] = {{7, 4, 7, 2, 2, 2}, {6, 4, 5, 3, 3, 2}, {4, 3, 3, 1, 2, 2}, {8, 9, 3, 3, 4, 3},
+                                {3, 4, 4, 3, 3, 2}, {9, 6, 5, 2, 3, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2, 1, 2, 1},
+                                {5, 7, 5, 4, 5, 4}, {5, 5, 5, 5, 5, 5}, {5, 5, 4, 2, 2, 2}, {2, 2, 1, 1, 1, 1},
+                                {2, 2, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1}, {2, 1, 4, 2, 2, 2}, {5, 4, 4, 2, 2, 2}};
     const int cas_total[6] = {69, 62, 56, 35, 40, 34};
     const int marqueurs_total[6] = {130, 116, 99, 63, 69, 61};
     int tous_cas = 0, tous_marqueurs = 0;
@@ -63,7 +62,7 @@ TEST(ItemPageTables, UnknownGroupBuildsNothing) {
 
 TEST(ItemPageTables, PowerSellerPhrases) {
     const char* phrases[] = {" membre est un Powerseller", "Mitglied ist ein PowerSeller", "Member is a PowerSeller",
-                             "Lid is een PowerSeller", "El usuario es un PowerSeller", "Member is a PowerSeller"};
+                             "Lid is een PowerSeller",     "El usuario es un PowerSeller", "Member is a PowerSeller"};
     for (int langue = 1; langue <= 6; ++langue) {
         Extractions_Annonce e;
         Construire_Extractions_Annonce(qint16(langue), e);
@@ -73,7 +72,11 @@ TEST(ItemPageTables, PowerSellerPhrases) {
 
 // Spot checks of cases whose exact characters matter.
 TEST(ItemPageTables, ExactMarkers) {
-    struct Attendu { int langue, champ, cas; QStringList debut; QString fin; };
+    struct Attendu {
+        int langue, champ, cas;
+        QStringList debut;
+        QString fin;
+    };
     const std::vector<Attendu> attendus = {
         {1, 2, 6, {QString::fromUtf16(u">Fin\u00C2\u00A0:<"), "<span>"}, "</span></span><span "},
         {1, 2, 5, {">Fin :<", "<span>"}, "</span></span><span "},
@@ -112,7 +115,12 @@ TEST(ItemPageTables, ExactMarkers) {
 // A case listed as shared stands at the same number in every group named, and nowhere
 // else in those fields.
 TEST(ItemPageTables, SharedCases) {
-    struct Partage { int champ; QStringList debut; QString fin; std::vector<std::pair<int, int>> ou; };
+    struct Partage {
+        int champ;
+        QStringList debut;
+        QString fin;
+        std::vector<std::pair<int, int>> ou;
+    };
     const std::vector<Partage> partages = {
         {1, {"<input type=\"hidden\" name=\"title\" value=\""}, "\"", {{1, 5}, {2, 4}, {3, 6}, {4, 2}, {5, 2}, {6, 2}}},
         {1, {"<h1 class=\"itemTitle\">", "<h1 class=\"itemTitle\">"}, "</h1>", {{2, 3}, {3, 1}, {4, 1}, {6, 1}}},
@@ -144,7 +152,8 @@ TEST(ItemPageTables, SharedCases) {
             int attendu = 0;
             for (const auto& [l, k] : p.ou)
                 if (l == langue) attendu = k;
-            EXPECT_EQ(trouve, attendu) << "field " << p.champ << " group " << langue << " " << p.debut.join(';').toStdString();
+            EXPECT_EQ(trouve, attendu) << "field " << p.champ << " group " << langue << " "
+                                       << p.debut.join(';').toStdString();
         }
     }
 }
@@ -159,7 +168,8 @@ TEST(ItemPageTables, SharedCases) {
 TEST(ItemPageTables, FrenchEndDateWithANoBreakSpace) {
     Extractions_Annonce e;
     Construire_Extractions_Annonce(1, e);
-    const QByteArray modele = "<td>Fin%1:</td><td><span class=\"dt\"><span>20 d\xC3\xA9" "c. 26 21:15:30 CET</span></span><span class=\"tz\">x</span>";
+    const QByteArray modele = "<td>Fin%1:</td><td><span class=\"dt\"><span>20 d\xC3\xA9"
+                              "c. 26 21:15:30 CET</span></span><span class=\"tz\">x</span>";
     const QString insecable = Pages_Test::Page_Recue(QByteArray(modele).replace("%1", "\xC2\xA0"));
     const QString blanc = Pages_Test::Page_Recue(QByteArray(modele).replace("%1", " "));
     EXPECT_EQ(e.Extraction_Fin_Enchere.Extraire_Valeur(insecable, 6), U("20 déc. 26 21:15:30 CET"));
@@ -175,7 +185,8 @@ TEST(ItemPageTables, ApproximateAmounts) {
     for (int langue = 1; langue <= 6; ++langue) {
         Extractions_Annonce e;
         Construire_Extractions_Annonce(qint16(langue), e);
-        const QString page = QStringLiteral("<td>EUR 10,00 (%1 USD 11,00)</td><td>EUR 20,00 (%1 USD 22,00)</td>").arg(mots[langue - 1]);
+        const QString page =
+            QStringLiteral("<td>EUR 10,00 (%1 USD 11,00)</td><td>EUR 20,00 (%1 USD 22,00)</td>").arg(mots[langue - 1]);
         const auto premier = [&page](const Class_Infos_Extraire_Enchere& l) {
             for (qint16 i = 1; i <= l.Nombre_Cas(); ++i)
                 if (!l.Extraire_Valeur(page, i).isEmpty()) return l.Extraire_Valeur(page, i);

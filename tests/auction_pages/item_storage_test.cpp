@@ -66,7 +66,8 @@ protected:
     }
     // One item-page request as the add button or the refresh of an auction makes it.
     // A refresh that rewrote nothing ends as failed; an add always ends as done.
-    void Demander(const QString& hote, const QString& adresse, bool rafraichir, qint16 etat_attendu = Etats_Telechargement::Termine) {
+    void Demander(const QString& hote, const QString& adresse, bool rafraichir,
+                  qint16 etat_attendu = Etats_Telechargement::Termine) {
         Type_Requete_Courante = Types_Requete_HTTP::Page_Objet;
         Reponse_HTTP.clear();
         Serveur_Requete = hote;
@@ -75,11 +76,13 @@ protected:
         Mode_Rafraichissement = rafraichir;
         Progression::Show();
         Etat_Application::Connection_Ebay();
-        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
+        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
         EXPECT_EQ(Etat_Requete_Courante, etat_attendu);
     }
     std::unique_ptr<Dao::Recordset> Ligne(const QString& numero) {
-        return Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return Gestion_BDD::Base().OpenRecordset(
+            QStringLiteral("SELECT * FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
     }
     int Nombre_Lignes() {
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Enchere"));
@@ -108,11 +111,13 @@ protected:
 // selected row and the picture.
 TEST_F(ItemStorage, AddsAnItemOfEverySite) {
     // The page of each language group that has a picture.
-    const char* modeles[] = {"", "110000000101", "220000000201", "330000000301", "440000000401", "550000000501", "660000000601"};
+    const char* modeles[] = {
+        "", "110000000101", "220000000201", "330000000301", "440000000401", "550000000501", "660000000601"};
     for (int s = 1; s <= 15; ++s) {
         const QString domaine = Gestion_Sites_Ebay::Get_Domaine_Site_Ebay(s);
-        const QString hote = domaine.count('.') >= 2 && !domaine.startsWith(QLatin1String("ebay.")) ? domaine
-                                                                                                  : QStringLiteral("www.") + domaine;
+        const QString hote = domaine.count('.') >= 2 && !domaine.startsWith(QLatin1String("ebay."))
+                                 ? domaine
+                                 : QStringLiteral("www.") + domaine;
         const QString numero = QStringLiteral("9000000000%1").arg(s, 2, 10, QLatin1Char('0'));
         const int langue = Gestion_Sites_Ebay::Get_Langue_Site_Ebay(s);
         Servir(modeles[langue], numero);
@@ -134,9 +139,9 @@ TEST_F(ItemStorage, AddsAnItemOfEverySite) {
         EXPECT_EQ(Etat_Application::Grille_1().Row(), ligne);
         EXPECT_EQ(Tab_Pays_Site_Ebay.value(ligne), s);
         EXPECT_EQ(clics_, clics_avant + 1);
-        EXPECT_FALSE(horloge_pendant_clic_);  // the clock is off while the row is selected
-        EXPECT_EQ(ligne_pendant_clic_, ligne);    // selected before the click...
-        EXPECT_EQ(selection_pendant_clic_, 0);    // ...which then always fills the panels
+        EXPECT_FALSE(horloge_pendant_clic_);    // the clock is off while the row is selected
+        EXPECT_EQ(ligne_pendant_clic_, ligne);  // selected before the click...
+        EXPECT_EQ(selection_pendant_clic_, 0);  // ...which then always fills the panels
         EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
         EXPECT_EQ(Ligne_Selectionnee, 0);
         EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty());
@@ -172,8 +177,9 @@ TEST_F(ItemStorage, ANewAuctionStartsWithTheWarningsOfTheSettings) {
         auto rs = Ligne(c.numero);
         ASSERT_FALSE(rs->Eof()) << Progression::Label_Progression.toStdString();
         QStringList valeurs;
-        for (const char* col : {"Avertir_Secondes_Avant_Fin_Enchere", "Avertir_Si_Enchere_Depasse_Montant",
-                                "Avertir_Si_Prix_Max_Depasse", "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere"})
+        for (const char* col :
+             {"Avertir_Secondes_Avant_Fin_Enchere", "Avertir_Si_Enchere_Depasse_Montant", "Avertir_Si_Prix_Max_Depasse",
+              "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere"})
             valeurs << rs->Fields(QString::fromLatin1(col)).Vers_Texte();
         EXPECT_EQ(valeurs.join(QLatin1Char('/')), QString::fromLatin1(c.stocke));
         const int ligne = int(Tab_Numero_Objet.indexOf(QString::fromLatin1(c.numero)));
@@ -235,8 +241,12 @@ TEST_F(ItemStorage, RefreshChangesOnlyThePageColumns) {
         "Prix_Max = 55, Commentaire_Enchere = 'note' WHERE Numero_Objet = '110000000104'"));
 
     QByteArray nouvelle = Fixture(numero);
-    nouvelle.replace("EUR 20,12", "EUR 27,40").replace("C $30,00", "C $41,00").replace("3 ench", "5 ench")
-        .replace("Canot de c", "Grand canot de c").replace("C $75,00", "C $80,00").replace("cedre_et_cie", "cedre_et_fils");
+    nouvelle.replace("EUR 20,12", "EUR 27,40")
+        .replace("C $30,00", "C $41,00")
+        .replace("3 ench", "5 ench")
+        .replace("Canot de c", "Grand canot de c")
+        .replace("C $75,00", "C $80,00")
+        .replace("cedre_et_cie", "cedre_et_fils");
     Servir(numero, numero, nouvelle);
     const int images = Images_Demandees();
     Demander("cafr.ebay.ca", Adresse("cafr.ebay.ca", numero), true);

@@ -70,7 +70,8 @@ protected:
         Port_Requete = 80;
         Mode_Rafraichissement = false;
         Etat_Application::Connection_Ebay();
-        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents([] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
+        ASSERT_TRUE(Gestion_Application::Attendre_Avec_DoEvents(
+            [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; }));
     }
     // The stored row, every column.
     static QStringList Ligne(const QString& numero) {
@@ -102,11 +103,11 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
         const char* numero;
         const char* hote;
     } cas[] = {
-        {"110000000101", "www.ebay.fr"},  {"110000000102", "www.ebay.fr"},    {"110000000103", "befr.ebay.be"},
-        {"110000000104", "cafr.ebay.ca"}, {"220000000201", "www.ebay.de"},    {"220000000202", "www.ebay.at"},
-        {"220000000203", "www.ebay.ch"},  {"330000000301", "www.ebay.co.uk"}, {"330000000302", "www.ebay.com"},
-        {"440000000401", "www.ebay.nl"},  {"440000000402", "benl.ebay.be"},   {"550000000501", "www.ebay.es"},
-        {"550000000502", "www.ebay.es"},  {"660000000601", "www.ebay.it"},    {"660000000602", "www.ebay.it"},
+        {"110000000101", "www.ebay.fr"},    {"110000000102", "www.ebay.fr"},    {"110000000103", "befr.ebay.be"},
+        {"110000000104", "cafr.ebay.ca"},   {"220000000201", "www.ebay.de"},    {"220000000202", "www.ebay.at"},
+        {"220000000203", "www.ebay.ch"},    {"330000000301", "www.ebay.co.uk"}, {"330000000302", "www.ebay.com"},
+        {"440000000401", "www.ebay.nl"},    {"440000000402", "benl.ebay.be"},   {"550000000501", "www.ebay.es"},
+        {"550000000502", "www.ebay.es"},    {"660000000601", "www.ebay.it"},    {"660000000602", "www.ebay.it"},
         {"330000000303", "www.ebay.co.uk"},
     };
     const QDir fixtures(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
@@ -150,9 +151,8 @@ TEST_F(RealServer, ItemPagesAreStoredAsFromThePlainFakeSite) {
 // as it is whole (the bound without progress is never reached).
 TEST_F(RealServer, OfficialTimeUpdateCheckAndProbesAreHandledAtOnce) {
     ASSERT_TRUE(nginx.Ecrire(QStringLiteral("heure.html"), Faux_Ebay::Page_Heure("12 dec 2026 14:00:00 CET")));
-    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("maj.html"),
-                             "<html><body>MAJ820311 Nouvelle version : "
-                             "VAR1http://maj.pivex.example/Pivex_1_12.zipVAR1</body>\n"));
+    ASSERT_TRUE(nginx.Ecrire(QStringLiteral("maj.html"), "<html><body>MAJ820311 Nouvelle version : "
+                                                         "VAR1http://maj.pivex.example/Pivex_1_12.zipVAR1</body>\n"));
     ASSERT_TRUE(nginx.Ecrire(QStringLiteral("index.html"), "<html><body>Bienvenue</body>\n"));
     Etat_Application::Definir_Horloge_Latence([] { return qint64(0); });
     for (const Port& p : Ports) {

@@ -47,10 +47,12 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
         {"HTTP/1.1 200 OK\r\nServer: x\r\nTransfer-Encoding: chunked", 200, Fin_Corps::Par_Fragments, 0, false},
         {"HTTP/1.1 200 OK\r\ntransfer-encoding:CHUNKED\r\nContent-Length: 3", 200, Fin_Corps::Par_Fragments, 0, false},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity, chunked", 200, Fin_Corps::Par_Fragments, 0, false},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0, false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0,
+         false},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0, true},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked", 200, Fin_Corps::Par_Fragments, 0, true},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked", 200, Fin_Corps::Par_Fragments, 0, true},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked", 200, Fin_Corps::Par_Fragments, 0,
+         true},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, gzip", 200, Fin_Corps::A_La_Fermeture, 0, true},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, chunked", 200, Fin_Corps::Par_Fragments, 0, true},
         // Content codings.
@@ -81,7 +83,8 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
         {"HTTP/1.1 200 OK\r\nX-Note: a\r\n\vContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
         {"HTTP/1.1 200 OK\r\nX-Sym!#$%&'*+.^_`|~0: a\r\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, false},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\f", 200, Fin_Corps::A_La_Fermeture, 0, true},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: \vchunked\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0, true},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: \vchunked\r\nContent-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0,
+         true},
         {"HTTP/1.1 200 OK\r\nContent-Encoding: \fidentity\r\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, true},
     };
     for (const Cas& c : cas) {

@@ -132,8 +132,14 @@ TEST_F(Socket, ResetMidReplyIsAnErrorWhateverTheTiming) {
         int pause;
     };
     const Cas cas[] = {
-        {0, {}, 0}, {40, {}, 0}, {200, {}, 0}, {2000, {}, 0},
-        {2000, {100, 1000}, 0}, {2000, {100, 1000}, 30}, {2000, {-1}, 80}, {3000, {1500}, 5},
+        {0, {}, 0},
+        {40, {}, 0},
+        {200, {}, 0},
+        {2000, {}, 0},
+        {2000, {100, 1000}, 0},
+        {2000, {100, 1000}, 30},
+        {2000, {-1}, 80},
+        {3000, {1500}, 5},
     };
     for (const Cas& c : cas) {
         Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(page);
@@ -186,7 +192,10 @@ TEST(WaitLoop, QuittingEndsTheWaitAtOnce) {
     Application_En_Fermeture = false;
     QTimer::singleShot(50, [] { Application_En_Fermeture = true; });
     int tours = 0;
-    EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([&tours] { ++tours; return false; }));
+    EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([&tours] {
+        ++tours;
+        return false;
+    }));
     EXPECT_TRUE(Application_En_Fermeture);
     Application_En_Fermeture = false;
     bool fait = false;

@@ -20,7 +20,10 @@ protected:
         Etat_Application::Phase_Telechargement_MAJ = false;
         Etat_Application::Definir_Enabled(true);
     }
-    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+    QStringList Fichiers() const {
+        return QDir(dossier.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
     // The user already has a file "ancien" of that name in the folder, then the update
     // service's `nom` is downloaded as the interface does it (the timer's two steps); the
     // busy window is gone and the main window usable again. Gives the file's path.
@@ -124,7 +127,8 @@ TEST_F(Update, FileNameMustBePlain) {
         {"http://maj.pivex.example/Pivex.zip\r\nHost: evil", ""},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(Etat_Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom)) << c.adresse;
+        EXPECT_EQ(Etat_Application::Nom_Fichier_MAJ(QString::fromLatin1(c.adresse)), QString::fromLatin1(c.nom))
+            << c.adresse;
 }
 
 // An update address that the answer could carry: none of them asks anything of any host,
@@ -244,13 +248,14 @@ TEST_F(Update, AFailedDownloadKeepsTheUsersFileAndIsTold) {
     vide.Brut = "HTTP/1.1 204 No Content\r\nServer: x\r\n\r\n";
     Faux_Ebay::Reponse longueur_0 = Faux_Ebay::Reponse::Page("");
     Faux_Ebay::Reponse compresse;
-    compresse.Brut = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 6\r\n\r\n\x1f\x8b\x08" "zzz";
+    compresse.Brut = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 6\r\n\r\n\x1f\x8b\x08"
+                     "zzz";
     site.Definir(QStringLiteral("/Pivex_vide.zip"), vide);
     site.Definir(QStringLiteral("/Pivex_0.zip"), longueur_0);
     site.Definir(QStringLiteral("/Pivex_gzip.zip"), compresse);
     Dossier_MAJ = dossier.path();
-    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip", "Pivex_vide.zip",
-                            "Pivex_0.zip", "Pivex_gzip.zip"}) {
+    for (const char* nom : {"Pivex.zip", "Pivex_coupe.zip", "Pivex_fige.zip", "Pivex_reinitialise.zip",
+                            "Pivex_vide.zip", "Pivex_0.zip", "Pivex_gzip.zip"}) {
         SCOPED_TRACE(nom);
         QFile ancien(Telecharger_Sur_Ancien(nom));
         EXPECT_EQ(Etat_Application::T_Statut, QStringLiteral("Impossible de télécharger la mise à jour\r\n"));

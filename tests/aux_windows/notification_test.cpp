@@ -78,9 +78,10 @@ protected:
     QTemporaryDir dossier_;
 };
 
-const QList<QStringList> Trois = {{QStringLiteral("Cette annonce est terminée"), QStringLiteral("111"), QStringLiteral("Lampe")},
-                                  {QStringLiteral("Enchère remportée"), QStringLiteral("222"), QStringLiteral("Vase")},
-                                  {QStringLiteral("Cette annonce est terminée"), QStringLiteral("333"), QStringLiteral("Livre")}};
+const QList<QStringList> Trois = {
+    {QStringLiteral("Cette annonce est terminée"), QStringLiteral("111"), QStringLiteral("Lampe")},
+    {QStringLiteral("Enchère remportée"), QStringLiteral("222"), QStringLiteral("Vase")},
+    {QStringLiteral("Cette annonce est terminée"), QStringLiteral("333"), QStringLiteral("Livre")}};
 
 TEST_F(Notification, WaitingQueueKeepsOrderAndOverwritesAfterBeingEmptied) {
     Ajouter_Message_En_Attente("a", "1", "A");
@@ -317,7 +318,9 @@ TEST_F(Notification, PictureThatCannotBeReadShowsThePlaceholderNeverThePreviousO
                                         << (i % 2 ? Photos_Essai::Nom_Sorte_Illisible(i / 2) : "readable"));
         const bool illisible = i % 2 == 1;
         EXPECT_EQ(m.Photo_Enchere->pixmap().toImage() == substitut.toImage(), illisible);
-        if (illisible) { EXPECT_EQ(m.Photo_Enchere->size(), substitut.size()); }
+        if (illisible) {
+            EXPECT_EQ(m.Photo_Enchere->size(), substitut.size());
+        }
         EXPECT_NEAR(m.Photo_Enchere->geometry().center().x(), cadre.center().x(), 1);
         EXPECT_NEAR(m.Photo_Enchere->geometry().center().y(), cadre.center().y(), 1);
     };
@@ -348,7 +351,8 @@ TEST_F(Notification, PictureWrittenAgainIsShownAsItIsNow) {
     };
     const auto Couleur_Montree = [&] {
         ui::Etat_Message = ui::Champs_Message{};
-        Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("600"), QStringLiteral("Lampe")}});
+        Message& m =
+            Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("600"), QStringLiteral("Lampe")}});
         const QColor c = m.Photo_Enchere->pixmap().toImage().pixelColor(150, 100);
         Decharger();
         return c;
@@ -366,14 +370,16 @@ TEST_F(Notification, ItemPictureFitsTheDesignedFrame) {
     QImage photo(175, 100, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(dossier_.path() + "/Pictures/444.jpg", "JPG"));
-    Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("444"), QStringLiteral("Lampe")}});
+    Message& m =
+        Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("444"), QStringLiteral("Lampe")}});
     EXPECT_EQ(m.Photo_Enchere->geometry(), QRect((120 + 27) / 15, (120 + 1110 - 750) / 15, 175, 100));
 }
 
 // A large picture is held at the size it is shown, not as it was decoded.
 TEST_F(Notification, LargePictureIsHeldAtTheSizeItIsShown) {
     ASSERT_TRUE(Photos_Essai::Ecrire_Photo(dossier_.path(), "777", QSize(3000, 2000), Qt::darkGreen));
-    Message& m = Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("777"), QStringLiteral("Lampe")}});
+    Message& m =
+        Montrer({{QStringLiteral("Cette annonce est terminée"), QStringLiteral("777"), QStringLiteral("Lampe")}});
     const QPixmap image = m.Photo_Enchere->pixmap();
     EXPECT_EQ(image.deviceIndependentSize().toSize(), m.Photo_Enchere->size());
     EXPECT_TRUE(m.Cadre_Photo_Enchere->geometry().contains(m.Photo_Enchere->geometry()));
@@ -434,11 +440,9 @@ TEST(NotificationPlacement, PanelRectangleFromTheScreen) {
         QRect disponible;
         int left, top, right, bottom, cote;
     } cas[] = {
-        {{0, 0, 1024, 728}, 0, 728, 1024, 768, ui::Cote_Bas},
-        {{0, 40, 1024, 728}, 0, 0, 1024, 40, ui::Cote_Haut},
-        {{60, 0, 964, 768}, 0, 0, 60, 768, ui::Cote_Gauche},
-        {{0, 0, 964, 768}, 964, 0, 1024, 768, ui::Cote_Droite},
-        {{0, 0, 1024, 768}, 0, 768, 1024, 768, ui::Cote_Bas},  // no panel: an empty band at the bottom
+        {{0, 0, 1024, 728}, 0, 728, 1024, 768, ui::Cote_Bas},  {{0, 40, 1024, 728}, 0, 0, 1024, 40, ui::Cote_Haut},
+        {{60, 0, 964, 768}, 0, 0, 60, 768, ui::Cote_Gauche},   {{0, 0, 964, 768}, 964, 0, 1024, 768, ui::Cote_Droite},
+        {{0, 0, 1024, 768}, 0, 768, 1024, 768, ui::Cote_Bas},   // no panel: an empty band at the bottom
         {{60, 40, 904, 688}, 0, 728, 1024, 768, ui::Cote_Bas},  // panels on every side: the bottom one
     };
     for (const Cas& c : cas) {
@@ -562,8 +566,10 @@ TEST_F(Notification, SoundPlaysPivexWavOfTheProgramFolder) {
     // Let the library be done with the sound before the test process ends.
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Son_En_Cours(); }, 10000));
     qInstallMessageHandler(precedent);
-    if (serveur.isNull()) qunsetenv("PULSE_SERVER");
-    else qputenv("PULSE_SERVER", serveur);
+    if (serveur.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", serveur);
     EXPECT_FALSE(ui::Son_En_Cours());
     EXPECT_EQ(Messages_Qt, QStringList());
 }
@@ -595,9 +601,9 @@ TEST(NotificationSound, BuiltWavIsAShortPcmChime) {
 
     int crete = 0;
     for (int i = 0; i < n; ++i) crete = std::max(crete, std::abs(int(qint16(u16(44 + 2 * i)))));
-    EXPECT_GT(crete, 8000);   // audible
-    EXPECT_LT(crete, 32767);  // not clipped
-    EXPECT_LT(std::abs(int(qint16(u16(44)))), 200);               // starts without a click
+    EXPECT_GT(crete, 8000);                                        // audible
+    EXPECT_LT(crete, 32767);                                       // not clipped
+    EXPECT_LT(std::abs(int(qint16(u16(44)))), 200);                // starts without a click
     EXPECT_LT(std::abs(int(qint16(u16(44 + 2 * (n - 1))))), 200);  // and ends without one
 }
 

@@ -261,7 +261,8 @@ TEST_F(SettingsWindow, ASaveTheStoreRefusesIsTold) {
     f.C_Heures_Avant_Rafraichir->setCurrentIndex(1);
     f.C_Minutes_Avant_Rafraichir->setCurrentIndex(0);
     f.B_Valider_Click();
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Impossible d'enregistrer la configuration dans la base de données")});
+    EXPECT_EQ(messages, std::vector<QString>{
+                            QStringLiteral("Impossible d'enregistrer la configuration dans la base de données")});
     EXPECT_EQ(Periode_Rafraichissement, 3600);
     EXPECT_EQ(Config("Secondes_Avant_Rafraichir"), -1);  // as delivered
     EXPECT_TRUE(base_.Diagnostic_Existe(QStringLiteral("Debug17.err")));
@@ -275,12 +276,18 @@ TEST_F(SettingsWindow, TabGoesRoundInOrderAndKeepsTheDurations) {
     auto& f = Ouvrir();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const QList<QWidget*> ordre = {f.Check_Telechargement_Images_Encheres, f.Check_Rafraichir_Encheres_Demarrage,
-                                   f.Check_Rafraichir_Toutes_Les_Encheres,  f.C_Heures_Avant_Rafraichir,
-                                   f.C_Minutes_Avant_Rafraichir,           f.Check_Temps_Avant_Fin_Enchere,
-                                   f.C_Heures_Avant_Fin,                   f.C_Minutes_Avant_Fin,
-                                   f.Check_A_Chaque_Nouvelle_Enchere,      f.Check_Fin_Enchere,
-                                   f.B_Valider,                            f.B_Annuler};
+    const QList<QWidget*> ordre = {f.Check_Telechargement_Images_Encheres,
+                                   f.Check_Rafraichir_Encheres_Demarrage,
+                                   f.Check_Rafraichir_Toutes_Les_Encheres,
+                                   f.C_Heures_Avant_Rafraichir,
+                                   f.C_Minutes_Avant_Rafraichir,
+                                   f.Check_Temps_Avant_Fin_Enchere,
+                                   f.C_Heures_Avant_Fin,
+                                   f.C_Minutes_Avant_Fin,
+                                   f.Check_A_Chaque_Nouvelle_Enchere,
+                                   f.Check_Fin_Enchere,
+                                   f.B_Valider,
+                                   f.B_Annuler};
     const auto durees = [&f] {
         return QStringList{f.C_Heures_Avant_Rafraichir->currentText(), f.C_Minutes_Avant_Rafraichir->currentText(),
                            f.C_Heures_Avant_Fin->currentText(), f.C_Minutes_Avant_Fin->currentText()};
@@ -335,8 +342,10 @@ TEST_F(SettingsWindow, AnnulerTheCloseBoxAndEscapeKeepEverySetting) {
     const Cas cas[] = {
         {"Annuler", Annuler, nullptr},
         {"close box", Case_Fermer, nullptr},
-        {"Escape on a check box", Echap, [](ui::Configuration& f) -> QWidget* { return f.Check_Telechargement_Images_Encheres; }},
-        {"Escape in a duration list", Echap, [](ui::Configuration& f) -> QWidget* { return f.C_Minutes_Avant_Rafraichir; }},
+        {"Escape on a check box", Echap,
+         [](ui::Configuration& f) -> QWidget* { return f.Check_Telechargement_Images_Encheres; }},
+        {"Escape in a duration list", Echap,
+         [](ui::Configuration& f) -> QWidget* { return f.C_Minutes_Avant_Rafraichir; }},
         {"Escape on Valider", Echap, [](ui::Configuration& f) -> QWidget* { return f.B_Valider; }},
     };
     for (const Cas& c : cas) {

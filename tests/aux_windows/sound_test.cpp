@@ -50,18 +50,20 @@ public:
         const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
         const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
         if (pulseaudio.isEmpty() || parec.isEmpty() || pactl.isEmpty())
-            return QStringLiteral("pulseaudio, parec or pactl is not installed (packages pulseaudio, pulseaudio-utils)");
+            return QStringLiteral(
+                "pulseaudio, parec or pactl is not installed (packages pulseaudio, pulseaudio-utils)");
         if (!dossier_.isValid()) return QStringLiteral("no temporary folder");
         const QString d = dossier_.path();
         QFile script(d + QStringLiteral("/pivex.pa"));
         if (!script.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write the daemon's script");
-        script.write(QStringLiteral("load-module module-null-sink sink_name=pivex_essai format=s16le rate=%1 channels=%2\n"
-                                    "set-default-sink pivex_essai\n"
-                                    "load-module module-native-protocol-unix auth-anonymous=1 socket=%3\n")
-                         .arg(format.Frequence)
-                         .arg(format.Canaux)
-                         .arg(socket_)
-                         .toUtf8());
+        script.write(
+            QStringLiteral("load-module module-null-sink sink_name=pivex_essai format=s16le rate=%1 channels=%2\n"
+                           "set-default-sink pivex_essai\n"
+                           "load-module module-native-protocol-unix auth-anonymous=1 socket=%3\n")
+                .arg(format.Frequence)
+                .arg(format.Canaux)
+                .arg(socket_)
+                .toUtf8());
         script.close();
 
         environnement_ = QProcessEnvironment::systemEnvironment();
@@ -72,9 +74,10 @@ public:
         demon_.setProcessEnvironment(environnement_);
         demon_.setWorkingDirectory(d);
         demon_.setProcessChannelMode(QProcess::MergedChannels);
-        demon_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-                                  QStringLiteral("--log-target=stderr"), QStringLiteral("-F"), script.fileName()});
+        demon_.start(pulseaudio,
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                      QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+                      QStringLiteral("--log-target=stderr"), QStringLiteral("-F"), script.fileName()});
         if (!demon_.waitForStarted(5000)) return QStringLiteral("pulseaudio does not start: ") + demon_.errorString();
         if (!Attendre_Que([&] { return QFile::exists(socket_) && Repond(); }, 10000))
             return QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(demon_.readAll());
@@ -82,10 +85,10 @@ public:
         // The sink's monitor, recorded as the sink plays it.
         enregistrement_.clear();
         enregistreur_.setProcessEnvironment(environnement_);
-        enregistreur_.start(parec, {QStringLiteral("--device=pivex_essai.monitor"), QStringLiteral("--raw"),
-                                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.Frequence),
-                                    QStringLiteral("--channels=%1").arg(format.Canaux),
-                                    QStringLiteral("--latency-msec=10")});
+        enregistreur_.start(parec,
+                            {QStringLiteral("--device=pivex_essai.monitor"), QStringLiteral("--raw"),
+                             QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(format.Frequence),
+                             QStringLiteral("--channels=%1").arg(format.Canaux), QStringLiteral("--latency-msec=10")});
         if (!enregistreur_.waitForStarted(5000)) return QStringLiteral("parec does not start");
         // The monitor runs steadily once it has given a good stretch of the sink's silence.
         const qsizetype regime = format.Octets_Pour_Duree(300);
@@ -138,9 +141,9 @@ qint16 Echantillon(const QByteArray& d, qsizetype i) { return qFromLittleEndian<
 
 // Where one play of the sound lies in the recording, and how much of it came out.
 struct Ecoute {
-    qsizetype debut = -1;   // recording sample matching the file's first sample
-    qsizetype justes = 0;   // the file's samples found in the recording, in place
-    int crete = 0;          // the recording's peak over the play's stretch
+    qsizetype debut = -1;  // recording sample matching the file's first sample
+    qsizetype justes = 0;  // the file's samples found in the recording, in place
+    int crete = 0;         // the recording's peak over the play's stretch
 };
 
 // Looks for the sound in the recording between two sample indices.
@@ -247,7 +250,8 @@ class SoundServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dossier_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + QStringLiteral("/Pivex.wav")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/Pivex.wav"), dossier_.path() + QStringLiteral("/Pivex.wav")));
         QFile fichier(dossier_.path() + QStringLiteral("/Pivex.wav"));
         ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
         son_ = ui::Lire_Wav(fichier.readAll());
@@ -260,8 +264,10 @@ protected:
     }
     void TearDown() override {
         ui::Abandonner_Sons();
-        if (serveur_precedent_.isNull()) qunsetenv("PULSE_SERVER");
-        else qputenv("PULSE_SERVER", serveur_precedent_);
+        if (serveur_precedent_.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", serveur_precedent_);
     }
 
     // Starts the server; where none can run, the test is skipped (failed under CI).
@@ -271,7 +277,9 @@ protected:
             PIVEX_SANS_PARTIE_REELLE("no PulseAudio daemon could be started: " + raison.toStdString());
     }
 
-    static bool Attendre_Fin_Des_Sons() { return Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000); }
+    static bool Attendre_Fin_Des_Sons() {
+        return Attendre_Que([] { return !ui::Son_En_Cours(); }, 15000);
+    }
 
     // One play looked for in what the server played from recording sample `de` on, once the
     // recording holds it whole (or the time given to it has passed).
@@ -306,7 +314,8 @@ protected:
 TEST_F(SoundServer, EveryPlayIsUnderWayAtTheCallAndComesOutWhole) {
     const qsizetype n = n_;
     int crete_fichier = 0;
-    for (qsizetype i = 0; i < n; ++i) crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son_.Echantillons, i))));
+    for (qsizetype i = 0; i < n; ++i)
+        crete_fichier = std::max(crete_fichier, std::abs(int(Echantillon(son_.Echantillons, i))));
     Demarrer();
     if (IsSkipped() || HasFatalFailure()) return;
 
@@ -332,9 +341,10 @@ TEST_F(SoundServer, EveryPlayIsUnderWayAtTheCallAndComesOutWhole) {
         const qsizetype a = k + 1 < Lectures ? appels[k + 1] : enregistrement.size() / 2;
         const Ecoute e = Chercher(enregistrement, de, a, son_.Echantillons);
         const double delai = (e.debut - de) / par_ms;
-        std::printf("play %d: %lld of %lld samples, peak %d of %d, start %s\n", k + 1, static_cast<long long>(e.justes),
-                    static_cast<long long>(n), e.crete, crete_fichier,
-                    e.debut < 0 ? "not found" : qPrintable(QStringLiteral("%1 ms after the call").arg(delai, 0, 'f', 1)));
+        std::printf(
+            "play %d: %lld of %lld samples, peak %d of %d, start %s\n", k + 1, static_cast<long long>(e.justes),
+            static_cast<long long>(n), e.crete, crete_fichier,
+            e.debut < 0 ? "not found" : qPrintable(QStringLiteral("%1 ms after the call").arg(delai, 0, 'f', 1)));
         if (e.justes == n) ++entendues;
         EXPECT_EQ(e.justes, n) << "every sample of the file, the fade included";
         EXPECT_EQ(e.crete, crete_fichier);
@@ -404,19 +414,35 @@ QByteArray Wav(quint16 codage, quint16 canaux, quint32 frequence, quint16 bits, 
                const QByteArray& avant_donnees = {}) {
     QByteArray b;
     auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto u32 = [&](quint32 v) { u16(v & 0xFFFF); u16(v >> 16); };
+    auto u32 = [&](quint32 v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     b.append("RIFF");
     u32(0);
     b.append("WAVE");
     b.append("fmt ");
     if (codage == 0xFFFE) {
         u32(40);
-        u16(codage); u16(canaux); u32(frequence); u32(frequence * canaux * bits / 8); u16(canaux * bits / 8); u16(bits);
-        u16(22); u16(bits); u32(0); u16(1);  // extension: valid bits, channel mask, sub-format PCM
+        u16(codage);
+        u16(canaux);
+        u32(frequence);
+        u32(frequence * canaux * bits / 8);
+        u16(canaux * bits / 8);
+        u16(bits);
+        u16(22);
+        u16(bits);
+        u32(0);
+        u16(1);  // extension: valid bits, channel mask, sub-format PCM
         b.append(14, '\0');
     } else {
         u32(16);
-        u16(codage); u16(canaux); u32(frequence); u32(frequence * canaux * bits / 8); u16(canaux * bits / 8); u16(bits);
+        u16(codage);
+        u16(canaux);
+        u32(frequence);
+        u32(frequence * canaux * bits / 8);
+        u16(canaux * bits / 8);
+        u16(bits);
     }
     b.append(avant_donnees);
     b.append("data");
@@ -442,7 +468,8 @@ TEST(WavFile, FormatsAndSamples) {
         {"float", Wav(3, 1, 48000, 32, quatre), ui::Format_Son::Flottant_32, 1, 48000, quatre},
         {"extensible", Wav(0xFFFE, 2, 44100, 16, quatre), ui::Format_Son::Entier_16, 2, 44100, quatre},
         {"odd chunk before the data", Wav(1, 1, 44100, 16, quatre, liste), ui::Format_Son::Entier_16, 1, 44100, quatre},
-        {"cut short: whole frames", Wav(1, 2, 44100, 16, quatre + quatre).chopped(1), ui::Format_Son::Entier_16, 2, 44100, quatre},
+        {"cut short: whole frames", Wav(1, 2, 44100, 16, quatre + quatre).chopped(1), ui::Format_Son::Entier_16, 2,
+         44100, quatre},
         {"24-bit", Wav(1, 1, 44100, 24, quatre), ui::Format_Son::Inconnue, 0, 0, {}},
         {"compressed", Wav(2, 1, 44100, 4, quatre), ui::Format_Son::Inconnue, 0, 0, {}},
         {"no RIFF", QByteArray("RIFX") + Wav(1, 1, 44100, 16, quatre).mid(4), ui::Format_Son::Inconnue, 0, 0, {}},

@@ -32,7 +32,9 @@ protected:
         for (int i = 0; i < n; ++i) fenetre->Timer_Progression_Timer();
     }
     // The log as the box shows it: each CR LF one line break.
-    static QString Journal_Affiche() { return QString(::Demarrage::T_Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+    static QString Journal_Affiche() {
+        return QString(::Demarrage::T_Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
     // The box shows the log by the next frame.
     bool Image_Suivante() {
         return QTest::qWaitFor([this] { return fenetre->T_Message->toPlainText() == Journal_Affiche(); }, 5000);
@@ -88,13 +90,15 @@ TEST_F(StartUpWindow, AppendedLinesJoinTheBoxWithoutTheLogBeingShownAnew) {
         const QString avant = attendu.left(::Demarrage::T_Message_SelStart);
         attendu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_EQ(fenetre->T_Message->toPlainText(), attendu) << etape;
-        EXPECT_EQ(fenetre->T_Message->textCursor().position(), QString(avant).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size())
+        EXPECT_EQ(fenetre->T_Message->textCursor().position(),
+                  QString(avant).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size())
             << etape;
     };
     fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("Connexion à la base de données"));
     fenetre->Afficher_Message(QStringLiteral("  OK"));
     for (int i = 1; i <= 30; ++i)
-        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/30) Rafraichissement de l'annonce 1100").arg(i), false);
+        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/30) Rafraichissement de l'annonce 1100").arg(i),
+                                                 false);
     fenetre->Afficher_Message_Sans_CRLF(QStringLiteral("fin"));
     verifier("appends");
     fenetre->Afficher_CRLF();
@@ -133,10 +137,12 @@ private:
 TEST_F(StartUpWindow, EveryLineIsPaintedByTheNextFrameAndTheLastBeforeTheWindowGoesOrCountsDown) {
     Peintures peintures(fenetre->T_Message);
     for (int i = 1; i <= 20; ++i) {
-        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/20) Rafraichissement de l'annonce 1100").arg(i), false);
+        Gestion_Application::Ecrire_Message_Etat(QStringLiteral("(%1/20) Rafraichissement de l'annonce 1100").arg(i),
+                                                 false);
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return peintures.Textes.value(peintures.Textes.size() - 1) == Journal_Affiche(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return peintures.Textes.value(peintures.Textes.size() - 1) == Journal_Affiche(); }, 5000));
 
     for (const bool echec : {false, true}) {
         SCOPED_TRACE(echec);

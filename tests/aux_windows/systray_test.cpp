@@ -38,7 +38,8 @@ TEST_F(TrayIcon, IconTooltipAndMenuOfTheMainWindow) {
     ui::Application& f = ui::Application::Instance();
     ui::Systray& s = ui::Systray::Instance();
     EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(ui::Systray::Texte_Infobulle(), QStringLiteral("Clique gauche -> Menu\nDouble clique -> afficher ou cacher"));
+    EXPECT_EQ(ui::Systray::Texte_Infobulle(),
+              QStringLiteral("Clique gauche -> Menu\nDouble clique -> afficher ou cacher"));
     EXPECT_EQ(s.Icone->toolTip(), ui::Systray::Texte_Infobulle());
     EXPECT_FALSE(s.Icone->icon().isNull());
     ASSERT_EQ(s.Icone->contextMenu(), f.mPopupSys);
@@ -56,7 +57,7 @@ TEST_F(TrayIcon, AClickShowsOrHidesTheMainWindowAndTheWaitingWindow) {
     ::Progression::Show();
 
     s.Form_MouseMove(ui::Messages_Systray::Bouton_Gauche_Relache);  // nothing visible changes
-    s.Form_MouseMove(7710);                                          // not a message of the icon
+    s.Form_MouseMove(7710);                                         // not a message of the icon
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(::Progression::Visible);
 

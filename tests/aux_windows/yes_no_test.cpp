@@ -170,7 +170,7 @@ TEST_F(YesNoBox, TheQuestionDisablesTheMainWindowThenEnablesItAgain) {
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Seconde ?")), 1);
     EXPECT_EQ(etats_, (QList<bool>{false, true, false, true}));
     EXPECT_TRUE(Etat_Application::Enabled);
-    EXPECT_EQ(Boite_Affichee(), nullptr);  // each box is closed by its question
+    EXPECT_EQ(Boite_Affichee(), nullptr);      // each box is closed by its question
     EXPECT_FALSE(ui::Form_Message::Charge());  // the shared instance is not used
 }
 
@@ -183,8 +183,11 @@ TEST_F(YesNoBox, AUserClickDuringTheWaitGivesTheAnswer) {
         EXPECT_FALSE(Etat_Application::Enabled);
         QTest::mouseClick(boite->C_Oui, Qt::LeftButton);
     });
-    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?")), 1);
-    EXPECT_EQ(question_vue, QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?"));
+    EXPECT_EQ(ui::Poser_Question(
+                  QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?")),
+              1);
+    EXPECT_EQ(question_vue,
+              QStringLiteral("Toutes les annonces affichées vont être supprimées. Voulez-vous continuer ?"));
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 

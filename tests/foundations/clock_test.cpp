@@ -75,8 +75,8 @@ TEST(HoursMinutesToSeconds, TextsToSeconds) {
         const char* minutes;
         qint32 secondes;
     } cas[] = {
-        {"02", "30", 9000}, {"0", "0", 0},     {"HH", "30", 0},       {"02", "MM", 0},
-        {"", "10", 0},      {"596523", "0", 2147482800}, {"596524", "0", 0},  // beyond 32 bits
+        {"02", "30", 9000},          {"0", "0", 0},      {"HH", "30", 0}, {"02", "MM", 0}, {"", "10", 0},
+        {"596523", "0", 2147482800}, {"596524", "0", 0},  // beyond 32 bits
         {" 1 ", "1", 3660},
     };
     for (const auto& c : cas)
@@ -109,7 +109,9 @@ namespace {
 
 class ClockSync : public Test_Base {
 protected:
-    void SetUp() override { Dates::Definir_Maintenant([] { return kSysteme; }); }
+    void SetUp() override {
+        Dates::Definir_Maintenant([] { return kSysteme; });
+    }
     static Date Stockee(const char* colonne) {
         auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Config where id=1"));
         return rs->Fields(QLatin1String(colonne)).Vers_Date();

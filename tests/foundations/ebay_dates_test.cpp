@@ -118,11 +118,11 @@ TEST_P(EbayDates, MonthWords) {
         const char* mot;
         const char* mois;
     } cas[] = {
-        {"janv", "01"},   {"JANVIER", "01"}, {"Gen", "01"},    {"févr", "02"},  {"FÉV", "02"},    {"mrt", "03"},
-        {"abr", "04"},    {"mei", "05"},     {"giu", "06"},    {"lug", "07"},   {"juillet", "07"}, {"août", "08"},
-        {"AOÛT", "08"},   {"AoÃ»t", "08"},   {"aoÃ»t", "08"},  {"set", "09"},   {"okt", "10"},    {"ott", "10"},
-        {"novembre", "11"}, {"décembre", "12"}, {"DEC", "12"},
-        {"fev", "00"},    {"janv.", "00"},   {"sept-", "00"},  {"", "00"},
+        {"janv", "01"},    {"JANVIER", "01"}, {"Gen", "01"},   {"févr", "02"},     {"FÉV", "02"},
+        {"mrt", "03"},     {"abr", "04"},     {"mei", "05"},   {"giu", "06"},      {"lug", "07"},
+        {"juillet", "07"}, {"août", "08"},    {"AOÛT", "08"},  {"AoÃ»t", "08"},    {"aoÃ»t", "08"},
+        {"set", "09"},     {"okt", "10"},     {"ott", "10"},   {"novembre", "11"}, {"décembre", "12"},
+        {"DEC", "12"},     {"fev", "00"},     {"janv.", "00"}, {"sept-", "00"},    {"", "00"},
     };
     for (const auto& c : cas) EXPECT_EQ(trouver_mois(U(c.mot)), U(c.mois)) << c.mot;
     // Each unknown word rewrites the file with its own line.
@@ -134,8 +134,11 @@ TEST_P(EbayDates, BuildingFromParts) {
     EXPECT_EQ(Construire_Date(U("6"), U("12"), U("2008"), U("19:5:3")), k6Dec);
     EXPECT_EQ(Construire_Date(U("13"), U("06"), U("08"), U("00:00:00")), Dates::De(2008, 6, 13));
     // Not a real date or time: the zero date, and the checked form leaves its date alone.
-    for (const auto& p : {std::array<const char*, 4>{"45", "12", "08", "10:00:00"}, {"06", "13", "08", "10:00:00"},
-                          {"06", "12", "08", "24:00:00"}, {"06", "12", "08", "10:00"}, {"x", "12", "08", "10:00:00"}}) {
+    for (const auto& p : {std::array<const char*, 4>{"45", "12", "08", "10:00:00"},
+                          {"06", "13", "08", "10:00:00"},
+                          {"06", "12", "08", "24:00:00"},
+                          {"06", "12", "08", "10:00"},
+                          {"x", "12", "08", "10:00:00"}}) {
         EXPECT_EQ(Construire_Date(U(p[0]), U(p[1]), U(p[2]), U(p[3])), Date()) << p[0] << " " << p[1] << " " << p[3];
         Date d = kAvant;
         EXPECT_FALSE(Construire_Date(U(p[0]), U(p[1]), U(p[2]), U(p[3]), d));

@@ -22,8 +22,18 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TextBetweenMarkers, TableOfCases) {
     const std::vector<CasExtraction> cas = {
-        {"markers match any case, value keeps its own", U("<b>Price</B> 12,50 EUR<br>"), {"<B>", "</b>"}, 2, "<", " 12,50 EUR"},
-        {"marker listed twice reaches the second occurrence", U("x (ca. EUR 10,00) y (ca. EUR 25,00) z"), {"(ca.", "(ca."}, 2, ")", " EUR 25,00"},
+        {"markers match any case, value keeps its own",
+         U("<b>Price</B> 12,50 EUR<br>"),
+         {"<B>", "</b>"},
+         2,
+         "<",
+         " 12,50 EUR"},
+        {"marker listed twice reaches the second occurrence",
+         U("x (ca. EUR 10,00) y (ca. EUR 25,00) z"),
+         {"(ca.", "(ca."},
+         2,
+         ")",
+         " EUR 25,00"},
         {"no overlap with the previous match", "abc", {"ab", "b"}, 2, "", ""},
         {"end marker only before the start", "end<start value", {"start"}, 1, "<", ""},
         {"empty end marker runs to the end", "key=value!", {"key="}, 1, "", "value!"},
@@ -37,12 +47,16 @@ TEST(TextBetweenMarkers, TableOfCases) {
         {"path of an address", "http://www.Example.com/itm/Abc?x=1", {"http://www.example.com"}, 1, "", "/itm/Abc?x=1"},
         {"address without path", "http://www.example.com", {"http://www.example.com"}, 1, "", ""},
         {"accented capitals lower one for one", U("ÉTÉ <B>Été</b> fin"), {U("<b>été</B>")}, 1, "n", U(" fi")},
-        {"positions stay aligned after accented text", U("ÀÉÎÕÜ Fin:<span>13:00</span>"), {U("fin:"), "<SPAN>"}, 2, "<", "13:00"},
+        {"positions stay aligned after accented text",
+         U("ÀÉÎÕÜ Fin:<span>13:00</span>"),
+         {U("fin:"), "<SPAN>"},
+         2,
+         "<",
+         "13:00"},
         {"cp1252 capitals fold too", U("ŠŽŒŸ x"), {U("šžœÿ ")}, 1, "", "x"},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(c.texte, c.marqueurs, qint16(c.nombre), c.fin), c.attendu)
-            << c.nom;
+        EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(c.texte, c.marqueurs, qint16(c.nombre), c.fin), c.attendu) << c.nom;
     }
 }
 
@@ -58,7 +72,9 @@ TEST(TextBetweenMarkers, RepeatedCallsFollowChangesOfTheText) {
     EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(autre, {"fin: "}, 1, "<"), "");
     EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(page, {"fin: "}, 1, "<"), "5");
     static const char16_t brut[] = u"<i>Ab</i>";
-    EXPECT_EQ(Extraire_Chaine_Entre_Marqueurs(QString::fromRawData(reinterpret_cast<const QChar*>(brut), 9), {"<I>"}, 1, "<"), "Ab");
+    EXPECT_EQ(
+        Extraire_Chaine_Entre_Marqueurs(QString::fromRawData(reinterpret_cast<const QChar*>(brut), 9), {"<I>"}, 1, "<"),
+        "Ab");
 }
 
 TEST(ExtractionCases, BuildAndExtract) {
@@ -154,7 +170,8 @@ TEST(TextBetweenMarkers, SameResultsAsSearchingLoweredCopies) {
             ASSERT_EQ(Gestion_Application::Contient_Sans_Casse(texte, motif),
                       Abaisse_Reference(texte).contains(Abaisse_Reference(motif)));
             const qsizetype depuis = gen.bounded(0, int(texte.size()) + 2);
-            ASSERT_EQ(recherche.Chercher(motif, depuis), Abaisse_Reference(texte).indexOf(Abaisse_Reference(motif), depuis))
+            ASSERT_EQ(recherche.Chercher(motif, depuis),
+                      Abaisse_Reference(texte).indexOf(Abaisse_Reference(motif), depuis))
                 << texte.toStdString() << " | " << motif.toStdString() << " @" << depuis;
         }
     }
@@ -199,11 +216,24 @@ TEST(TextSearch, ContainsOnLongTextsAndSearchesAfterwards) {
 // by case folding, under which the long s and the Kelvin sign match s and k while the dotted
 // capital I matches no i, at every offset of the text (first, last, across the vector steps).
 TEST(ContainsCaseFolded, SameAnswersAsQtsCaseInsensitiveSearch) {
-    const QStringList motifs = {U("ss_error"), U("</html>"), U("</HTML>"), U("K"), U("i"), U("é"), U("ÉTÉ"), U("x"),
-                                U("a\U0001D400b"), U("")};
-    const QStringList morceaux = {U("SS_ERROR"), U("\u017Fs_error"), U("s\u017F_Error"), U("</HTML>"), U("</Html"),
-                                  U("\u212A"), U("\u0130"), U("\u0131"), U("Été"), U("ÉTÉ"), U("a\U0001D400B"),
-                                  U("\U0001D400"), QString(QChar(0xD835)), U("ss_erro"), U("'"), U("plain text ")};
+    const QStringList motifs = {U("ss_error"), U("</html>"), U("</HTML>"),      U("K"), U("i"), U("é"),
+                                U("ÉTÉ"),      U("x"),       U("a\U0001D400b"), U("")};
+    const QStringList morceaux = {U("SS_ERROR"),
+                                  U("\u017Fs_error"),
+                                  U("s\u017F_Error"),
+                                  U("</HTML>"),
+                                  U("</Html"),
+                                  U("\u212A"),
+                                  U("\u0130"),
+                                  U("\u0131"),
+                                  U("Été"),
+                                  U("ÉTÉ"),
+                                  U("a\U0001D400B"),
+                                  U("\U0001D400"),
+                                  QString(QChar(0xD835)),
+                                  U("ss_erro"),
+                                  U("'"),
+                                  U("plain text ")};
     QRandomGenerator gen(777);
     for (int essai = 0; essai < 3000; ++essai) {
         QString texte;
@@ -213,7 +243,8 @@ TEST(ContainsCaseFolded, SameAnswersAsQtsCaseInsensitiveSearch) {
             texte += morceaux.at(gen.bounded(int(morceaux.size())));
         }
         for (const QString& motif : motifs)
-            ASSERT_EQ(Gestion_Application::Contient_Casse_Pliee(texte, motif), texte.contains(motif, Qt::CaseInsensitive))
+            ASSERT_EQ(Gestion_Application::Contient_Casse_Pliee(texte, motif),
+                      texte.contains(motif, Qt::CaseInsensitive))
                 << texte.toStdString() << " / " << motif.toStdString();
     }
     for (int debut = 0; debut < 40; ++debut) {

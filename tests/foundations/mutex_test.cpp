@@ -82,10 +82,9 @@ int Tenir_Verrou() {
     const auto r = Gestion_Mutex::Verifier_Instance_Unique();
     const char* texte = r == Gestion_Mutex::Resultat_Instance::Seule         ? "Seule"
                         : r == Gestion_Mutex::Resultat_Instance::Deja_Lancee ? "Deja_Lancee"
-                                                                              : "Sans_Verrou";
+                                                                             : "Sans_Verrou";
     std::cout << "\nRESULTAT:" << texte << std::endl;
-    for (std::string ligne; std::getline(std::cin, ligne);) {
-    }
+    for (std::string ligne; std::getline(std::cin, ligne);) {}
     Gestion_Mutex::Liberer_Mutex_Application();
     return 0;
 }
@@ -220,7 +219,8 @@ TEST_F(Mutex, LockIsTheSystemFlock) {
     // ...and the guard we hold stops an outside taker.
     ASSERT_EQ(Gestion_Mutex::Verifier_Instance_Unique(), Gestion_Mutex::Resultat_Instance::Seule);
     QProcess essai;
-    essai.start(flock, {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("true")});
+    essai.start(flock,
+                {QStringLiteral("-n"), dir.filePath(QStringLiteral("Appli_Pivex.lock")), QStringLiteral("true")});
     ASSERT_TRUE(essai.waitForFinished(5000));
     EXPECT_NE(essai.exitCode(), 0);
 }

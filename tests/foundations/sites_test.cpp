@@ -27,7 +27,8 @@ TEST(Sites, AddressesFindTheirSite) {
         {"http://www.example.org/", "-1"},
         {"", "-1"},
     };
-    for (const auto& c : cas) EXPECT_EQ(Get_Site_Ebay(QString::fromUtf8(c.adresse)), QString::fromUtf8(c.site)) << c.adresse;
+    for (const auto& c : cas)
+        EXPECT_EQ(Get_Site_Ebay(QString::fromUtf8(c.adresse)), QString::fromUtf8(c.site)) << c.adresse;
 
     // Every domain leads back to its own index.
     for (int i = 1; i <= 15; ++i) {
@@ -48,12 +49,24 @@ TEST(Sites, SiteTable) {
         int decalage;
         const char* devise;
     } cas[] = {
-        {1, "France", 1, 0, "EUR"},         {2, "Allemagne", 2, 0, "EUR"},   {3, "Australie", 3, 8, "$ AU"},
-        {4, "Autriche", 2, 0, "EUR"},       {5, "Belgique FR", 1, 0, "EUR"}, {6, "Belgique NL", 4, 0, "EUR"},
-        {7, "Canada", 3, -6, "$ C"},        {8, "Espagne", 5, 0, "EUR"},     {9, "Etats-Unis", 3, -9, "$ US"},
-        {10, "Irlande", 3, -1, "EUR"},      {11, "Italie", 6, 0, "EUR"},     {12, "Pays-Bas", 4, 0, "EUR"},
-        {13, "Royaume-Uni", 3, -1, "£"},    {14, "Suisse", 2, 0, "CHF"},     {15, "Canada FR", 1, -6, "$ C"},
-        {-1, "", 0, 0, ""},                 {0, "", 0, 0, ""},               {16, "", 0, 0, ""},
+        {1, "France", 1, 0, "EUR"},
+        {2, "Allemagne", 2, 0, "EUR"},
+        {3, "Australie", 3, 8, "$ AU"},
+        {4, "Autriche", 2, 0, "EUR"},
+        {5, "Belgique FR", 1, 0, "EUR"},
+        {6, "Belgique NL", 4, 0, "EUR"},
+        {7, "Canada", 3, -6, "$ C"},
+        {8, "Espagne", 5, 0, "EUR"},
+        {9, "Etats-Unis", 3, -9, "$ US"},
+        {10, "Irlande", 3, -1, "EUR"},
+        {11, "Italie", 6, 0, "EUR"},
+        {12, "Pays-Bas", 4, 0, "EUR"},
+        {13, "Royaume-Uni", 3, -1, "£"},
+        {14, "Suisse", 2, 0, "CHF"},
+        {15, "Canada FR", 1, -6, "$ C"},
+        {-1, "", 0, 0, ""},
+        {0, "", 0, 0, ""},
+        {16, "", 0, 0, ""},
         {32767, "", 0, 0, ""},
     };
     for (const auto& c : cas) {
@@ -70,14 +83,15 @@ TEST(Sites, CurrencyWordsAndLabels) {
         const char* mot;
         int devise;
     } cas[] = {
-        {"EUR", 1},  {"eur", 1},   {"Eur", 1}, {"CHF", 2},  {"USD", 3}, {"US $", 3}, {"AUD", 4},
-        {"AU", 4},   {"GBP", 5},   {"£", 5},   {"HKD", 6},  {"INR", 7}, {"MYR", 8},  {"PHP", 9},
-        {"PLN", 10}, {"SGD", 11},  {"SEK", 12}, {"NT", 13}, {"NT$", 13}, {"CAD", 14}, {"C", 14},
-        {"C $", 14}, {"", -1},     {"$", -1},  {"xyz", -1}, {"EURUS", 1}, {"AUC", 4},
+        {"EUR", 1},  {"eur", 1},  {"Eur", 1},  {"CHF", 2},  {"USD", 3},   {"US $", 3}, {"AUD", 4},
+        {"AU", 4},   {"GBP", 5},  {"£", 5},    {"HKD", 6},  {"INR", 7},   {"MYR", 8},  {"PHP", 9},
+        {"PLN", 10}, {"SGD", 11}, {"SEK", 12}, {"NT", 13},  {"NT$", 13},  {"CAD", 14}, {"C", 14},
+        {"C $", 14}, {"", -1},    {"$", -1},   {"xyz", -1}, {"EURUS", 1}, {"AUC", 4},
     };
     for (const auto& c : cas) EXPECT_EQ(Get_Code_Devise(QString::fromUtf8(c.mot)), c.devise) << c.mot;
 
-    const char* libelles[] = {"", "EUR", "CHF", "$ US", "$ AU", "£", "HKD", "INR", "MYR", "PHP", "PLN", "SGD", "SEK", "NT $", "$ C"};
+    const char* libelles[] = {"",    "EUR", "CHF", "$ US", "$ AU", "£",    "HKD", "INR",
+                              "MYR", "PHP", "PLN", "SGD",  "SEK",  "NT $", "$ C"};
     for (int i = 0; i <= 14; ++i) EXPECT_EQ(Get_Libelle_Devise(i), QString::fromUtf8(libelles[i])) << i;
     EXPECT_EQ(Get_Libelle_Devise(-1), QString());
     EXPECT_EQ(Get_Libelle_Devise(15), QString());
@@ -127,7 +141,8 @@ TEST_P(PricesUnderLocale, PriceTexts) {
         {"pas de prix", 3, 0},
     };
     for (const auto& c : cas)
-        EXPECT_DOUBLE_EQ(Convertir_Prix_Selon_Site(QString::fromUtf8(c.prix), c.site), c.montant) << c.prix << " site " << c.site;
+        EXPECT_DOUBLE_EQ(Convertir_Prix_Selon_Site(QString::fromUtf8(c.prix), c.site), c.montant)
+            << c.prix << " site " << c.site;
 }
 
 // Each case bears its locale's name: .../fr_FR, .../en_US.

@@ -11,14 +11,12 @@ namespace {
 
 // UTF-8 bytes of a text read one byte per character as Windows-1252.
 QString Lu_Comme_Cp1252(const QString& texte) {
-    static const char16_t haut[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t haut[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString r;
-    for (unsigned char b : texte.toUtf8())
-        r += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
+    for (unsigned char b : texte.toUtf8()) r += (b >= 0x80 && b < 0xA0) ? QChar(haut[b - 0x80]) : QChar(char16_t(b));
     return r;
 }
 
@@ -43,10 +41,10 @@ TEST(Utf8Repair, RoundTripOverLatin1Upper) {
         const QString original(QChar{c});
         const QString lu = Lu_Comme_Cp1252(original);
         QString attendu = original;
-        if (c == 0xAD) attendu = lu;                       // soft hyphen: no step
-        if (c == 0xC6) attendu = U("à†");                  // no step for Æ; "Ã" becomes "à"
-        if (c == 0xE0) attendu = QString::fromUtf8("à\u00A0");      // "Ã" + no-break space
-        if (c == 0xC3) attendu = U("à");                  // the repaired "Ã" meets the last step
+        if (c == 0xAD) attendu = lu;                            // soft hyphen: no step
+        if (c == 0xC6) attendu = U("à†");                       // no step for Æ; "Ã" becomes "à"
+        if (c == 0xE0) attendu = QString::fromUtf8("à\u00A0");  // "Ã" + no-break space
+        if (c == 0xC3) attendu = U("à");                        // the repaired "Ã" meets the last step
         EXPECT_EQ(Corriger_Caracteres_UTF8(lu), attendu) << "U+" << std::hex << int(c);
         EXPECT_EQ(Corriger_Caracteres_UTF8(" x" + lu + "y "), " x" + attendu + "y ");
     }
@@ -62,10 +60,10 @@ TEST(Utf8Repair, OrderOfTheSteps) {
         {U("à¡"), U("á")},  // even where the text held a real "à" then "¡"
         {U("Ã†"), U("à†")},
         {U("Â\u00A0 Â\u00AD â€™ â€“ â€¦"), U("Â\u00A0 Â\u00AD â€™ â€“ â€¦")},
-        {U("Ãƒ¢„¢"), U("™")},   // "Ã" made by one step feeds later ones
+        {U("Ãƒ¢„¢"), U("™")},  // "Ã" made by one step feeds later ones
         {U("Ã‚ª"), U("ª")},
         {U("à¢‚Â¬"), U("€")},
-        {U("â„Â¢"), U("™")},   // the group repaired two characters after "â" completes its search text
+        {U("â„Â¢"), U("™")},  // the group repaired two characters after "â" completes its search text
         {U("x â‚Â¬ Ã©tÃ©"), U("x € été")},
         {"plain text", "plain text"},
         {"", ""},
@@ -163,15 +161,32 @@ TEST(Utf8Repair, RepairsAPageItIsGivenInPlace) {
 }
 
 TEST(NumberFormat, Table) {
-    struct Cas { double valeur; const char* nombre; const char* deux; };
+    struct Cas {
+        double valeur;
+        const char* nombre;
+        const char* deux;
+    };
     const Cas cas[] = {
-        {0.25, "0.25", "0.25"},   {-0.25, "-.25", "-.25"}, {0.5, "0.5", "0.5"},
-        {-0.5, "-.5", "-.5"},     {12, "12", "12"},        {3.10, "3.1", "3.1"},
-        {1000000, "1000000", "1000000"}, {2.999, "2.999", "2.99"}, {7, "7", "7"},
-        {12.3456, "12.3456", "12.34"},   {12.5, "12.5", "12.5"},   {0.125, "0.125", "0.12"},
-        {150, "150", "150"},      {14.028, "14.028", "14.02"},  {0, "0", "0"},
-        {-0.0, "0", "0"},         {-12.75, "-12.75", "-12.75"}, {1234567.89, "1234567.89", "1234567.89"},
-        {0.1 + 0.2, "0.3", "0.3"}, {123456789012345.0, "123456789012345", "123456789012345"},
+        {0.25, "0.25", "0.25"},
+        {-0.25, "-.25", "-.25"},
+        {0.5, "0.5", "0.5"},
+        {-0.5, "-.5", "-.5"},
+        {12, "12", "12"},
+        {3.10, "3.1", "3.1"},
+        {1000000, "1000000", "1000000"},
+        {2.999, "2.999", "2.99"},
+        {7, "7", "7"},
+        {12.3456, "12.3456", "12.34"},
+        {12.5, "12.5", "12.5"},
+        {0.125, "0.125", "0.12"},
+        {150, "150", "150"},
+        {14.028, "14.028", "14.02"},
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+        {-12.75, "-12.75", "-12.75"},
+        {1234567.89, "1234567.89", "1234567.89"},
+        {0.1 + 0.2, "0.3", "0.3"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Formater_Nombre(c.valeur), c.nombre) << c.valeur;

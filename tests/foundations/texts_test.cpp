@@ -17,11 +17,16 @@ struct Table {
 };
 
 const Table Tables[] = {
-    {"General", Get_Texte_General, 88},       {"Configuration", Get_Texte_Configuration, 7},
-    {"Demarrage", Get_Texte_Demarrage, 11},   {"Enchere", Get_Texte_Enchere, 56},
-    {"Onglet", Get_Texte_Onglet, 3},          {"Entete_Grille", Get_Texte_Entete_Grille, 10},
-    {"Echec_Enchere", Get_Texte_Echec_Enchere, 9}, {"Site_Ebay", Get_Texte_Site_Ebay, 25},
-    {"Enregistrement", Get_Texte_Enregistrement, 8}, {"Telechargement", Get_Texte_Telechargement, 1},
+    {"General", Get_Texte_General, 88},
+    {"Configuration", Get_Texte_Configuration, 7},
+    {"Demarrage", Get_Texte_Demarrage, 11},
+    {"Enchere", Get_Texte_Enchere, 56},
+    {"Onglet", Get_Texte_Onglet, 3},
+    {"Entete_Grille", Get_Texte_Entete_Grille, 10},
+    {"Echec_Enchere", Get_Texte_Echec_Enchere, 9},
+    {"Site_Ebay", Get_Texte_Site_Ebay, 25},
+    {"Enregistrement", Get_Texte_Enregistrement, 8},
+    {"Telechargement", Get_Texte_Telechargement, 1},
 };
 
 QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
@@ -88,7 +93,9 @@ TEST(Texts, OutsideTheTablesIsEmpty) {
         for (int ligne : {0, -1, t.derniere + 1, 32767, -32768}) EXPECT_TRUE(t.lire(1, ligne).isNull()) << ligne;
         for (int langue : {0, 3, -1, 32767}) EXPECT_TRUE(t.lire(langue, 1).isNull()) << langue;
         // Language 2 is filled for two rows of the general table only.
-        if (t.lire != Get_Texte_General) { EXPECT_TRUE(t.lire(2, 1).isNull()); }
+        if (t.lire != Get_Texte_General) {
+            EXPECT_TRUE(t.lire(2, 1).isNull());
+        }
     }
     EXPECT_EQ(Get_Texte_General(2, 1), u"HH"_qs);
     EXPECT_EQ(Get_Texte_General(2, 2), u"MM"_qs);

@@ -37,7 +37,8 @@ protected:
 
     static QStringList Colonne_0() {
         QStringList l;
-        for (int r = 1; r < Etat_Application::Grille_1().Rows(); ++r) l << Etat_Application::Grille_1().TextMatrix(r, 0);
+        for (int r = 1; r < Etat_Application::Grille_1().Rows(); ++r)
+            l << Etat_Application::Grille_1().TextMatrix(r, 0);
         return l;
     }
 
@@ -255,8 +256,14 @@ TEST_F(Adding, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
         int goutte;
     };
     const Cas cas[] = {
-        {0, {}, 0, 0},        {12, {}, 0, 0},            {120, {}, 0, 0},       {2000, {}, 0, 0},
-        {2000, {400}, 40, 0}, {2000, {400, 1500}, 0, 0}, {2000, {-1}, 100, 0}, {2000, {-200}, 10, 0},
+        {0, {}, 0, 0},
+        {12, {}, 0, 0},
+        {120, {}, 0, 0},
+        {2000, {}, 0, 0},
+        {2000, {400}, 40, 0},
+        {2000, {400, 1500}, 0, 0},
+        {2000, {-1}, 100, 0},
+        {2000, {-200}, 10, 0},
         // No reset, no pause long enough to fail without progress: the deadline ends it.
         {-1, {}, 0, 20},
     };
@@ -270,7 +277,11 @@ TEST_F(Adding, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
         r.Apres_Envoi = c.goutte ? Faux_Ebay::Reponse::Garder : Faux_Ebay::Reponse::Reinitialiser;
         site.Definir(QStringLiteral("/ws/eBayISAPI.dll?ViewItem&item=110000000101"), r);
         const std::string nom = QStringLiteral("cut at %1, packets %2, pause %3, drip %4")
-                                    .arg(c.couper).arg(c.coupures.size()).arg(c.pause).arg(c.goutte).toStdString();
+                                    .arg(c.couper)
+                                    .arg(c.coupures.size())
+                                    .arg(c.pause)
+                                    .arg(c.goutte)
+                                    .toStdString();
         Saisir(QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101"));
         ui::Photo_Ajouter_Click();
         // Every tick of the client that is still due comes before its timer stops.

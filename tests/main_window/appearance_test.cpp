@@ -58,11 +58,38 @@ QString Lu(QString texte) {
 
 // Qt's own English texts that the windows could show: none may remain.
 bool Anglais(const QString& texte) {
-    static const QStringList mots = {
-        "Yes", "No", "Cancel", "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All",
-        "Look in:", "Directory:", "File name:", "Files of type:", "Choose", "Open", "Back", "Forward",
-        "Parent Directory", "Create New Folder", "List View", "Detail View", "Name", "Size",
-        "Date Modified", "Kind", "Folder", "Computer", "Recent Places", "New Folder", "Rename", "Show hidden files"};
+    static const QStringList mots = {"Yes",
+                                     "No",
+                                     "Cancel",
+                                     "Undo",
+                                     "Redo",
+                                     "Cut",
+                                     "Copy",
+                                     "Paste",
+                                     "Delete",
+                                     "Select All",
+                                     "Look in:",
+                                     "Directory:",
+                                     "File name:",
+                                     "Files of type:",
+                                     "Choose",
+                                     "Open",
+                                     "Back",
+                                     "Forward",
+                                     "Parent Directory",
+                                     "Create New Folder",
+                                     "List View",
+                                     "Detail View",
+                                     "Name",
+                                     "Size",
+                                     "Date Modified",
+                                     "Kind",
+                                     "Folder",
+                                     "Computer",
+                                     "Recent Places",
+                                     "New Folder",
+                                     "Rename",
+                                     "Show hidden files"};
     return mots.contains(Lu(texte));
 }
 
@@ -372,7 +399,7 @@ TEST_F(Appearance, EveryTextShowsWhole) {
     };
     const std::function<QList<QPlainTextEdit*>()> aucune = [] { return QList<QPlainTextEdit*>(); };
     const Cas cas[] = {
-        {"main window, running list, warnings tab", [] () -> QWidget& { return Fenetre_Remplie(); }, aucune},
+        {"main window, running list, warnings tab", []() -> QWidget& { return Fenetre_Remplie(); }, aucune},
         {"main window, running list, bid-order tab",
          []() -> QWidget& {
              ui::Application& f = Fenetre_Remplie();
@@ -423,7 +450,9 @@ TEST_F(Appearance, EveryTextShowsWhole) {
              m.Afficher_Message();
              return m;
          },
-         [] { return QList<QPlainTextEdit*>{ui::Message::Instance().T_Titre, ui::Message::Instance().T_Message}; }},
+         [] {
+             return QList<QPlainTextEdit*>{ui::Message::Instance().T_Titre, ui::Message::Instance().T_Message};
+         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -492,7 +521,7 @@ TEST_F(Appearance, CheckBoxesArePaintedInThePanelBlue) {
              ui::Configuration& c = ui::Configuration::Instance();
              return QList<QCheckBox*>{c.Check_Telechargement_Images_Encheres, c.Check_Rafraichir_Encheres_Demarrage,
                                       c.Check_Rafraichir_Toutes_Les_Encheres, c.Check_Temps_Avant_Fin_Enchere,
-                                      c.Check_A_Chaque_Nouvelle_Enchere, c.Check_Fin_Enchere};
+                                      c.Check_A_Chaque_Nouvelle_Enchere,      c.Check_Fin_Enchere};
          }},
         {"close notice", []() -> QWidget& { return ui::Confirmer_Fermer::Instance(); },
          [] { return QList<QCheckBox*>{ui::Confirmer_Fermer::Instance().Check_Afficher_Message}; }},

@@ -91,40 +91,94 @@ TEST_F(MainWindow, EveryControlIsBuiltOnItsTab) {
     QWidget* p0 = f.Onglets_Appli->Page(0);
     QWidget* p1 = f.Onglets_Appli->Page(1);
     // Every control of the running tab, of the finished tab, of each action tab.
-    const std::vector<std::pair<QWidget*, QWidget*>> places = {
-        {f.T_Adresse, p0}, {f.Photo_Ajouter, p0}, {f.Photo_Raffraichir, p0}, {f.Photo_Supprimer, p0},
-        {f.Photo_Voir_Page_Ebay, p0}, {f.Photo_Raffraichir_Tout, p0}, {f.T_Temps_Avant_Rafraichir, p0},
-        {f.Grille_1, p0}, {f.Frame1, p0}, {f.Frame_Site_Ebay, p0}, {f.Photo_Drapeaux, p0}, {f.Label4, p0},
-        {f.T_Site_Ebay, p0}, {f.T_Date_Heure_Ebay, p0}, {f.Label_Numero_Objet, p0}, {f.T_Numero_Objet, p0},
-        {f.Label_Fin_De_L_enchere, p0}, {f.T_Fin_Enchere, p0}, {f.Cadre_Photo_Enchere, p0}, {f.Photo_Enchere, p0},
-        {f.Frame_Informations_Prix, p0}, {f.Label_Enchere, p0}, {f.T_Prix, p0}, {f.T_Prix_Total_Encheres, p0},
-        {f.Label_Achat_Immediat, p0}, {f.T_Montant_Achat_Immediat, p0}, {f.T_Prix_Total_Achat_Immediat, p0},
-        {f.Label_Frais_Port, p0}, {f.T_Frais_Livraison, p0}, {f.Onglets_Actions, p0}, {f.Photo_Onglet_Avertir, p0},
-        {f.Photo_Onglet_Encherir, p0}, {f.Label_Avertir, p0}, {f.Label_Encherir, p0},
-        {f.Frame_Informations_Vendeur, p0}, {f.T_Vendeur, p0}, {f.Label_Evaluations_Vendeur, p0},
-        {f.T_Nombre_Evaluations, p0}, {f.Photo_PowerSeller, p0}, {f.Barre_Progression_1, p0},
-        {f.Barre_Progression_2, p0}, {f.Label_Progression_1, f.Barre_Progression_1},
-        {f.Label_Progression_2, f.Barre_Progression_2}, {f.Photo_Smile, p0}, {f.Frame_Commentaire, p0},
-        {f.T_Commentaire, p0}, {f.Photo_Ajouter_Commentaire, p0}, {f.Photo_Supprimer_Commentaire, p0},
-        {f.Frame5, f.Onglets_Actions->Page(0)}, {f.Check_Temps_Avant_Fin_Enchere, f.Frame5},
-        {f.C_Heures_Avant_Fin, f.Frame5}, {f.C_Minutes_Avant_Fin, f.Frame5},
-        {f.Check_Si_Enchere_Depasse_Montant, f.Frame5}, {f.T_Montant_A_Depasser, f.Frame5},
-        {f.Check_Si_Prix_Max_Depasse, f.Frame5}, {f.Check_A_Chaque_Nouvelle_Enchere, f.Frame5},
-        {f.Check_Fin_Enchere, f.Frame5}, {f.Photo_Valider_Avertir, f.Frame5},
-        {f.Frame_Encherir, f.Onglets_Actions->Page(1)}, {f.Label_Prix_Max, f.Frame_Encherir},
-        {f.T_Prix_Max, f.Frame_Encherir}, {f.Label_Prix_Minimum, f.Frame_Encherir},
-        {f.Label_Nombre_Secondes, f.Frame_Encherir}, {f.C_Nombre_Secondes, f.Frame_Encherir},
-        {f.Photo_Valider, f.Frame_Encherir}, {f.Photo_Annuler, f.Frame_Encherir}, {f.Frame7, p1},
-        {f.C_Type_Affichage_Enchere, p1}, {f.C_Date_Affichage_Enchere, p1}, {f.Photo_Supprimer_2, p1},
-        {f.Photo_Voir_Page_Ebay_2, p1}, {f.Photo_Supprimer_Tout_2, p1}, {f.Grille_2, p1},
-        {f.Photo_Adresse_Site, &f}, {f.Label_Version_Application, &f}, {f.Photo_MAJ, &f},
-        {f.Photo_Configuration, &f}, {f.T_Statut, &f}, {f.Onglets_Appli, &f},
-        {f.Photo_Onglet_Encheres_En_Cours, &f}, {f.Photo_Onglet_Encheres_Terminees, &f},
-        {f.Label_Encheres_En_Cours, &f}, {f.Label_Encheres_Terminees, &f}};
+    const std::vector<std::pair<QWidget*, QWidget*>> places = {{f.T_Adresse, p0},
+                                                               {f.Photo_Ajouter, p0},
+                                                               {f.Photo_Raffraichir, p0},
+                                                               {f.Photo_Supprimer, p0},
+                                                               {f.Photo_Voir_Page_Ebay, p0},
+                                                               {f.Photo_Raffraichir_Tout, p0},
+                                                               {f.T_Temps_Avant_Rafraichir, p0},
+                                                               {f.Grille_1, p0},
+                                                               {f.Frame1, p0},
+                                                               {f.Frame_Site_Ebay, p0},
+                                                               {f.Photo_Drapeaux, p0},
+                                                               {f.Label4, p0},
+                                                               {f.T_Site_Ebay, p0},
+                                                               {f.T_Date_Heure_Ebay, p0},
+                                                               {f.Label_Numero_Objet, p0},
+                                                               {f.T_Numero_Objet, p0},
+                                                               {f.Label_Fin_De_L_enchere, p0},
+                                                               {f.T_Fin_Enchere, p0},
+                                                               {f.Cadre_Photo_Enchere, p0},
+                                                               {f.Photo_Enchere, p0},
+                                                               {f.Frame_Informations_Prix, p0},
+                                                               {f.Label_Enchere, p0},
+                                                               {f.T_Prix, p0},
+                                                               {f.T_Prix_Total_Encheres, p0},
+                                                               {f.Label_Achat_Immediat, p0},
+                                                               {f.T_Montant_Achat_Immediat, p0},
+                                                               {f.T_Prix_Total_Achat_Immediat, p0},
+                                                               {f.Label_Frais_Port, p0},
+                                                               {f.T_Frais_Livraison, p0},
+                                                               {f.Onglets_Actions, p0},
+                                                               {f.Photo_Onglet_Avertir, p0},
+                                                               {f.Photo_Onglet_Encherir, p0},
+                                                               {f.Label_Avertir, p0},
+                                                               {f.Label_Encherir, p0},
+                                                               {f.Frame_Informations_Vendeur, p0},
+                                                               {f.T_Vendeur, p0},
+                                                               {f.Label_Evaluations_Vendeur, p0},
+                                                               {f.T_Nombre_Evaluations, p0},
+                                                               {f.Photo_PowerSeller, p0},
+                                                               {f.Barre_Progression_1, p0},
+                                                               {f.Barre_Progression_2, p0},
+                                                               {f.Label_Progression_1, f.Barre_Progression_1},
+                                                               {f.Label_Progression_2, f.Barre_Progression_2},
+                                                               {f.Photo_Smile, p0},
+                                                               {f.Frame_Commentaire, p0},
+                                                               {f.T_Commentaire, p0},
+                                                               {f.Photo_Ajouter_Commentaire, p0},
+                                                               {f.Photo_Supprimer_Commentaire, p0},
+                                                               {f.Frame5, f.Onglets_Actions->Page(0)},
+                                                               {f.Check_Temps_Avant_Fin_Enchere, f.Frame5},
+                                                               {f.C_Heures_Avant_Fin, f.Frame5},
+                                                               {f.C_Minutes_Avant_Fin, f.Frame5},
+                                                               {f.Check_Si_Enchere_Depasse_Montant, f.Frame5},
+                                                               {f.T_Montant_A_Depasser, f.Frame5},
+                                                               {f.Check_Si_Prix_Max_Depasse, f.Frame5},
+                                                               {f.Check_A_Chaque_Nouvelle_Enchere, f.Frame5},
+                                                               {f.Check_Fin_Enchere, f.Frame5},
+                                                               {f.Photo_Valider_Avertir, f.Frame5},
+                                                               {f.Frame_Encherir, f.Onglets_Actions->Page(1)},
+                                                               {f.Label_Prix_Max, f.Frame_Encherir},
+                                                               {f.T_Prix_Max, f.Frame_Encherir},
+                                                               {f.Label_Prix_Minimum, f.Frame_Encherir},
+                                                               {f.Label_Nombre_Secondes, f.Frame_Encherir},
+                                                               {f.C_Nombre_Secondes, f.Frame_Encherir},
+                                                               {f.Photo_Valider, f.Frame_Encherir},
+                                                               {f.Photo_Annuler, f.Frame_Encherir},
+                                                               {f.Frame7, p1},
+                                                               {f.C_Type_Affichage_Enchere, p1},
+                                                               {f.C_Date_Affichage_Enchere, p1},
+                                                               {f.Photo_Supprimer_2, p1},
+                                                               {f.Photo_Voir_Page_Ebay_2, p1},
+                                                               {f.Photo_Supprimer_Tout_2, p1},
+                                                               {f.Grille_2, p1},
+                                                               {f.Photo_Adresse_Site, &f},
+                                                               {f.Label_Version_Application, &f},
+                                                               {f.Photo_MAJ, &f},
+                                                               {f.Photo_Configuration, &f},
+                                                               {f.T_Statut, &f},
+                                                               {f.Onglets_Appli, &f},
+                                                               {f.Photo_Onglet_Encheres_En_Cours, &f},
+                                                               {f.Photo_Onglet_Encheres_Terminees, &f},
+                                                               {f.Label_Encheres_En_Cours, &f},
+                                                               {f.Label_Encheres_Terminees, &f}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(places[i].first, nullptr);
-        EXPECT_TRUE(places[i].second->isAncestorOf(places[i].first) || places[i].second == places[i].first->parentWidget());
+        EXPECT_TRUE(places[i].second->isAncestorOf(places[i].first) ||
+                    places[i].second == places[i].first->parentWidget());
     }
     EXPECT_EQ(&f.Grille_1->Grille(), &Etat_Application::Grille_1());
     EXPECT_EQ(&f.Grille_2->Grille(), &Etat_Application::Grille_2());
@@ -148,10 +202,10 @@ TEST_F(MainWindow, TimersAreTheCoresAndTheGaugeTimerIsOwnedAndOff) {
 TEST_F(MainWindow, StartUpColours) {
     ui::Application& f = F();
     for (QWidget* w : std::initializer_list<QWidget*>{f.Frame2, f.Frame_Encherir, f.Check_Fin_Enchere, f.Photo_Ajouter,
-                                                       f.Photo_Annuler})
+                                                      f.Photo_Annuler})
         EXPECT_EQ(ui::Couleur_Fond(w), QColor(216, 228, 248)) << w->metaObject()->className();
     for (QWidget* w : std::initializer_list<QWidget*>{f.T_Adresse, f.C_Nombre_Secondes, f.T_Prix_Max, f.T_Commentaire,
-                                                       f.C_Type_Affichage_Enchere, f.C_Date_Affichage_Enchere})
+                                                      f.C_Type_Affichage_Enchere, f.C_Date_Affichage_Enchere})
         EXPECT_EQ(ui::Couleur_Fond(w), QColor(255, 255, 192)) << w->metaObject()->className();
     EXPECT_EQ(ui::Couleur_Fond(f.T_Statut), QColor(255, 255, 255));
     EXPECT_EQ(ui::Couleur_Fond(f.Frame_Site_Ebay), QColor(255, 255, 255));
@@ -270,7 +324,9 @@ TEST_F(MainWindow, EachPairEnablesAndDisablesItsOwnButtonWithItsPictures) {
         EXPECT_EQ((f.*p.bouton)->Picture().cacheKey(), ui::Image_Liste2(p.desactivee).cacheKey());
         // The other buttons are untouched.
         for (const Paire& autre : kPaires)
-            if (autre.bouton != p.bouton) { EXPECT_TRUE((f.*autre.bouton)->isEnabled()) << autre.nom; }
+            if (autre.bouton != p.bouton) {
+                EXPECT_TRUE((f.*autre.bouton)->isEnabled()) << autre.nom;
+            }
         p.activer();
         EXPECT_TRUE((f.*p.bouton)->isEnabled());
         EXPECT_EQ((f.*p.bouton)->Numero_Image(), p.normale);
@@ -281,12 +337,12 @@ class Hover : public MainWindow {
 protected:
     void SetUp() override {
         MainWindow::SetUp();
-        for (bool* drapeau : {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
-                              &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout,
-                              &ui::Survol_Photo_Supprimer_2, &ui::Survol_Photo_Voir_Page_Ebay_2,
-                              &ui::Survol_Photo_Supprimer_Tout_2, &ui::Survol_Photo_Valider, &ui::Survol_Photo_Annuler,
-                              &ui::Survol_Photo_Valider_Avertir, &ui::Survol_Photo_Ajouter_Commentaire,
-                              &ui::Survol_Photo_Supprimer_Commentaire})
+        for (bool* drapeau :
+             {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
+              &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout, &ui::Survol_Photo_Supprimer_2,
+              &ui::Survol_Photo_Voir_Page_Ebay_2, &ui::Survol_Photo_Supprimer_Tout_2, &ui::Survol_Photo_Valider,
+              &ui::Survol_Photo_Annuler, &ui::Survol_Photo_Valider_Avertir, &ui::Survol_Photo_Ajouter_Commentaire,
+              &ui::Survol_Photo_Supprimer_Commentaire})
             *drapeau = false;
     }
     static void Bouger(QWidget* w) {
@@ -345,11 +401,14 @@ TEST_F(Hover, EachSurroundingControlResetsItsOwnButtons) {
         std::vector<ui::Bouton_Image*> remis;
     };
     const std::vector<Cas> cas = {
-        {"Frame2", ui::Frame2_MouseMove,
+        {"Frame2",
+         ui::Frame2_MouseMove,
          {f.Photo_Ajouter, f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
-        {"Grille_1", ui::Grille_1_MouseMove,
+        {"Grille_1",
+         ui::Grille_1_MouseMove,
          {f.Photo_Ajouter, f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
-        {"Onglets_Actions", ui::Onglets_Actions_MouseMove,
+        {"Onglets_Actions",
+         ui::Onglets_Actions_MouseMove,
          {f.Photo_Raffraichir, f.Photo_Supprimer, f.Photo_Voir_Page_Ebay, f.Photo_Raffraichir_Tout}},
         {"Onglets_Appli", ui::Onglets_Appli_MouseMove, {f.Photo_Ajouter}},
         {"T_Adresse", ui::T_Adresse_MouseMove, {f.Photo_Ajouter}},
@@ -358,15 +417,23 @@ TEST_F(Hover, EachSurroundingControlResetsItsOwnButtons) {
         {"Grille_2", ui::Grille_2_MouseMove, {f.Photo_Supprimer_2, f.Photo_Voir_Page_Ebay_2, f.Photo_Supprimer_Tout_2}},
         {"Frame_Encherir", ui::Frame_Encherir_MouseMove, {f.Photo_Valider, f.Photo_Annuler}},
         {"Frame5", ui::Frame5_MouseMove, {f.Photo_Valider_Avertir}},
-        {"Frame_Commentaire", ui::Frame_Commentaire_MouseMove,
+        {"Frame_Commentaire",
+         ui::Frame_Commentaire_MouseMove,
          {f.Photo_Ajouter_Commentaire, f.Photo_Supprimer_Commentaire}},
     };
-    const std::vector<void (*)()> survols = {
-        ui::Photo_Ajouter_MouseMove, ui::Photo_Raffraichir_MouseMove, ui::Photo_Supprimer_MouseMove,
-        ui::Photo_Voir_Page_Ebay_MouseMove, ui::Photo_Raffraichir_Tout_MouseMove, ui::Photo_Supprimer_2_MouseMove,
-        ui::Photo_Voir_Page_Ebay_2_MouseMove, ui::Photo_Supprimer_Tout_2_MouseMove, ui::Photo_Valider_MouseMove,
-        ui::Photo_Annuler_MouseMove, ui::Photo_Valider_Avertir_MouseMove, ui::Photo_Ajouter_Commentaire_MouseMove,
-        ui::Photo_Supprimer_Commentaire_MouseMove};
+    const std::vector<void (*)()> survols = {ui::Photo_Ajouter_MouseMove,
+                                             ui::Photo_Raffraichir_MouseMove,
+                                             ui::Photo_Supprimer_MouseMove,
+                                             ui::Photo_Voir_Page_Ebay_MouseMove,
+                                             ui::Photo_Raffraichir_Tout_MouseMove,
+                                             ui::Photo_Supprimer_2_MouseMove,
+                                             ui::Photo_Voir_Page_Ebay_2_MouseMove,
+                                             ui::Photo_Supprimer_Tout_2_MouseMove,
+                                             ui::Photo_Valider_MouseMove,
+                                             ui::Photo_Annuler_MouseMove,
+                                             ui::Photo_Valider_Avertir_MouseMove,
+                                             ui::Photo_Ajouter_Commentaire_MouseMove,
+                                             ui::Photo_Supprimer_Commentaire_MouseMove};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.controle);
         for (auto survol : survols) survol();  // every button hovered

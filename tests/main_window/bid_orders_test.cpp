@@ -19,11 +19,12 @@ TEST(TypedAmount, ReadLikeTheUserMeansIt) {
         const char* texte;
         double attendu;
     } cas[] = {
-        {"12,5", 12.5}, {"12.5", 12.5}, {" 1 2,5 ", 12.5}, {"", 0},      {"abc", 0},   {"10.50.3", 10.5},
-        {"1,234", 1.234}, {",5", 0.5},  {"-3", -3},        {"7e2", 700}, {"12abc", 12}, {"1e999", 0},
-        {".", 0},
+        {"12,5", 12.5},    {"12.5", 12.5},   {" 1 2,5 ", 12.5}, {"", 0},    {"abc", 0},
+        {"10.50.3", 10.5}, {"1,234", 1.234}, {",5", 0.5},       {"-3", -3}, {"7e2", 700},
+        {"12abc", 12},     {"1e999", 0},     {".", 0},
     };
-    for (const auto& c : cas) EXPECT_DOUBLE_EQ(ui::Lire_Montant_Saisi(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+    for (const auto& c : cas)
+        EXPECT_DOUBLE_EQ(ui::Lire_Montant_Saisi(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
 }
 
 TEST(TypedAmount, OnlyDigitsCommaPointAndBackspaceGetIn) {
@@ -58,7 +59,8 @@ protected:
     }
     QString Stocke() const {
         return QStringList({Valeur("Enchere", "100", "Prix_Max"), Valeur("Enchere", "100", "Choix_Nombre_Secondes"),
-                            Valeur("Enchere", "100", "Statut_Enchere"), Valeur("Enchere", "100", "Declenchement_Enchere")})
+                            Valeur("Enchere", "100", "Statut_Enchere"),
+                            Valeur("Enchere", "100", "Declenchement_Enchere")})
             .join(QLatin1Char('/'));
     }
 
@@ -77,8 +79,8 @@ TEST_F(BidOrders, ChecksAgainstThePrices) {
     const struct {
         const char* prix;
         int secondes;
-        int ligne;           // 0: recorded
-        const char* boite;   // the price box afterwards
+        int ligne;          // 0: recorded
+        const char* boite;  // the price box afterwards
     } cas[] = {
         {"20", -1, Ligne_General::Secondes_A_Preciser, "20"},
         {"0", 4, Ligne_General::Prix_Maximum_Nul, "0"},
@@ -205,8 +207,9 @@ TEST_F(BidOrders, TheOrderGoesToTheAuctionAskedAbout) {
 }
 
 TEST_F(BidOrders, Cancelling) {
-    Inserer("100", 3600, QStringLiteral("Prix_Max = 20, Choix_Nombre_Secondes = 3, Statut_Enchere = 1, "
-                                        "Declenchement_Enchere = 1"));
+    Inserer("100", 3600,
+            QStringLiteral("Prix_Max = 20, Choix_Nombre_Secondes = 3, Statut_Enchere = 1, "
+                           "Declenchement_Enchere = 1"));
     Inserer("200", 7200, QStringLiteral("Statut_Enchere = 2"));
     Charger_En_Cours(1);
     ui::Photo_Annuler_Click();

@@ -111,7 +111,8 @@ protected:
     // Two auctions, the first ended, whose move to the history a trigger (`quand`) refuses:
     // it stays listed as ended, its notice queued once, and the history holds nothing.
     void Deplacement_Refuse(const QString& quand) {
-        base_.Executer(QStringLiteral("CREATE TRIGGER Refus ") + quand + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        base_.Executer(QStringLiteral("CREATE TRIGGER Refus ") + quand +
+                       QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refus'); END"));
         Inserer("301", 0, 1);
         Inserer("302", 60, -1);
         Charger();
@@ -135,10 +136,10 @@ protected:
 }  // namespace
 
 TEST_F(ClockTick, CountsDownOnTheSiteClockAndMovesEndedAuctionsWithTheirNotices) {
-    Inserer("101", 0, 1);         // ends now, end notice wanted
-    Inserer("102", 0, -1);        // ends now, no notice
-    Inserer("103", 1, 1);         // one second left
-    Inserer("104", 3600, 1, 7);   // Canada (-6 h): seven hours left
+    Inserer("101", 0, 1);        // ends now, end notice wanted
+    Inserer("102", 0, -1);       // ends now, no notice
+    Inserer("103", 1, 1);        // one second left
+    Inserer("104", 3600, 1, 7);  // Canada (-6 h): seven hours left
     Charger();
     Message_Affiche = true;  // the pop-up is up: notices wait in the queue
 
@@ -205,8 +206,9 @@ TEST_F(ClockTick, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
     Tick();
     EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"321", "322"}));
     EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 2), QStringLiteral("      Terminée"));
-    const QString refus = Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Fin_Annonce_Non_Enregistree) +
-                          QStringLiteral(" 321");
+    const QString refus =
+        Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Fin_Annonce_Non_Enregistree) +
+        QStringLiteral(" 321");
     EXPECT_EQ(Etat_Application::T_Statut, refus + QStringLiteral("\r\n"));
     EXPECT_EQ(Nombre_Messages_En_Attente, 1);
 
@@ -222,7 +224,8 @@ TEST_F(ClockTick, ARefusedMoveIsToldOnceAndMadeWhenTheStoreAcceptsIt) {
 // The user deletes the auction stuck as ended and adds the same item again before the next
 // tick: that one is a new watch, which ends with its own notice and is moved.
 TEST_F(ClockTick, AnItemDeletedAndAddedAgainIsMovedWithItsNotice) {
-    base_.Executer(QStringLiteral("CREATE TRIGGER Refus BEFORE DELETE ON Enchere BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+    base_.Executer(
+        QStringLiteral("CREATE TRIGGER Refus BEFORE DELETE ON Enchere BEGIN SELECT RAISE(ABORT, 'refus'); END"));
     Inserer("331", 0, 1);
     Charger();
     Message_Affiche = true;
@@ -364,10 +367,11 @@ TEST_F(ClockTick, ProcessKilledDuringTheMoveLeavesTheAuctionRunningOnly) {
 // ends again at once: the history keeps one row for it. The same item with another end is
 // another sale and gets its own row.
 TEST_F(ClockTick, ItemEndedTwiceWithTheSameEndKeepsOneHistoryRow) {
-    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
-                                  "Statut_Enchere, Pays_Site_Ebay) VALUES ('381', CDate('%1'), 'Objet 381', 0, 1), "
-                                  "('382', CDate('%2'), 'Objet 382', 0, 1)")
-                       .arg(Dates::Vers_Texte_SQL(kEbay), Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, -86400))));
+    base_.Executer(
+        QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
+                       "Statut_Enchere, Pays_Site_Ebay) VALUES ('381', CDate('%1'), 'Objet 381', 0, 1), "
+                       "('382', CDate('%2'), 'Objet 382', 0, 1)")
+            .arg(Dates::Vers_Texte_SQL(kEbay), Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, -86400))));
     Inserer("381", 0, 1);
     Inserer("382", 0, -1);
     Charger();
@@ -390,9 +394,9 @@ TEST_F(ClockTick, AnEndKeepsTheFiltersOfTheFinishedList) {
                            .arg(QLatin1String(numero), Dates::Vers_Texte_SQL(Dates::Ajouter_Jours(kSysteme, -jours)))
                            .arg(statut));
     };
-    historique("901", 30, 2);  // a sale, too old
-    historique("902", 1, 2);   // a recent sale
-    historique("903", 1, 0);   // recent, followed only
+    historique("901", 30, 2);     // a sale, too old
+    historique("902", 1, 2);      // a recent sale
+    historique("903", 1, 0);      // recent, followed only
     Inserer("911", 0, -1, 1, 0);  // followed: not a sale
     Inserer("912", 0, -1, 1, 2);  // the user's sale
     Inserer("913", 5, -1, 1, 0);

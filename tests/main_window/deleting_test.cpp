@@ -42,7 +42,8 @@ protected:
     static void Charger_Terminees() { ui::Recharger_Encheres_Terminees(); }
     static void Selectionner_Terminee(const QString& numero) {
         for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r)
-            if (Etat_Application::Grille_2().TextMatrix(r, 0) == numero) Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
+            if (Etat_Application::Grille_2().TextMatrix(r, 0) == numero)
+                Gestion_Grilles::Selectionner_Ligne_Grille_2(r);
     }
 
     QStringList ouvertes_;
@@ -246,7 +247,8 @@ TEST_F(Deleting, AStopWhileRowsAreDeletedKeepsTheirPictures) {
     Charger_En_Cours(1);
     Charger_Terminees();
     for (const Cas& c : cas) {
-        base_.Executer(QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON %1 BEGIN SELECT mourir(); END").arg(c.table));
+        base_.Executer(
+            QStringLiteral("CREATE TRIGGER Mort BEFORE DELETE ON %1 BEGIN SELECT mourir(); END").arg(c.table));
         EXPECT_EXIT(
             {
                 sqlite3_create_function_v2(
@@ -293,7 +295,7 @@ TEST_F(Deleting, ARefusedDeletionKeepsRowsPicturesAndList) {
 
 // A picture belongs to its item number: it goes with the item's last row, not before.
 TEST_F(Deleting, APictureStaysWhileAnotherRowNamesItsItem) {
-    Inserer("621", 3600);                                 // added again after an earlier end
+    Inserer("621", 3600);  // added again after an earlier end
     Inserer_Terminee("621", Dates::De(2026, 5, 1), 0);
     Inserer_Terminee("622", Dates::De(2026, 5, 2), 0);  // ended twice: followed, then a sale
     Inserer_Terminee("622", Dates::De(2026, 5, 3), 2);

@@ -63,7 +63,8 @@ protected:
     void Inserer(const QString& numero, const QString& valeurs, int ordre = 0) {
         base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
                                       "VALUES ('%1', 'Objet %1', CDate('%2'))")
-                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(Dates::De(2007, 3, 5, 18, 30, 0), ordre * 60))));
+                           .arg(numero, Dates::Vers_Texte_SQL(
+                                            Dates::Ajouter_Secondes(Dates::De(2007, 3, 5, 18, 30, 0), ordre * 60))));
         if (!valeurs.isEmpty())
             base_.Executer(QStringLiteral("UPDATE Enchere SET %1 WHERE Numero_Objet = '%2'").arg(valeurs, numero));
     }
@@ -116,12 +117,11 @@ TEST_F(Details, ShowsEveryFieldOfTheRow) {
 
     EXPECT_EQ(ui::Couleur_Texte(f->Label_Encherir), QColor(0, 192, 0));
     EXPECT_EQ(ui::Couleur_Texte(f->Label_Avertir), QColor(0, 0, 0));
-    for (QWidget* w : std::initializer_list<QWidget*>{f->T_Prix_Max, f->C_Nombre_Secondes, f->Label_Prix_Max,
-                                                      f->Label_Nombre_Secondes, f->Label_Achat_Immediat, f->Photo_Valider,
-                                                      f->Photo_Annuler, f->Photo_Raffraichir, f->Photo_Supprimer,
-                                                      f->Photo_Voir_Page_Ebay, f->Photo_Raffraichir_Tout,
-                                                      f->Photo_Ajouter_Commentaire, f->Photo_Valider_Avertir,
-                                                      f->T_Commentaire, f->Check_Fin_Enchere})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f->T_Prix_Max, f->C_Nombre_Secondes, f->Label_Prix_Max, f->Label_Nombre_Secondes, f->Label_Achat_Immediat,
+             f->Photo_Valider, f->Photo_Annuler, f->Photo_Raffraichir, f->Photo_Supprimer, f->Photo_Voir_Page_Ebay,
+             f->Photo_Raffraichir_Tout, f->Photo_Ajouter_Commentaire, f->Photo_Valider_Avertir, f->T_Commentaire,
+             f->Check_Fin_Enchere})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(f->Photo_Supprimer_Commentaire->isEnabled());
     EXPECT_FALSE(f->Photo_PowerSeller->isHidden());
@@ -348,7 +348,8 @@ TEST_F(Details, KeyboardAndMouseOnTheGrids) {
     EXPECT_EQ(f->T_Numero_Objet->text(), "501");
 
     // On the finished list it deletes the selected auction at once.
-    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('503', CDate('01/03/2007 10:00:00'))"));
+    base_.Executer(QStringLiteral(
+        "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('503', CDate('01/03/2007 10:00:00'))"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
     // The point key is no Delete key, although Qt numbers it 46.
     Q_EMIT f->Grille_2->KeyDown(Qt::Key_Period, Qt::NoModifier);  // the list is on the hidden tab
@@ -382,7 +383,8 @@ TEST_F(Details, FinishedListButtons) {
     EXPECT_FALSE(f->Photo_Voir_Page_Ebay_2->isEnabled());
     EXPECT_FALSE(f->Photo_Supprimer_Tout_2->isEnabled());
 
-    base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('601', CDate('01/03/2007 10:00:00'))"));
+    base_.Executer(QStringLiteral(
+        "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere) VALUES ('601', CDate('01/03/2007 10:00:00'))"));
     ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
     Etat_Application::Grille_2().RowSel(0);
     ui::Grille_2_Click();
@@ -404,7 +406,7 @@ TEST_F(Details, GaugeGrowsToThePercentage) {
         int pas;
     };
     const Cas cas[] = {
-        {0, 0, nullptr, "0%", 3, 0},        {1, 150, "7%", "1%", 3, 1},          {20, 392, "20%", "20%", 4, 6},
+        {0, 0, nullptr, "0%", 3, 0},        {1, 150, "7%", "1%", 3, 1},       {20, 392, "20%", "20%", 4, 6},
         {50.5, 967, "51%", "50.5%", 6, -1}, {98, 1861, "98%", "98%", 10, -1}, {100, 1897, "100%", "100%", 10, 36},
     };
     int n = 0;
@@ -429,8 +431,12 @@ TEST_F(Details, GaugeGrowsToThePercentage) {
             ASSERT_LT(++pas, 100);
         }
         EXPECT_FLOAT_EQ(ui::Largeur_Barre_Progression(), c.largeur);
-        if (c.dernier_pas) { EXPECT_EQ(dernier, c.dernier_pas); }
-        if (c.pas >= 0) { EXPECT_EQ(pas, c.pas); }
+        if (c.dernier_pas) {
+            EXPECT_EQ(dernier, c.dernier_pas);
+        }
+        if (c.pas >= 0) {
+            EXPECT_EQ(pas, c.pas);
+        }
         EXPECT_EQ(f->Label_Progression_1->text(), c.final);
         EXPECT_EQ(f->Label_Progression_2->text(), c.final);
         EXPECT_TRUE(Meme_Image(f->Photo_Smile->pixmap(), ui::Image_Liste2(c.image)));
@@ -446,8 +452,8 @@ TEST(Gauge, StepsOfTwentyPercent) {
 }
 
 TEST(Gauge, FacesByBand) {
-    const std::pair<float, int> bords[] = {{0, 3},    {377, 3},  {378, 4},  {659, 4},  {660, 5},  {942, 5},
-                                           {943, 6},  {1131, 6}, {1132, 7}, {1508, 7}, {1509, 8}, {1696, 8},
+    const std::pair<float, int> bords[] = {{0, 3},    {377, 3},  {378, 4},   {659, 4},  {660, 5},  {942, 5},
+                                           {943, 6},  {1131, 6}, {1132, 7},  {1508, 7}, {1509, 8}, {1696, 8},
                                            {1697, 9}, {1847, 9}, {1848, 10}, {1897, 10}};
     for (const auto& [largeur, image] : bords) EXPECT_EQ(ui::Image_Note_Vendeur(largeur), image) << largeur;
 }
@@ -461,7 +467,7 @@ TEST(DetailsPicture, PlacedOnTheFrame) {
         QRect place;
     };
     const Cas cas[] = {
-        {6000, 4500, QRect(2955, 359, 3595, 2696)}, {4500, 6000, QRect(3641, 225, 2223, 2965)},
+        {6000, 4500, QRect(2955, 359, 3595, 2696)},  {4500, 6000, QRect(3641, 225, 2223, 2965)},
         {7200, 2400, QRect(2955, 1108, 3595, 1198)}, {3000, 2250, QRect(3252, 582, 3000, 2250)},
         {3595, 100, QRect(2955, 1657, 3595, 100)},
     };

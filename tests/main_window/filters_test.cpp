@@ -88,13 +88,13 @@ TEST_F(Filters, PickingAnEntryReloadsTheFinishedList) {
         QStringList attendus;
     } cas[] = {
         {0, 0, {"7", "6", "5", "2", "1", "3", "8", "4"}},
-        {2, 1, {"1", "4"}},         // missed, today
-        {1, 0, {"7", "3"}},         // followed
-        {3, 2, {"5"}},              // sales, the last week
-        {4, 7, {"6"}},              // bids placed, this year
+        {2, 1, {"1", "4"}},                      // missed, today
+        {1, 0, {"7", "3"}},                      // followed
+        {3, 2, {"5"}},                           // sales, the last week
+        {4, 7, {"6"}},                           // bids placed, this year
         {0, 3, {"5", "2", "1", "3", "8", "4"}},  // since 15 April
-        {1, 7, {"3"}},              // followed, this year
-        {3, 1, {""}},               // nothing: the blank row of an empty list
+        {1, 7, {"3"}},                           // followed, this year
+        {3, 1, {""}},                            // nothing: the blank row of an empty list
     };
     for (const auto& c : cas) {
         Choisir(c.type, c.periode);

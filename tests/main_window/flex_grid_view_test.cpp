@@ -32,7 +32,8 @@ TEST_F(GridView, WidthsHeaderAndColours) {
     grille.Row(3);
     grille.Col(2);
     grille.CellBackColor(FlexGrid::RGB(255, 0, 0));
-    EXPECT_EQ(vue.model()->data(vue.model()->index(2, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_EQ(vue.model()->data(vue.model()->index(2, 2), Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
     EXPECT_FALSE(vue.model()->data(vue.model()->index(2, 1), Qt::BackgroundRole).isValid());
 }
 

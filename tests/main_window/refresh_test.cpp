@@ -71,11 +71,12 @@ protected:
     }
 
     void Inserer(const QString& numero, int site_ebay, int jours) {
-        base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
-                                      "Enchere_En_Cours, Enchere_Ebay_Motors) VALUES ('%1', 'Ancien titre', CDate('%2'), "
-                                      "%3, 0.5, -1)")
-                           .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Jours(Heure_Ebay_Courante, jours)))
-                           .arg(site_ebay));
+        base_.Executer(
+            QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                           "Enchere_En_Cours, Enchere_Ebay_Motors) VALUES ('%1', 'Ancien titre', CDate('%2'), "
+                           "%3, 0.5, -1)")
+                .arg(numero, Dates::Vers_Texte_SQL(Dates::Ajouter_Jours(Heure_Ebay_Courante, jours)))
+                .arg(site_ebay));
     }
     static void Charger() {
         qint16 ligne = 0;
@@ -177,7 +178,8 @@ TEST_F(Refresh, RefreshButtonRewritesTheSelectedRow) {
     ASSERT_GT(ligne, 0);
     EXPECT_NE(Etat_Application::Grille_1().TextMatrix(ligne, 1), QStringLiteral(" Ancien titre"));
     EXPECT_NE(Tab_Enchere_En_Cours[ligne], 0.5);
-    EXPECT_EQ(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
+    EXPECT_EQ(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))],
+              QStringLiteral("Ancien titre"));
     EXPECT_FALSE(Progression::Charge);
     EXPECT_TRUE(Etat_Application::Enabled);
     EXPECT_FALSE(Telechargement_Interactif_En_Cours);
@@ -254,8 +256,9 @@ TEST_F(Refresh, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
     Inserer("220000000201", 2, 2);
     Inserer("110000000102", 1, 3);
     Charger();
-    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '220000000201' "
-                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    base_.Executer(
+        QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '220000000201' "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
     Demarrage::Load();
     Demarrage::T_Message.clear();
     EXPECT_FALSE(ui::Rafraichir_Encheres_Au_Demarrage());
@@ -267,7 +270,8 @@ TEST_F(Refresh, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
     };
     for (const char* numero : {"110000000101", "220000000201", "110000000102"}) {
         EXPECT_EQ(titre(QLatin1String(numero)), QStringLiteral("Ancien titre")) << numero;
-        EXPECT_EQ(Tab_Titre_Enchere.value(Tab_Numero_Objet.indexOf(QLatin1String(numero))), QStringLiteral("Ancien titre"))
+        EXPECT_EQ(Tab_Titre_Enchere.value(Tab_Numero_Objet.indexOf(QLatin1String(numero))),
+                  QStringLiteral("Ancien titre"))
             << numero;
     }
     EXPECT_EQ(site.Chemins.count(kChemin + "110000000102"), 0);
@@ -577,7 +581,8 @@ TEST_F(Refresh, RefreshAllTakesTheAuctionsListedWhenItStarts) {
     EXPECT_EQ(site.Chemins.count(kChemin + "110000000102"), 0);
     EXPECT_EQ(site.Chemins.count(kChemin + "110000000103"), 1);
     EXPECT_FALSE(site.Chemins.contains(kChemin));
-    for (const QByteArray& requete : site.Requetes) EXPECT_FALSE(requete.contains("Host: www.\r\n")) << requete.constData();
+    for (const QByteArray& requete : site.Requetes)
+        EXPECT_FALSE(requete.contains("Host: www.\r\n")) << requete.constData();
     const QString r = QStringLiteral(") Rafraichissement de l'annonce ");
     EXPECT_EQ(lignes_, (QStringList{"(1/3" + r + "110000000101", "(3/3" + r + "110000000103",
                                     "Synchronisation de l'heure eBay en cours"}));
@@ -619,7 +624,8 @@ TEST_F(Refresh, TheBusyWindowStaysWhileRefreshAllRuns) {
     EXPECT_TRUE(Heure_Demandee());
     EXPECT_FALSE(Progression::Charge);
     EXPECT_TRUE(Etat_Application::Enabled);
-    EXPECT_NE(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))], QStringLiteral("Ancien titre"));
+    EXPECT_NE(Tab_Titre_Enchere[Tab_Numero_Objet.indexOf(QStringLiteral("110000000101"))],
+              QStringLiteral("Ancien titre"));
 }
 
 // The countdown ends while a yes/no question waits (the question pumps events, so the clock

@@ -22,8 +22,9 @@ protected:
         ui::Definir_Question_Achat_Immediat([](const QString&) { return true; });
         // Row 1 has a stored comment and no bid order; row 2 a bid order.
         Inserer("100", 3600, QStringLiteral("Enchere_En_Cours = 10, Commentaire_Enchere = 'ancien'"));
-        Inserer("200", 7200, QStringLiteral("Enchere_En_Cours = 10, Prix_Max = 15, Choix_Nombre_Secondes = 4, "
-                                            "Statut_Enchere = 1"));
+        Inserer("200", 7200,
+                QStringLiteral("Enchere_En_Cours = 10, Prix_Max = 15, Choix_Nombre_Secondes = 4, "
+                               "Statut_Enchere = 1"));
         Charger_En_Cours();
         base_.Refuser_Ecritures(QStringLiteral("Enchere"), QStringLiteral("UPDATE"));
         Etat_Application::T_Statut.clear();

@@ -87,8 +87,8 @@ TEST_F(Selection, TheUsersAuctionAndWhatHeTypedOutliveAnAuctionEnding) {
     if (active) {
         EXPECT_EQ(QApplication::focusWidget(), f.T_Prix_Max);  // he goes on typing there
 
-    // Validated a moment later, the order goes to the auction the user was typing it for.
-    ui::Photo_Valider_Click();
+        // Validated a moment later, the order goes to the auction the user was typing it for.
+        ui::Photo_Valider_Click();
     }
     EXPECT_EQ(Valeur("Enchere", "102", "Prix_Max"), "12.5");
     EXPECT_EQ(Valeur("Enchere", "102", "Choix_Nombre_Secondes"), "4");

@@ -332,7 +332,8 @@ TEST_F(QuitOnSignal, TheStoreIsWholeAfterAKillDuringTheRefreshOfAll) {
         Sql(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
                            "Pseudo_Vendeur) VALUES ('%1', 'Lampe stockée', CDate('31/12/2030 12:00:00'), 1, 'ancien')")
                 .arg(numero));
-        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(QByteArray(page).replace(kNumero.toLatin1(), numero.toLatin1()));
+        Faux_Ebay::Reponse r =
+            Faux_Ebay::Reponse::Page(QByteArray(page).replace(kNumero.toLatin1(), numero.toLatin1()));
         r.Delai_Ms = 150;
         site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
     }
@@ -353,7 +354,8 @@ TEST_F(QuitOnSignal, TheStoreIsWholeAfterAKillDuringTheRefreshOfAll) {
     auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
     EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
     int lignes = 0, rafraichies = 0;
-    for (auto rs = base->OpenRecordset(QStringLiteral("SELECT Numero_Objet, Titre_Enchere, Pseudo_Vendeur FROM Enchere"));
+    for (auto rs =
+             base->OpenRecordset(QStringLiteral("SELECT Numero_Objet, Titre_Enchere, Pseudo_Vendeur FROM Enchere"));
          !rs->Eof(); rs->MoveNext()) {
         ++lignes;
         const QString titre = rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();

@@ -66,9 +66,7 @@ protected:
 
     // The program quits as it does, while its database, its site and its guard's folder are
     // still there.
-    void TearDown() override {
-        Etat_Programme::Quitter_Comme_Le_Programme();
-    }
+    void TearDown() override { Etat_Programme::Quitter_Comme_Le_Programme(); }
 
     // The unloads of a quit run from the event loop, queued before whatever is queued now.
     static void Laisser_Finir_Fermeture() {
@@ -91,16 +89,15 @@ TEST_F(StartUp, ReachesTheMainWindowWithTheListsAndTheEbayClock) {
 
     // The log, then the refresh at start (on in a fresh database) of the one auction,
     // whose page the site doesn't have: the failure is told in the start-up log.
-    EXPECT_EQ(::Demarrage::T_Message,
-              QStringLiteral("Connexion à la base de données  OK\r\n"
-                             "Chargement des paramètres de la configuration  OK\r\n"
-                             "Vérification de la connexion Internet  OK\r\n"
-                             "Vérification des mises à jour de l'application\r\n"
-                             "Aucune mise à jour n'est disponible\r\n"
-                             "Récupération de l'heure à partir du site eBay  OK\r\n"
-                             "(1/1) Rafraichissement de l'annonce 110000000101\r\n"
-                             "La page de l'annonce est inaccessible\r\n"
-                             "Impossible de rafraîchir cette annonce !\r\n"));
+    EXPECT_EQ(::Demarrage::T_Message, QStringLiteral("Connexion à la base de données  OK\r\n"
+                                                     "Chargement des paramètres de la configuration  OK\r\n"
+                                                     "Vérification de la connexion Internet  OK\r\n"
+                                                     "Vérification des mises à jour de l'application\r\n"
+                                                     "Aucune mise à jour n'est disponible\r\n"
+                                                     "Récupération de l'heure à partir du site eBay  OK\r\n"
+                                                     "(1/1) Rafraichissement de l'annonce 110000000101\r\n"
+                                                     "La page de l'annonce est inaccessible\r\n"
+                                                     "Impossible de rafraîchir cette annonce !\r\n"));
     EXPECT_FALSE(ui::Demarrage::Charge());
     EXPECT_EQ(Fenetre_Attente_Active, 0);
 
@@ -172,8 +169,9 @@ TEST_F(StartUp, RefreshCountdownAndRefreshAtStartUp) {
 TEST_F(StartUp, AnUnsavedStartUpRefreshIsTold) {
     site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
     ASSERT_TRUE(Gestion_BDD::Ouvrir_Base_De_Donnees());
-    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Titre_Enchere <> OLD.Titre_Enchere "
-                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    base_.Executer(
+        QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Titre_Enchere <> OLD.Titre_Enchere "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
     Gestion_BDD::Fermer_Base_De_Donnees();
     Etat_Application::T_Statut.clear();
     ui::Form_Load();
@@ -183,7 +181,8 @@ TEST_F(StartUp, AnUnsavedStartUpRefreshIsTold) {
     const QString refus =
         Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre);
     EXPECT_TRUE(::Demarrage::T_Message.endsWith(refus + QStringLiteral("\r\n")));
-    EXPECT_TRUE(Etat_Application::T_Statut.endsWith(refus + QStringLiteral("\r\n"))) << Etat_Application::T_Statut.toStdString();
+    EXPECT_TRUE(Etat_Application::T_Statut.endsWith(refus + QStringLiteral("\r\n")))
+        << Etat_Application::T_Statut.toStdString();
     EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 1), QStringLiteral(" Lampe"));
 }
 
@@ -201,8 +200,8 @@ TEST_F(StartUp, Countdown) {
 TEST_F(StartUp, AnOfferedUpdateIsAnnouncedAndAskedAtTheEnd) {
     site_.Reponse_MAJ = Faux_Ebay::Reponse_MAJ_Disponible("http://pivex.example/Pivex_1_11_36.zip");
     ui::Form_Load();
-    EXPECT_TRUE(::Demarrage::T_Message.contains(
-        QStringLiteral("Vérification des mises à jour de l'application\r\nUne nouvelle mise à jour est disponible\r\n")));
+    EXPECT_TRUE(::Demarrage::T_Message.contains(QStringLiteral(
+        "Vérification des mises à jour de l'application\r\nUne nouvelle mise à jour est disponible\r\n")));
     ASSERT_TRUE(ui::Application::Charge());
     ui::Application& f = ui::Application::Instance();
     EXPECT_EQ(f.Photo_MAJ->toolTip(), QStringLiteral("1 Mise à jour disponible, cliquez ici pour la télécharger. "
@@ -235,8 +234,7 @@ TEST_F(StartUp, AFailureStopsTheStartUpWithItsText) {
                         "Impossible de charger les paramètres\r\n")},
         // A database that opens but cannot be written (its journal cannot grow) is refused
         // like one that cannot be opened.
-        {"base qui refuse l'écriture",
-         [](StartUp& t) { t.limite_ = std::make_unique<Limite_Taille_Fichiers>(1024); },
+        {"base qui refuse l'écriture", [](StartUp& t) { t.limite_ = std::make_unique<Limite_Taille_Fichiers>(1024); },
          QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
         {"base absente", [](StartUp& t) { QFile::remove(t.base_.Fichier()); },
          QStringLiteral("Connexion à la base de données\r\nConnexion impossible à la base de données\r\n")},
@@ -345,8 +343,9 @@ TEST_F(StartUp, QuittingStopsTheTimersClosesTheDatabaseAndReleasesTheGuard) {
 
     ui::Quitter_Application();
     EXPECT_TRUE(Application_En_Fermeture);
-    for (QTimer* t : {&Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Gestion_Connexion(),
-                      &Etat_Application::Timer_Telechargement_MAJ(), ui::Application::Instance().Timer_Progression_Barre})
+    for (QTimer* t :
+         {&Etat_Application::Timer_Gestion_Heure(), &Etat_Application::Timer_Gestion_Connexion(),
+          &Etat_Application::Timer_Telechargement_MAJ(), ui::Application::Instance().Timer_Progression_Barre})
         EXPECT_FALSE(t->isActive());
     EXPECT_EQ(Gestion_BDD::Base_Encheres, nullptr);
     EXPECT_EQ(Etat_Application::Winsock1().State(), 0);

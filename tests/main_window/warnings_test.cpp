@@ -30,8 +30,9 @@ protected:
     }
     QString Stocke(const QString& numero = QStringLiteral("100")) const {
         QStringList l;
-        for (const char* c : {"Avertir_Secondes_Avant_Fin_Enchere", "Avertir_Si_Enchere_Depasse_Montant",
-                              "Avertir_Si_Prix_Max_Depasse", "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere"})
+        for (const char* c :
+             {"Avertir_Secondes_Avant_Fin_Enchere", "Avertir_Si_Enchere_Depasse_Montant", "Avertir_Si_Prix_Max_Depasse",
+              "Avertir_A_Chaque_Nouvelle_Enchere", "Avertir_Fin_Enchere"})
             l << Valeur("Enchere", numero, QString::fromLatin1(c));
         return l.join(QLatin1Char('/'));
     }
@@ -67,7 +68,7 @@ TEST_F(Warnings, RefusedSettingsStoreNothing) {
         const char* minutes;
         const char* montant;  // nullptr: amount box unticked
         int ligne;
-        const char* boite;    // the amount box afterwards
+        const char* boite;  // the amount box afterwards
     } cas[] = {
         {"HH", "05", nullptr, Ligne_General::Duree_Avis_A_Preciser, ""},
         {"01", "MM", nullptr, Ligne_General::Duree_Avis_A_Preciser, ""},

@@ -41,15 +41,16 @@ QChar Remplacant(QChar c, const QFontMetricsF& police) {
 }
 
 // The picture of `zone` of `w` (its coordinates) with `texte` written by `ecrire`.
-QImage Image_Avec(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire, const QString& texte) {
+QImage Image_Avec(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire,
+                  const QString& texte) {
     ecrire(texte);
     Traiter_Evenements();
     return w->grab(zone).toImage();
 }
 
 // Whether the character at `position` of `texte` is painted in `zone` of `w`.
-bool Caractere_Peint(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire, const QString& texte,
-                     qsizetype position, const QFont& police) {
+bool Caractere_Peint(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire,
+                     const QString& texte, qsizetype position, const QFont& police) {
     QString autre = texte;
     autre[position] = Remplacant(texte[position], QFontMetricsF(police));
     const QImage avec = Image_Avec(w, zone, ecrire, texte);
@@ -58,8 +59,8 @@ bool Caractere_Peint(QWidget* w, const QRect& zone, const std::function<void(con
     return avec != sans;
 }
 
-bool Dernier_Peint(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire, const QString& texte,
-                   const QFont& police) {
+bool Dernier_Peint(QWidget* w, const QRect& zone, const std::function<void(const QString&)>& ecrire,
+                   const QString& texte, const QFont& police) {
     return Caractere_Peint(w, zone, ecrire, texte, texte.size() - 1, police);
 }
 
@@ -185,8 +186,13 @@ TEST_F(ValuesShownWhole, MainWindowCentredWithItsFrameOnTheFreeArea) {
     const QRect libre = f->screen()->availableGeometry();
     const QRect cadre = f->frameGeometry();
     SCOPED_TRACE(QStringLiteral("free area %1x%2, frame %3x%4 at %5,%6")
-                     .arg(libre.width()).arg(libre.height()).arg(cadre.width()).arg(cadre.height())
-                     .arg(cadre.x()).arg(cadre.y()).toStdString());
+                     .arg(libre.width())
+                     .arg(libre.height())
+                     .arg(cadre.width())
+                     .arg(cadre.height())
+                     .arg(cadre.x())
+                     .arg(cadre.y())
+                     .toStdString());
     EXPECT_EQ(cadre.left() - libre.left(), std::max(0, (libre.width() - cadre.width()) / 2));
     EXPECT_EQ(cadre.top() - libre.top(), std::max(0, (libre.height() - cadre.height()) / 2));
 }
@@ -205,7 +211,8 @@ TEST_F(ValuesShownWhole, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheToo
     for (QLineEdit* boite : boites) {
         SCOPED_TRACE(boite->toolTip().toStdString());
         const auto ecrire = [boite](const QString& t) { boite->setText(t); };
-        for (const QString& longue : {vendeur, montant, QStringLiteral("1009999.98 NT $ (897777.76 EUR) 1009999.98 NT $")}) {
+        for (const QString& longue :
+             {vendeur, montant, QStringLiteral("1009999.98 NT $ (897777.76 EUR) 1009999.98 NT $")}) {
             SCOPED_TRACE(longue.toStdString());
             ecrire(longue);
             if (QFontMetricsF(boite->font()).horizontalAdvance(longue) < boite->width() - 8) continue;  // it fits
@@ -221,7 +228,7 @@ TEST_F(ValuesShownWhole, ReadOnlyBoxesShowALongValueFromItsStartAndWholeInTheToo
 // The words of `texte` that `boite` cuts: the words shown whole come
 // first, then the words not shown at all; none is cut.
 static QStringList Mots_Coupes(QWidget* boite, const std::function<void(const QString&)>& ecrire, const QString& texte,
-                        int* mots_montres) {
+                               int* mots_montres) {
     QStringList coupes;
     *mots_montres = 0;
     bool fini = false;
@@ -254,8 +261,13 @@ TEST_F(ValuesShownWhole, AddressHintEndsOnAWholeWordAndTheTooltipTellsItWhole) {
         }
         Traiter_Evenements();
         int montres = 0;
-        const QStringList coupes = Mots_Coupes(boite, [boite](const QString& t) { boite->setText(t); boite->setCursorPosition(0); },
-                                               indication, &montres);
+        const QStringList coupes = Mots_Coupes(
+            boite,
+            [boite](const QString& t) {
+                boite->setText(t);
+                boite->setCursorPosition(0);
+            },
+            indication, &montres);
         EXPECT_TRUE(coupes.isEmpty()) << coupes.join(QLatin1Char('|')).toStdString();
         EXPECT_GE(montres, 8);
         EXPECT_EQ(boite->text(), indication);
@@ -298,7 +310,8 @@ TEST_F(ValuesShownWhole, PopUpShowsTheLongestTitleWhole) {
     ASSERT_EQ(Titre_Large.size(), 80);
     ui::Message& m = ui::Message::Instance();
     for (const QString& titre : {Titre_Capitales, Titre_Large}) {
-        m.Ajouter_Message(Gestion_Langues::Texte_General(Ligne_General::Annonce_Terminee), QStringLiteral("123456789012"), titre);
+        m.Ajouter_Message(Gestion_Langues::Texte_General(Ligne_General::Annonce_Terminee),
+                          QStringLiteral("123456789012"), titre);
     }
     m.Afficher_Message();
     Traiter_Evenements();
@@ -313,7 +326,8 @@ TEST_F(ValuesShownWhole, PopUpShowsTheLongestTitleWhole) {
         // Written as the pop-up writes a notice's title: by paging to it.
         const auto ecrire_ici = [&](const QString& t) {
             ui::Etat_Message.Tab_Titres[i] = t;
-            i == 0 ? (m.Photo_Suivant_Click(), m.Photo_Precedent_Click()) : (m.Photo_Precedent_Click(), m.Photo_Suivant_Click());
+            i == 0 ? (m.Photo_Suivant_Click(), m.Photo_Precedent_Click())
+                   : (m.Photo_Precedent_Click(), m.Photo_Suivant_Click());
         };
         EXPECT_TRUE(Dernier_Peint(boite, boite->rect(), ecrire_ici, titre, boite->font()));
         EXPECT_TRUE(Caractere_Peint(boite, boite->rect(), ecrire_ici, titre, 0, boite->font()));

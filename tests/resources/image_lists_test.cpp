@@ -53,12 +53,13 @@ TEST(ImageLists, IndexesWithoutPictureGiveAnEmptyTransparentPixmap) {
         EXPECT_FALSE(A_Du_Dessin(p)) << i;
     }
     for (int i = 1; i <= ui::Nombre_Images_Liste2; ++i)
-        if (i != 1 && i != 2 && i != 12) { EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i; }
+        if (i != 1 && i != 2 && i != 12) {
+            EXPECT_TRUE(A_Du_Dessin(ui::Image_Liste2(i))) << i;
+        }
 }
 
 TEST(ImageLists, SizesAreThoseTheWindowsLayOut) {
-    for (int i = 1; i <= ui::Nombre_Images_Liste1; ++i)
-        EXPECT_EQ(ui::Image_Liste1(i).size(), QSize(32, 24)) << i;
+    for (int i = 1; i <= ui::Nombre_Images_Liste1; ++i) EXPECT_EQ(ui::Image_Liste1(i).size(), QSize(32, 24)) << i;
     for (int i = 3; i <= 10; ++i) EXPECT_EQ(ui::Image_Liste2(i).size(), QSize(32, 32)) << i;
     EXPECT_EQ(ui::Image_Liste2(37).size(), QSize(220, 185));
 
@@ -67,9 +68,8 @@ TEST(ImageLists, SizesAreThoseTheWindowsLayOut) {
         int normale, survol, inactive, taille, taille_survol;
     };
     const Bouton boutons[] = {
-        {34, 35, 36, 29, 30}, {13, 14, 23, 32, 34}, {15, 16, 24, 32, 34},
-        {17, 18, 25, 32, 33}, {19, 20, 26, 32, 34}, {21, 22, 27, 32, 34},
-        {28, 29, 30, 29, 32}, {31, 32, 33, 29, 32}, {44, 45, 46, 32, 34},
+        {34, 35, 36, 29, 30}, {13, 14, 23, 32, 34}, {15, 16, 24, 32, 34}, {17, 18, 25, 32, 33}, {19, 20, 26, 32, 34},
+        {21, 22, 27, 32, 34}, {28, 29, 30, 29, 32}, {31, 32, 33, 29, 32}, {44, 45, 46, 32, 34},
     };
     for (const auto& b : boutons) {
         SCOPED_TRACE(b.normale);
@@ -88,8 +88,7 @@ TEST(ImageLists, PicturesAreDistinctWhereTheyMustBe) {
     const auto differentes = [](const QPixmap& a, const QPixmap& b) {
         return a.size() != b.size() || a.toImage() != b.toImage();
     };
-    for (int i = 3; i < 10; ++i)
-        EXPECT_TRUE(differentes(ui::Image_Liste2(i), ui::Image_Liste2(i + 1))) << i;
+    for (int i = 3; i < 10; ++i) EXPECT_TRUE(differentes(ui::Image_Liste2(i), ui::Image_Liste2(i + 1))) << i;
     EXPECT_TRUE(differentes(ui::Image_Liste2(42), ui::Image_Liste2(43)));
     EXPECT_TRUE(differentes(ui::Image_Liste2(38), ui::Image_Liste2(39)));
     EXPECT_TRUE(differentes(ui::Image_Liste2(13), ui::Image_Liste2(23)));
@@ -142,8 +141,8 @@ TEST(ImageLists, EverySvgIsCompiledInAndDrawsWithoutWarning) {
         QPainter peintre(&image);
         rendu.render(&peintre);
         peintre.end();
-        EXPECT_TRUE(Avertissements.isEmpty()) << nom.toStdString() << ": "
-                                              << Avertissements.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(Avertissements.isEmpty())
+            << nom.toStdString() << ": " << Avertissements.join(QLatin1Char(' ')).toStdString();
     }
     qInstallMessageHandler(ancien);
 }
@@ -152,4 +151,4 @@ TEST(ImageLists, RepeatedCallsGiveTheSamePicture) {
     EXPECT_EQ(ui::Image_Liste2(13).cacheKey(), ui::Image_Liste2(13).cacheKey());
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,8 @@ QByteArray Serveur::Configuration() const {
     // Started by root, apache serves from processes of another user (Preparer opens the
     // folder to them); started by anyone else it stays that user.
     if (::geteuid() == 0) conf += "User nobody\nGroup nogroup\n";
-    for (const char* module : {"mpm_event", "authz_core", "mime", "dir", "alias", "rewrite", "env", "filter", "deflate"})
+    for (const char* module :
+         {"mpm_event", "authz_core", "mime", "dir", "alias", "rewrite", "env", "filter", "deflate"})
         conf += "LoadModule " + QByteArray(module) + "_module " + m + "/mod_" + module + ".so\n";
     conf += "TypesConfig " + d + "/mime.types\n";
     conf += "AddType text/html .html\nAddType application/zip .zip\nAddType image/jpeg .jpg\n";
@@ -28,12 +29,11 @@ QByteArray Serveur::Configuration() const {
     conf += "DirectoryIndex index.html\n";
     conf += "<Directory " + d + "/www>\n    Require all granted\n</Directory>\n";
     // Each virtual host has its own rewriting: the paths the program asks for.
-    QByteArray chemins =
-        "    RewriteEngine on\n"
-        "    RewriteCond %{QUERY_STRING} (^|&)item=([0-9]+)\n"
-        "    RewriteRule ^/itm/ws/eBayISAPI\\.dll$ /items/%2.html [L]\n"
-        "    RewriteRule ^/ws/eBayISAPI\\.dll$ /heure.html [L]\n"
-        "    RewriteRule ^/verifier\\.php$ /maj.html [L]\n";
+    QByteArray chemins = "    RewriteEngine on\n"
+                         "    RewriteCond %{QUERY_STRING} (^|&)item=([0-9]+)\n"
+                         "    RewriteRule ^/itm/ws/eBayISAPI\\.dll$ /items/%2.html [L]\n"
+                         "    RewriteRule ^/ws/eBayISAPI\\.dll$ /heure.html [L]\n"
+                         "    RewriteRule ^/verifier\\.php$ /maj.html [L]\n";
     for (const QString& chemin : Sans_Contenu) chemins += "    Redirect 204 " + chemin.toUtf8() + "\n";
     for (const quint16 port : {Port_Simple(), Port_Compresse()}) {
         conf += "Listen 127.0.0.1:" + QByteArray::number(port) + "\n";

@@ -44,10 +44,8 @@ void Petit_Disque::Remplir() {
     if (fd < 0) return;
     const QByteArray bloc(4096, 'x');
     // Whole blocks first, then byte by byte into the last partly used block.
-    while (::write(fd, bloc.constData(), static_cast<size_t>(bloc.size())) > 0) {
-    }
-    while (::write(fd, bloc.constData(), 1) > 0) {
-    }
+    while (::write(fd, bloc.constData(), static_cast<size_t>(bloc.size())) > 0) {}
+    while (::write(fd, bloc.constData(), 1) > 0) {}
     ::close(fd);
 }
 

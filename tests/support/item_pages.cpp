@@ -15,7 +15,8 @@ QString Page_Recue(const QByteArray& octets) {
 
 QString Page_Annonce(const QString& numero) {
     const QDir dossier(QStringLiteral(PIVEX_FIXTURES_DIR "/items"));
-    for (const QString& nom : dossier.entryList({QStringLiteral("*") + numero + QStringLiteral("*.html")}, QDir::Files)) {
+    for (const QString& nom :
+         dossier.entryList({QStringLiteral("*") + numero + QStringLiteral("*.html")}, QDir::Files)) {
         QFile f(dossier.filePath(nom));
         if (f.open(QIODevice::ReadOnly)) return Page_Recue(f.readAll());
     }
@@ -35,8 +36,9 @@ Gestion_Sites_Ebay::Infos_Enchere_Extraites Lire(const QString& page, const QStr
     using namespace Gestion_Sites_Ebay;
     Extractions_Annonce e;
     Construire_Extractions_Annonce(Get_Langue_Site_Ebay(Get_Site_Ebay(serveur).toInt()), e);
-    return Lire_Infos_Enchere(page, serveur, adresse.isEmpty() ? QStringLiteral("http://") + serveur + QStringLiteral("/itm/x") : adresse,
-                              rafraichir, Arguments(e));
+    return Lire_Infos_Enchere(
+        page, serveur, adresse.isEmpty() ? QStringLiteral("http://") + serveur + QStringLiteral("/itm/x") : adresse,
+        rafraichir, Arguments(e));
 }
 
 }  // namespace Pages_Test

@@ -33,21 +33,21 @@ const char* Nom_Sorte_Illisible(int sorte) {
 bool Ecrire_Photo_Illisible(const QString& dossier, const QString& numero, int sorte) {
     const QString fichier = Fichier(dossier, numero);
     switch (sorte) {
-        case 0:
-            return Ecrire(fichier, {});
-        case 1:
-            return Ecrire(fichier, "<html><body>Image introuvable</body></html>");
-        case 2: {
-            QImage image(400, 300, QImage::Format_RGB32);
-            image.fill(Qt::blue);
-            QByteArray jpeg;
-            QBuffer tampon(&jpeg);
-            tampon.open(QIODevice::WriteOnly);
-            if (!image.save(&tampon, "JPG")) return false;
-            return Ecrire(fichier, jpeg.left(300));  // the markers, no scan
-        }
-        case 3:
-            return QDir().mkpath(fichier);
+    case 0:
+        return Ecrire(fichier, {});
+    case 1:
+        return Ecrire(fichier, "<html><body>Image introuvable</body></html>");
+    case 2: {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray jpeg;
+        QBuffer tampon(&jpeg);
+        tampon.open(QIODevice::WriteOnly);
+        if (!image.save(&tampon, "JPG")) return false;
+        return Ecrire(fichier, jpeg.left(300));  // the markers, no scan
+    }
+    case 3:
+        return QDir().mkpath(fichier);
     }
     return false;
 }

@@ -17,7 +17,8 @@ QByteArray Serveur::Configuration() const {
     conf += "server.errorlog = \"" + d + "/error.log\"\n";
     conf += "server.pid-file = \"" + d + "/lighttpd.pid\"\n";
     conf += "index-file.names = ( \"index.html\" )\n";
-    conf += "mimetype.assign = ( \".html\" => \"text/html\", \".zip\" => \"application/zip\", \".jpg\" => \"image/jpeg\" )\n";
+    conf +=
+        "mimetype.assign = ( \".html\" => \"text/html\", \".zip\" => \"application/zip\", \".jpg\" => \"image/jpeg\" )\n";
     conf += "server.modules += ( \"mod_rewrite\", \"mod_redirect\" )\n";
     conf += "url.rewrite-once = (\n"
             "    \"^/itm/ws/eBayISAPI\\.dll\\?(.*&)?item=([0-9]+)\" => \"/items/$2.html\",\n"

@@ -54,9 +54,9 @@ QByteArray Serveur::Configuration() const {
 }
 
 QStringList Serveur::Arguments(const QString& fichier_configuration) const {
-    return {QStringLiteral("-p"), Dossier() + QLatin1Char('/'), QStringLiteral("-c"), fichier_configuration,
-            QStringLiteral("-e"), QDir(Dossier()).filePath(QStringLiteral("error.log")),
-            QStringLiteral("-g"), QStringLiteral("daemon off;")};
+    return {QStringLiteral("-p"),  Dossier() + QLatin1Char('/'), QStringLiteral("-c"),
+            fichier_configuration, QStringLiteral("-e"),         QDir(Dossier()).filePath(QStringLiteral("error.log")),
+            QStringLiteral("-g"),  QStringLiteral("daemon off;")};
 }
 
 }  // namespace Nginx_Test

@@ -156,11 +156,12 @@ void Retenir() {
     Noter(ui::Progression::Label_Vers_La_Gauche);
     Noter(ui::Remplissage_Combo_Type_En_Cours);
     Noter(ui::Remplissage_Combo_Date_En_Cours);
-    for (bool* survol : {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
-                         &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout, &ui::Survol_Photo_Supprimer_2,
-                         &ui::Survol_Photo_Voir_Page_Ebay_2, &ui::Survol_Photo_Supprimer_Tout_2, &ui::Survol_Photo_Valider,
-                         &ui::Survol_Photo_Annuler, &ui::Survol_Photo_Valider_Avertir, &ui::Survol_Photo_Ajouter_Commentaire,
-                         &ui::Survol_Photo_Supprimer_Commentaire})
+    for (bool* survol :
+         {&ui::Survol_Photo_Ajouter, &ui::Survol_Photo_Raffraichir, &ui::Survol_Photo_Supprimer,
+          &ui::Survol_Photo_Voir_Page_Ebay, &ui::Survol_Photo_Raffraichir_Tout, &ui::Survol_Photo_Supprimer_2,
+          &ui::Survol_Photo_Voir_Page_Ebay_2, &ui::Survol_Photo_Supprimer_Tout_2, &ui::Survol_Photo_Valider,
+          &ui::Survol_Photo_Annuler, &ui::Survol_Photo_Valider_Avertir, &ui::Survol_Photo_Ajouter_Commentaire,
+          &ui::Survol_Photo_Supprimer_Commentaire})
         Noter(*survol);
 
     // The connection limits, through their own accessors.
@@ -187,10 +188,10 @@ void Remettre() {
     ui::Form_Message::Oublier_Prochaines_Reponses();
 
     // What a test left open.
-    for (auto* decharger : {&ui::Form_MAJ_Disponible::Decharger, &ui::Form_Message::Decharger,
-                            &ui::Confirmer_Fermer::Decharger, &ui::Message::Decharger, &ui::Progression::Decharger,
-                            &ui::Configuration::Decharger, &ui::Systray::Decharger, &ui::Application::Decharger,
-                            &ui::Demarrage::Decharger})
+    for (auto* decharger :
+         {&ui::Form_MAJ_Disponible::Decharger, &ui::Form_Message::Decharger, &ui::Confirmer_Fermer::Decharger,
+          &ui::Message::Decharger, &ui::Progression::Decharger, &ui::Configuration::Decharger, &ui::Systray::Decharger,
+          &ui::Application::Decharger, &ui::Demarrage::Decharger})
         (*decharger)();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QTimer* t : {&Etat_Application::Timer_Gestion_Connexion(), &Etat_Application::Timer_Gestion_Heure(),

@@ -27,8 +27,10 @@ QString Base_Temporaire::Fichier() const { return QDir(Dossier()).filePath(QStri
 void Base_Temporaire::Executer(const QString& sql) const { Gestion_BDD::Base().Execute(sql); }
 
 void Base_Temporaire::Refuser_Ecritures(const QString& table, const QString& operation) const {
-    Executer(QStringLiteral("CREATE TRIGGER Refus_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
-                 .arg(table, operation));
+    Executer(
+        QStringLiteral(
+            "CREATE TRIGGER Refus_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+            .arg(table, operation));
 }
 
 QString Base_Temporaire::Diagnostic(const QString& nom_fichier) const {

@@ -33,7 +33,8 @@ protected:
     // Starts the program on a free port; false when it does not listen.
     bool Lancer(const QStringList& options) {
         programme_.setProcessChannelMode(QProcess::SeparateChannels);
-        programme_.start(QStringLiteral(PIVEX_BIN_DIR "/fake-ebay"), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
+        programme_.start(QStringLiteral(PIVEX_BIN_DIR "/fake-ebay"),
+                         QStringList{QStringLiteral("--port"), QStringLiteral("0")} + options);
         if (!programme_.waitForStarted(5000)) return false;
         static const QRegularExpression ecoute(QStringLiteral("listening on 127\\.0\\.0\\.1:([0-9]+)"));
         QElapsedTimer t;
@@ -51,7 +52,8 @@ protected:
     }
 
     // One request; the body of the reply. `attente_ms` is how long the first byte took.
-    QByteArray Obtenir(const QString& chemin, const QString& hote = QStringLiteral("www.ebay.fr"), qint64* attente_ms = nullptr) {
+    QByteArray Obtenir(const QString& chemin, const QString& hote = QStringLiteral("www.ebay.fr"),
+                       qint64* attente_ms = nullptr) {
         QTcpSocket s;
         s.connectToHost(QStringLiteral("127.0.0.1"), port_);
         if (!s.waitForConnected(5000)) return {};
@@ -84,7 +86,8 @@ const Demo_Ebay::Annonce* Annonce_Demo(const QString& numero) {
 TEST_F(FakeEbayProgram, ItemsEndTheirTimeAfterTheClockStartsWithTheirPictures) {
     // A start two minutes before a new year: the first ends cross into January, so every
     // site's form writes a new month and year.
-    ASSERT_TRUE(Lancer({QStringLiteral("--time"), QStringLiteral("31 dec 2026 23:58:00 CET")})) << journal_.toStdString();
+    ASSERT_TRUE(Lancer({QStringLiteral("--time"), QStringLiteral("31 dec 2026 23:58:00 CET")}))
+        << journal_.toStdString();
     EXPECT_TRUE(Obtenir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime")).contains("31 dec 2026 23:5"));
 
     const QDateTime depart(QDate(2026, 12, 31), QTime(23, 58, 0));
@@ -93,11 +96,14 @@ TEST_F(FakeEbayProgram, ItemsEndTheirTimeAfterTheClockStartsWithTheirPictures) {
         const char* hote;
         int decalage;  // the site's hours from France time
     } cas[] = {
-        {"110000000101", "www.ebay.fr", 0},    {"110000000102", "www.ebay.fr", 0},   {"110000000103", "befr.ebay.be", 0},
-        {"110000000104", "cafr.ebay.ca", -6},  {"220000000201", "www.ebay.de", 0},   {"220000000202", "www.ebay.at", 0},
-        {"220000000203", "www.ebay.ch", 0},    {"330000000301", "www.ebay.co.uk", -1}, {"330000000302", "www.ebay.com", -9},
-        {"440000000401", "www.ebay.nl", 0},    {"440000000402", "benl.ebay.be", 0},  {"550000000501", "www.ebay.es", 0},
-        {"550000000502", "www.ebay.es", 0},    {"660000000601", "www.ebay.it", 0},   {"660000000602", "www.ebay.it", 0},
+        {"110000000101", "www.ebay.fr", 0},   {"110000000102", "www.ebay.fr", 0},
+        {"110000000103", "befr.ebay.be", 0},  {"110000000104", "cafr.ebay.ca", -6},
+        {"220000000201", "www.ebay.de", 0},   {"220000000202", "www.ebay.at", 0},
+        {"220000000203", "www.ebay.ch", 0},   {"330000000301", "www.ebay.co.uk", -1},
+        {"330000000302", "www.ebay.com", -9}, {"440000000401", "www.ebay.nl", 0},
+        {"440000000402", "benl.ebay.be", 0},  {"550000000501", "www.ebay.es", 0},
+        {"550000000502", "www.ebay.es", 0},   {"660000000601", "www.ebay.it", 0},
+        {"660000000602", "www.ebay.it", 0},
     };
     Compte_Ebay_Utilisateur = QStringLiteral("someone_else");
     int dans_cinq_minutes = 0;
@@ -130,11 +136,13 @@ TEST_F(FakeEbayProgram, ItemsEndTheirTimeAfterTheClockStartsWithTheirPictures) {
 TEST_F(FakeEbayProgram, DelayHoldsBackThePathsOwnReply) {
     ASSERT_TRUE(Lancer({QStringLiteral("--fault"), QStringLiteral("/ws/eBayISAPI.dll?EbayTime=delay:1500")}));
     qint64 attente = 0;
-    const QByteArray page = Obtenir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), QStringLiteral("cgi1.ebay.fr"), &attente);
+    const QByteArray page =
+        Obtenir(QStringLiteral("/ws/eBayISAPI.dll?EbayTime"), QStringLiteral("cgi1.ebay.fr"), &attente);
     EXPECT_TRUE(page.contains("Heure officielle")) << page.toStdString();
     EXPECT_GE(attente, 1400);
     // Other paths keep their pace and their pages.
-    EXPECT_TRUE(Obtenir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101")).contains("Lampe de bureau"));
+    EXPECT_TRUE(
+        Obtenir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=110000000101")).contains("Lampe de bureau"));
 }
 
 // The fake clock is eBay France's: it starts at the France time, written with its zone,
@@ -161,11 +169,16 @@ TEST(FranceTime, WinterAndSummerTimeAroundTheChanges) {
         QDateTime utc;
         const char* france;
     };
-    const auto U = [](int a, int mo, int j, int h, int mi, int s) { return QDateTime(QDate(a, mo, j), QTime(h, mi, s), Qt::UTC); };
+    const auto U = [](int a, int mo, int j, int h, int mi, int s) {
+        return QDateTime(QDate(a, mo, j), QTime(h, mi, s), Qt::UTC);
+    };
     const Cas cas[] = {
-        {U(2026, 12, 12, 21, 0, 0), "12 dec 2026 22:00:00 CET"},  {U(2026, 7, 1, 12, 0, 0), "1 jul 2026 14:00:00 CEST"},
-        {U(2026, 3, 29, 0, 59, 59), "29 mar 2026 01:59:59 CET"},  {U(2026, 3, 29, 1, 0, 0), "29 mar 2026 03:00:00 CEST"},
-        {U(2026, 10, 25, 0, 59, 59), "25 oct 2026 02:59:59 CEST"}, {U(2026, 10, 25, 2, 0, 0), "25 oct 2026 03:00:00 CET"},
+        {U(2026, 12, 12, 21, 0, 0), "12 dec 2026 22:00:00 CET"},
+        {U(2026, 7, 1, 12, 0, 0), "1 jul 2026 14:00:00 CEST"},
+        {U(2026, 3, 29, 0, 59, 59), "29 mar 2026 01:59:59 CET"},
+        {U(2026, 3, 29, 1, 0, 0), "29 mar 2026 03:00:00 CEST"},
+        {U(2026, 10, 25, 0, 59, 59), "25 oct 2026 02:59:59 CEST"},
+        {U(2026, 10, 25, 2, 0, 0), "25 oct 2026 03:00:00 CET"},
         {U(2026, 12, 31, 23, 30, 0), "1 jan 2027 00:30:00 CET"},
     };
     for (const Cas& c : cas)
@@ -185,8 +198,8 @@ TEST_F(FakeEbayProgram, FixedDatesTimeFormatAndItsHelp) {
 
     for (const char* texte : {"2026-12-12 14:00:00", "12 dez 2026 14:00:00 CET", "12 dec 2026 14h00"}) {
         QProcess refus;
-        refus.start(QStringLiteral(PIVEX_BIN_DIR "/fake-ebay"),
-                    {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time"), QString::fromLatin1(texte)});
+        refus.start(QStringLiteral(PIVEX_BIN_DIR "/fake-ebay"), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                                 QStringLiteral("--time"), QString::fromLatin1(texte)});
         ASSERT_TRUE(refus.waitForFinished(10000)) << texte;
         EXPECT_EQ(refus.exitCode(), 2) << texte;
         EXPECT_TRUE(refus.readAllStandardError().contains("--time wants")) << texte;
@@ -208,7 +221,8 @@ TEST(FakeEbayScript, BuildsTheSiteBeforeStartingAnExistingCopy) {
         f.close();
         return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     };
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_SOURCE_DIR "/scripts/fake-ebay"), racine.filePath(QStringLiteral("scripts/fake-ebay"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_SOURCE_DIR "/scripts/fake-ebay"),
+                            racine.filePath(QStringLiteral("scripts/fake-ebay"))));
     ASSERT_TRUE(ecrire(racine.filePath(QStringLiteral("build/build.ninja")), ""));
     ASSERT_TRUE(ecrire(racine.filePath(QStringLiteral("build/bin/fake-ebay")), "#!/bin/sh\necho stale \"$@\"\n"));
     // The stand-in build tool: "cmake --build build ..." writes the program anew.
@@ -219,9 +233,11 @@ TEST(FakeEbayScript, BuildsTheSiteBeforeStartingAnExistingCopy) {
 
     QProcess script;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), racine.filePath(QStringLiteral("outils")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("PATH"),
+               racine.filePath(QStringLiteral("outils")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     script.setProcessEnvironment(env);
-    script.start(QStringLiteral("bash"), {racine.filePath(QStringLiteral("scripts/fake-ebay")), QStringLiteral("--port"), QStringLiteral("0")});
+    script.start(QStringLiteral("bash"),
+                 {racine.filePath(QStringLiteral("scripts/fake-ebay")), QStringLiteral("--port"), QStringLiteral("0")});
     ASSERT_TRUE(script.waitForFinished(10000));
     EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     EXPECT_EQ(script.readAllStandardOutput().trimmed(), QByteArray("fresh --port 0"));

@@ -7,7 +7,7 @@
 namespace {
 
 struct Cas_CI {
-    const char* nom;  // the case's name in the test's name
+    const char* nom;     // the case's name in the test's name
     const char* valeur;  // nullptr: the variable is not set
     bool ci;
 };
@@ -20,8 +20,10 @@ protected:
         etait_la_ = qEnvironmentVariableIsSet("CI");
     }
     void TearDown() override {
-        if (etait_la_) qputenv("CI", avant_);
-        else qunsetenv("CI");
+        if (etait_la_)
+            qputenv("CI", avant_);
+        else
+            qunsetenv("CI");
     }
 
 private:
@@ -32,8 +34,10 @@ private:
 }  // namespace
 
 TEST_P(CiVariable, MeansCiWhenSetNotEmptyAndNotFalse) {
-    if (GetParam().valeur) qputenv("CI", GetParam().valeur);
-    else qunsetenv("CI");
+    if (GetParam().valeur)
+        qputenv("CI", GetParam().valeur);
+    else
+        qunsetenv("CI");
     EXPECT_EQ(Sous_CI(), GetParam().ci);
 }
 

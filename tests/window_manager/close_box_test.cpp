@@ -216,9 +216,9 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
             return pivex_.state() == QProcess::NotRunning;
         },
         20000);
-    ASSERT_TRUE(fini) << "still running after the close box at " << bouton.x() << "," << bouton.y()
-                      << "; main window " << (Touches_X::Visible(principale) ? "shown" : "not shown") << "; "
-                      << Fenetres().toStdString() << "\n"
+    ASSERT_TRUE(fini) << "still running after the close box at " << bouton.x() << "," << bouton.y() << "; main window "
+                      << (Touches_X::Visible(principale) ? "shown" : "not shown") << "; " << Fenetres().toStdString()
+                      << "\n"
                       << Ecrit();
     EXPECT_FALSE(astuce) << "a notice points at a tray icon that is not there";
     EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);

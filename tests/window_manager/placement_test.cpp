@@ -350,8 +350,8 @@ TEST_F(Demarrage_Sous_Panneau, MainWindowFrameWholeOnTheFreeAreaWithTheStatusBox
                 if (ecran.pixelColor(x, y) == fond) ++pareils;
         return points > 0 && pareils * 10 >= points * 7;
     };
-    EXPECT_TRUE(QTest::qWaitFor(peinte, 5000)) << "the screen does not show the status box; grabbed "
-                                                << ecran.width() << "x" << ecran.height();
+    EXPECT_TRUE(QTest::qWaitFor(peinte, 5000))
+        << "the screen does not show the status box; grabbed " << ecran.width() << "x" << ecran.height();
 }
 
 // Where the window scrolls, the wheel turned over any part of it (a frame, a list, a tab's

@@ -50,8 +50,7 @@ int Session_Ouverte() {
     if (!QTest::qWaitForWindowExposed(&fenetre, 20000)) return 4;
     std::cout << "SESSION " << Session_X::Marque().toStdString() << std::endl;
     char c = 0;
-    while (read(STDIN_FILENO, &c, 1) > 0) {
-    }
+    while (read(STDIN_FILENO, &c, 1) > 0) {}
     return 0;
 }
 const bool enregistre = Programme_Auxiliaire::Enregistrer("session-ouverte", Session_Ouverte);
@@ -112,7 +111,8 @@ protected:
             EXPECT_EQ(programme_.exitCode(), 0) << programme_.readAllStandardOutput().toStdString();
         }
         EXPECT_TRUE(QTest::qWaitFor([this] { return Marques(marque_).isEmpty(); }, 15000))
-            << "left running:\n" << Marques(marque_).join(QLatin1Char('\n')).toStdString();
+            << "left running:\n"
+            << Marques(marque_).join(QLatin1Char('\n')).toStdString();
     }
 
     QProcess programme_;
@@ -176,8 +176,8 @@ TEST_F(Programme_En_Session, TheProgramStartsNoBusOfItsOwn) {
 TEST(SessionStart, NamesTheBusWhenDbusDaemonIsMissing) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    for (const QString& outil : {QStringLiteral("Xvfb"), QStringLiteral("xfwm4"), QStringLiteral("xprop"),
-                                 QStringLiteral("xwininfo")}) {
+    for (const QString& outil :
+         {QStringLiteral("Xvfb"), QStringLiteral("xfwm4"), QStringLiteral("xprop"), QStringLiteral("xwininfo")}) {
         const QString chemin = QStandardPaths::findExecutable(outil);
         if (chemin.isEmpty()) PIVEX_SANS_PARTIE_REELLE(outil.toStdString() + " not found");
         ASSERT_TRUE(QFile::link(chemin, dossier.filePath(outil)));
@@ -186,8 +186,8 @@ TEST(SessionStart, NamesTheBusWhenDbusDaemonIsMissing) {
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("PATH"), dossier.path());
     programme.setProcessEnvironment(environnement);
-    programme.start(QCoreApplication::applicationFilePath(),
-                    Programme_Auxiliaire::Arguments("session-ouverte") << QStringLiteral("--wm=xfwm4"));
+    programme.start(QCoreApplication::applicationFilePath(), Programme_Auxiliaire::Arguments("session-ouverte")
+                                                                 << QStringLiteral("--wm=xfwm4"));
     programme.closeWriteChannel();
     ASSERT_TRUE(programme.waitForFinished(60000));
     const QString sortie = QString::fromLocal8Bit(programme.readAllStandardOutput());

@@ -107,12 +107,12 @@ protected:
         };
         if (!QTest::qWaitFor([&] { return place() && au_dessus(); }, 10000)) {
             if (!place())
-                return ::testing::AssertionFailure() << "no room to click the main window: its frame "
-                                                     << Texte(principale).toStdString() << ", the window's "
-                                                     << Texte(cadre).toStdString();
+                return ::testing::AssertionFailure()
+                       << "no room to click the main window: its frame " << Texte(principale).toStdString()
+                       << ", the window's " << Texte(cadre).toStdString();
             au_dessus();
-            return ::testing::AssertionFailure() << "not in front of the main window once shown; stack from the top:"
-                                                 << Decrire_Pile(pile);
+            return ::testing::AssertionFailure()
+                   << "not in front of the main window once shown; stack from the top:" << Decrire_Pile(pile);
         }
         Clics clics;
         f.windowHandle()->installEventFilter(&clics);
@@ -120,16 +120,16 @@ protected:
         const bool recu = envoye && QTest::qWaitFor([&clics] { return clics.Nombre > 0; }, 5000);
         f.windowHandle()->removeEventFilter(&clics);
         if (!recu)
-            return ::testing::AssertionFailure() << (envoye ? "the click did not reach the main window"
-                                                            : "the click could not be sent");
+            return ::testing::AssertionFailure()
+                   << (envoye ? "the click did not reach the main window" : "the click could not be sent");
         // What the window manager and the program did about the click, then the stack.
         QApplication::processEvents();
         if (!Touches_X::Attendre_Gestionnaire())
             return ::testing::AssertionFailure() << "the window manager did not answer";
         QApplication::processEvents();
         if (!au_dessus())
-            return ::testing::AssertionFailure() << "the click raised the main window over it; stack from the top:"
-                                                 << Decrire_Pile(pile);
+            return ::testing::AssertionFailure()
+                   << "the click raised the main window over it; stack from the top:" << Decrire_Pile(pile);
         return ::testing::AssertionSuccess();
     }
 };

@@ -29,9 +29,12 @@ int main(int argc, char** argv) {
     std::vector<char*> arguments;
     for (int i = 0; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a.startsWith("--screen=")) ecran = QString::fromLatin1(a.mid(9));
-        else if (a.startsWith("--scale=")) echelle = a.mid(8);
-        else if (a.startsWith("--wm=")) gestionnaire = QString::fromLatin1(a.mid(5));
+        if (a.startsWith("--screen="))
+            ecran = QString::fromLatin1(a.mid(9));
+        else if (a.startsWith("--scale="))
+            echelle = a.mid(8);
+        else if (a.startsWith("--wm="))
+            gestionnaire = QString::fromLatin1(a.mid(5));
         else {
             liste = liste || a.startsWith("--gtest_list_tests");
             arguments.push_back(argv[i]);

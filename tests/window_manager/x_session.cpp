@@ -42,7 +42,8 @@ const QList<Gestionnaire_Connu>& Gestionnaires() {
         {"openbox", {QStringLiteral("openbox"), QStringLiteral("--sm-disable")}, "openbox"},
         // icewm alone, with its task bar (which reserves the bottom of the screen).
         {"icewm", {QStringLiteral("icewm")}, "icewm", true},
-        {"xfwm4", {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")},
+        {"xfwm4",
+         {QStringLiteral("xfwm4"), QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")},
          "xfwm4"},
     };
     return liste;
@@ -215,11 +216,11 @@ bool Gestionnaire_Prend_Les_Fenetres(const QDeadlineTimer& limite) {
 }
 
 bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
-    for (const QString& programme : {QStringLiteral("Xvfb"), wm.commande.first(), QStringLiteral("xprop"),
-                                     QStringLiteral("xwininfo")}) {
+    for (const QString& programme :
+         {QStringLiteral("Xvfb"), wm.commande.first(), QStringLiteral("xprop"), QStringLiteral("xwininfo")}) {
         if (QStandardPaths::findExecutable(programme).isEmpty()) {
-            raison_ = QStringLiteral("%1 not found (packages xvfb, %2, x11-utils)")
-                          .arg(programme, QLatin1String(wm.paquet));
+            raison_ =
+                QStringLiteral("%1 not found (packages xvfb, %2, x11-utils)").arg(programme, QLatin1String(wm.paquet));
             return false;
         }
     }
@@ -234,9 +235,9 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
         raison_ = QStringLiteral("no pipe for Xvfb");
         return false;
     }
-    serveur_ = Lancer(
-        {QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]), QStringLiteral("-screen"),
-         QStringLiteral("0"), ecran + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    serveur_ = Lancer({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(tube[1]),
+                       QStringLiteral("-screen"), QStringLiteral("0"), ecran + QStringLiteral("x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     close(tube[1]);
     if (!serveur_) {
         close(tube[0]);
@@ -268,12 +269,14 @@ bool Essayer_Demarrer(const QString& ecran, const Gestionnaire_Connu& wm) {
     gestionnaire_ = Lancer(wm.commande, {"DBUS_SESSION_BUS_ADDRESS=" + adresse_bus_, "NO_AT_BRIDGE=1"});
     if (!gestionnaire_) {
         Arreter();
-        raison_ = QStringLiteral("%1 cannot be started (package %2)").arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
+        raison_ =
+            QStringLiteral("%1 cannot be started (package %2)").arg(QLatin1String(wm.nom), QLatin1String(wm.paquet));
         return false;
     }
     // The window manager is up once it names its check window on the root window.
     const QDeadlineTimer limite(20000);
-    const QSize taille_ecran(ecran.section(QLatin1Char('x'), 0, 0).toInt(), ecran.section(QLatin1Char('x'), 1, 1).toInt());
+    const QSize taille_ecran(ecran.section(QLatin1Char('x'), 0, 0).toInt(),
+                             ecran.section(QLatin1Char('x'), 1, 1).toInt());
     auto pret = [&] {
         if (!Sortie(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                  .contains(QStringLiteral("window id")))

@@ -12,8 +12,8 @@
 
 // In a test's SetUp: without the X session the test fails in CI and skips elsewhere, with
 // the reason.
-#define EXIGER_SESSION_X()                                                                          \
-    do {                                                                                            \
+#define EXIGER_SESSION_X()                                                                                 \
+    do {                                                                                                   \
         if (Session_X::Affichage().isEmpty()) PIVEX_SANS_PARTIE_REELLE(Session_X::Raison().toStdString()); \
     } while (false)
 

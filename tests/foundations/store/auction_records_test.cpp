@@ -113,7 +113,8 @@ TEST_F(AuctionRecords, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
     EXPECT_EQ(rs->Fields("Avertir_Si_Enchere_Depasse_Montant").Vers_Double(), -1);
     // Locale-free number form: ", .5," for 0.5 and ",'', 0, '')" for a shipping cost of 0.
     EXPECT_TRUE(instruction.contains(", 1, .5, 80.25, 600, 1, 1, 1, 13,-1,'', 0, '')")) << instruction.toStdString();
-    EXPECT_TRUE(instruction.contains("VALUES ('110012345678','Montre', 3, 12.5,'01/03/2007 08:04:05', 99.9, 2, 0,'vendeur', 152, 99.8,"))
+    EXPECT_TRUE(instruction.contains(
+        "VALUES ('110012345678','Montre', 3, 12.5,'01/03/2007 08:04:05', 99.9, 2, 0,'vendeur', 152, 99.8,"))
         << instruction.toStdString();
     EXPECT_TRUE(Verifier_Enchere_Existe("110012345678"));
     EXPECT_TRUE(Verifier_Enchere_Existe(" 110012345678 "));
@@ -122,7 +123,11 @@ TEST_F(AuctionRecords, AddStoresEveryColumnAndTheDefaultsOfTheOthers) {
 }
 
 TEST_F(AuctionRecords, AddFlagRules) {
-    struct Cas { double prix; qint16 prix_max, chaque, fin, motors; int a_prix_max, a_chaque, a_fin, a_motors; };
+    struct Cas {
+        double prix;
+        qint16 prix_max, chaque, fin, motors;
+        int a_prix_max, a_chaque, a_fin, a_motors;
+    };
     // clang-format off
     const Cas cas[] = {
         {0, 1, 1, 1, 1, 1, -1, 1, 1},        // no new-bid warning before a price
@@ -148,7 +153,10 @@ TEST_F(AuctionRecords, AddFlagRules) {
 }
 
 TEST_F(AuctionRecords, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
-    struct Cas { const char* ecrit; const char* relu; };
+    struct Cas {
+        const char* ecrit;
+        const char* relu;
+    };
     const Cas cas[] = {
         {"l'objet d'art", "l'objet d'art"},
         {"titre #$1$# x", "titre ' x"},
@@ -166,10 +174,12 @@ TEST_F(AuctionRecords, TextsSurviveAStoreAndReloadAsTheEscapingDefines) {
         ASSERT_TRUE(Enregistrer_Commentaire_Enchere(n.numero, QString::fromUtf8(c.ecrit)));
         auto rs = Ligne(n.numero);
         for (const char* colonne : {"Titre_Enchere", "Pseudo_Vendeur", "Commentaire_Enchere"})
-            EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields(colonne).Vers_Texte()), QString::fromUtf8(c.relu))
+            EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields(colonne).Vers_Texte()),
+                      QString::fromUtf8(c.relu))
                 << colonne << " " << c.ecrit;
         rs.reset();
-        ASSERT_TRUE(Mettre_A_Jour(n.numero, QString::fromUtf8(c.ecrit), 1, 1, 1, 1, Dates::De(2008, 1, 1), QString::fromUtf8(c.ecrit), 1, 1, 1, 1));
+        ASSERT_TRUE(Mettre_A_Jour(n.numero, QString::fromUtf8(c.ecrit), 1, 1, 1, 1, Dates::De(2008, 1, 1),
+                                  QString::fromUtf8(c.ecrit), 1, 1, 1, 1));
         EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(Ligne(n.numero)->Fields("Titre_Enchere").Vers_Texte()),
                   QString::fromUtf8(c.relu));
     }
@@ -181,11 +191,13 @@ TEST_F(AuctionRecords, RefreshChangesTheElevenPageColumnsOnly) {
     ASSERT_TRUE(Ajouter({}));
     ASSERT_TRUE(Enregistrer_Parametres_Enchere("110012345678", 20.5, 9, 1, 1));
     ASSERT_TRUE(Enregistrer_Commentaire_Enchere("110012345678", "note"));
-    ASSERT_TRUE(Mettre_A_Jour("110012345678", "Nouveau", 7, 30, 25.5, 31, Dates::De(2007, 3, 2, 9, 0, 0), "autre",
-                                          152, 99.8, 1, 4.5));
-    EXPECT_TRUE(Instruction().contains("Profil_Evaluation = 152 , Evaluations_Positives = 99.8, Power_Seller = 1, Frais_Livraison =  4.5 WHERE"))
+    ASSERT_TRUE(Mettre_A_Jour("110012345678", "Nouveau", 7, 30, 25.5, 31, Dates::De(2007, 3, 2, 9, 0, 0), "autre", 152,
+                              99.8, 1, 4.5));
+    EXPECT_TRUE(Instruction().contains(
+        "Profil_Evaluation = 152 , Evaluations_Positives = 99.8, Power_Seller = 1, Frais_Livraison =  4.5 WHERE"))
         << Instruction().toStdString();
-    EXPECT_TRUE(Instruction().contains("Nombre_Encheres =  7, Enchere_En_Cours =  30 , ")) << Instruction().toStdString();
+    EXPECT_TRUE(Instruction().contains("Nombre_Encheres =  7, Enchere_En_Cours =  30 , "))
+        << Instruction().toStdString();
     auto rs = Ligne();
     EXPECT_EQ(rs->Fields("Titre_Enchere").Vers_Texte(), "Nouveau");
     EXPECT_EQ(rs->Fields("Nombre_Encheres").Vers_Long(), 7);
@@ -241,8 +253,14 @@ struct Procedure {
 };
 std::vector<Procedure> Procedures() {
     return {
-        {"Debug3.err", [](const QString& n) { Nouvelle x; x.numero = n; return Ajouter(x); }},
-        {"Debug4.err", [](const QString& n) { return Mettre_A_Jour(n, "t", 1, 1, 1, 1, Dates::De(2007, 1, 1), "v", 1, 1, 1, 1); }},
+        {"Debug3.err",
+         [](const QString& n) {
+             Nouvelle x;
+             x.numero = n;
+             return Ajouter(x);
+         }},
+        {"Debug4.err",
+         [](const QString& n) { return Mettre_A_Jour(n, "t", 1, 1, 1, 1, Dates::De(2007, 1, 1), "v", 1, 1, 1, 1); }},
         {"Debug6.err", [](const QString& n) { return Supprimer_Enchere_BDD(n); }},
         {"Debug9.err", [](const QString& n) { return Enregistrer_Parametres_Enchere(n, 1, 1, 1, 0); }},
         {"Debug10.err", [](const QString& n) { return Modifier_Statut_Enchere(n, 3, 0); }},

@@ -63,7 +63,11 @@ TEST(Dao, OpeningFailsOnMissingWrongKeyGarbageAndEmptyFilesAndCreatesNothing) {
     EXPECT_FALSE(Ouvrir_Erreur(absent, Gestion_BDD::Mot_De_Passe_Base).isEmpty());
     EXPECT_FALSE(QFile::exists(absent));
 
-    const QByteArray avant = [&] { QFile f(base.Fichier()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray avant = [&] {
+        QFile f(base.Fichier());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     EXPECT_FALSE(Ouvrir_Erreur(base.Fichier(), "457kt208wf614").isEmpty());
     EXPECT_FALSE(Ouvrir_Erreur(base.Fichier(), "").isEmpty());
     QFile f(base.Fichier());
@@ -103,7 +107,10 @@ TEST(Dao, FileThatCannotBeWrittenIsRefused) {
 }
 
 TEST(Dao, TranslatesTheDialect) {
-    struct Cas { const char* entree; const char* sortie; };
+    struct Cas {
+        const char* entree;
+        const char* sortie;
+    };
     const Cas cas[] = {
         {"delete * from Enchere_Terminee where x = 1", "delete from Enchere_Terminee where x = 1"},
         {"  DELETE   *   FROM Enchere_Terminee", "  DELETE FROM Enchere_Terminee"},
@@ -119,13 +126,16 @@ TEST(Dao, TranslatesTheDialect) {
         {"SELECT * FROM Enchere where Statut_Enchere = 1 ORDER BY Fin_Enchere asc , Titre_Enchere;",
          "SELECT * FROM Enchere where Statut_Enchere = 1 ORDER BY Fin_Enchere asc , Titre_Enchere, rowid;"},
         // Where one table's rowid is not what the rows are made of, the statement is left alone.
-        {"SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere", "SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere"},
+        {"SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere",
+         "SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere"},
         {"SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet",
          "SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet"},
-        {"SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere", "SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere"},
+        {"SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere",
+         "SELECT * FROM (SELECT * FROM Enchere) ORDER BY Fin_Enchere"},
         {"SELECT Statut_Enchere FROM Enchere GROUP BY Statut_Enchere ORDER BY Statut_Enchere",
          "SELECT Statut_Enchere FROM Enchere GROUP BY Statut_Enchere ORDER BY Statut_Enchere"},
-        {"SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1", "SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1"},
+        {"SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1",
+         "SELECT * FROM Enchere ORDER BY Fin_Enchere WHERE Statut_Enchere = 1"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Dao::Traduire_SQL(c.entree), QString(c.sortie)) << c.entree;
 }
@@ -134,8 +144,10 @@ class DaoBase : public Test_Base {
 protected:
     Database& db() { return Gestion_BDD::Base(); }
     void Inserer(const QString& numero, const QString& fin) {
-        db().Execute("INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay) "
-                     "VALUES ('" + numero + "','" + fin + "','t', 0, 0)");
+        db().Execute(
+            "INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, Pays_Site_Ebay) "
+            "VALUES ('" +
+            numero + "','" + fin + "','t', 0, 0)");
     }
 };
 
@@ -164,10 +176,17 @@ TEST_F(DaoBase, DateColumnsStoreDateTimesSortChronologicallyAndFilter) {
     EXPECT_TRUE(std::holds_alternative<Date>(rs->Fields("Fin_Enchere").Brut()));
     EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), Dates::De(2007, 2, 1));
 
-    EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee where Fin_Enchere >= CDate('02/01/2007 00:00:00') ORDER BY Fin_Enchere",
-                      "Numero_Objet"), QStringList({"1", "3"}));
-    EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee where year(Fin_Enchere) =  2007 and month(Fin_Enchere) =  1 and day(Fin_Enchere)=  2",
-                      "Numero_Objet"), QStringList({"1"}));
+    EXPECT_EQ(
+        Colonne(db(),
+                "SELECT * FROM Enchere_Terminee where Fin_Enchere >= CDate('02/01/2007 00:00:00') ORDER BY Fin_Enchere",
+                "Numero_Objet"),
+        QStringList({"1", "3"}));
+    EXPECT_EQ(
+        Colonne(
+            db(),
+            "SELECT * FROM Enchere_Terminee where year(Fin_Enchere) =  2007 and month(Fin_Enchere) =  1 and day(Fin_Enchere)=  2",
+            "Numero_Objet"),
+        QStringList({"1"}));
 
     // An update through a bare quoted date is converted too; a non-date fails and changes nothing.
     db().Execute("UPDATE Enchere_Terminee SET Fin_Enchere = '05/06/2008 10:11:12' WHERE Numero_Objet = '2'");
@@ -182,8 +201,9 @@ TEST_F(DaoBase, EqualKeysKeepInsertionOrder) {
     Inserer("5", "01/01/2009 12:00:00");
     EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere", "Numero_Objet"),
               QStringList({"5", "50", "10", "40", "20", "30"}));
-    EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee where Statut_Enchere = 0  ORDER BY Fin_Enchere", "Numero_Objet"),
-              QStringList({"5", "50", "10", "40", "20", "30"}));
+    EXPECT_EQ(
+        Colonne(db(), "SELECT * FROM Enchere_Terminee where Statut_Enchere = 0  ORDER BY Fin_Enchere", "Numero_Objet"),
+        QStringList({"5", "50", "10", "40", "20", "30"}));
 }
 
 TEST_F(DaoBase, SeveralSortKeysAndJoinsStillRun) {
@@ -191,8 +211,12 @@ TEST_F(DaoBase, SeveralSortKeysAndJoinsStillRun) {
     EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee ORDER BY Statut_Enchere DESC, Fin_Enchere", "Numero_Objet"),
               QStringList({"50", "10", "40"}));
     EXPECT_EQ(Colonne(db(), "SELECT * FROM Enchere_Terminee e, Config ORDER BY Fin_Enchere", "Numero_Objet").size(), 3);
-    EXPECT_EQ(Colonne(db(), "SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet",
-                      "Numero_Objet"), QStringList({"10", "40", "50"}));
+    EXPECT_EQ(
+        Colonne(
+            db(),
+            "SELECT Numero_Objet FROM Enchere UNION SELECT Numero_Objet FROM Enchere_Terminee ORDER BY Numero_Objet",
+            "Numero_Objet"),
+        QStringList({"10", "40", "50"}));
 }
 
 TEST_F(DaoBase, TextAfterTheEndOfAStatementIsRefusedAndNothingRuns) {
@@ -207,7 +231,10 @@ TEST_F(DaoBase, TextAfterTheEndOfAStatementIsRefusedAndNothingRuns) {
 }
 
 TEST_F(DaoBase, EngineErrorsCarryTheEngineDescription) {
-    struct Cas { const char* sql; const char* description; };
+    struct Cas {
+        const char* sql;
+        const char* description;
+    };
     const Cas cas[] = {{"UPDATE Absente SET x = 1", "no such table: Absente"},
                        {"UPDATE Config SET Absente = 1", "no such column: Absente"},
                        {"UPDATE Config SET", "near \"SET\": syntax error"}};
@@ -276,7 +303,8 @@ TEST_F(DaoBase, VeryLongTextLiteralsStoreTheirExactContent) {
              QString(70000, 'x') + "')",
          QString(70000, 'x')},
         {"INSERT /* a comment's quote */ INTO \"Enchere_Terminee\"(Numero_Objet, Fin_Enchere, Titre_Enchere) -- it's\n"
-         "VALUES ('3','01/02/2026 10:00:00','" + echappe + "' || 'fin''s')",
+         "VALUES ('3','01/02/2026 10:00:00','" +
+             echappe + "' || 'fin''s')",
          long_texte + "fin's"},
         {"INSERT INTO Enchere_Terminee(Numero_Objet, Fin_Enchere, Titre_Enchere) VALUES ('4','01/02/2026 10:00:00', 'a''b')",
          "a'b"},
@@ -288,7 +316,8 @@ TEST_F(DaoBase, VeryLongTextLiteralsStoreTheirExactContent) {
     auto rs = db().OpenRecordset("SELECT * FROM Enchere_Terminee ORDER BY Numero_Objet");
     for (const Cas& c : cas) {
         ASSERT_FALSE(rs->Eof());
-        EXPECT_EQ(rs->Fields("Titre_Enchere").Vers_Texte(), c.titre) << rs->Fields("Numero_Objet").Vers_Texte().toStdString();
+        EXPECT_EQ(rs->Fields("Titre_Enchere").Vers_Texte(), c.titre)
+            << rs->Fields("Numero_Objet").Vers_Texte().toStdString();
         EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), Dates::De(2026, 2, 1, 10, 0, 0));
         rs->MoveNext();
     }

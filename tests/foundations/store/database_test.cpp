@@ -103,10 +103,15 @@ TEST(Database, OpenOfTheDeliveredCopyLoadsTheFreshSettings) {
 class StoredSettings : public Test_Base {};
 
 TEST_F(StoredSettings, OnlyOneReadsAsYes) {
-    struct Cas { const char* valeur; bool attendu; };
+    struct Cas {
+        const char* valeur;
+        bool attendu;
+    };
     for (const Cas& c : {Cas{"-1", false}, Cas{"0", false}, Cas{"2", false}, Cas{"1", true}, Cas{"1.0", true}}) {
-        base_.Executer(QString("UPDATE Config SET Rafraichir_Encheres_Au_Demarrage = %1, Telechargement_Images_Encheres = %1, "
-                               "Avertir_Fin_Enchere = %1, Confirmer_Reduire_Pivex = %1").arg(c.valeur));
+        base_.Executer(
+            QString("UPDATE Config SET Rafraichir_Encheres_Au_Demarrage = %1, Telechargement_Images_Encheres = %1, "
+                    "Avertir_Fin_Enchere = %1, Confirmer_Reduire_Pivex = %1")
+                .arg(c.valeur));
         Regler_Options(!c.attendu);
         ASSERT_TRUE(Charger_Configuration()) << c.valeur;
         EXPECT_EQ(Option_Rafraichir_Au_Demarrage, c.attendu) << c.valeur;
@@ -150,7 +155,12 @@ TEST_F(StoredSettings, SettingsRoundTripWithFlagsAsOneAndMinusOne) {
 
 // The warnings new auctions get live in the Config row beside the other settings.
 TEST_F(StoredSettings, NewAuctionWarningsRoundTrip) {
-    struct Cas { qint32 secondes; bool nouvelle_enchere; bool fin; const char* stocke; };
+    struct Cas {
+        qint32 secondes;
+        bool nouvelle_enchere;
+        bool fin;
+        const char* stocke;
+    };
     const Cas cas[] = {
         {5400, true, false, "5400/1/-1"},
         {60, false, true, "60/-1/1"},
@@ -180,7 +190,8 @@ TEST_F(StoredSettings, NewAuctionWarningsRoundTrip) {
     // A lead time of nothing, or a value no warning can have, reads as no warning.
     for (const char* v : {"0", "-5", "NULL"}) {
         base_.Executer(QStringLiteral("UPDATE Config SET Avertir_Secondes_Avant_Fin_Enchere = %1, "
-                                      "Avertir_A_Chaque_Nouvelle_Enchere = NULL").arg(v));
+                                      "Avertir_A_Chaque_Nouvelle_Enchere = NULL")
+                           .arg(v));
         Option_Avertir_Secondes_Avant_Fin = 1;
         Option_Avertir_A_Chaque_Nouvelle_Enchere = true;
         ASSERT_TRUE(Charger_Configuration()) << v;
@@ -230,7 +241,10 @@ TEST_F(StoredSettings, EngineErrorsGoToEachProceduresFile) {
     EXPECT_FALSE(Desactiver_Declenchements_Encheres());
     Desactiver_Confirmation_Reduire();
     EXPECT_FALSE(Charger_Configuration());
-    struct Cas { const char* fichier; const char* table; };
+    struct Cas {
+        const char* fichier;
+        const char* table;
+    };
     for (const Cas& c : {Cas{"Debug12.err", "Config"}, Cas{"Debug17.err", "Config"}, Cas{"Debug21.err", "Enchere"},
                          Cas{"Debug45.err", "Config"}, Cas{"Debug42.err", "Config"}})
         EXPECT_EQ(base_.Diagnostic(c.fichier), QString(PIVEX_VERSION " \r\nno such table: ") + c.table) << c.fichier;
@@ -238,26 +252,47 @@ TEST_F(StoredSettings, EngineErrorsGoToEachProceduresFile) {
 
 TEST_F(StoredSettings, TriggersResetOnEveryRunningAuction) {
     EXPECT_TRUE(Desactiver_Declenchements_Encheres());  // empty table
-    base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('1','01/01/2020 00:00:00', 1, 1)");
-    base_.Executer("INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('2','01/01/2020 00:00:00', 1, 5)");
+    base_.Executer(
+        "INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('1','01/01/2020 00:00:00', 1, 1)");
+    base_.Executer(
+        "INSERT INTO Enchere(Numero_Objet, Fin_Enchere, Statut_Enchere, Declenchement_Enchere) VALUES ('2','01/01/2020 00:00:00', 1, 5)");
     EXPECT_TRUE(Desactiver_Declenchements_Encheres());
-    EXPECT_EQ(Lire("SELECT sum(abs(Declenchement_Enchere)) AS s, sum(Statut_Enchere) AS t FROM Enchere", "s").Vers_Entier(), 0);
+    EXPECT_EQ(
+        Lire("SELECT sum(abs(Declenchement_Enchere)) AS s, sum(Statut_Enchere) AS t FROM Enchere", "s").Vers_Entier(),
+        0);
     EXPECT_EQ(Lire("SELECT sum(Statut_Enchere) AS t FROM Enchere", "t").Vers_Entier(), 2);
 }
 
 TEST(SqlText, NumberForm) {
-    struct Cas { double v; const char* texte; };
-    const Cas cas[] = {{0, " 0"},       {-0.0, " 0"},          {0.5, " .5"},         {-0.5, "-.5"},
-                       {12, " 12"},     {3600, " 3600"},       {-1, "-1"},           {12.5, " 12.5"},
-                       {99.8, " 99.8"}, {0.1 + 0.2, " .3"},    {1234567.25, " 1234567.25"},
-                       {123456789012345.0, " 123456789012345"}, {1e15, " 1E+15"}, {0.00001, " 1E-05"}};
+    struct Cas {
+        double v;
+        const char* texte;
+    };
+    const Cas cas[] = {{0, " 0"},
+                       {-0.0, " 0"},
+                       {0.5, " .5"},
+                       {-0.5, "-.5"},
+                       {12, " 12"},
+                       {3600, " 3600"},
+                       {-1, "-1"},
+                       {12.5, " 12.5"},
+                       {99.8, " 99.8"},
+                       {0.1 + 0.2, " .3"},
+                       {1234567.25, " 1234567.25"},
+                       {123456789012345.0, " 123456789012345"},
+                       {1e15, " 1E+15"},
+                       {0.00001, " 1E-05"}};
     for (const Cas& c : cas) EXPECT_EQ(Nombre_SQL(c.v), QString(c.texte)) << c.v;
     EXPECT_EQ(Drapeau_SQL(true), " 1");
     EXPECT_EQ(Drapeau_SQL(false), "-1");
 }
 
 TEST(SqlText, EscapingAndRestoring) {
-    struct Cas { const char* entree; const char* preparee; const char* restauree; };
+    struct Cas {
+        const char* entree;
+        const char* preparee;
+        const char* restauree;
+    };
     const Cas cas[] = {
         {"l'objet", "l#$1$#objet", "l'objet"},
         {"a &gt; b", "a > b", "a > b"},
@@ -350,7 +385,8 @@ TEST(WriteBatch, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
         return std::pair{lot.Terminer(), refusees};
     };
     const auto changees = [](QChar lettre) {
-        return Lire(QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE substr(Titre_Enchere, 1, 1) = '%1'").arg(lettre),
+        return Lire(QStringLiteral("SELECT count(*) AS n FROM Enchere WHERE substr(Titre_Enchere, 1, 1) = '%1'")
+                        .arg(lettre),
                     QStringLiteral("n"))
             .Vers_Entier();
     };
@@ -396,9 +432,8 @@ TEST(WriteBatch, LotsOfALongTaskAreCommittedWhenDueOrAskedAndLoseOnlyTheOpenOne)
                            .arg(numero));
     };
     // The disk is full for the row 3 only.
-    base.Executer(
-        QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '3' "
-                       "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    base.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '3' "
+                                 "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
     {
         Lots_Ecritures lots(QStringLiteral("Debug4.err"), 3600 * 1000);  // never due here
         ecrire(1, "un");

@@ -50,18 +50,18 @@ protected:
 
 TEST_F(FinishedList, FiltersAgainstToday) {
     using Dates::De;
-    Inserer("1", De(2026, 3, 31, 0, 0, 0), 0);       // today, first second
-    Inserer("2", De(2026, 3, 30, 23, 59, 59), 0);    // yesterday, last second
-    Inserer("3", De(2026, 3, 25, 14, 30, 0), 10);    // exactly 6 days ago
-    Inserer("4", De(2026, 3, 25, 14, 29, 59), 1);    // one second earlier
-    Inserer("5", De(2026, 3, 25, 13, 30, 0), 11);    // 6 days and 1 hour ago
-    Inserer("6", De(2026, 2, 28, 14, 30, 0), 2);     // one month back from 31 March
+    Inserer("1", De(2026, 3, 31, 0, 0, 0), 0);     // today, first second
+    Inserer("2", De(2026, 3, 30, 23, 59, 59), 0);  // yesterday, last second
+    Inserer("3", De(2026, 3, 25, 14, 30, 0), 10);  // exactly 6 days ago
+    Inserer("4", De(2026, 3, 25, 14, 29, 59), 1);  // one second earlier
+    Inserer("5", De(2026, 3, 25, 13, 30, 0), 11);  // 6 days and 1 hour ago
+    Inserer("6", De(2026, 2, 28, 14, 30, 0), 2);   // one month back from 31 March
     Inserer("7", De(2026, 2, 28, 14, 29, 59), 8);
-    Inserer("8", De(2026, 1, 1, 0, 0, 0), 5);        // this year's first second
-    Inserer("9", De(2025, 12, 31, 23, 59, 59), 1);   // last year's last second
-    Inserer("10", De(2025, 9, 30, 14, 30, 0), 3);    // six months back
-    Inserer("11", De(2025, 12, 31, 14, 30, 0), 0);   // three months back
-    Inserer("12", De(2026, 1, 31, 14, 29, 59), 9);   // one second before two months back
+    Inserer("8", De(2026, 1, 1, 0, 0, 0), 5);       // this year's first second
+    Inserer("9", De(2025, 12, 31, 23, 59, 59), 1);  // last year's last second
+    Inserer("10", De(2025, 9, 30, 14, 30, 0), 3);   // six months back
+    Inserer("11", De(2025, 12, 31, 14, 30, 0), 0);  // three months back
+    Inserer("12", De(2026, 1, 31, 14, 29, 59), 9);  // one second before two months back
 
     const struct {
         qint16 type, periode;
@@ -78,7 +78,7 @@ TEST_F(FinishedList, FiltersAgainstToday) {
         {0, -1, {"11", "2", "1"}},
         {0, 0, {"1"}},
         {1, -1, {"10", "9", "8", "12", "4", "3"}},  // 11 (outbid) is in no type
-        {1, 1, {"3"}},                             // the period holds for every missed status
+        {1, 1, {"3"}},                              // the period holds for every missed status
         {1, 6, {"8", "12", "4", "3"}},
         {2, -1, {"6"}},
         {2, 2, {"6"}},
@@ -99,8 +99,9 @@ TEST_F(FinishedList, StatementTexts) {
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, -1, -1), debut);
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, 0, -1) + " ORDER BY Fin_Enchere",
               debut + " where Statut_Enchere = 0  ORDER BY Fin_Enchere");
-    EXPECT_EQ(Clause_Filtre_Encheres_Terminees(debut, -1, 0),
-              debut + " where Fin_Enchere >= CDate('31/03/2026 00:00:00') and Fin_Enchere <= CDate('31/03/2026 23:59:59')");
+    EXPECT_EQ(
+        Clause_Filtre_Encheres_Terminees(debut, -1, 0),
+        debut + " where Fin_Enchere >= CDate('31/03/2026 00:00:00') and Fin_Enchere <= CDate('31/03/2026 23:59:59')");
     EXPECT_EQ(Clause_Filtre_Encheres_Terminees(QStringLiteral("delete * from Enchere_Terminee"), 1, 1),
               "delete * from Enchere_Terminee where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and "
               "Statut_Enchere <= 7) or Statut_Enchere = 9 or Statut_Enchere = 10) and Fin_Enchere >= "
@@ -117,8 +118,8 @@ TEST_F(FinishedList, StatementTexts) {
 // day and of the year, without reading the whole table.
 TEST_F(FinishedList, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
     using Dates::De;
-    const Date fins[] = {De(2026, 3, 31, 0, 0, 0),    De(2026, 3, 31, 23, 59, 59), De(2026, 3, 30, 23, 59, 59),
-                         De(2026, 4, 1, 0, 0, 0),     De(2025, 3, 31, 14, 30, 0),  De(2026, 1, 1, 0, 0, 0),
+    const Date fins[] = {De(2026, 3, 31, 0, 0, 0),     De(2026, 3, 31, 23, 59, 59),  De(2026, 3, 30, 23, 59, 59),
+                         De(2026, 4, 1, 0, 0, 0),      De(2025, 3, 31, 14, 30, 0),   De(2026, 1, 1, 0, 0, 0),
                          De(2025, 12, 31, 23, 59, 59), De(2026, 12, 31, 23, 59, 59), De(2027, 1, 1, 0, 0, 0),
                          De(2026, 2, 28, 12, 0, 0)};
     int numero = 0;
@@ -141,8 +142,9 @@ TEST_F(FinishedList, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
     } cas[] = {
         {-1, 0, " where year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
         {-1, 6, " where year(Fin_Enchere) = 2026"},
-        {1, 0, " where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7) or Statut_Enchere = 9 or "
-               "Statut_Enchere = 10) and year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
+        {1, 0,
+         " where (Statut_Enchere = 1 or (Statut_Enchere >= 3 and Statut_Enchere <= 7) or Statut_Enchere = 9 or "
+         "Statut_Enchere = 10) and year(Fin_Enchere) = 2026 and month(Fin_Enchere) = 3 and day(Fin_Enchere) = 31"},
         {0, 6, " where Statut_Enchere = 0 and year(Fin_Enchere) = 2026"},
     };
     for (const auto& c : cas) {
@@ -154,8 +156,9 @@ TEST_F(FinishedList, DayAndYearFiltersUseTheEndIndexAndKeepTheCalendarRows) {
         QStringList plan;
         auto rs = Gestion_BDD::Base().OpenRecordset("EXPLAIN QUERY PLAN " + filtre);
         for (; !rs->Eof(); rs->MoveNext()) plan << rs->Fields("detail").Vers_Texte();
-        EXPECT_TRUE(plan.join('\n').contains(QRegularExpression("SEARCH .*Enchere_Terminee_Par_Fin \\(Fin_Enchere>\\? AND "
-                                                                "Fin_Enchere<\\?\\)")))
+        EXPECT_TRUE(
+            plan.join('\n').contains(QRegularExpression("SEARCH .*Enchere_Terminee_Par_Fin \\(Fin_Enchere>\\? AND "
+                                                        "Fin_Enchere<\\?\\)")))
             << (filtre + "\n" + plan.join('\n')).toStdString();
     }
 }
@@ -166,8 +169,8 @@ TEST_F(FinishedList, CellsArraysAndCaption) {
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
     const FlexGrid& g = Etat_Application::Grille_2();
     ASSERT_EQ(g.Rows(), 3);
-    EXPECT_EQ(QStringList({g.TextMatrix(2, 0), g.TextMatrix(2, 1), g.TextMatrix(2, 2), g.TextMatrix(2, 3),
-                           g.TextMatrix(2, 4)}),
+    EXPECT_EQ(QStringList(
+                  {g.TextMatrix(2, 0), g.TextMatrix(2, 1), g.TextMatrix(2, 2), g.TextMatrix(2, 3), g.TextMatrix(2, 4)}),
               QStringList({"555", " 555", " L'objet", "02/03/26 09:05:07",
                            Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(16)}));
     EXPECT_FALSE(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(16).isEmpty());
@@ -232,11 +235,11 @@ TEST_F(FinishedList, FailuresKeepWhatWasPlaced) {
 // listed, by a full load, by a filtered one and when rows are placed after an end.
 TEST_F(FinishedList, HistoryPast32767RowsIsListedWhole) {
     constexpr int kLignes = 40000;
-    base_.Executer(QStringLiteral(
-                       "INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
+    base_.Executer(
+        QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, Statut_Enchere, "
                        "Pays_Site_Ebay) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "SELECT i, datetime('2023-01-01 00:00:00', '+' || i || ' minutes'), 't', i % 2, 1 FROM n")
-                       .arg(kLignes));
+            .arg(kLignes));
     const FlexGrid& g = Etat_Application::Grille_2();
     ASSERT_TRUE(Charger_Encheres_Terminees(-1, -1));
     EXPECT_EQ(g.Rows(), kLignes + 1);

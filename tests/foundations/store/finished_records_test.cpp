@@ -14,18 +14,21 @@ namespace {
 
 class FinishedRecords : public Test_Base {
 protected:
-    void SetUp() override { Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 31, 15, 0, 0); }); }
+    void SetUp() override {
+        Dates::Definir_Maintenant([] { return Dates::De(2026, 12, 31, 15, 0, 0); });
+    }
 
     QStringList Numeros(const QString& sql = "SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere") {
         QStringList r;
-        for (auto rs = Base().OpenRecordset(sql); !rs->Eof(); rs->MoveNext()) r << rs->Fields("Numero_Objet").Vers_Texte();
+        for (auto rs = Base().OpenRecordset(sql); !rs->Eof(); rs->MoveNext())
+            r << rs->Fields("Numero_Objet").Vers_Texte();
         return r;
     }
     // One row per status code 0 to 16 ending in the year, and a few older rows.
     void Remplir() {
         for (int statut = 0; statut <= 16; ++statut)
-            ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD(QString::number(100 + statut), Dates::De(2026, 12, 31, 0, 0, statut), "t",
-                                                     statut, 0));
+            ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD(QString::number(100 + statut),
+                                                     Dates::De(2026, 12, 31, 0, 0, statut), "t", statut, 0));
         ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("200", Dates::De(2026, 12, 30, 23, 59, 59), "hier", 3, 0));
         ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("201", Dates::De(2026, 12, 25, 15, 0, 0), "borne", 4, 0));
         ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("202", Dates::De(2026, 12, 25, 14, 59, 59), "avant", 1, 0));
@@ -43,7 +46,8 @@ TEST_F(FinishedRecords, AddStatusAndDeleteOneRow) {
     {
         auto rs = Base().OpenRecordset("SELECT * FROM Enchere_Terminee");
         EXPECT_EQ(rs->Fields("Fin_Enchere").Vers_Date(), Dates::De(2006, 12, 25, 14, 5, 9));
-        EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields("Titre_Enchere").Vers_Texte()), "l'objet & \"x\" 😀");
+        EXPECT_EQ(Gestion_Application::Restaurer_Texte_De_BDD(rs->Fields("Titre_Enchere").Vers_Texte()),
+                  "l'objet & \"x\" 😀");
         EXPECT_EQ(rs->Fields("Statut_Enchere").Vers_Integer(), 9);
         EXPECT_EQ(rs->Fields("Pays_Site_Ebay").Vers_Integer(), 3);
     }
@@ -59,15 +63,18 @@ TEST_F(FinishedRecords, AddStatusAndDeleteOneRow) {
 }
 
 TEST_F(FinishedRecords, DeletingTheShownRowsRemovesExactlyWhatTheListShows) {
-    struct Cas { qint16 type, periode; };
-    const Cas cas[] = {{-1, -1}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {-1, 0}, {-1, 1}, {1, 0},
-                       {1, 1},   {1, 2},  {0, 6},  {-1, 6}, {3, 5},  {1, 6}};
+    struct Cas {
+        qint16 type, periode;
+    };
+    const Cas cas[] = {{-1, -1}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {-1, 0}, {-1, 1},
+                       {1, 0},   {1, 1},  {1, 2},  {0, 6},  {-1, 6}, {3, 5},  {1, 6}};
     for (const Cas& c : cas) {
         base_.Executer("delete from Enchere_Terminee");
         Remplir();
         const QStringList tous = Numeros();
-        const QStringList montres = Numeros(Clause_Filtre_Encheres_Terminees("SELECT * FROM Enchere_Terminee", c.type, c.periode) +
-                                            " ORDER BY Fin_Enchere");
+        const QStringList montres =
+            Numeros(Clause_Filtre_Encheres_Terminees("SELECT * FROM Enchere_Terminee", c.type, c.periode) +
+                    " ORDER BY Fin_Enchere");
         Supprimer_Encheres_Terminees_Affichees(c.type, c.periode);
         QStringList attendus = tous;
         for (const QString& n : montres) attendus.removeOne(n);
@@ -91,7 +98,8 @@ TEST_F(FinishedRecords, MissedTypeWithAPeriodDeletesOnlyMissedRowsOfThePeriod) {
 
 TEST_F(FinishedRecords, RefusedItemNumbersAndEngineErrorsWriteEachProceduresFile) {
     ASSERT_TRUE(Ajouter_Enchere_Terminee_BDD("1", Dates::De(2026, 1, 1), "t", 0, 0));
-    EXPECT_FALSE(Ajouter_Enchere_Terminee_BDD("1','01/01/2026 00:00:00','x',0,0) --", Dates::De(2026, 1, 1), "t", 0, 0));
+    EXPECT_FALSE(
+        Ajouter_Enchere_Terminee_BDD("1','01/01/2026 00:00:00','x',0,0) --", Dates::De(2026, 1, 1), "t", 0, 0));
     EXPECT_FALSE(Supprimer_Enchere_Terminee_BDD("1' or '1'='1"));
     EXPECT_FALSE(Modifier_Statut_Enchere_Terminee(" 1", 3));
     EXPECT_EQ(base_.Diagnostic("Debug7.err"), PIVEX_VERSION " \r\nNuméro d'objet refusé : 1' or '1'='1");
@@ -166,8 +174,10 @@ TEST_F(FinishedRecords, MoveToTheHistoryIsAllOrNothing) {
 // Inside a transaction already open (a lot of writes), the move is a part of it: a failed
 // move undoes its own writes only, a done one is kept by the outer commit.
 TEST_F(FinishedRecords, MoveInsideAnOpenTransactionTakesPartInIt) {
-    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('1', 'x', '30/12/2026 10:00:00')");
-    base_.Executer("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('2', 'y', '30/12/2026 10:00:00')");
+    base_.Executer(
+        "INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('1', 'x', '30/12/2026 10:00:00')");
+    base_.Executer(
+        "INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) VALUES ('2', 'y', '30/12/2026 10:00:00')");
     base_.Executer("CREATE TRIGGER Refus BEFORE DELETE ON Enchere WHEN OLD.Numero_Objet = '2' "
                    "BEGIN SELECT RAISE(ABORT, 'refus'); END");
     Base().Execute("BEGIN");

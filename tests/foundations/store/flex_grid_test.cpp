@@ -123,11 +123,13 @@ TEST_F(GlobalGrids, InitialisationLaysOutHeadersWidthsAndHeaderColour) {
         QStringList entetes;
         QList<int> largeurs;
     } cas[] = {
-        {Gestion_Grilles::Initialisation_Grille_1, Etat_Application::Grille_1(),
+        {Gestion_Grilles::Initialisation_Grille_1,
+         Etat_Application::Grille_1(),
          {"", QString(44, ' ') + "Titre de l'annonce", "  Temps restant", "Ench", "       Prix", "   Prix max",
           QString(22, ' ') + "Statut"},
          {0, 4860, 1260, 470, 980, 980, 2820}},
-        {Gestion_Grilles::Initialisation_Grille_2, Etat_Application::Grille_2(),
+        {Gestion_Grilles::Initialisation_Grille_2,
+         Etat_Application::Grille_2(),
          {"", QString::fromUtf8("      Numéro"), QString(44, ' ') + "Titre de l'annonce", "      Fin annonce",
           QString(30, ' ') + "Statut"},
          {0, 1300, 5240, 1460, 3360}},

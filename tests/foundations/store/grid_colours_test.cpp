@@ -68,11 +68,11 @@ TEST_F(GridColours, LastHourThresholdOnTheSiteClock) {
     } cas[] = {
         {1, 3600, true},
         {1, 3601, false},
-        {1, 0, true},      // ended, status not a failure
+        {1, 0, true},  // ended, status not a failure
         {1, -500, true},
-        {9, -9 * 3600 + 3600, true},   // the site runs 9 hours behind the eBay clock
+        {9, -9 * 3600 + 3600, true},  // the site runs 9 hours behind the eBay clock
         {9, -9 * 3600 + 3601, false},
-        {3, 8 * 3600 + 3600, true},    // 8 hours ahead
+        {3, 8 * 3600 + 3600, true},  // 8 hours ahead
         {3, 8 * 3600 + 3601, false},
     };
     for (const auto& c : cas) {

@@ -64,28 +64,33 @@ protected:
     void Remplir_En_Cours() {
         const double montants[] = {0, 12.5, 0.1 + 0.2, 1e13, 12.345, -3, 1e-5, 999999999999.99, 7};
         for (int i = 0; i < 40; ++i) {
-            const qint64 secondes = (i == 7) ? 3600 : (i == 8) ? 3601 : (i == 9) ? -50 : (i % 2 ? 1 : -1) * 600 * i + 90000;
-            base_.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Statut_Enchere, "
-                                          "Pays_Site_Ebay, Nombre_Encheres, Enchere_En_Cours, Prix_Max) VALUES ('%1', "
-                                          "'Objet #$1$#%1 \u00e9t\u00e9', CDate('%2'), %3, %4, %5, %6, %7)")
-                               .arg(QString::number(900000 + i),
-                                    Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kHorloge, i == 10 ? 90000 : secondes)))
-                               .arg(i % 17)
-                               .arg(i % 4 == 0 ? 1 : i % 16)
-                               .arg(i * 3)
-                               .arg(Gestion_BDD::Nombre_SQL(montants[i % 9]))
-                               .arg(Gestion_BDD::Nombre_SQL(montants[(i + 4) % 9])));
+            const qint64 secondes = (i == 7)   ? 3600
+                                    : (i == 8) ? 3601
+                                    : (i == 9) ? -50
+                                               : (i % 2 ? 1 : -1) * 600 * i + 90000;
+            base_.Executer(
+                QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Statut_Enchere, "
+                               "Pays_Site_Ebay, Nombre_Encheres, Enchere_En_Cours, Prix_Max) VALUES ('%1', "
+                               "'Objet #$1$#%1 \u00e9t\u00e9', CDate('%2'), %3, %4, %5, %6, %7)")
+                    .arg(QString::number(900000 + i),
+                         Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kHorloge, i == 10 ? 90000 : secondes)))
+                    .arg(i % 17)
+                    .arg(i % 4 == 0 ? 1 : i % 16)
+                    .arg(i * 3)
+                    .arg(Gestion_BDD::Nombre_SQL(montants[i % 9]))
+                    .arg(Gestion_BDD::Nombre_SQL(montants[(i + 4) % 9])));
         }
     }
 
     void Remplir_Terminees() {
         for (int i = 0; i < 30; ++i)
-            base_.Executer(QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
-                                          "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 'Fini #$1$#%1', %3, %4)")
-                               .arg(QString::number(800000 + i),
-                                    Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kHorloge, -86400LL * (i % 7) - i)))
-                               .arg(i % 18)
-                               .arg(i % 16));
+            base_.Executer(
+                QStringLiteral("INSERT INTO Enchere_Terminee (Numero_Objet, Fin_Enchere, Titre_Enchere, "
+                               "Statut_Enchere, Pays_Site_Ebay) VALUES ('%1', CDate('%2'), 'Fini #$1$#%1', %3, %4)")
+                    .arg(QString::number(800000 + i),
+                         Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kHorloge, -86400LL * (i % 7) - i)))
+                    .arg(i % 18)
+                    .arg(i % 16));
     }
 
     // The running grid as a plain reading of the rows gives it.
@@ -96,15 +101,19 @@ protected:
         for (; !rs->Eof(); rs->MoveNext()) {
             ++n;
             const qint16 statut = rs->Fields(QStringLiteral("Statut_Enchere")).Vers_Integer();
-            const Date heure_site = Dates::Ajouter_Heures(
-                kHorloge, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(rs->Fields(QStringLiteral("Pays_Site_Ebay")).Vers_Integer()));
-            const qint32 reste =
-                Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(heure_site, rs->Fields(QStringLiteral("Fin_Enchere")).Vers_Date());
+            const Date heure_site =
+                Dates::Ajouter_Heures(kHorloge, Gestion_Sites_Ebay::Get_Decalage_Horaire_Site(
+                                                    rs->Fields(QStringLiteral("Pays_Site_Ebay")).Vers_Integer()));
+            const qint32 reste = Gestion_Date_Heure::Calculer_Secondes_Entre_Dates(
+                heure_site, rs->Fields(QStringLiteral("Fin_Enchere")).Vers_Date());
             const bool echec = (statut >= 3 && statut <= 7) || statut == 9 || statut == 10;
             const qint32 fond = echec ? Gestion_Grilles::Couleur_Rouge : 0;
             QStringList cellules;
             cellules << Cellule(rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte())
-                     << Cellule(QLatin1Char(' ') + rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte().replace(QStringLiteral("#$1$#"), QStringLiteral("'")), fond)
+                     << Cellule(QLatin1Char(' ') + rs->Fields(QStringLiteral("Titre_Enchere"))
+                                                       .Vers_Texte()
+                                                       .replace(QStringLiteral("#$1$#"), QStringLiteral("'")),
+                                fond)
                      << Cellule(Gestion_Date_Heure::Formater_Temps_Restant(reste), fond,
                                 !echec && reste <= 3600 ? Gestion_Grilles::Couleur_Rouge : 0)
                      << Cellule(QString::number(rs->Fields(QStringLiteral("Nombre_Encheres")).Vers_Long()), fond)
@@ -119,7 +128,8 @@ protected:
 
     QStringList Reference_Terminees(int ligne_choisie) {
         QStringList attendu = Instantane(Etat_Application::Grille_2()).mid(0, 1);
-        auto rs = Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere"));
+        auto rs =
+            Gestion_BDD::Base().OpenRecordset(QStringLiteral("SELECT * FROM Enchere_Terminee ORDER BY Fin_Enchere"));
         for (; !rs->Eof(); rs->MoveNext()) {
             const QString numero = rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte();
             const Dates::Parties p = Dates::Decomposer(rs->Fields(QStringLiteral("Fin_Enchere")).Vers_Date());
@@ -127,9 +137,12 @@ protected:
                                 ':' + Deux(p.Minute) + ':' + Deux(p.Seconde);
             QStringList cellules;
             cellules << Cellule(numero) << Cellule(QLatin1Char(' ') + numero)
-                     << Cellule(QLatin1Char(' ') + rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte().replace(QStringLiteral("#$1$#"), QStringLiteral("'")))
+                     << Cellule(QLatin1Char(' ') + rs->Fields(QStringLiteral("Titre_Enchere"))
+                                                       .Vers_Texte()
+                                                       .replace(QStringLiteral("#$1$#"), QStringLiteral("'")))
                      << Cellule(fin)
-                     << Cellule(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(rs->Fields(QStringLiteral("Statut_Enchere")).Vers_Integer()));
+                     << Cellule(Gestion_Langues::Get_Texte_Statut_Enchere_Terminee(
+                            rs->Fields(QStringLiteral("Statut_Enchere")).Vers_Integer()));
             attendu << cellules.join(QLatin1Char('\t'));
         }
         attendu << QString::number(ligne_choisie);
@@ -190,7 +203,7 @@ TEST_F(ListLoads, ALoadResetsTheModelOnceWithoutSignalPerCellOrRow) {
         QSignalSpy hauts(g, &FlexGrid::TopRow_Change);
         qint16 ligne = 0;
         ASSERT_TRUE(g == &Etat_Application::Grille_1() ? Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne)
-                                                  : Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
+                                                       : Gestion_BDD::Charger_Encheres_Terminees(-1, -1));
         EXPECT_EQ(remises.count(), 1);
         EXPECT_EQ(cellules.count(), 0);
         EXPECT_EQ(lignes.count(), 0);
@@ -217,10 +230,10 @@ TEST_F(ListLoads, AFailingLoadStillEndsItsUpdate) {
 }
 
 TEST(DateReading, StoredFormReadsAsThePatternDoes) {
-    const char* textes[] = {"2026-03-10 12:00:59", "2026-03-10T23:59:00", "2026-03-10", "2024-02-29 00:00:00",
-                            "2026-02-29 00:00:00", "2026-13-01 00:00:00", "2026-03-10 24:00:00", "2026-03-10 12:00",
-                            " 2026-03-10 12:00:00", "2026-3-10 12:00:00", "10/03/2026 12:00:00", "2026-03-10x12:00:00",
-                            "0099-01-01", "abcd-ef-gh"};
+    const char* textes[] = {"2026-03-10 12:00:59",  "2026-03-10T23:59:00", "2026-03-10",          "2024-02-29 00:00:00",
+                            "2026-02-29 00:00:00",  "2026-13-01 00:00:00", "2026-03-10 24:00:00", "2026-03-10 12:00",
+                            " 2026-03-10 12:00:00", "2026-3-10 12:00:00",  "10/03/2026 12:00:00", "2026-03-10x12:00:00",
+                            "0099-01-01",           "abcd-ef-gh"};
     for (const char* t : textes) {
         Date rapide, attendu;
         const bool ok = Dao::Lire_Date_Stockee(t, static_cast<int>(strlen(t)), rapide);
@@ -230,7 +243,8 @@ TEST(DateReading, StoredFormReadsAsThePatternDoes) {
             EXPECT_EQ(rapide, attendu) << t;
         }
         // The stored forms that are real dates are read without the pattern.
-        const bool forme_stockee = QByteArray(t).startsWith("20") && (strlen(t) == 10 || strlen(t) == 19) && t[4] == '-';
+        const bool forme_stockee =
+            QByteArray(t).startsWith("20") && (strlen(t) == 10 || strlen(t) == 19) && t[4] == '-';
         if (forme_stockee && ok_attendu) {
             EXPECT_TRUE(ok) << t;
         }
@@ -240,9 +254,12 @@ TEST(DateReading, StoredFormReadsAsThePatternDoes) {
 TEST(Formats, DatesFormattedAsTokensSay) {
     const Date dates[] = {Dates::De(2026, 3, 9, 7, 5, 3), Dates::De(1900, 1, 1), Dates::De(105, 12, 31, 23, 59, 59),
                           Date(), Dates::De(9999, 12, 31, 23, 59, 59)};
-    const QString formats[] = {QStringLiteral("dd/mm/yy hh:nn:ss"), QStringLiteral("yyyy-mm-dd hh:nn:ss"),
-                               QStringLiteral("dd/mm/yyyy  hh:nn:ss"), QStringLiteral("dd/mm/yy - hh:nn:ss"),
-                               QStringLiteral("y yyy m d"), QString()};
+    const QString formats[] = {QStringLiteral("dd/mm/yy hh:nn:ss"),
+                               QStringLiteral("yyyy-mm-dd hh:nn:ss"),
+                               QStringLiteral("dd/mm/yyyy  hh:nn:ss"),
+                               QStringLiteral("dd/mm/yy - hh:nn:ss"),
+                               QStringLiteral("y yyy m d"),
+                               QString()};
     for (const Date d : dates) {
         const Dates::Parties p = Dates::Decomposer(d);
         for (const QString& f : formats) {
@@ -288,34 +305,48 @@ TEST_F(ListLoads, WholeHistoryAfterChangesMatchesAPlainReading) {
         std::function<void()> changer;
         bool relue;  // the table is read again (one model reset) rather than rows placed
     } cas[] = {
-        {"ajouts", [&] {
+        {"ajouts",
+         [&] {
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700001", fin_egale, "Nouveau 'un'", 2, 3);
-             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700002", Dates::Ajouter_Secondes(kHorloge, -999999), "Ancien", 8, 1);
+             Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700002", Dates::Ajouter_Secondes(kHorloge, -999999), "Ancien",
+                                                       8, 1);
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700003", kHorloge, "Dernier", 0, 7);
-         }, false},
+         },
+         false},
         {"ajout encore", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700004", fin_egale, "Egal", 1, 3); }, false},
-        {"statut", [&] {
+        {"statut",
+         [&] {
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700005", kHorloge, "Cinq", 1, 3);
              Gestion_BDD::Modifier_Statut_Enchere_Terminee("800004", 9);
-         }, true},
-        {"suppression", [&] {
+         },
+         true},
+        {"suppression",
+         [&] {
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700006", kHorloge, "Six", 1, 3);
              base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee WHERE Numero_Objet = '800005'"));
-         }, true},
-        {"annulation", [&] {
+         },
+         true},
+        {"annulation",
+         [&] {
              base_.Executer(QStringLiteral("BEGIN"));
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700007", kHorloge, "Sept", 1, 3);
              base_.Executer(QStringLiteral("ROLLBACK"));
-         }, true},
-        {"grille", [&] {
+         },
+         true},
+        {"grille",
+         [&] {
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700008", kHorloge, "Huit", 1, 3);
              Etat_Application::Grille_2().TextMatrix(3, 2, QStringLiteral("touche"));
-         }, true},
-        {"tout", [&] {
+         },
+         true},
+        {"tout",
+         [&] {
              base_.Executer(QStringLiteral("DELETE FROM Enchere_Terminee"));
              Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700009", kHorloge, "Neuf", 1, 3);
-         }, true},
-        {"ajout apres tout", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700010", kHorloge, "Dix", 1, 3); }, false},
+         },
+         true},
+        {"ajout apres tout", [&] { Gestion_BDD::Ajouter_Enchere_Terminee_BDD("700010", kHorloge, "Dix", 1, 3); },
+         false},
     };
     for (const auto& c : cas) {
         const int ligne = Etat_Application::Grille_2().Row();
@@ -323,13 +354,15 @@ TEST_F(ListLoads, WholeHistoryAfterChangesMatchesAPlainReading) {
         QSignalSpy remises(&Etat_Application::Grille_2(), &QAbstractItemModel::modelReset);
         ASSERT_TRUE(Gestion_BDD::Charger_Encheres_Terminees(-1, -1)) << c.quoi;
         EXPECT_EQ(remises.count(), c.relue ? 1 : 0) << c.quoi;
-        const QStringList attendu = Reference_Terminees(Gestion_Grilles::Ligne_Apres_Chargement(
-            static_cast<int>(Reference_Terminees(0).size()) - 1, ligne));
+        const QStringList attendu = Reference_Terminees(
+            Gestion_Grilles::Ligne_Apres_Chargement(static_cast<int>(Reference_Terminees(0).size()) - 1, ligne));
         EXPECT_EQ(Avec_Selection(Etat_Application::Grille_2()), attendu) << c.quoi;
         QStringList numeros;
-        for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r) numeros << Etat_Application::Grille_2().TextMatrix(r, 0);
+        for (int r = 1; r < Etat_Application::Grille_2().Rows(); ++r)
+            numeros << Etat_Application::Grille_2().TextMatrix(r, 0);
         EXPECT_EQ(Tab_Numero_Objet_Terminee.mid(1), numeros) << c.quoi;
         EXPECT_EQ(Etat_Application::Label_Encheres_Terminees,
-                  QStringLiteral("Annonces terminées (%1)").arg(numeros.size())) << c.quoi;
+                  QStringLiteral("Annonces terminées (%1)").arg(numeros.size()))
+            << c.quoi;
     }
 }

@@ -14,7 +14,8 @@ void Enregistrer_Infos_Utilisateur(QString compte) {
     compte.replace('\'', "#1").replace(',', "#2").replace('"', "#3");
     if (Base().OpenRecordset("SELECT * FROM Infos_Demo where ID=1")->Eof())
         Base().Execute("INSERT INTO Infos_Demo(ID, Compte_Ebay, Mail_Utilisateur, Recevoir_Publicite_Utilisateur) "
-                       "Values (1, '" + compte + "', '', 0)");
+                       "Values (1, '" +
+                       compte + "', '', 0)");
     else
         Base().Execute("UPDATE Infos_Demo SET Compte_Ebay = '" + compte + "' WHERE ID=1");
 }
@@ -22,13 +23,19 @@ void Enregistrer_Infos_Utilisateur(QString compte) {
 class Profile : public Test_Base {
 protected:
     void SetUp() override { Compte_Ebay_Utilisateur.clear(); }
-    QString Stocke() { return Base().OpenRecordset("SELECT * FROM Infos_Demo where ID=1")->Fields("Compte_Ebay").Vers_Texte(); }
+    QString Stocke() {
+        return Base().OpenRecordset("SELECT * FROM Infos_Demo where ID=1")->Fields("Compte_Ebay").Vers_Texte();
+    }
     qint64 Lignes() { return Base().OpenRecordset("SELECT count(*) AS n FROM Infos_Demo")->Fields("n").Vers_Entier(); }
 };
 }  // namespace
 
 TEST_F(Profile, NamesAreCodedStoredAndLoadedBack) {
-    struct Cas { const char* nom; const char* stocke; const char* relu; };
+    struct Cas {
+        const char* nom;
+        const char* stocke;
+        const char* relu;
+    };
     const Cas cas[] = {
         {"O'Brien,Jr", "O#1Brien#2Jr", "O'Brien,Jr"},
         {"le \"grand\"", "le #3grand#3", "le \"grand\""},

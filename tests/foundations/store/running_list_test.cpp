@@ -127,8 +127,7 @@ TEST_F(RunningList, SelectionAfterTheListChanges) {
         {4, 4, 2, 1},  // far beyond the end: refused, row 1 stays
         {4, 3, 1, 1},  // one left
         {3, 0, 3, 1},  // the header counts as row 1
-        {2, 2, 3, 2},
-        {2, 2, 0, 1},
+        {2, 2, 3, 2}, {2, 2, 0, 1},
     };
     for (const auto& c : cas) {
         base_.Executer("DELETE FROM Enchere");

@@ -139,7 +139,8 @@ TEST_F(SchemaGrowth, AnUpgradedDatabaseHasTheColumnsOfAFreshOne) {
     auto ancienne = Dao::Database::OpenDatabase(Fichier(), Mot_De_Passe_Base);
     Mettre_A_Niveau_Schema(*ancienne);
     auto fraiche = Dao::Database::OpenDatabase(QStringLiteral(PIVEX_FRESH_DATABASE), Mot_De_Passe_Base);
-    for (const QString& table : kTables) EXPECT_EQ(Colonnes(*ancienne, table), Colonnes(*fraiche, table)) << table.toStdString();
+    for (const QString& table : kTables)
+        EXPECT_EQ(Colonnes(*ancienne, table), Colonnes(*fraiche, table)) << table.toStdString();
     EXPECT_EQ(Contenu(*ancienne, anciennes_colonnes_), avant_);
 }
 
