@@ -38,6 +38,7 @@
 #include "main_window/deleting.h"
 #include "main_window/program.h"
 #include "main_window/shutdown.h"
+#include "support/real_program.h"
 #include "support/helper_process.h"
 #include "support/qstring_print.h"
 
@@ -151,11 +152,9 @@ QByteArray Page_Objet() {
 class QuitOnSignal : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(programme_.isValid() && execution_.isValid());
+        ASSERT_TRUE(programme_.Preparer());
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         ASSERT_TRUE(site_.Demarrer());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), Base()));
-        QFile::setPermissions(Base(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void TearDown() override {
@@ -165,8 +164,8 @@ protected:
         }
     }
 
-    QString Base() const { return programme_.filePath(QStringLiteral("Pivex.pvx")); }
-    QString Verrou() const { return execution_.filePath(QStringLiteral("Appli_Pivex.lock")); }
+    QString Base() const { return programme_.Base(); }
+    QString Verrou() const { return programme_.Verrou(); }
 
     void Sql(const QString& sql) const {
         auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
@@ -183,30 +182,24 @@ protected:
     }
 
     QProcessEnvironment Environnement() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
+        QProcessEnvironment env = programme_.Environnement(site_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
         return env;
     }
 
     // The real program, from a folder of its own (it finds its database beside itself), the
     // two signals at their default whatever this test inherited, unless `avant_exec` says.
     void Lancer_Pivex(const std::function<void()>& avant_exec = Signaux_Par_Defaut) {
-        const QString executable = programme_.filePath(QStringLiteral("pivex"));
-        if (::link(PIVEX_BIN_DIR "/pivex", QFile::encodeName(executable).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/pivex"), executable));
-        }
         pivex_.setProcessEnvironment(Environnement());
         pivex_.setChildProcessModifier(avant_exec);
-        pivex_.start(executable, {});
+        pivex_.start(programme_.Executable(), {});
         ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
     }
 
     // The program's run in a helper process, then `action` once the start-up is over.
     void Lancer_Auxiliaire(const char* action, const QString& dossier_maj = QString()) {
         QProcessEnvironment env = Environnement();
-        env.insert(QString::fromLatin1(kVariableDossier), programme_.path());
+        env.insert(QString::fromLatin1(kVariableDossier), programme_.Dossier());
         env.insert(QString::fromLatin1(kVariableAction), QString::fromLatin1(action));
         env.insert(QString::fromLatin1(kVariableDossierMaj), dossier_maj);
         pivex_.setProcessEnvironment(env);
@@ -259,32 +252,11 @@ protected:
         sortie_ += pivex_.readAllStandardOutput();
         EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(pivex_.exitCode(), 0) << sortie_.toStdString() << pivex_.readAllStandardError().toStdString();
-        const int fd = ::open(QFile::encodeName(Verrou()).constData(), O_RDWR | O_CLOEXEC);
-        EXPECT_GE(fd, 0) << "the program never took its lock";
-        if (fd >= 0) {
-            EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
-            ::close(fd);
-        }
-        EXPECT_EQ(QDir(programme_.path()).entryList({QStringLiteral("Debug*.err")}, QDir::Files), QStringList());
-        QStringList titres;
-        try {
-            auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
-            auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
-            EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
-            auto config = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Config WHERE id = 1"));
-            EXPECT_EQ(config->Fields(QStringLiteral("n")).Vers_Entier(), 1);
-            for (auto rs = base->OpenRecordset(QStringLiteral("SELECT Titre_Enchere FROM Enchere")); !rs->Eof();
-                 rs->MoveNext())
-                titres << rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
-        } catch (const Dao::Erreur& e) {
-            ADD_FAILURE() << "the store cannot be read: " << e.Description().toStdString();
-        }
-        return titres;
+        return programme_.Verifier_Fin_Propre();
     }
 
     Faux_Ebay::Serveur site_;
-    QTemporaryDir programme_;
-    QTemporaryDir execution_;
+    Programme_Pivex programme_;
     QProcess pivex_;
     QByteArray sortie_;
 };
@@ -428,7 +400,7 @@ TEST_F(QuitOnSignal, AnAdditionDownloadingItsPictureEndsAndStoresNothing) {
     Signaler(SIGTERM);
     // The addition stops there: no auction, no picture.
     EXPECT_EQ(Verifier_Fin_Propre(), QStringList());
-    EXPECT_FALSE(QFile::exists(programme_.filePath(QStringLiteral("Pictures/110000000101.jpg"))));
+    EXPECT_FALSE(QFile::exists(QDir(programme_.Dossier()).filePath(QStringLiteral("Pictures/110000000101.jpg"))));
 }
 
 TEST_F(QuitOnSignal, TheUpdateDownloadEndsAndKeepsTheUsersFile) {

@@ -15,22 +15,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <memory>
 
 #include "aux_windows/close_notice.h"
 #include "fake_ebay/fake_ebay.h"
 #include "foundations/globals.h"
-#include "foundations/store/dao.h"
-#include "foundations/store/database.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/shutdown.h"
 #include "support/qstring_print.h"
+#include "support/real_program.h"
 #include "support/temp_database.h"
 #include "window_manager/x_keys.h"
 #include "window_manager/x_session.h"
@@ -127,11 +122,9 @@ protected:
         EXIGER_SESSION_X();
         ASSERT_TRUE(QTest::qWaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000))
             << "the window manager has a tray of its own";
-        ASSERT_TRUE(programme_.isValid() && execution_.isValid());
+        ASSERT_TRUE(programme_.Preparer());
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         ASSERT_TRUE(site_.Demarrer());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), Base()));
-        QFile::setPermissions(Base(), QFile::ReadOwner | QFile::WriteOwner);
     }
     void TearDown() override {
         if (pivex_.state() != QProcess::NotRunning) {
@@ -140,9 +133,7 @@ protected:
         }
     }
 
-    QString Base() const { return programme_.filePath(QStringLiteral("Pivex.pvx")); }
-    QString Verrou() const { return execution_.filePath(QStringLiteral("Appli_Pivex.lock")); }
-    QString Sortie() const { return execution_.filePath(QStringLiteral("sortie.txt")); }
+    QString Sortie() const { return programme_.Fichier_Annexe(QStringLiteral("sortie.txt")); }
     // What the program wrote, for a message.
     std::string Ecrit() const {
         QFile f(Sortie());
@@ -152,27 +143,20 @@ protected:
     // The real program, from a folder of its own (it finds its database beside itself), on the
     // session's screen, every host sent to the fake site.
     void Lancer_Pivex() {
-        const QString executable = programme_.filePath(QStringLiteral("pivex"));
-        if (::link(PIVEX_BIN_DIR "/pivex", QFile::encodeName(executable).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/pivex"), executable));
-        }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
+        QProcessEnvironment env = programme_.Environnement(site_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
-        env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
         pivex_.setProcessEnvironment(env);
         // What it writes goes to a file: a pipe left unread would fill and stop it.
         pivex_.setProcessChannelMode(QProcess::MergedChannels);
         pivex_.setStandardOutputFile(Sortie());
         pivex_.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
-        pivex_.start(executable, {});
+        pivex_.start(programme_.Executable(), {});
         ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
     }
 
     Faux_Ebay::Serveur site_;
-    QTemporaryDir programme_;
-    QTemporaryDir execution_;
+    Programme_Pivex programme_;
     QProcess pivex_;
 };
 
@@ -224,22 +208,7 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
     EXPECT_EQ(pivex_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(pivex_.exitCode(), 0) << Ecrit();
 
-    const int fd = ::open(QFile::encodeName(Verrou()).constData(), O_RDWR | O_CLOEXEC);
-    EXPECT_GE(fd, 0) << "the program never took its lock";
-    if (fd >= 0) {
-        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
-        ::close(fd);
-    }
-    EXPECT_EQ(QDir(programme_.path()).entryList({QStringLiteral("Debug*.err")}, QDir::Files), QStringList());
-    try {
-        auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
-        auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
-        EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
-        auto config = base->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM Config WHERE id = 1"));
-        EXPECT_EQ(config->Fields(QStringLiteral("n")).Vers_Entier(), 1);
-    } catch (const Dao::Erreur& e) {
-        ADD_FAILURE() << "the store cannot be read: " << e.Description().toStdString();
-    }
+    programme_.Verifier_Fin_Propre();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The windows as a real window manager frames them: an Xvfb screen managed by openbox, the
 // frames read back from the X server.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,6 +33,7 @@
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "support/program_state.h"
+#include "support/real_program.h"
 #include "support/temp_database.h"
 #include "window_manager/x_keys.h"
 #include "window_manager/x_panel.h"
@@ -427,23 +427,12 @@ protected:
 
     // Starts the program from a folder of its own, beside a fresh database.
     ::testing::AssertionResult Lancer() {
-        programme_ = std::make_unique<QTemporaryDir>();
-        if (!programme_->isValid() || !execution_.isValid()) return ::testing::AssertionFailure() << "no folder";
-        const QString base = programme_->filePath(QStringLiteral("Pivex.pvx"));
-        if (!QFile::copy(QStringLiteral(PIVEX_FRESH_DATABASE), base))
-            return ::testing::AssertionFailure() << "no database";
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
-        const QString executable = programme_->filePath(QStringLiteral("pivex"));
-        if (::link(PIVEX_BIN_DIR "/pivex", QFile::encodeName(executable).constData()) != 0 &&
-            !QFile::copy(QStringLiteral(PIVEX_BIN_DIR "/pivex"), executable))
-            return ::testing::AssertionFailure() << "no program in " << PIVEX_BIN_DIR;
+        programme_ = std::make_unique<Programme_Pivex>();
+        if (const ::testing::AssertionResult pret = programme_->Preparer(); !pret) return pret;
         // The session's display, platform and scale come with this program's environment.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
-        env.insert(QStringLiteral("PIVEX_HOSTS"), site_.Correspondances());
-        pivex_.setProcessEnvironment(env);
+        pivex_.setProcessEnvironment(programme_->Environnement(site_));
         pivex_.setProcessChannelMode(QProcess::ForwardedChannels);
-        pivex_.start(executable, {});
+        pivex_.start(programme_->Executable(), {});
         if (!pivex_.waitForStarted()) return ::testing::AssertionFailure() << pivex_.errorString().toStdString();
         return ::testing::AssertionSuccess();
     }
@@ -493,8 +482,7 @@ protected:
     }
 
     Faux_Ebay::Serveur site_;
-    std::unique_ptr<QTemporaryDir> programme_;
-    QTemporaryDir execution_;
+    std::unique_ptr<Programme_Pivex> programme_;
     QProcess pivex_;
 };
 
