@@ -129,10 +129,11 @@ void Progression::Afficher_Etat() {
         // A question that waits (the clock's refresh of all started during it) stays in front
         // of the busy window, so that its buttons take the user's clicks, and keeps the keyboard
         // while the user works in the program.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if ((qobject_cast<Form_Message*>(w) || qobject_cast<Form_MAJ_Disponible*>(w)) && w->isVisible()) {
-                w->raise();
-                if (QApplication::activeWindow()) w->activateWindow();
+        for (QWidget* boite :
+             {static_cast<QWidget*>(Question_Affichee()), static_cast<QWidget*>(Form_MAJ_Disponible::Affichee())})
+            if (boite) {
+                boite->raise();
+                if (QApplication::activeWindow()) boite->activateWindow();
             }
     } else if (!::Progression::Visible && isVisible())
         hide();

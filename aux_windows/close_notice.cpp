@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "aux_windows/enter_key.h"
 #include "aux_windows/window_placement.h"
@@ -76,16 +74,7 @@ Confirmer_Fermer::~Confirmer_Fermer() { instance_.Oublier(this); }
 void Confirmer_Fermer::Form_Load() {
     Fond_Bleu(this);
     Fond_Bleu(Check_Afficher_Message);
-    Centrer(*this);
-}
-
-// Centred on the screen, the frame included.
-void Confirmer_Fermer::Centrer(QWidget& fenetre) {
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->geometry();
-        const QSize taille = fenetre.frameGeometry().size();
-        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
-    }
+    Centrer_Sur_Ecran_Entier(*this);
 }
 
 void Confirmer_Fermer::B_OK_Click() {
@@ -98,7 +87,7 @@ void Confirmer_Fermer::B_OK_Click() {
 
 void Confirmer_Fermer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Placer_Avec_Cadre(*this, Centrer);
+    Placer_Avec_Cadre(*this, Centrer_Sur_Ecran_Entier);
     raise();
     activateWindow();
 }

@@ -38,7 +38,6 @@ protected:
 private:
     Confirmer_Fermer();
     void Form_Load();
-    static void Centrer(QWidget& fenetre);
 };
 
 }  // namespace ui

@@ -1,10 +1,8 @@
 #include "aux_windows/update_question.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "auction_pages/update.h"
@@ -26,6 +24,9 @@ Form_MAJ_Disponible& Form_MAJ_Disponible::Instance() {
 }
 
 bool Form_MAJ_Disponible::Charge() { return instance_.Charge(); }
+Form_MAJ_Disponible* Form_MAJ_Disponible::Affichee() {
+    return Charge() && Instance().isVisible() ? &Instance() : nullptr;
+}
 
 // The window may be unloaded from one of its own buttons: it goes once that event is over.
 void Form_MAJ_Disponible::Decharger() { instance_.Decharger_Plus_Tard(); }
@@ -75,16 +76,7 @@ void Form_MAJ_Disponible::Form_Load() {
     Fond_Bleu(Label_Message_1);
     Fond_Bleu(Label_Message_2);
     Fond_Bleu(Label_Message_3);
-    Centrer(*this);
-}
-
-// Centred on the screen, the frame included.
-void Form_MAJ_Disponible::Centrer(QWidget& fenetre) {
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect r = ecran->geometry();
-        const QSize taille = fenetre.frameGeometry().size();
-        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
-    }
+    Centrer_Sur_Ecran_Entier(*this);
 }
 
 void Form_MAJ_Disponible::B_OUI_Click() {
@@ -99,7 +91,7 @@ void Form_MAJ_Disponible::showEvent(QShowEvent* event) {
     Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(event);
     // Placed again once the window manager has framed it, so that the frame is centred.
-    Placer_Avec_Cadre(*this, Centrer);
+    Placer_Avec_Cadre(*this, Centrer_Sur_Ecran_Entier);
 }
 
 void Form_MAJ_Disponible::closeEvent(QCloseEvent* event) {

@@ -14,13 +14,12 @@ public:
     static Form_MAJ_Disponible& Instance();
     static bool Charge();
     static void Decharger();
+    // The window while it is shown, else null.
+    static Form_MAJ_Disponible* Affichee();
     ~Form_MAJ_Disponible() override;
 
     void B_OUI_Click();
     void B_NON_Click();
-
-    // Centres the window on the screen, its frame included as far as it is known.
-    static void Centrer(QWidget& fenetre);
 
     QLabel* Label_Message_1;
     QLabel* Label_Message_2;

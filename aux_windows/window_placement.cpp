@@ -166,6 +166,14 @@ void Centrer_Sur_Ecran(QWidget& fenetre, const std::function<void(QWidget&)>& aj
     });
 }
 
+void Centrer_Sur_Ecran_Entier(QWidget& fenetre) {
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->geometry();
+        const QSize taille = fenetre.frameGeometry().size();
+        fenetre.move(r.left() + (r.width() - taille.width()) / 2, r.top() + (r.height() - taille.height()) / 2);
+    }
+}
+
 QSize Taille_Libre(const QWidget& fenetre) {
     QScreen* ecran = fenetre.screen() ? fenetre.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return QSize();

@@ -28,6 +28,9 @@ void Centrer_Sur_Ecran(QWidget& fenetre);
 // The same, the window first fitted to the free area by `ajuster`, each time it is placed
 // (its frame's edges are known from the second time on).
 void Centrer_Sur_Ecran(QWidget& fenetre, const std::function<void(QWidget&)>& ajuster);
+// Left := Int((screen width - width) / 2), Top likewise, on the whole screen, panels
+// included, the frame included as far as it is known (the close notice, the update question).
+void Centrer_Sur_Ecran_Entier(QWidget& fenetre);
 // The room the free area leaves the client area: the free area less the frame's edges, as
 // far as they are known.
 QSize Taille_Libre(const QWidget& fenetre);

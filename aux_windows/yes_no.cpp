@@ -140,6 +140,12 @@ void Form_Message::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+Form_Message* Question_Affichee() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* boite = qobject_cast<Form_Message*>(w); boite && boite->isVisible()) return boite;
+    return nullptr;
+}
+
 qint16 Poser_Question(const QString& question) {
     ++::Etat_Application::Questions_Ouvertes;
     ::Etat_Application::Definir_Enabled(false);

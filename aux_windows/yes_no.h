@@ -64,6 +64,9 @@ private:
     QPoint clic_;  // where the left button went down, in the box's coordinates
 };
 
+// The question box shown now, waiting for its answer; null when none is.
+Form_Message* Question_Affichee();
+
 // Asks the question and waits for the answer: 1 yes, 2 no, 0 when the program quits
 // before the user answers.
 qint16 Poser_Question(const QString& question);

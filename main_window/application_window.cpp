@@ -670,10 +670,8 @@ void Application::changeEvent(QEvent* event) {
     // update question is modeless: it takes the activation only while the main window is
     // greyed (an add or a refresh under way); otherwise the user works in the main window.
     QWidget* boite = QApplication::activeModalWidget();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!boite && qobject_cast<Form_Message*>(w) && w->isVisible()) boite = w;
-    if (!boite && !isEnabled() && Form_MAJ_Disponible::Charge() && Form_MAJ_Disponible::Instance().isVisible())
-        boite = &Form_MAJ_Disponible::Instance();
+    if (!boite) boite = Question_Affichee();
+    if (!boite && !isEnabled()) boite = Form_MAJ_Disponible::Affichee();
     if (!boite || boite == this) return;
     // From the event loop, once this activation is over.
     QTimer::singleShot(0, boite, [boite] {

@@ -91,16 +91,11 @@ void Raffraichir_Enchere(qint16 V_Index_Objet) {
     Raffraichir_Enchere(Gestion_Application::Enchere_De_La_Ligne(V_Index_Objet));
 }
 
-void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) { Raffraichir_Enchere(enchere, {}); }
-
-void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere,
-                         const std::function<void()>& pendant_attente) {
+void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere) {
     Gestion_Application::Preparer_Requete_Rafraichissement(enchere);
     Etat_Application::Connection_Ebay();
-    Gestion_Application::Attendre_Avec_DoEvents([&pendant_attente] {
-        if (pendant_attente) pendant_attente();
-        return Etat_Requete_Courante != Etats_Telechargement::En_Attente;
-    });
+    Gestion_Application::Attendre_Avec_DoEvents(
+        [] { return Etat_Requete_Courante != Etats_Telechargement::En_Attente; });
 }
 
 void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
@@ -149,7 +144,7 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
                                 Texte_General(Ligne_General::Rafraichissement_Annonce) + QLatin1Char(' ') +
                                 enchere.Numero_Objet,
                             false);
-        Raffraichir_Enchere(enchere, continuer);
+        Raffraichir_Enchere(enchere);
         if (Etat_Requete_Courante == Etats_Telechargement::Echoue)
             Ecrire_Message_Etat(Texte_General(Ligne_General::Rafraichissement_Impossible), false);
     }

@@ -3,7 +3,6 @@
 // mode and the extraction updates its stored row; the list is then reloaded.
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 namespace Gestion_Application {
 // What a refresh needs of a running auction.
@@ -28,9 +27,6 @@ namespace ui {
 // Etat_Requete_Courante.
 void Raffraichir_Enchere(qint16 V_Index_Objet);
 void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere);
-// The same, running `pendant_attente` each time the wait looks at the exchange again.
-void Raffraichir_Enchere(const Gestion_Application::Enchere_A_Rafraichir& enchere,
-                         const std::function<void()>& pendant_attente);
 
 // Refreshes every running auction listed when it starts (one that leaves the list meanwhile
 // is passed over), writing one progress line per auction to the waiting window, then

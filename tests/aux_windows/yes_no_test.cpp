@@ -15,12 +15,6 @@
 
 namespace {
 
-ui::Form_Message* Boite_Affichee() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* boite = qobject_cast<ui::Form_Message*>(w); boite && boite->isVisible()) return boite;
-    return nullptr;
-}
-
 class YesNoBox : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,7 +121,7 @@ TEST_F(YesNoBox, QuestionOpensWithTheFocusOnNoAndEnterAnswersNo) {
         SCOPED_TRACE(touche == Qt::Key_Return ? "Return" : "keypad Enter");
         QString focus_vu;
         QTimer::singleShot(0, [&] {
-            ui::Form_Message* boite = Boite_Affichee();
+            ui::Form_Message* boite = ui::Question_Affichee();
             ASSERT_NE(boite, nullptr);
             QApplication::setActiveWindow(boite);
             ASSERT_TRUE(QTest::qWaitForWindowActive(boite));
@@ -170,14 +164,14 @@ TEST_F(YesNoBox, TheQuestionDisablesTheMainWindowThenEnablesItAgain) {
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Seconde ?")), 1);
     EXPECT_EQ(etats_, (QList<bool>{false, true, false, true}));
     EXPECT_TRUE(Etat_Application::Enabled);
-    EXPECT_EQ(Boite_Affichee(), nullptr);      // each box is closed by its question
-    EXPECT_FALSE(ui::Form_Message::Charge());  // the shared instance is not used
+    EXPECT_EQ(ui::Question_Affichee(), nullptr);  // each box is closed by its question
+    EXPECT_FALSE(ui::Form_Message::Charge());     // the shared instance is not used
 }
 
 TEST_F(YesNoBox, AUserClickDuringTheWaitGivesTheAnswer) {
     QString question_vue;
     QTimer::singleShot(20, [&] {
-        ui::Form_Message* boite = Boite_Affichee();
+        ui::Form_Message* boite = ui::Question_Affichee();
         ASSERT_NE(boite, nullptr);
         question_vue = boite->T_Message->toPlainText();
         EXPECT_FALSE(Etat_Application::Enabled);
@@ -194,7 +188,7 @@ TEST_F(YesNoBox, AUserClickDuringTheWaitGivesTheAnswer) {
 TEST_F(YesNoBox, QuittingDuringTheQuestionEndsTheWaitWithoutAnAnswer) {
     QTimer::singleShot(20, [] { Application_En_Fermeture = true; });
     EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
-    EXPECT_EQ(Boite_Affichee(), nullptr);
+    EXPECT_EQ(ui::Question_Affichee(), nullptr);
     EXPECT_TRUE(Etat_Application::Enabled);
 }
 

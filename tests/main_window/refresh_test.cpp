@@ -640,8 +640,7 @@ TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWait
     bool rafraichi = false, active_apres = true, question_visible = false;
     ui::Form_Message* question = nullptr;
     QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* q = qobject_cast<ui::Form_Message*>(w); q && q->isVisible()) question = q;
+        question = ui::Question_Affichee();
         ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0; the refresh follows it
         rafraichi = QTest::qWaitFor(
             [this] {

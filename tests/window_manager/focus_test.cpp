@@ -27,12 +27,6 @@
 
 namespace {
 
-ui::Form_Message* Boite_Affichee() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* boite = qobject_cast<ui::Form_Message*>(w); boite && boite->isVisible()) return boite;
-    return nullptr;
-}
-
 // Where the keyboard is, as the X server and the window manager tell it.
 std::string Focus_X() {
     return ("X input focus on " + Touches_X::Decrire(Touches_X::Focus_Clavier()) + ", active window " +
@@ -113,7 +107,7 @@ TEST_F(Focus, YesNoQuestionTakesTheKeyboardAndEnterAnswersNo) {
     QString focus_vu = QStringLiteral("(none)");
     std::string ou;
     QTimer::singleShot(0, [&] {
-        ui::Form_Message* boite = Boite_Affichee();
+        ui::Form_Message* boite = ui::Question_Affichee();
         ASSERT_NE(boite, nullptr);
         clavier = Attendre_Clavier(*boite);
         ou = Focus_X();
@@ -190,7 +184,7 @@ TEST_F(Focus, EscapeLeavesEachDialogByItsSafeAnswer) {
         SCOPED_TRACE("yes/no box");
         qint16 reponse = -1;
         QTimer::singleShot(0, [&] {
-            ui::Form_Message* boite = Boite_Affichee();
+            ui::Form_Message* boite = ui::Question_Affichee();
             ASSERT_NE(boite, nullptr);
             if (Attendre_Clavier(*boite)) Touches_X::Taper(Qt::Key_Escape);
             if (!QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000))

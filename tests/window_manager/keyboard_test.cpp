@@ -47,12 +47,6 @@ QPoint Centre_X(const QWidget& w) {
     return Touches_X::Origine(w.window()->winId()) + w.mapTo(w.window(), w.rect().center()) * w.devicePixelRatio();
 }
 
-ui::Form_Message* Question_Affichee() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* boite = qobject_cast<ui::Form_Message*>(w); boite && boite->isVisible()) return boite;
-    return nullptr;
-}
-
 // Counts the times a window is activated.
 class Activations : public QObject {
 public:
@@ -202,7 +196,7 @@ TEST_F(KeyboardStays, AClickOnTheMainWindowLeavesTheKeyboardWithTheQuestion) {
     bool repris = false;
     std::string ou;
     QTimer::singleShot(0, [&] {
-        ui::Form_Message* boite = Question_Affichee();
+        ui::Form_Message* boite = ui::Question_Affichee();
         ASSERT_NE(boite, nullptr);
         if (!Attendre_Clavier(*boite)) ADD_FAILURE() << "the question never had the keyboard; " << Focus_X();
         const QPoint clic = A_Cote(*boite);

@@ -265,9 +265,7 @@ TEST_F(Stacking, AnOpenQuestionStaysAboveTheBusyWindowShownAfterIt) {
         bool devant = false, recu = false;
         std::string pile;
         QTimer::singleShot(0, [&] {
-            ui::Form_Message* boite = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<ui::Form_Message*>(w); b && b->isVisible()) boite = b;
+            ui::Form_Message* boite = ui::Question_Affichee();
             ASSERT_NE(boite, nullptr);
             devant = Reste_Devant_Progression(*boite, pile);
             recu = Cliquer_Bouton(*boite->C_Oui) &&
