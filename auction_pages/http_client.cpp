@@ -224,9 +224,8 @@ void Traiter_Reponse(bool echec) {
         break;
     }
     case Types_Requete_HTTP::Heure_Ebay: {
-        QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
-        const bool horloge_active = horloge.isActive();
-        if (horloge_active) horloge.stop();
+        // The clock's timer runs on: its ticks keep their rhythm, and none comes in the
+        // middle of this handler, which pumps no events.
         if (echec) {
             Arreter_Compteur_Milisecondes();
             Etat_Requete_Courante = Etats_Telechargement::Echoue;
@@ -238,7 +237,6 @@ void Traiter_Reponse(bool echec) {
             Gestion_Date_Heure::Avancer_Heure_Ebay();
             Etat_Requete_Courante = Etats_Telechargement::Termine;
         }
-        if (horloge_active) horloge.start();
         break;
     }
     case Types_Requete_HTTP::Verification_MAJ:

@@ -283,6 +283,8 @@ void Enregistrer_Infos_Enchere(Infos_Enchere_Extraites r, bool mode_rafraichisse
     }
 
     if (mode_rafraichissement) {
+        // The refresh of all writes its pages in lots: this page goes into the open one.
+        const Gestion_BDD::Lots_Ecritures::Ecriture ecriture;
         // The update names the auction by its item number and changes nothing when the
         // auction has left the store while its page was awaited (ended, deleted): the
         // refresh succeeded only if the auction is still there to hold the page.

@@ -60,6 +60,9 @@ void Demander_Dossier_MAJ() {
 void Timer_Telechargement_MAJ_Timer() {
     if (!Phase_Telechargement_MAJ) {
         Phase_Telechargement_MAJ = true;
+        // A download the user started: the automatic refresh waits for its end, which would
+        // otherwise close its busy window and give the main window back in its middle.
+        Telechargement_Interactif_En_Cours = true;
         Definir_Enabled(false);
         Progression::Caption = Gestion_Langues::Texte_General(Ligne_General::Telechargement_Mise_A_Jour);
         Progression::Show();
@@ -70,6 +73,8 @@ void Timer_Telechargement_MAJ_Timer() {
     Timer_Telechargement_MAJ().stop();
     Phase_Telechargement_MAJ = false;
     const bool telecharge = Telecharger_MAJ(Dossier_MAJ);
+    Telechargement_Interactif_En_Cours = false;
+    if (Application_En_Fermeture) return;
     Progression::Unload();
     Definir_Enabled(true);
     // The folder dialog told the user to unpack the file: a failure must not pass for done.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
+#include <QThread>
 
 #include "foundations/globals.h"
 
@@ -18,6 +19,8 @@ struct Compter_Attente {
 }  // namespace
 
 int Profondeur_Attente() { return Profondeur; }
+
+bool Aucune_Attente() { return Profondeur == 0 && QThread::currentThread()->loopLevel() <= 1; }
 
 void Annoncer_Fermeture() {
     Application_En_Fermeture = true;
@@ -37,8 +40,8 @@ Veille_Fermeture::~Veille_Fermeture() { Veilles.removeOne(this); }
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition) {
     const Compter_Attente compteur;
     for (;;) {
-        if (condition()) return true;
         if (Application_En_Fermeture) return false;
+        if (condition()) return true;
         // Sleeps until something happens; every change that can end the wait is an event.
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }

@@ -6,7 +6,8 @@
 namespace Gestion_Application {
 
 // Processes events until the condition holds (true) or Application_En_Fermeture is set
-// (false, at once: the condition is not tested again).
+// (false). The quitting flag is looked at first: once the program quits, what the wait was
+// for (a reply, an answer) is not acted on, even when it came in the same turn as the quit.
 bool Attendre_Avec_DoEvents(const std::function<bool()>& condition);
 
 // Quitting: Application_En_Fermeture set, then every wait that runs a loop of its own (a
@@ -32,5 +33,10 @@ private:
 // loop). The quitting procedure destroys the windows only at 0, once every handler that
 // was waiting has left.
 int Profondeur_Attente();
+
+// Nothing waits: no wait above on the stack, no modal box's or download's loop running. A
+// task that pumps events for long (the automatic refresh of all auctions) starts only then,
+// so that it never holds a wait it was started inside, such as a question already answered.
+bool Aucune_Attente();
 
 }  // namespace Gestion_Application

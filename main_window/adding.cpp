@@ -17,6 +17,7 @@
 #include "main_window/application_window.h"
 #include "main_window/button_hover.h"
 #include "main_window/filters.h"
+#include "main_window/selection.h"
 
 namespace ui {
 
@@ -104,13 +105,7 @@ void Photo_Ajouter_Click() {
 }
 
 void Montrer_Enchere_Ajoutee(const QString& numero_objet) {
-    Etat_Application::Timer_Gestion_Heure().stop();
-    qint16 ligne = 0;
-    Gestion_BDD::Charger_Encheres_En_Cours(numero_objet, ligne);
-    Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
-    Ligne_Selectionnee = 0;
-    if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
-    Etat_Application::Timer_Gestion_Heure().start();
+    Recharger_Encheres_En_Cours(numero_objet);
     Etat_Application::Definir_T_Adresse(QString());
     if (Etat_Application::Desactiver_Photo_Ajouter) Etat_Application::Desactiver_Photo_Ajouter();
     ::Progression::Unload();

@@ -8,6 +8,7 @@
 #include "foundations/store/grids.h"
 #include "foundations/texts.h"
 #include "main_window/filters.h"
+#include "main_window/selection.h"
 #include "aux_windows/notification.h"
 
 QMap<QString, qint16> Collection_Resultats_Encheres;
@@ -72,11 +73,9 @@ void Traiter_Resultats_Encheres() {
             if (Collection_Resultats_Encheres.isEmpty()) break;
         }
     }
-    // 2.
-    if (encheres_modifiees) {
-        qint16 ligne = 0;
-        Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-    }
+    // 2. The user's auction stays selected: the rows may have moved since the list was
+    // loaded (the pages a refresh of all has written so far).
+    if (encheres_modifiees) ui::Recharger_Encheres_En_Cours();
 
     // 3. Finished auctions that the finished list shows.
     bool terminees_modifiees = false;

@@ -1,12 +1,15 @@
 #include "main_window/clock_tick.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "auction_pages/wait_loop.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
 #include "foundations/clock.h"
@@ -121,6 +124,21 @@ void Terminer_Encheres(const QList<int>& lignes) {
     ui::Grille_2_Click();
 }
 
+// An auction that the list shows ended, as the store holds it now: a refresh of all writes
+// each page as it comes and reloads the list only at its end, so the stored end may have
+// moved later, and the title or the status changed, since the list was loaded. The list
+// takes the stored values, with which the auction is told and moved. A row that cannot be
+// read, or that the store no longer holds, keeps the list's values.
+void Relire_Ligne(int ligne) {
+    Enchere_En_Memoire stockee;
+    bool trouvee = false;
+    if (!Gestion_BDD::Lire_Enchere_En_Cours(Tab_Numero_Objet.value(ligne), stockee, trouvee) || !trouvee) return;
+    Tab_Fin_Enchere[ligne] = stockee.Fin_Enchere;
+    Tab_Titre_Enchere[ligne] = stockee.Titre_Enchere;
+    Tab_Statut_Enchere[ligne] = stockee.Statut_Enchere;
+    Tab_Pays_Site_Ebay[ligne] = stockee.Pays_Site_Ebay;
+}
+
 // Recolours and counts down every running row; the auctions that have ended leave the
 // list together, after which the rows are gone through again.
 void Passe_Lignes() {
@@ -141,8 +159,12 @@ void Passe_Lignes() {
         const int derniere = Etat_Application::Grille_1().Rows() - 1;
         for (int i = 1; i <= derniere; ++i) {
             Gestion_Grilles::Colorer_Ligne_Grille_1(static_cast<qint16>(i));
-            const qint32 secondes = Gestion_Application::Secondes_Restantes(i);
+            qint32 secondes = Gestion_Application::Secondes_Restantes(i);
             const QString numero = Tab_Numero_Objet.value(i);
+            if (secondes < 1 && !essayees.contains(numero)) {
+                Relire_Ligne(i);
+                secondes = Gestion_Application::Secondes_Restantes(i);
+            }
             if (!g_encheres_bloquees.contains(numero) && secondes <= 0 && Tab_Avertir_Fin_Enchere.value(i) > 0) {
                 Tab_Avertir_Fin_Enchere[i] = -1;
                 Ajouter_Message_En_Attente(Get_Texte_General(Langue_Francais, Ligne_General::Annonce_Terminee), numero,
@@ -162,20 +184,26 @@ void Passe_Lignes() {
     }
 }
 
+// The automatic refresh waits: the user's own download or a refresh runs, or something
+// waits on the stack (a question for its answer, a modal box, a page or a file). Started
+// inside such a wait, the refresh would hold it until its own end: an answer already given
+// would wait for the whole refresh, and a later click could replace it.
+bool Rafraichissement_Automatique_Retenu() {
+    return Telechargement_Interactif_En_Cours || Rafraichissement_Global_En_Cours ||
+           !Gestion_Application::Aucune_Attente() || QApplication::activeModalWidget();
+}
+
 // The automatic refresh of all auctions, started from the event loop once the tick that
 // asked for it has returned: the ticks go on during it. One that can no longer run (the
-// user's own download or another refresh began, the list emptied) is asked for again by
-// the next tick's countdown.
+// program quits, the refresh is held as above, the list emptied) is asked for again by the
+// next tick's countdown.
 void Lancer_Rafraichissement_Automatique() {
     g_rafraichissement_demande = false;
     if (Application_En_Fermeture) return;
-    if (Telechargement_Interactif_En_Cours || Rafraichissement_Global_En_Cours ||
-        Gestion_Grilles::Verifier_Grille_1_Vide())
-        return;
+    if (Rafraichissement_Automatique_Retenu() || Gestion_Grilles::Verifier_Grille_1_Vide()) return;
     ui::Raffraichir_Tous_Les_Encheres(false);
     if (Application_En_Fermeture) return;
-    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    Ecrire_Temps_Avant_Rafraichir(Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+    Redemarrer_Compte_A_Rebours();
 }
 
 void Compte_A_Rebours_Rafraichissement() {
@@ -192,7 +220,7 @@ void Compte_A_Rebours_Rafraichissement() {
     // Tried again at the next tick, after the user's download; not a second refresh while
     // one is asked for or runs.
     ++Secondes_Avant_Rafraichissement;
-    if (Telechargement_Interactif_En_Cours || Rafraichissement_Global_En_Cours || g_rafraichissement_demande) return;
+    if (Rafraichissement_Automatique_Retenu() || g_rafraichissement_demande) return;
     g_rafraichissement_demande = true;
     QTimer::singleShot(0, &Etat_Application::Timer_Gestion_Heure(), &Lancer_Rafraichissement_Automatique);
 }
@@ -218,6 +246,13 @@ void Clignoter_MAJ() {
 }
 
 }  // namespace
+
+void Redemarrer_Compte_A_Rebours() {
+    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
+    Ecrire_Temps_Avant_Rafraichir(Periode_Rafraichissement == -1
+                                      ? Get_Texte_General(Langue_Francais, Ligne_General::Desactive)
+                                      : Gestion_Date_Heure::Formater_Temps_Restant(Secondes_Avant_Rafraichissement));
+}
 
 void Oublier_Encheres_Terminees_Bloquees() { g_encheres_bloquees.clear(); }
 
@@ -249,9 +284,13 @@ void Timer_Gestion_Heure_Timer() {
     Afficher_Messages_En_Attente();
     // 7.
     Clignoter_MAJ();
-    // 8.
-    Heure_Ebay_Courante =
+    // 8. The clock as the synchronisation pair and the computer's clock give it, read in
+    // whole seconds: a tick that comes just before a whole second of the computer's clock
+    // reads one second less than one just after it, so the reading alone would show a
+    // second twice or skip one. It is taken only when it is two seconds or more away.
+    const Date lue =
         Dates::Ajouter_Secondes(Heure_Ebay_Synchro, Dates::Secondes_Entre(Heure_Systeme_Synchro, Dates::Maintenant()));
+    if (std::abs(Dates::Secondes_Entre(Heure_Ebay_Courante, lue)) >= 2) Heure_Ebay_Courante = lue;
 
     g_tick_en_cours = false;
 }

@@ -18,10 +18,20 @@ class Application;
 
 // The tick of Timer_Gestion_Heure (1000 ms). The automatic refresh of all auctions that its
 // countdown starts runs once the tick has returned, so that the ticks go on during it
-// (Rafraichissement_Global_En_Cours then holds back the notices). A tick that comes while
-// another tick is still under way (a step that waits on a box) is skipped: the clock is
-// rebuilt from the system clock at the end of every tick, so nothing is lost.
+// (Rafraichissement_Global_En_Cours then holds back the notices); it waits while anything
+// else waits (the user's download, a question, a modal box: Gestion_Application::
+// Aucune_Attente), the countdown showing "En cours". A tick that comes while another tick is
+// still under way is skipped.
+//
+// The eBay clock shown goes on by one second at each tick, whatever the timer's jitter
+// and the tick's own work: it is set again from the synchronisation pair and the
+// computer's clock only when the two are two seconds or more apart (ticks missed, the
+// computer's clock set, a new synchronisation).
 void Timer_Gestion_Heure_Timer();
+
+// The countdown to the automatic refresh started again from its full period, after a
+// refresh of all; with the automatic refresh off, its box says so.
+void Redemarrer_Compte_A_Rebours();
 
 // Connects the clock timer and the two refresh buttons of the window to their
 // handlers.

@@ -38,7 +38,9 @@ using Gestion_Langues::Texte_General;
 
 // The main window active again; its control that had the keyboard before the question has it
 // back (the window, enabled again, gave it back).
-void Donner_Focus_Fenetre_Principale() { Application::Instance().activateWindow(); }
+void Donner_Focus_Fenetre_Principale() {
+    if (!Application_En_Fermeture && Application::Charge()) Application::Instance().activateWindow();
+}
 
 void Desactiver_Boutons_Liste_Terminee() {
     Desactiver_Photo_Supprimer_2();
@@ -94,21 +96,15 @@ void Photo_Supprimer_Click() {
     // The auction asked about is the one deleted, even if the list is reloaded meanwhile.
     const QString numero_objet = Tab_Numero_Objet[r];
 
-    if (Poser_Question(Texte_General(Ligne_General::Question_Supprimer_Annonce)) ==
-        Codes_Reponse_Utilisateur::Reponse_Oui) {
-        QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
-        horloge.stop();
-        if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) {
-            Oublier_Enchere_Terminee_Bloquee(numero_objet);
-            Supprimer_Photos_Sans_Ligne({numero_objet});
-        }
-        const Selection_Gardee selection = Noter_Selection();
-        qint16 ligne = 0;
-        Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-        if (Gestion_Grilles::Verifier_Grille_1_Vide()) Effacer_Informations_Enchere();
-        Retablir_Selection(selection);
-        horloge.start();
+    // An answer that the program's quit overtook is not carried out: the store is closing.
+    if (Poser_Question(Texte_General(Ligne_General::Question_Supprimer_Annonce)) !=
+        Codes_Reponse_Utilisateur::Reponse_Oui)
+        return Donner_Focus_Fenetre_Principale();
+    if (Gestion_BDD::Supprimer_Enchere_BDD(numero_objet)) {
+        Oublier_Enchere_Terminee_Bloquee(numero_objet);
+        Supprimer_Photos_Sans_Ligne({numero_objet});
     }
+    Recharger_Encheres_En_Cours();
     Donner_Focus_Fenetre_Principale();
 }
 

@@ -17,6 +17,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/application_window.h"
+#include "main_window/clock_tick.h"
 #include "main_window/details.h"
 #include "main_window/selection.h"
 
@@ -30,19 +31,6 @@ void Montrer_Progression(const QString& titre) {
     ::Progression::Show();
     ::Progression::Caption = titre;
     if (::Progression::Sur_Changement) ::Progression::Sur_Changement();
-}
-
-// Reloads the running list with the clock stopped, then refills the detail panels, the
-// user's auction still selected. Not once the program is quitting: the store may be closed
-// already and the clock must stay off.
-void Recharger_Liste_En_Cours() {
-    if (Application_En_Fermeture) return;
-    Etat_Application::Timer_Gestion_Heure().stop();
-    const ui::Selection_Gardee selection = ui::Noter_Selection();
-    qint16 ligne = 0;
-    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
-    ui::Retablir_Selection(selection);
-    Etat_Application::Timer_Gestion_Heure().start();
 }
 
 // The end of a refresh the user waited for: its message, eBay's time fetched again, the busy
@@ -110,16 +98,10 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
     }
     // The pages' writes reach the disk in lots of about a second rather than one commit
     // each. At start-up they join the start-up's own group, which holds the store.
-    bool lots_stockes = true;
     std::optional<Gestion_BDD::Lots_Ecritures> lots;
     if (!V_Demarrage) lots.emplace(QStringLiteral("Debug4.err"));
-    const auto continuer = [&lots, &lots_stockes] {
-        if (lots && !lots->Continuer() && lots_stockes && !Application_En_Fermeture) {
-            // Told once: the pages of the lost lot are refreshed again by the next refresh.
-            lots_stockes = false;
-            Gestion_Application::Signaler_Refus_Enregistrement(
-                Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
-        }
+    const auto continuer = [&lots] {
+        if (lots) lots->Continuer();
     };
     // A page may take long to come: its wait looks at the lot at least this often.
     QTimer reveil;
@@ -148,13 +130,16 @@ void Raffraichir_Tous_Les_Encheres(bool V_Demarrage) {
         if (Etat_Requete_Courante == Etats_Telechargement::Echoue)
             Ecrire_Message_Etat(Texte_General(Ligne_General::Rafraichissement_Impossible), false);
     }
-    if (lots && !lots->Terminer() && lots_stockes && !Application_En_Fermeture)
-        Gestion_Application::Signaler_Refus_Enregistrement(
-            Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    const bool lots_stockes = !lots || lots->Terminer();
     reveil.stop();
     lots.reset();
     if (!V_Demarrage) Finir_Rafraichissement_Attendu();
-    Recharger_Liste_En_Cours();
+    // A lot the store could not keep is told once, where it stays in sight after the busy
+    // window has gone: the main window's status line. Its pages are refreshed again next time.
+    if (!lots_stockes && !Application_En_Fermeture)
+        Gestion_Application::Signaler_Refus_Enregistrement(
+            Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
+    ui::Recharger_Encheres_En_Cours();
     Rafraichissement_Global_En_Cours = false;
 }
 
@@ -171,7 +156,7 @@ void Photo_Raffraichir_Click() {
         return;
     }
     Finir_Rafraichissement_Attendu();
-    Recharger_Liste_En_Cours();
+    Recharger_Encheres_En_Cours();
     Telechargement_Interactif_En_Cours = false;
 }
 
@@ -182,8 +167,7 @@ void Photo_Raffraichir_Tout_Click() {
     Telechargement_Interactif_En_Cours = true;
     Raffraichir_Tous_Les_Encheres(false);
     Telechargement_Interactif_En_Cours = false;
-    Secondes_Avant_Rafraichissement = Periode_Rafraichissement;
-    if (Periode_Rafraichissement == -1) Ecrire_Temps_Avant_Rafraichir(Texte_General(Ligne_General::Desactive));
+    if (!Application_En_Fermeture) Redemarrer_Compte_A_Rebours();
 }
 
 }  // namespace ui

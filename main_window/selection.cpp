@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "foundations/globals.h"
+#include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
+#include "foundations/window_state.h"
 #include "main_window/application_window.h"
 #include "main_window/details.h"
 
@@ -127,6 +129,22 @@ Selection_Gardee Noter_Selection() {
     if (f.Frame_Commentaire) s.Titre_Commentaire = f.Frame_Commentaire->title();
     if (QWidget* w = QApplication::focusWidget(); w && f.isAncestorOf(w)) s.Focus = w;
     return s;
+}
+
+void Recharger_Encheres_En_Cours(const QString& numero_choisi) {
+    if (Application_En_Fermeture) return;
+    qint16 ligne = 0;
+    if (!numero_choisi.isEmpty()) {
+        Gestion_BDD::Charger_Encheres_En_Cours(numero_choisi, ligne);
+        Gestion_Grilles::Selectionner_Ligne_Grille_1(ligne);
+        Ligne_Selectionnee = 0;
+        if (Etat_Application::Grille_1_Click) Etat_Application::Grille_1_Click();
+        return;
+    }
+    const Selection_Gardee selection = Noter_Selection();
+    Gestion_BDD::Charger_Encheres_En_Cours(QString(), ligne);
+    if (Gestion_Grilles::Verifier_Grille_1_Vide()) Effacer_Informations_Enchere();
+    Retablir_Selection(selection);
 }
 
 void Retablir_Selection(const Selection_Gardee& selection) {

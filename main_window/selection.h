@@ -46,4 +46,12 @@ Selection_Gardee Noter_Selection();
 // redrawn (Ligne_Selectionnee := 0, then Grille_1_Click).
 void Retablir_Selection(const Selection_Gardee& selection);
 
+// The one reload of the running list from the store that the main window's handlers make
+// (after a refresh, an add, a deletion, a bid outcome): with an item number, that auction
+// is selected and shown; without, the user's auction stays selected (Noter_Selection,
+// Retablir_Selection) and the panels are emptied when the list is. The clock's timer runs
+// on through it, so that its ticks keep their rhythm: the reload pumps no events, no tick
+// comes in its middle. Nothing once the program quits: the store may be closed already.
+void Recharger_Encheres_En_Cours(const QString& numero_choisi = QString());
+
 }  // namespace ui

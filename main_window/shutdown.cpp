@@ -38,9 +38,7 @@ namespace {
 bool Dechargements_En_Attente = false;
 
 // No handler waits on the stack and no modal loop runs inside the main loop.
-bool Pile_Libre() {
-    return Gestion_Application::Profondeur_Attente() == 0 && QThread::currentThread()->loopLevel() <= 1;
-}
+bool Pile_Libre() { return Gestion_Application::Aucune_Attente(); }
 
 // A modal box (a message, the folder dialog, a question) waits for its user in a loop of
 // its own: it is closed as by its cancel answer, and the handler that opened it goes on

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "foundations/date_time.h"
+#include "foundations/store/auction_table.h"
 
 namespace Gestion_BDD {
 
@@ -14,6 +15,10 @@ namespace Gestion_BDD {
 // table. When a loaded row's item number equals VS_Numero_Objet (exact comparison),
 // VI_Ligne receives its row; otherwise VI_Ligne keeps its value. Debug1.err.
 bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne);
+
+// One running auction as the store holds it now, read as the loader reads it. True with
+// `trouvee` false when no row carries the number; false (Debug1.err) when it cannot be read.
+bool Lire_Enchere_En_Cours(const QString& numero_objet, Enchere_En_Memoire& enchere, bool& trouvee);
 
 // The finished list's filters: the codes of its two boxes' entries, the first entry of
 // each ("all") being -1.

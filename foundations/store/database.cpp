@@ -15,9 +15,16 @@ QString Fichier_Base_De_Donnees() {
     return QDir(Dossier_Application()).filePath(QStringLiteral("Pivex") + QLatin1Char('.') + QStringLiteral("pvx"));
 }
 
+namespace {
+// The task writing in lots that runs now, and whether its own writes are under way.
+Lots_Ecritures* g_lots_en_cours = nullptr;
+int g_ecritures_du_lot = 0;
+}  // namespace
+
 Dao::Database& Base() {
     if (!Base_Encheres || !Base_Encheres->Est_Ouverte())
         throw Dao::Erreur(QStringLiteral("Variable objet ou variable de bloc With non définie"));
+    if (g_lots_en_cours && g_ecritures_du_lot == 0) g_lots_en_cours->Valider();
     return *Base_Encheres;
 }
 
@@ -96,14 +103,9 @@ bool Lot_Ecritures::Terminer() {
     }
 }
 
-namespace {
-Lots_Ecritures* g_lots_en_cours = nullptr;
-}
-
 Lots_Ecritures::Lots_Ecritures(const QString& fichier_diagnostic, int intervalle_ms)
     : fichier_diagnostic_(fichier_diagnostic), intervalle_ms_(intervalle_ms), precedent_(g_lots_en_cours) {
     g_lots_en_cours = this;
-    Continuer();
 }
 
 Lots_Ecritures::~Lots_Ecritures() {
@@ -119,16 +121,17 @@ bool Lots_Ecritures::Valider() {
     return stocke;
 }
 
+void Lots_Ecritures::Ouvrir() {
+    if (termine_ || lot_ || !Base_Encheres || !Base_Encheres->Est_Ouverte() || Base_Encheres->En_Transaction()) return;
+    lot_.emplace(fichier_diagnostic_);
+    ouvert_depuis_.start();
+}
+
 bool Lots_Ecritures::Continuer() {
-    if (termine_) return true;
-    bool stocke = true;
-    if (lot_ && (ouvert_depuis_.elapsed() >= intervalle_ms_ || (Base_Encheres && Base_Encheres->Transaction_Perdue())))
-        stocke = Valider();
-    if (!lot_ && Base_Encheres && Base_Encheres->Est_Ouverte() && !Base_Encheres->En_Transaction()) {
-        lot_.emplace(fichier_diagnostic_);
-        ouvert_depuis_.start();
-    }
-    return stocke;
+    if (termine_ || !lot_) return true;
+    if (ouvert_depuis_.elapsed() >= intervalle_ms_ || (Base_Encheres && Base_Encheres->Transaction_Perdue()))
+        return Valider();
+    return true;
 }
 
 bool Lots_Ecritures::Terminer() {
@@ -142,6 +145,13 @@ bool Lots_Ecritures::Terminer() {
 void Lots_Ecritures::Valider_Lot_En_Cours() {
     if (g_lots_en_cours) g_lots_en_cours->Valider();
 }
+
+Lots_Ecritures::Ecriture::Ecriture() {
+    ++g_ecritures_du_lot;
+    if (g_lots_en_cours) g_lots_en_cours->Ouvrir();
+}
+
+Lots_Ecritures::Ecriture::~Ecriture() { --g_ecritures_du_lot; }
 
 void Fermer_Base_De_Donnees() {
     try {

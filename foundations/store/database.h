@@ -37,7 +37,9 @@ QString Drapeau_SQL(bool valeur);
 // eBay item numbers are all digits; nothing else reaches SQL text or a file name.
 bool Numero_Objet_Valide(const QString& numero_objet);
 
-// The connection of the store procedures; throws Dao::Erreur when there is none.
+// The connection of the store procedures; throws Dao::Erreur when there is none. Outside
+// the writes of a task that writes in lots (Lots_Ecritures::Ecriture), the task's open lot
+// is committed first: what the caller writes is its own.
 Dao::Database& Base();
 // Throws Dao::Erreur when the item number is not all digits.
 void Verifier_Numero_Objet(const QString& numero_objet);
@@ -75,15 +77,15 @@ private:
 // The writes of a long task that pumps events (the refresh of all auctions) in lots of about
 // a second: each lot reaches the disk in one durable commit, so that many writes wait for
 // the disk once, and a process that dies in the middle loses at most the writes of the
-// last lot, never a part of one write. Continuer, called as the task goes on, commits the
-// open lot once it has been open for the interval (or when the store undid it) and opens
-// the next one.
+// last lot, never a part of one write. The task's own writes are made inside an Ecriture,
+// which opens a lot when none is open; Continuer, called as the task goes on, commits the
+// open lot once it has been open for the interval (or when the store undid it).
 //
-// The lot holds the store's one transaction while the task waits, so what the program
-// writes meanwhile outside the task would join it. A handler that writes while one of
-// these lives (the clock tick) first calls Valider_Lot_En_Cours: the task's lot so far is
-// committed, and the handler's writes are stored, or refused, on their own terms; the task
-// opens its next lot when it goes on.
+// The lot holds the store's one transaction while the task waits for its next page. Any
+// other use of the store meanwhile (a save of the settings window, the clock tick moving
+// an ended auction) goes through Base(), which first commits the task's lot so far: that
+// write then stands, or is refused and told, on its own, never inside the task's lot.
+// The task's next write opens a new lot.
 class Lots_Ecritures {
 public:
     explicit Lots_Ecritures(const QString& fichier_diagnostic, int intervalle_ms = 1000);
@@ -91,11 +93,10 @@ public:
     ~Lots_Ecritures();
     Lots_Ecritures(const Lots_Ecritures&) = delete;
     Lots_Ecritures& operator=(const Lots_Ecritures&) = delete;
-    // Commits the open lot when it has been open for the interval or is lost, then opens
-    // one when none is open (and the store is open, outside any other transaction).
-    // False when the lot it ended was not stored (lost, or its commit failed).
+    // Commits the open lot when it has been open for the interval or is lost. False when
+    // the lot it ended was not stored (lost, or its commit failed).
     bool Continuer();
-    // Commits the open lot now; the next Continuer opens another. False as above.
+    // Commits the open lot now; the task's next write opens another. False as above.
     bool Valider();
     // Commits the open lot and opens no other. False when any lot of the task was not
     // stored (the store closed before its commit included).
@@ -103,7 +104,21 @@ public:
     // The open lot of the task that runs, if any, committed now.
     static void Valider_Lot_En_Cours();
 
+    // While one lives, the store's writes are those of the task that runs: they go into its
+    // open lot, opened now when there is none (the last one was committed by a tick or by a
+    // save from elsewhere). Without a task running, the writes commit one by one as usual.
+    class Ecriture {
+    public:
+        Ecriture();
+        ~Ecriture();
+        Ecriture(const Ecriture&) = delete;
+        Ecriture& operator=(const Ecriture&) = delete;
+    };
+
 private:
+    friend Dao::Database& Base();
+    void Ouvrir();
+
     QString fichier_diagnostic_;
     int intervalle_ms_;
     std::optional<Lot_Ecritures> lot_;

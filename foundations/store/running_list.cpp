@@ -182,4 +182,16 @@ bool Charger_Encheres_En_Cours(const QString& VS_Numero_Objet, qint16& VI_Ligne)
     });
 }
 
+bool Lire_Enchere_En_Cours(const QString& numero_objet, Enchere_En_Memoire& enchere, bool& trouvee) {
+    trouvee = false;
+    return Avec_Gestionnaire(QStringLiteral("Debug1.err"), [&] {
+        Verifier_Numero_Objet(numero_objet);
+        std::unique_ptr<Dao::Recordset> rs = Base().OpenRecordset(
+            QStringLiteral("SELECT * FROM Enchere WHERE Numero_Objet = '") + numero_objet + QStringLiteral("'"));
+        if (rs->Eof()) return;
+        enchere = Lire_Enchere(*rs, Colonnes_Enchere(*rs));
+        trouvee = true;
+    });
+}
+
 }  // namespace Gestion_BDD

@@ -4,6 +4,7 @@
 
 #include "auction_pages/ebay_time.h"
 #include "auction_pages/http_client.h"
+#include "support/clock_rhythm.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -124,18 +125,9 @@ TEST_F(EbayTime, SocketFailureAndQuittingLeaveTheClock) {
     EXPECT_EQ(Heure_Ebay_Courante, Dates::De(2000, 1, 1));
 }
 
-TEST_F(EbayTime, TheClockTickIsHeldOffAndRestarted) {
-    QTimer& horloge = Etat_Application::Timer_Gestion_Heure();
-    horloge.start();
-    bool vue_active = true;
-    Etat_Application::Definir_Horloge_Latence([&] {
-        vue_active = vue_active && horloge.isActive();
-        return qint64(0);
-    });
-    ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay());
-    EXPECT_TRUE(horloge.isActive());
-    // The dispatcher's reading of the latency happens with the tick stopped.
-    EXPECT_FALSE(vue_active);
+// The reading of eBay's time changes the clock, not the rhythm of its ticks: the timer runs on.
+TEST_F(EbayTime, TheClockKeepsItsRhythmThroughASynchronisation) {
+    EXPECT_TRUE(Garde_Le_Rythme_De_L_Horloge([] { ASSERT_TRUE(Etat_Application::Recuperer_Heure_Ebay()); }));
 }
 
 TEST_F(EbayTime, PageReader) {

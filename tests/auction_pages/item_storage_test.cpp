@@ -18,6 +18,7 @@
 #include "foundations/texts.h"
 #include "foundations/window_state.h"
 #include "main_window/adding.h"
+#include "support/clock_rhythm.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
 
@@ -48,7 +49,6 @@ protected:
         clics_ = 0;
         Etat_Application::Grille_1_Click = [this] {
             ++clics_;
-            horloge_pendant_clic_ = Etat_Application::Timer_Gestion_Heure().isActive();
             // What the real handler compares: the grid's row, already the new one, and 0.
             ligne_pendant_clic_ = Etat_Application::Grille_1().Row();
             selection_pendant_clic_ = Ligne_Selectionnee;
@@ -100,7 +100,6 @@ protected:
     Base_Temporaire base_;
     QTemporaryDir pages_;
     int clics_ = 0;
-    bool horloge_pendant_clic_ = true;
     int ligne_pendant_clic_ = -1;
     int selection_pendant_clic_ = -1;
 };
@@ -125,7 +124,8 @@ TEST_F(ItemStorage, AddsAnItemOfEverySite) {
         const int clics_avant = clics_;
         Etat_Application::Definir_T_Adresse(Adresse(hote, numero));
 
-        Demander(hote, Adresse(hote, numero), false);
+        // The list is loaded again with the clock's timer running on.
+        EXPECT_TRUE(Garde_Le_Rythme_De_L_Horloge([&] { Demander(hote, Adresse(hote, numero), false); }));
 
         auto rs = Ligne(numero);
         ASSERT_FALSE(rs->Eof()) << Progression::Label_Progression.toStdString();
@@ -139,15 +139,12 @@ TEST_F(ItemStorage, AddsAnItemOfEverySite) {
         EXPECT_EQ(Etat_Application::Grille_1().Row(), ligne);
         EXPECT_EQ(Tab_Pays_Site_Ebay.value(ligne), s);
         EXPECT_EQ(clics_, clics_avant + 1);
-        EXPECT_FALSE(horloge_pendant_clic_);    // the clock is off while the row is selected
         EXPECT_EQ(ligne_pendant_clic_, ligne);  // selected before the click...
         EXPECT_EQ(selection_pendant_clic_, 0);  // ...which then always fills the panels
-        EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
         EXPECT_EQ(Ligne_Selectionnee, 0);
         EXPECT_TRUE(Etat_Application::T_Adresse.isEmpty());
         EXPECT_FALSE(Progression::Charge);
         EXPECT_TRUE(QFile::exists(Image(numero)));
-        Etat_Application::Timer_Gestion_Heure().stop();
     }
     EXPECT_EQ(Nombre_Lignes(), 15);
 }
@@ -186,7 +183,6 @@ TEST_F(ItemStorage, ANewAuctionStartsWithTheWarningsOfTheSettings) {
         EXPECT_EQ(Tab_Avertir_Secondes_Avant_Fin_Enchere.value(ligne), c.secondes);
         EXPECT_EQ(Tab_Avertir_A_Chaque_Nouvelle_Enchere.value(ligne), c.nouvelle_enchere ? 1 : -1);
         EXPECT_EQ(Tab_Avertir_Fin_Enchere.value(ligne), c.fin ? 1 : -1);
-        Etat_Application::Timer_Gestion_Heure().stop();
     }
 }
 

@@ -152,3 +152,25 @@ TEST_F(BidOutcomes, FinishedAuctionsTakeTheirOutcomeOnlyWhenTheListShowsThem) {
     EXPECT_EQ(Entier("SELECT Statut_Enchere AS v FROM Enchere_Terminee WHERE Numero_Objet = '702'"), 9);
     EXPECT_EQ(Collection_Resultats_Encheres.keys(), QStringList{"799"});
 }
+
+// An outcome comes while a refresh of all runs: the pages written so far have moved the ends
+// in the store, and the reload that shows the new status puts the rows in another order. The
+// user's auction stays selected, not the row number it had.
+TEST_F(BidOutcomes, TheSelectedAuctionStaysSelectedWhenTheRowsMove) {
+    Inserer("701");
+    Inserer("702");
+    Inserer("703");
+    Charger();
+    ui::Application::Instance();
+    Gestion_Grilles::Selectionner_Ligne_Grille_1(2);
+    ASSERT_EQ(Tab_Numero_Objet.value(2), QStringLiteral("702"));
+    // A refreshed page put 703 first.
+    base_.Executer(QStringLiteral("UPDATE Enchere SET Fin_Enchere = CDate('%1') WHERE Numero_Objet = '703'")
+                       .arg(Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, 60))));
+    Collection_Resultats_Encheres.insert(QStringLiteral("701"), 3);
+    Gestion_Grilles::Traiter_Resultats_Encheres();
+    const int ligne = Etat_Application::Grille_1().Row();
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(ligne, 0), QStringLiteral("702"));
+    EXPECT_EQ(ligne, 3);
+    EXPECT_EQ(Entier(QStringLiteral("SELECT Statut_Enchere AS v FROM Enchere WHERE Numero_Objet = '701'")), 3);
+}

@@ -16,6 +16,7 @@
 
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
+#include "foundations/clock.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_lists.h"
 #include "foundations/store/auction_table.h"
@@ -528,4 +529,60 @@ TEST_F(ClockTick, AuctionsEndingInOneTickLeaveTogetherAsOneAfterTheOther) {
     EXPECT_EQ(Tab_Numeros_Objets_En_Attente[0], QStringLiteral("202"));
     EXPECT_EQ(Tab_Numeros_Objets_En_Attente[1], QStringLiteral("201"));
     EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 2), (QStringList{"01m 40s", "03m 20s", "05m 00s"}));
+}
+
+// The computer's clock read at each tick moves by the timer's second, give or take its
+// jitter: a tick just before a whole second reads one second less than one just after it,
+// and the next reading jumps two. The clock shown goes on by exactly one second a tick all
+// the same, and follows the computer's clock once the two are two seconds apart.
+TEST_F(ClockTick, TheClockShowsEverySecondOnce) {
+    Inserer("501", 3600);
+    Charger();
+    // Where the computer's clock stands at each tick, from kSysteme.
+    const int lectures[] = {1, 2, 2, 4, 5, 5, 7, 8, 9, 9, 11, 12};
+    QStringList montrees, attendues;
+    for (int n = 0; n < int(std::size(lectures)); ++n) {
+        maintenant_ = Dates::Ajouter_Secondes(kSysteme, lectures[n]);
+        ui::Timer_Gestion_Heure_Timer();
+        montrees << fenetre_->T_Date_Heure_Ebay->text();
+        attendues << Gestion_Date_Heure::Formater_Date_Heure(Dates::Ajouter_Secondes(kEbay, n));
+    }
+    EXPECT_EQ(montrees, attendues);
+    // The countdown follows the clock shown.
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 2), QStringLiteral("59m 49s"));
+
+    // Two seconds and more apart (ticks lost, the computer's clock set): the clock follows it.
+    maintenant_ = Dates::Ajouter_Secondes(kSysteme, 40);
+    ui::Timer_Gestion_Heure_Timer();
+    ui::Timer_Gestion_Heure_Timer();
+    EXPECT_EQ(fenetre_->T_Date_Heure_Ebay->text(),
+              Gestion_Date_Heure::Formater_Date_Heure(Dates::Ajouter_Secondes(kEbay, 40)));
+}
+
+// An auction refreshed during a refresh of all has its page stored before the list is
+// loaded again: the tick that finds it ended by the list's values takes the stored row. An
+// end moved later is no end: no notice, no move, the countdown goes on to the new end. A
+// title or status changed goes to the notice and the history as stored.
+TEST_F(ClockTick, AnEndedAuctionIsToldAndMovedAsTheStoreHoldsIt) {
+    Inserer("601", 0, 1);
+    Inserer("602", 0, 1);
+    Inserer("603", 3600, 1);
+    Charger();
+    Message_Affiche = true;
+    base_.Executer(QStringLiteral("UPDATE Enchere SET Fin_Enchere = CDate('%1') WHERE Numero_Objet = '601'")
+                       .arg(Dates::Vers_Texte_SQL(Dates::Ajouter_Secondes(kEbay, 120))));
+    base_.Executer(QStringLiteral("UPDATE Enchere SET Titre_Enchere = 'Titre de la page', Statut_Enchere = 3 "
+                                  "WHERE Numero_Objet = '602'"));
+    Tick();
+    EXPECT_EQ(Colonne(Etat_Application::Grille_1(), 0), (QStringList{"601", "603"}));
+    EXPECT_EQ(Etat_Application::Grille_1().TextMatrix(1, 2), QStringLiteral("02m 00s"));
+    EXPECT_EQ(Nombre("Enchere_Terminee WHERE Numero_Objet = '601'"), 0);
+    auto rs = Gestion_BDD::Base_Encheres->OpenRecordset(
+        QStringLiteral("SELECT Titre_Enchere, Statut_Enchere FROM Enchere_Terminee WHERE Numero_Objet = '602'"));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte(), QStringLiteral("Titre de la page"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Statut_Enchere")).Vers_Entier(), 3);
+    ASSERT_EQ(Nombre_Messages_En_Attente, 1);
+    EXPECT_EQ(Tab_Numeros_Objets_En_Attente[0], QStringLiteral("602"));
+    EXPECT_EQ(Tab_Titres_En_Attente[0], QStringLiteral("Titre de la page"));
 }

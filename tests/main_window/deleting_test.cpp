@@ -2,13 +2,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 #include "foundations/sites.h"
 #include "foundations/store/database.h"
 #include "foundations/store/finished_table.h"
+#include "main_window/shutdown.h"
 #include "support/action_window.h"
+#include "support/clock_rhythm.h"
 #include "support/auction_rows.h"
 
 using namespace Fenetre_Actions;
@@ -59,7 +64,8 @@ TEST_F(Deleting, ConfirmedDeletionOfARunningAuction) {
     Charger_En_Cours(1);
 
     Form_Message::Definir_Prochaine_Reponse(1);
-    ui::Photo_Supprimer_Click();
+    // The list is loaded again with the clock's timer running on.
+    EXPECT_TRUE(Garde_Le_Rythme_De_L_Horloge([] { ui::Photo_Supprimer_Click(); }));
     EXPECT_EQ(Valeur("Enchere", "101", "Numero_Objet"), "<absent>");
     EXPECT_FALSE(Photo_Existe("101"));
     EXPECT_TRUE(Photo_Existe("102"));
@@ -69,7 +75,6 @@ TEST_F(Deleting, ConfirmedDeletionOfARunningAuction) {
     // The detail panels show the row now current.
     EXPECT_EQ(Ligne_Selectionnee, 1);
     EXPECT_EQ(Fenetre().T_Numero_Objet->text(), "102");
-    EXPECT_TRUE(Etat_Application::Timer_Gestion_Heure().isActive());
     EXPECT_TRUE(Etat_Application::Enabled);
 
     // The last one, whose picture was never downloaded.
@@ -107,6 +112,48 @@ TEST_F(Deleting, NoAnswerOrQuittingDeletesNothing) {
     Form_Message::Definir_Prochaine_Reponse(2);
     ui::Photo_Supprimer_Tout_2_Click();
     EXPECT_TRUE(Etat_Application::Enabled);
+}
+
+// The user answers OUI and the program quits in the same turn, before the handler that asked
+// goes on (the session ends, "Quitter" from the tray): the answer is not carried out, and
+// nothing reaches the closed store. For the question of a running auction and for the
+// finished list's "delete all".
+TEST_F(Deleting, AnAnswerOvertakenByTheQuitIsNotCarriedOut) {
+    for (const bool terminees : {false, true}) {
+        SCOPED_TRACE(terminees ? "every finished auction" : "a running auction");
+        Base_Temporaire base;
+        // The window, unloaded by the quit of the first round, as the start-up leaves it.
+        Fenetre().C_Type_Affichage_Enchere->setCurrentIndex(0);
+        Fenetre().C_Date_Affichage_Enchere->setCurrentIndex(0);
+        Inserer("101", 3600);
+        Inserer_Terminee("201", Dates::De(2026, 5, 1), 0);
+        Charger_En_Cours(1);
+        Charger_Terminees();
+        int fins = 0;
+        ui::Definir_Terminer_Programme([&fins](int) { ++fins; });
+        Etat_Application::Timer_Gestion_Heure().start();
+        QTimer::singleShot(0, [] {
+            ui::Question_Affichee()->C_Oui->click();
+            ui::Quitter_Application();
+        });
+        if (terminees)
+            ui::Photo_Supprimer_Tout_2_Click();
+        else
+            ui::Photo_Supprimer_Click();
+        EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&fins] { return fins > 0; }, 5000));
+        for (const char* fichier : {"Debug1.err", "Debug2.err", "Debug6.err", "Debug8.err"})
+            EXPECT_FALSE(base.Diagnostic_Existe(QString::fromLatin1(fichier)))
+                << fichier << base.Diagnostic(QString::fromLatin1(fichier)).toStdString();
+        auto autre = Dao::Database::OpenDatabase(base.Fichier(), Gestion_BDD::Mot_De_Passe_Base);
+        for (const char* table : {"Enchere", "Enchere_Terminee"}) {
+            auto rs = autre->OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM %1").arg(QLatin1String(table)));
+            EXPECT_EQ(rs->Fields(QStringLiteral("n")).Vers_Entier(), 1) << table;
+        }
+        ui::Definir_Terminer_Programme(nullptr);
+        Application_En_Fermeture = false;
+        Etat_Application::Definir_Enabled(true);
+    }
 }
 
 TEST_F(Deleting, TheAuctionAskedAboutIsTheOneDeleted) {

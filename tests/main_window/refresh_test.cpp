@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTcpServer>
@@ -17,6 +20,7 @@
 
 #include "auction_pages/hosts.h"
 #include "auction_pages/socket.h"
+#include "auction_pages/update.h"
 #include "aux_windows/busy_window.h"
 #include "aux_windows/notification.h"
 #include "aux_windows/sound.h"
@@ -37,6 +41,8 @@
 #include "main_window/shutdown.h"
 #include "main_window/startup.h"
 #include "foundations/texts.h"
+#include "aux_windows/settings_window.h"
+#include "support/clock_rhythm.h"
 #include "support/free_port.h"
 #include "support/http_test_base.h"
 #include "support/temp_database.h"
@@ -339,7 +345,7 @@ TEST_F(Refresh, RefreshAllButton) {
     ui::Brancher_Horloge(*fenetre_);
     fenetre_->Photo_Raffraichir_Tout->click();
     EXPECT_EQ(Secondes_Avant_Rafraichissement, 900);
-    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("15m 00s"));
 }
 
 // The countdown's refresh runs once its tick has returned: the clock goes on ticking while
@@ -492,9 +498,12 @@ TEST_F(Refresh, ALotOfTheRefreshOfAllUndoneByTheStoreIsToldAndTheNextLotsAreKept
                        .arg(numeros.at(1)));
     ui::Raffraichir_Tous_Les_Encheres(false);
 
+    // Told once, on the main window's status line, which the user finds after the refresh
+    // (the busy window's line is replaced by the next page's).
     const QString refus =
         Gestion_Langues::Get_Texte_Enregistrement(1, Gestion_Langues::Ligne_Rafraichissement_Partiel_Non_Enregistre);
-    EXPECT_EQ(lignes_.count(refus), 1) << lignes_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Etat_Application::T_Statut.count(refus), 1) << Etat_Application::T_Statut.toStdString();
+    EXPECT_FALSE(Progression::Charge);
     const auto titre = [](const QString& numero) {
         auto rs = Gestion_BDD::Base().OpenRecordset(
             QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
@@ -631,34 +640,60 @@ TEST_F(Refresh, TheBusyWindowStaysWhileRefreshAllRuns) {
 // The countdown ends while a yes/no question waits (the question pumps events, so the clock
 // ticks and the refresh it starts runs): the refresh runs and ends, and the main window
 // stays disabled until the answer.
-TEST_F(Refresh, TheAutomaticRefreshLeavesTheMainWindowDisabledWhileAQuestionWaits) {
+// The countdown runs out while a question waits for its answer: the refresh waits too, the
+// countdown showing "En cours" and trying again at each tick, and no page is asked for until
+// the question is answered; it runs at the first tick after. The same for a modal box.
+TEST_F(Refresh, TheAutomaticRefreshWaitsWhileTheUserIsAsked) {
     Inserer("110000000101", 1, 1);
     Charger();
+    // The eBay clock runs with the computer's.
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = Dates::Maintenant();
     fenetre_->show();
     Periode_Rafraichissement = 600;
-    Secondes_Avant_Rafraichissement = 1;
-    bool rafraichi = false, active_apres = true, question_visible = false;
-    ui::Form_Message* question = nullptr;
-    QTimer::singleShot(0, [&] {
-        question = ui::Question_Affichee();
-        ui::Timer_Gestion_Heure_Timer();  // the tick whose countdown reaches 0; the refresh follows it
-        rafraichi = QTest::qWaitFor(
+    for (const bool question : {true, false}) {
+        SCOPED_TRACE(question ? "a question" : "a modal box");
+        Secondes_Avant_Rafraichissement = 1;
+        site.Chemins.clear();
+        bool en_cours = false;
+        int demandes_pendant = -1;
+        QTimer::singleShot(0, [&] {
+            // Three ticks whose countdown has run out, each with the event loop's turn after it.
+            for (int i = 0; i < 3; ++i) {
+                ui::Timer_Gestion_Heure_Timer();
+                QTest::qWait(20);
+            }
+            en_cours = fenetre_->T_Temps_Avant_Rafraichir->text() == QStringLiteral("En cours");
+            demandes_pendant = int(site.Chemins.size());
+            if (question) {
+                ui::Question_Affichee()->C_NON->click();
+            } else {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* boite = qobject_cast<QMessageBox*>(w); boite && boite->isVisible()) boite->reject();
+            }
+        });
+        if (question) {
+            EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")),
+                      ui::Codes_Reponse_Utilisateur::Reponse_Non);
+        } else {
+            QMessageBox boite(QMessageBox::Question, QStringLiteral("Pivex"), QStringLiteral("?"),
+                              QMessageBox::Yes | QMessageBox::No, fenetre_);
+            boite.exec();
+        }
+        EXPECT_TRUE(en_cours);
+        EXPECT_EQ(demandes_pendant, 0);
+        EXPECT_EQ(Secondes_Avant_Rafraichissement, 1);
+        // Answered: the next tick's countdown starts the refresh.
+        ui::Timer_Gestion_Heure_Timer();
+        EXPECT_TRUE(QTest::qWaitFor(
             [this] {
                 return site.Chemins.count(kChemin + "110000000101") == 1 && !Rafraichissement_Global_En_Cours &&
                        !Progression::Charge;
             },
-            10000);
-        active_apres = fenetre_->isEnabled() || Etat_Application::Enabled;
-        question_visible = question && question->isVisible();
-        if (question) question->C_NON->click();
-    });
-    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")),
-              ui::Codes_Reponse_Utilisateur::Reponse_Non);
-    EXPECT_TRUE(rafraichi);
-    EXPECT_TRUE(question_visible);
-    EXPECT_FALSE(active_apres);
-    EXPECT_TRUE(fenetre_->isEnabled());  // the answer gives it back
-    EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
+            10000));
+        EXPECT_EQ(Secondes_Avant_Rafraichissement, 600);
+        EXPECT_TRUE(fenetre_->isEnabled());
+    }
     fenetre_->hide();
 }
 
@@ -739,4 +774,174 @@ TEST_F(Refresh, NothingIsSentAfterAQuitDuringARefresh) {
         Progression::Unload();
         Etat_Application::Definir_Enabled(true);
     }
+}
+
+// What else writes during a refresh of all stands on its own: a clock tick commits the pages
+// written so far, and the next page opens a lot of its own rather than being committed
+// alone; a save of another window (the settings, from the tray) reaches the disk at once,
+// before the page awaited, and stays when the store then undoes the refresh's lot.
+TEST_F(Refresh, WhatOthersWriteDuringTheRefreshOfAllStandsAlone) {
+    const QStringList numeros = Inserer_Avec_Pages(3);
+    Charger();
+    // The disk is full for the last page.
+    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
+                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
+                       .arg(numeros.at(2)));
+    auto autre = Dao::Database::OpenDatabase(base_.Fichier(), Gestion_BDD::Mot_De_Passe_Base);
+    const auto sur_disque = [&autre](const QString& numero) {
+        auto rs = autre->OpenRecordset(
+            QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
+        return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte() != QStringLiteral("Ancien titre");
+    };
+    const auto periode_sur_disque = [&autre] {
+        auto rs = autre->OpenRecordset(QStringLiteral("SELECT Secondes_Avant_Rafraichir FROM Config WHERE id = 1"));
+        return rs->Fields(QStringLiteral("Secondes_Avant_Rafraichir")).Vers_Entier();
+    };
+    bool avant_tick = true, apres_tick = false, suivante_seule = true, reglages_stockes = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        const QString ligne = Progression::Label_Progression;
+        if (ligne.startsWith(QStringLiteral("(2/3)")) && Tab_Numero_Objet.size() > 1 && apres_tick == false) {
+            avant_tick = sur_disque(numeros.at(0));
+            ui::Timer_Gestion_Heure_Timer();
+            apres_tick = sur_disque(numeros.at(0));
+        } else if (ligne.startsWith(QStringLiteral("(3/3)")) && !reglages_stockes) {
+            suivante_seule = sur_disque(numeros.at(1));
+            Periode_Rafraichissement = 1234;
+            ASSERT_TRUE(Gestion_BDD::Enregistrer_Configuration());
+            reglages_stockes = periode_sur_disque() == 1234;
+        }
+        suivre();
+    };
+    ui::Raffraichir_Tous_Les_Encheres(false);
+    Progression::Sur_Changement = suivre;
+
+    EXPECT_FALSE(avant_tick);  // the first page waits in its lot...
+    EXPECT_TRUE(apres_tick);   // ...which the tick commits
+    EXPECT_FALSE(suivante_seule) << "the page after the tick was committed on its own";
+    EXPECT_TRUE(reglages_stockes) << "the settings joined the refresh's lot";
+    EXPECT_EQ(periode_sur_disque(), 1234);
+    EXPECT_TRUE(sur_disque(numeros.at(1)));
+    EXPECT_FALSE(sur_disque(numeros.at(2)));
+    EXPECT_FALSE(Gestion_BDD::Base().En_Transaction());
+}
+
+// The tick whose countdown has run out asks for the automatic refresh, which starts once
+// the tick has returned. A quit that comes in between (the session's end) starts nothing:
+// no busy window, no page asked for.
+TEST_F(Refresh, AQuitBeforeTheAutomaticRefreshStartsStartsNothing) {
+    Inserer("110000000101", 1, 1);
+    Charger();
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = Dates::Maintenant();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 1;
+    QList<int> fins;
+    ui::Definir_Terminer_Programme([&fins](int code) { fins.append(code); });
+    bool montree = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        montree = montree || Progression::Charge;
+        suivre();
+    };
+    ui::Timer_Gestion_Heure_Timer();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("En cours"));
+    ui::Quitter_Application();
+    EXPECT_TRUE(QTest::qWaitFor([&fins] { return !fins.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    Progression::Sur_Changement = suivre;
+    ui::Definir_Terminer_Programme(nullptr);
+    EXPECT_FALSE(montree);
+    EXPECT_FALSE(Rafraichissement_Global_En_Cours);
+    EXPECT_TRUE(site.Chemins.isEmpty()) << site.Chemins.join(' ').toStdString();
+    EXPECT_FALSE(base_.Diagnostic_Existe(QStringLiteral("Debug1.err")));
+    Application_En_Fermeture = false;
+}
+
+// The settings turn the automatic refresh off while it runs: once it ends, the countdown's
+// box says so and stays so.
+TEST_F(Refresh, TheAutomaticRefreshTurnedOffWhileItRunsStaysOff) {
+    const QStringList numeros = Inserer_Avec_Pages(2);
+    Charger();
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = Dates::Maintenant();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 1;
+    bool reglee = false;
+    auto suivre = Progression::Sur_Changement;
+    Progression::Sur_Changement = [&] {
+        if (!reglee && Progression::Label_Progression.startsWith(QStringLiteral("(2/2)"))) {
+            reglee = true;
+            ui::Configuration& reglages = ui::Configuration::Instance();
+            reglages.Check_Rafraichir_Toutes_Les_Encheres->setChecked(false);
+            reglages.B_Valider_Click();
+        }
+        suivre();
+    };
+    ui::Timer_Gestion_Heure_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&reglee] { return reglee && !Rafraichissement_Global_En_Cours; }, 10000));
+    Progression::Sur_Changement = suivre;
+    EXPECT_EQ(Secondes_Avant_Rafraichissement, -1);
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
+    ui::Timer_Gestion_Heure_Timer();
+    EXPECT_EQ(fenetre_->T_Temps_Avant_Rafraichir->text(), QStringLiteral("Désactivé"));
+}
+
+// The end of a refresh (eBay's time read again, the list loaded again) keeps the clock's
+// rhythm: its timer runs on, and the next tick comes when it was due.
+TEST_F(Refresh, TheClockKeepsItsRhythmThroughARefresh) {
+    Inserer_Avec_Pages(2);
+    Charger();
+    EXPECT_TRUE(Garde_Le_Rythme_De_L_Horloge([] { ui::Photo_Raffraichir_Tout_Click(); }));
+    EXPECT_TRUE(Garde_Le_Rythme_De_L_Horloge([] { ui::Photo_Raffraichir_Click(); }));
+    EXPECT_TRUE(Heure_Demandee());
+}
+
+// The update download is one the user started: the automatic refresh whose countdown runs
+// out meanwhile waits for its end, the busy window and the disabled main window staying,
+// and runs at the first tick after it.
+TEST_F(Refresh, TheUpdateDownloadHoldsTheAutomaticRefresh) {
+    Inserer_Avec_Pages(1);
+    Charger();
+    Heure_Ebay_Synchro = Heure_Ebay_Courante;
+    Heure_Systeme_Synchro = Dates::Maintenant();
+    Periode_Rafraichissement = 600;
+    Secondes_Avant_Rafraichissement = 1;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Dossier_MAJ = dossier.path();
+    Adresse_MAJ = QStringLiteral("http://maj.pivex.example/Pivex_1_11_36.zip");
+    Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(QByteArray("PK") + QByteArray(60, 'z'));
+    lente.Type = "application/zip";
+    lente.Goutte_Ms = 20;  // whole after more than a second
+    site.Definir(QStringLiteral("/Pivex_1_11_36.zip"), lente);
+
+    bool pendant = false;
+    int ticks_pendant = 0, pages_pendant = 0;
+    bool occupee_pendant = true, grisee_pendant = true;
+    QTimer horloge;
+    QObject::connect(&horloge, &QTimer::timeout, [&] {
+        ui::Timer_Gestion_Heure_Timer();
+        if (!pendant) return;
+        ++ticks_pendant;
+        pages_pendant += int(site.Chemins.count(kChemin + "110000001001"));
+        occupee_pendant = occupee_pendant && Progression::Charge;
+        grisee_pendant = grisee_pendant && !Etat_Application::Enabled;
+    });
+    horloge.start(100);
+    Etat_Application::Timer_Telechargement_MAJ_Timer();  // the busy window
+    pendant = true;
+    Etat_Application::Timer_Telechargement_MAJ_Timer();  // the download
+    pendant = false;
+    EXPECT_GE(ticks_pendant, 3);
+    EXPECT_EQ(pages_pendant, 0);
+    EXPECT_TRUE(occupee_pendant);
+    EXPECT_TRUE(grisee_pendant);
+    EXPECT_TRUE(QFileInfo::exists(QDir(dossier.path()).filePath(QStringLiteral("Pivex_1_11_36.zip"))));
+    // Its end gives the refresh its turn.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return site.Chemins.count(kChemin + "110000001001") == 1 && !Rafraichissement_Global_En_Cours; },
+        10000));
+    horloge.stop();
+    Etat_Application::Timer_Telechargement_MAJ().stop();
 }

@@ -83,23 +83,28 @@ TEST_F(Shutdown, AShutdownOfTheProgramThatQuitsGoesThrough) {
 TEST_F(Shutdown, QuittingDuringAWaitKeepsTheWindowsUntilTheHandlerEnds) {
     QList<int> fins;
     ui::Definir_Terminer_Programme([&](int code) { fins.append(code); });
-    // "&Quitter" chosen from the tray menu while a question waits for its answer.
+    // "&Quitter" chosen from the tray menu while a question waits for its answer, the
+    // question itself asked by a handler that waits (for a page, say) and pumps events
+    // after the question has gone: the windows stay while either is on the stack.
     QTimer::singleShot(10, [] { ui::Application::Instance().mPopQuitter->trigger(); });
-    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
-    // The handler that asked finds its window still there.
-    ASSERT_TRUE(ui::Application::Charge());
-    EXPECT_TRUE(Application_En_Fermeture);
-    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
-    EXPECT_TRUE(fins.isEmpty());
-
-    // A handler still on the stack that pumps events after the quit keeps its window too.
     bool charge_pendant = false;
     Gestion_Application::Attendre_Avec_DoEvents([&] {
+        EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 0);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         charge_pendant = ui::Application::Charge();
         return true;
     });
     EXPECT_TRUE(charge_pendant);
+    // The handler that asked finds its window still there.
+    ASSERT_TRUE(ui::Application::Charge());
+    EXPECT_TRUE(Application_En_Fermeture);
+    EXPECT_FALSE(Etat_Application::Timer_Gestion_Heure().isActive());
+    EXPECT_TRUE(fins.isEmpty());
+    // A wait started once the program quits returns at once, without looking at what it
+    // waits for.
+    bool regardee = false;
+    EXPECT_FALSE(Gestion_Application::Attendre_Avec_DoEvents([&] { return regardee = true; }));
+    EXPECT_FALSE(regardee);
 
     // Back in the event loop, the windows go and the program ends.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ui::Application::Charge() && !fins.isEmpty(); }, 5000));

@@ -409,13 +409,14 @@ TEST(WriteBatch, ALotUndoneByAFullDiskKeepsNoneOfItsWrites) {
     Texte_Erreurs.clear();
 }
 
-// The lots of a long task that pumps events: a write reaches the disk once its lot has been
-// open for the interval, or when a handler with writes of its own asks (the clock). The
-// store undoing a lot (a full disk) loses that lot alone, which Continuer and Terminer
+// The lots of a long task that pumps events: the task's writes (made inside an Ecriture)
+// reach the disk once their lot has been open for the interval, or as soon as anything else
+// uses the store (the clock, a save of another window), whose own write then stands alone.
+// The store undoing a lot (a full disk) loses that lot alone, which Continuer and Terminer
 // tell, and the next lot is kept; a store closed in the middle keeps the lots committed.
 TEST(WriteBatch, LotsOfALongTaskAreCommittedWhenDueOrAskedAndLoseOnlyTheOpenOne) {
     Base_Temporaire base;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 5; ++i)
         base.Executer(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere) "
                                      "VALUES ('%1', 'avant', CDate('31/12/2099 12:00:00'))")
                           .arg(i));
@@ -426,50 +427,66 @@ TEST(WriteBatch, LotsOfALongTaskAreCommittedWhenDueOrAskedAndLoseOnlyTheOpenOne)
             QStringLiteral("SELECT Titre_Enchere FROM Enchere WHERE Numero_Objet = '%1'").arg(numero));
         return rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
     };
-    const auto ecrire = [](int numero, const char* titre) {
+    const auto executer = [](int numero, const char* titre) {
         Base().Execute(QStringLiteral("UPDATE Enchere SET Titre_Enchere = '%1' WHERE Numero_Objet = '%2'")
                            .arg(QLatin1String(titre))
                            .arg(numero));
+    };
+    // Whether a lot is open (Base() would commit it: it is for what others write).
+    // A write of the task.
+    const auto ecrire = [&executer](int numero, const char* titre) {
+        const Lots_Ecritures::Ecriture ecriture;
+        executer(numero, titre);
     };
     // The disk is full for the row 3 only.
     base.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '3' "
                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
     {
         Lots_Ecritures lots(QStringLiteral("Debug4.err"), 3600 * 1000);  // never due here
+        EXPECT_FALSE(Base_Encheres->En_Transaction());                   // opened by the first write
         ecrire(1, "un");
         EXPECT_TRUE(lots.Continuer());
         EXPECT_EQ(stocke(1), QStringLiteral("avant"));
         Lots_Ecritures::Valider_Lot_En_Cours();  // a tick
         EXPECT_EQ(stocke(1), QStringLiteral("un"));
-        EXPECT_FALSE(Base().En_Transaction());  // the tick's writes are its own
+        EXPECT_FALSE(Base_Encheres->En_Transaction());  // the tick's writes are its own
         EXPECT_TRUE(lots.Continuer());
-        EXPECT_TRUE(Base().En_Transaction());
-
+        EXPECT_FALSE(Base_Encheres->En_Transaction());  // the next write opens the next lot
         ecrire(2, "deux");
+        EXPECT_TRUE(Base_Encheres->En_Transaction());
+        EXPECT_EQ(stocke(2), QStringLiteral("avant"));
+        // A save from elsewhere: the lot so far is committed, the save stands alone.
+        executer(5, "cinq");
+        EXPECT_FALSE(Base_Encheres->En_Transaction());
+        EXPECT_EQ(stocke(2), QStringLiteral("deux"));
+        EXPECT_EQ(stocke(5), QStringLiteral("cinq"));
+
+        ecrire(2, "deux bis");
         EXPECT_THROW(ecrire(3, "trois"), Dao::Erreur);
         EXPECT_FALSE(lots.Continuer());
-        EXPECT_TRUE(Base().En_Transaction());  // the next lot
+        EXPECT_FALSE(Base_Encheres->En_Transaction());
         base.Executer(QStringLiteral("DROP TRIGGER Plein"));
         ecrire(4, "quatre");
-        EXPECT_FALSE(lots.Terminer());  // a lot of the task was lost
-        EXPECT_FALSE(Base().En_Transaction());
+        EXPECT_TRUE(Base_Encheres->En_Transaction());  // the next lot
+        EXPECT_FALSE(lots.Terminer());                 // a lot of the task was lost
+        EXPECT_FALSE(Base_Encheres->En_Transaction());
     }
     EXPECT_EQ(stocke(1), QStringLiteral("un"));
-    EXPECT_EQ(stocke(2), QStringLiteral("avant"));
+    EXPECT_EQ(stocke(2), QStringLiteral("deux"));
     EXPECT_EQ(stocke(3), QStringLiteral("avant"));
     EXPECT_EQ(stocke(4), QStringLiteral("quatre"));
     EXPECT_TRUE(base.Diagnostic(QStringLiteral("Debug4.err")).contains(QStringLiteral("database or disk is full")));
 
     {
         Lots_Ecritures lots(QStringLiteral("Debug4.err"), 0);  // due at once
-        ecrire(2, "deux");
+        ecrire(2, "deux ter");
         EXPECT_TRUE(lots.Continuer());
-        EXPECT_EQ(stocke(2), QStringLiteral("deux"));
+        EXPECT_EQ(stocke(2), QStringLiteral("deux ter"));
         ecrire(3, "trois");
         Fermer_Base_De_Donnees();  // the program quits in the middle
         EXPECT_FALSE(lots.Terminer());
     }
-    EXPECT_EQ(stocke(2), QStringLiteral("deux"));
+    EXPECT_EQ(stocke(2), QStringLiteral("deux ter"));
     EXPECT_EQ(stocke(3), QStringLiteral("avant"));
     Lots_Ecritures::Valider_Lot_En_Cours();  // none runs: nothing happens
     Texte_Erreurs.clear();
