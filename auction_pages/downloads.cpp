@@ -232,6 +232,9 @@ public:
         }
     }
 
+    // The reply was refused (its head, its size, its chunks): nothing it said is used.
+    bool Refusee() const { return refuse_; }
+
 private:
     // False once the reply is complete or refused.
     bool Recevoir(const QByteArray& octets) {
@@ -279,9 +282,10 @@ private:
     // the reply is refused, or has no body to wait for.
     bool Prendre_Entete(const Entete_HTTP::Entete& entete) {
         Resultat.Statut = entete.Statut;
-        Redirection = entete.Location;
+        // A head that cannot be read is refused whole: its Location is not followed.
         if (entete.Statut == 0 || entete.Fin == Entete_HTTP::Fin_Corps::Illisible)
             return Refuser(QStringLiteral("réponse illisible"));
+        Redirection = entete.Location;
         // A file is asked for as it is: one that came compressed all the same would be
         // written as its compressed bytes.
         if (entete.Codage_Illisible && entete.Statut >= 200 && entete.Statut < 300)
@@ -372,7 +376,7 @@ Resultat Telecharger_Fichier(const QString& adresse, const QString& fichier, con
         Echange echange;
         echange.Executer(*a, echeance, debit);
         const int statut = echange.Resultat.Statut;
-        if (statut >= 300 && statut < 400 && !echange.Redirection.isEmpty()) {
+        if (statut >= 300 && statut < 400 && !echange.Redirection.isEmpty() && !echange.Refusee()) {
             // A server may send an international name or path as its UTF-8 bytes; other
             // bytes are read one character per byte.
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

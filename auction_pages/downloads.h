@@ -8,12 +8,13 @@
 // (Content-Length, chunks) ends when that length has come, neither earlier nor later; a
 // body of unstated length ends at an orderly close only, and a reset is a failure. The
 // file is asked for as it is ("Accept-Encoding: identity"): a 2xx reply whose body comes
-// in any other coding (gzip...) fails, as does a head that cannot be read (no status
-// line, lengths that disagree, no end within its bound). It fails after Winsock's delay without progress, when it is not over by
-// Winsock's exchange deadline (redirections included: user input is never held back
-// longer; see Reglages), when fewer bytes came in a window than the lowest rate asks
-// (Debit_Minimal), above its size bound, and at once when the program quits
-// (Gestion_Application::Annoncer_Fermeture).
+// in any other coding (gzip...) fails, as does a reply whose head cannot be read (no status
+// line, lengths that disagree, a bare CR, no end within its bound): such a reply is refused
+// whole, and a redirection it carries is not followed. It fails after Winsock's delay
+// without progress, when it is not over by Winsock's exchange deadline (redirections
+// included: user input is never held back longer; see Reglages), when fewer bytes came in
+// a window than the lowest rate asks (Debit_Minimal), above its size bound, and at once
+// when the program quits (Gestion_Application::Annoncer_Fermeture).
 // Every address, redirections too, must be plain (Hotes::Adresse_Simple, and a host name
 // that has an ASCII form, Hotes::Nom_Ascii: the Host header carries that form); its path
 // is sent as it stands. The file is written whole under a temporary name beside it and then

@@ -65,21 +65,24 @@ const QString Fin_De_Page = QStringLiteral("</html>");
 // How the body of the reply under way arrives and where it ends. A server may answer an
 // HTTP/1.1 request in chunks: their size lines are taken out as the bytes come, so that
 // the reply buffer holds the head as received and the body joined, as if it had been sent
-// plainly. A body whose length the head states (Content-Length, or the last chunk) ends
-// there, whatever it holds and whether or not the server then keeps the connection open;
-// only a body of unstated length ends at "</html>" or when the peer closes. The head is
-// read as the downloads read it (reply_head.h): one that cannot be read, or that runs on
-// past its bound without its empty line, fails the exchange at once. Until its empty
-// line has come, the bytes are the reply's text as they are (a reply without a head,
-// ended by "</html>" or by the close, stays one).
+// plainly. The head is read first, as the downloads read it (reply_head.h): one that
+// cannot be read, or that runs on past its bound without its empty line, fails the
+// exchange at once, and a peer that closes before its empty line has sent no reply. Only
+// then is the body's end looked for: a body whose length the head states (Content-Length,
+// or the last chunk) ends there, whatever it holds and whether or not the server then
+// keeps the connection open; only a body of unstated length ends at "</html>", looked for
+// in the body alone, or when the peer closes.
 struct Lecture_Reponse {
     Entete_HTTP::Lecteur entete;
     std::optional<Fragments::Lecteur> fragments;  // a chunked body
     std::optional<qint64> reste;                  // a body of stated length: bytes still to come
+    qsizetype debut_corps = -1;                   // where the body starts in the reply buffer, once the head is read
     bool complete = false;                        // the body of stated length is whole
     bool illisible = false;                       // the head, its coding or the chunks cannot be read
     bool terminee = false;                        // nothing more is read
     bool Longueur_Indiquee() const { return fragments.has_value() || reste.has_value(); }
+    // The body of unstated length of a head read whole: "</html>" may end it.
+    bool Fin_Par_Marqueur() const { return debut_corps >= 0 && !illisible && !Longueur_Indiquee(); }
 };
 Lecture_Reponse g_lecture;
 
@@ -135,6 +138,7 @@ void Ajouter_Texte_Recu(const QByteArray& recu) {
         break;
     }
     Ajouter_Texte(QByteArrayView(recu).first(longueur_entete));
+    l.debut_corps = Reponse_HTTP.size();
     const Entete_HTTP::Entete& entete = l.entete.Resultat();
     // The client cannot undo a compression: a page, an official time or an update answer
     // so sent would be read as garbage. A probe reads its status alone.
@@ -315,16 +319,19 @@ void Winsock1_DataArrival(qint64) {
     static QByteArray recu;
     Winsock1().GetData(recu);
     if (g_lecture.terminee) return;
-    // Only the new text (and the few characters before it) can complete the marker.
-    const qsizetype debut = std::max<qsizetype>(0, Reponse_HTTP.size() - (Fin_De_Page.size() - 1));
+    const qsizetype avant = Reponse_HTTP.size();
     Ajouter_Texte_Recu(recu);
     // The text is repaired once, when the exchange has ended (see the watchdog): data that
     // still arrives after the marker, or a character split between two arrivals, would be
     // spoilt by a repair of the text received so far. The marker ends only a body whose
-    // length is not stated: a page may well write "</html>" in a script before its end.
-    if (!g_lecture.Longueur_Indiquee() &&
-        Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page))
-        Fin_Page_Recue = true;
+    // length is not stated, and is looked for in the body alone once the head has been read
+    // whole: a page may well write "</html>" in a script before its end, and a head in a
+    // field. Only the new text (and the few characters of the body before it) can complete it.
+    if (g_lecture.Fin_Par_Marqueur()) {
+        const qsizetype debut = std::max(g_lecture.debut_corps, avant - (Fin_De_Page.size() - 1));
+        if (Gestion_Application::Contient_Casse_Pliee(QStringView(Reponse_HTTP).mid(debut), Fin_De_Page))
+            Fin_Page_Recue = true;
+    }
     if (g_lecture.illisible) {
         // The head or the chunks cannot be read: the page cannot be put together, and a
         // page cut at the fault would be read wrong.
@@ -350,8 +357,9 @@ void Timer_Gestion_Connexion_Timer() {
     const qint16 etat = s.State();
     const bool termine = (etat != Winsock::Connecte && etat != Winsock::Ferme) || Fin_Page_Recue || g_lecture.terminee;
     if (!termine) return;
-    // The peer closed before the body of stated length was whole: the page is cut.
-    if (g_lecture.Longueur_Indiquee() && !g_lecture.complete)
+    // The peer closed before the head's empty line, or before the body of stated length was
+    // whole: the reply is cut.
+    if (g_lecture.debut_corps < 0 || (g_lecture.Longueur_Indiquee() && !g_lecture.complete))
         Winsock1_Error(Winsock::Erreur_Connexion_Reinitialisee, QStringLiteral("Réponse incomplète"));
     Fin_Page_Recue = false;
     s.Close();

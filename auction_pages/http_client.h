@@ -23,14 +23,17 @@
 // exchange, never read as a page; only a probe, which reads its status alone, keeps it.
 // No language is asked for either: each site answers in its own.
 //
-// A reply ends where the server says it ends. A body whose length the head states
+// A reply ends where the server says it ends. Its head is read first, as the file
+// downloads read it (reply_head.h: lines ended by CR LF or a bare LF): a head that cannot
+// be read, or that has not ended within its bound (64 KiB), fails the exchange at once,
+// whatever it holds ("</html>" in a field ends nothing), and a peer that closes before
+// the head's empty line has sent no reply. A body whose length the head states
 // (Content-Length, or chunked transfer coding) ends when it is whole, neither earlier at a
 // "</html>" written inside it nor later when a server keeps the connection open; a peer
 // that closes before it is whole has sent a cut page, a failure. A chunked body is put
 // together as it arrives: the reply buffer holds its head as received and its body
-// joined. Only a body of unstated length ends at "</html>" or when the peer closes. The
-// head is read as the file downloads read it (reply_head.h): a head that cannot be read,
-// or that has not ended within its bound (64 KiB), fails the exchange at once.
+// joined. Only a body of unstated length ends at "</html>" (in the body) or when the
+// peer closes.
 #include <QString>
 #include <QtGlobal>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -87,17 +88,24 @@ int Code_Statut(QByteArrayView ligne) {
 }
 
 Entete Lire_Entete(QByteArrayView texte) {
+    // Each line ends in LF, with or without a CR before it; any other CR is a bare one.
     QList<QByteArrayView> lignes;
+    bool cr_seul = false;
     for (qsizetype debut = 0; debut <= texte.size();) {
         qsizetype fin = texte.indexOf('\n', debut);
         if (fin < 0) fin = texte.size();
         QByteArrayView ligne = texte.sliced(debut, fin - debut);
-        if (ligne.endsWith('\r')) ligne.chop(1);
+        if (ligne.endsWith('\r') && fin < texte.size()) ligne.chop(1);
+        if (ligne.contains('\r')) cr_seul = true;
         lignes.append(ligne);
         debut = fin + 1;
     }
     Entete e;
     e.Statut = Code_Statut(lignes.value(0));
+    if (cr_seul) {
+        e.Fin = Fin_Corps::Illisible;
+        return e;
+    }
 
     bool transfert = false;
     QList<QByteArray> codages_transfert;
@@ -145,12 +153,30 @@ Entete Lire_Entete(QByteArrayView texte) {
     } else if (transfert) {
         e.Fin = Fin_Corps::A_La_Fermeture;
     } else if (longueur_illisible) {
+        // Where the body ends is unknown: the reply is refused whole, its redirection too.
         e.Fin = Fin_Corps::Illisible;
+        e.Location.clear();
     } else if (longueur) {
         e.Fin = Fin_Corps::Longueur;
         e.Longueur = *longueur;
     }
     return e;
+}
+
+Fin_Entete Chercher_Fin(QByteArrayView octets, qsizetype depuis) {
+    const char* const debut = octets.data();
+    const qsizetype taille = octets.size();
+    for (qsizetype i = std::max<qsizetype>(0, depuis); i < taille;) {
+        const void* lf = std::memchr(debut + i, '\n', static_cast<size_t>(taille - i));
+        if (!lf) break;
+        const qsizetype n = static_cast<const char*>(lf) - debut;
+        // The empty line after this line's end: LF, or CR LF.
+        qsizetype vide = n + 1;
+        if (vide < taille && debut[vide] == '\r') ++vide;
+        if (vide < taille && debut[vide] == '\n') return {n > 0 && debut[n - 1] == '\r' ? n - 1 : n, vide + 1};
+        i = n + 1;
+    }
+    return {};
 }
 
 qsizetype Lecteur::Lire(QByteArrayView recu) {
@@ -159,13 +185,14 @@ qsizetype Lecteur::Lire(QByteArrayView recu) {
     // No more is kept than a head of the bounded size can hold.
     const qsizetype pris = std::min(recu.size(), Taille_Maximale - deja);
     octets_.append(recu.first(pris));
-    // Only the new bytes, with the three before them, can complete the empty line.
-    const qsizetype fin = octets_.indexOf("\r\n\r\n", std::max<qsizetype>(0, deja - 3));
-    if (fin >= 0) {
+    // Only the new bytes can complete the empty line, with an LF among the two before them
+    // (LF CR, then LF in the new bytes).
+    const Fin_Entete fin = Chercher_Fin(octets_, deja - 2);
+    if (fin.Longueur >= 0) {
         etat_ = Lu;
-        entete_ = Lire_Entete(QByteArrayView(octets_).first(fin));
+        entete_ = Lire_Entete(QByteArrayView(octets_).first(fin.Lignes));
         octets_ = QByteArray();
-        return fin + 4 - deja;
+        return fin.Longueur - deja;
     }
     if (octets_.size() >= Taille_Maximale) {
         etat_ = Trop_Long;

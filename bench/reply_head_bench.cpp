@@ -4,17 +4,21 @@
 // bound. Each comes in one read, in TCP segments (1448 bytes) or line by line (a server
 // that writes each header line on its own, read as it comes).
 //
-// Beside it, in the same run and on the same reads, the reference: the same reader with the
+// Beside it, in the same run and on the same reads, two references: the same reader with the
 // search for the empty line restarted from the head's first byte at each read ("depuis_zero",
-// the plain way of the same work). The reader looks at each byte once: its time grows with
-// the head's length, the reference's with the length times the number of reads.
-// Processor time of this thread, in microseconds a head; "fois_reference" is the
-// reference's time as a multiple of the reader's.
+// the plain way of the same work), and a reader that takes CR LF line ends alone and finds
+// CR LF CR LF with one memmem over the new bytes ("memmem_crlf": the fastest search there
+// is for a head that never ends in a bare LF, what taking bare LFs costs beside it). The
+// reader looks at each byte once: its time grows with the head's length, depuis_zero's with
+// the length times the number of reads.
+// Processor time of this thread, in microseconds a head; "fois_reference" is depuis_zero's
+// time as a multiple of the reader's, "fois_memmem" the reader's as a multiple of memmem_crlf's.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include "auction_pages/reply_head.h"
@@ -35,8 +39,41 @@ public:
         const qsizetype deja = octets_.size();
         const qsizetype pris = std::min(recu.size(), Entete_HTTP::Taille_Maximale - deja);
         octets_.append(recu.first(pris));
-        const qsizetype fin = octets_.indexOf("\r\n\r\n");
-        if (fin >= 0) {
+        const Entete_HTTP::Fin_Entete fin = Entete_HTTP::Chercher_Fin(octets_, 0);
+        if (fin.Longueur >= 0) {
+            etat_ = Entete_HTTP::Lecteur::Lu;
+            entete_ = Entete_HTTP::Lire_Entete(QByteArrayView(octets_).first(fin.Lignes));
+            octets_ = QByteArray();
+            return fin.Longueur - deja;
+        }
+        if (octets_.size() >= Entete_HTTP::Taille_Maximale) {
+            etat_ = Entete_HTTP::Lecteur::Trop_Long;
+            octets_ = QByteArray();
+        }
+        return pris;
+    }
+    Entete_HTTP::Lecteur::Etat Etat_Lecture() const { return etat_; }
+
+private:
+    QByteArray octets_;
+    Entete_HTTP::Lecteur::Etat etat_ = Entete_HTTP::Lecteur::En_Cours;
+    Entete_HTTP::Entete entete_;
+};
+
+// The reader as it would be for CR LF line ends alone: one memmem over the new bytes and
+// the three before them.
+class Lecteur_Memmem_CRLF {
+public:
+    qsizetype Lire(QByteArrayView recu) {
+        if (etat_ != Entete_HTTP::Lecteur::En_Cours) return 0;
+        const qsizetype deja = octets_.size();
+        const qsizetype pris = std::min(recu.size(), Entete_HTTP::Taille_Maximale - deja);
+        octets_.append(recu.first(pris));
+        const qsizetype depuis = std::max<qsizetype>(0, deja - 3);
+        const void* trouve =
+            memmem(octets_.constData() + depuis, static_cast<size_t>(octets_.size() - depuis), "\r\n\r\n", 4);
+        if (trouve) {
+            const qsizetype fin = static_cast<const char*>(trouve) - octets_.constData();
             etat_ = Entete_HTTP::Lecteur::Lu;
             entete_ = Entete_HTTP::Lire_Entete(QByteArrayView(octets_).first(fin));
             octets_ = QByteArray();
@@ -130,7 +167,7 @@ void BM_Fin_Entete(benchmark::State& state) {
     const auto decoupe = static_cast<Decoupe>(state.range(1));
     const QByteArray octets = sans_fin ? Entete_Sans_Fin() : Entete_Page();
     const QList<QByteArrayView> lectures = Lectures(octets, decoupe);
-    qint64 reel = 0, reference = 0, fois = 0;
+    qint64 reel = 0, reference = 0, crlf = 0, fois = 0;
     for (auto _ : state) {
         qint64 t = Processeur_Ns();
         benchmark::DoNotOptimize(Lire_Tout<Entete_HTTP::Lecteur>(lectures));
@@ -140,6 +177,9 @@ void BM_Fin_Entete(benchmark::State& state) {
         t = Processeur_Ns();
         benchmark::DoNotOptimize(Lire_Tout<Lecteur_Depuis_Zero>(lectures));
         reference += Processeur_Ns() - t;
+        t = Processeur_Ns();
+        benchmark::DoNotOptimize(Lire_Tout<Lecteur_Memmem_CRLF>(lectures));
+        crlf += Processeur_Ns() - t;
         ++fois;
     }
     if (fois == 0) return;
@@ -147,6 +187,8 @@ void BM_Fin_Entete(benchmark::State& state) {
     state.counters["reel_us"] = static_cast<double>(reel) / 1e3 / static_cast<double>(fois);
     state.counters["depuis_zero_us"] = static_cast<double>(reference) / 1e3 / static_cast<double>(fois);
     state.counters["fois_reference"] = reel > 0 ? static_cast<double>(reference) / static_cast<double>(reel) : 0;
+    state.counters["memmem_crlf_us"] = static_cast<double>(crlf) / 1e3 / static_cast<double>(fois);
+    state.counters["fois_memmem"] = crlf > 0 ? static_cast<double>(reel) / static_cast<double>(crlf) : 0;
     static const char* const noms[] = {"une lecture", "segments", "lignes"};
     state.SetLabel(std::string(sans_fin ? "sans fin, " : "page, ") + noms[decoupe]);
 }

@@ -194,12 +194,13 @@ Reponse Serveur::Choisir(const QByteArray& chemin) const {
 void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
     QByteArray octets = reponse.Brut;
     if (octets.isEmpty()) {
-        octets = "HTTP/1.1 " + QByteArray::number(reponse.Statut) + ' ' + reponse.Raison + "\r\n";
-        octets += "Date: Sat, 12 Dec 2026 13:00:00 GMT\r\n";
-        if (reponse.Entete_Serveur) octets += "Server: Faux-Ebay/1.0\r\n";
-        octets += "Content-Type: " + reponse.Type + "\r\n";
+        const QByteArray& fin = reponse.Fin_Ligne;
+        octets = "HTTP/1.1 " + QByteArray::number(reponse.Statut) + ' ' + reponse.Raison + fin;
+        octets += "Date: Sat, 12 Dec 2026 13:00:00 GMT" + fin;
+        if (reponse.Entete_Serveur) octets += "Server: Faux-Ebay/1.0" + fin;
+        octets += "Content-Type: " + reponse.Type + fin;
         if (reponse.Fragmente) {
-            octets += "Transfer-Encoding: chunked\r\n\r\n";
+            octets += "Transfer-Encoding: chunked" + fin + fin;
             for (qsizetype i = 0, n = 0; i < reponse.Corps.size(); ++n) {
                 const int taille = reponse.Tailles_Fragments.isEmpty()
                                        ? 64
@@ -210,8 +211,8 @@ void Serveur::Envoyer(QTcpSocket* socket, const Reponse& reponse) {
             }
             octets += "0\r\n\r\n";
         } else {
-            if (reponse.Longueur) octets += "Content-Length: " + QByteArray::number(reponse.Corps.size()) + "\r\n";
-            octets += "Connection: close\r\n\r\n" + reponse.Corps;
+            if (reponse.Longueur) octets += "Content-Length: " + QByteArray::number(reponse.Corps.size()) + fin;
+            octets += "Connection: close" + fin + fin + reponse.Corps;
         }
     }
     if (reponse.Couper_Apres >= 0) octets.truncate(reponse.Couper_Apres);

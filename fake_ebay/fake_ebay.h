@@ -22,11 +22,13 @@ struct Reponse {
     QByteArray Raison = "OK";
     QByteArray Corps;
     QByteArray Type = "text/html; charset=utf-8";
-    bool Entete_Serveur = true;    // send "Server: ..." after the status line
-    bool Longueur = true;          // send Content-Length (not with Fragmente)
-    bool Fragmente = false;        // chunked transfer coding, chunks of 64 bytes...
-    QList<int> Tailles_Fragments;  // ...or of these sizes in turn, over and over
-    QByteArray Brut;               // when set, sent as it is instead of the above
+    bool Entete_Serveur = true;     // send "Server: ..." after the status line
+    bool Longueur = true;           // send Content-Length (not with Fragmente)
+    bool Fragmente = false;         // chunked transfer coding, chunks of 64 bytes...
+    QList<int> Tailles_Fragments;   // ...or of these sizes in turn, over and over
+    QByteArray Fin_Ligne = "\r\n";  // ends each line of the head (a bare "\n" as some servers
+                                    // send it); the chunks' lines keep CR LF
+    QByteArray Brut;                // when set, sent as it is instead of the above
 
     int Delai_Ms = 0;             // before the first byte
     QList<int> Coupures;          // byte offsets where the reply is split into packets (< 0: from the end)

@@ -5,6 +5,7 @@
 
 #include "auction_pages/downloads.h"
 #include "support/http_test_base.h"
+#include "support/reply_heads.h"
 
 namespace {
 class Images : public Test_Reseau {
@@ -395,5 +396,80 @@ TEST_F(Images, ANetworkPathRedirectionNamesItsHost) {
         EXPECT_EQ(site.Chemins, (QList<QByteArray>{"/a.jpg", "/b.jpg"}));
         ASSERT_EQ(site.Requetes.size(), 2);
         EXPECT_TRUE(site.Requetes[1].contains("\r\nHost: " + c.hote + "\r\n")) << site.Requetes[1].toStdString();
+    }
+}
+
+// The heads that every reader takes alike, through a download: a readable head's file is
+// written whole, a long one behind bare LF line ends too; an unreadable head keeps the
+// earlier picture.
+TEST_F(Images, ADownloadReadsEveryHeadByTheOneRule) {
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    struct Cas {
+        std::string nom;
+        Faux_Ebay::Reponse reponse;
+        QByteArray fichier;  // empty: refused
+    };
+    QList<Cas> cas;
+    for (const Tetes_Reponse::Cas& c : Tetes_Reponse::Tous()) {
+        Faux_Ebay::Reponse r;
+        r.Brut = c.entete + Tetes_Reponse::Corps;
+        cas.append({c.nom, r, c.lisible ? Tetes_Reponse::Corps : QByteArray()});
+    }
+    QByteArray grande;
+    for (int i = 0; grande.size() < 100 * 1024; ++i)
+        grande += "ligne " + QByteArray::number(i) + (i % 7 ? "\n" : "\r\n\r\n");
+    for (const bool longueur : {true, false}) {
+        Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(grande);
+        r.Fin_Ligne = "\n";
+        r.Longueur = longueur;
+        cas.append({longueur ? "bare LF, 100 KiB of stated length" : "bare LF, 100 KiB to the close", r, grande});
+    }
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        site.Definir(QStringLiteral("/image.jpg"), c.reponse);
+        ASSERT_TRUE(Ecrire_Ancienne_Image());
+        const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com/image.jpg"), Image(QStringLiteral("42")));
+        EXPECT_EQ(r.Reussi, !c.fichier.isEmpty()) << r.Erreur.toStdString();
+        if (c.fichier.isEmpty()) {
+            EXPECT_EQ(r.Erreur, QStringLiteral("réponse illisible"));
+        }
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), c.fichier.isEmpty() ? QByteArray("ancienne") : c.fichier);
+        EXPECT_EQ(Contenu_Pictures(), QStringList{QStringLiteral("42.jpg")});
+    }
+}
+
+// A redirection whose head cannot be read is refused whole: its Location is not asked for,
+// the download fails and the earlier picture stays. One of bare LF line ends is followed.
+TEST_F(Images, ARedirectionWhoseHeadCannotBeReadIsNotFollowed) {
+    const struct {
+        const char* nom;
+        QByteArray entete;
+        bool suivie;
+    } cas[] = {
+        {"two different lengths",
+         "HTTP/1.1 302 Found\r\nLocation: /vraie.jpg\r\nContent-Length: 0\r\nContent-Length: 1\r\n\r\n", false},
+        {"a blank before a colon", "HTTP/1.1 302 Found\r\nLocation: /vraie.jpg\r\nContent-Length : 0\r\n\r\n", false},
+        {"a bare CR", "HTTP/1.1 302 Found\r\nLocation: /vraie.jpg\rContent-Length: 0\r\n\r\n", false},
+        {"bare LF line ends", "HTTP/1.1 302 Found\nLocation: /vraie.jpg\nContent-Length: 0\n\n", true},
+    };
+    QDir().mkpath(QDir(programme.path()).filePath(QStringLiteral("Pictures")));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Faux_Ebay::Reponse redirection;
+        redirection.Brut = c.entete;
+        site.Definir(QStringLiteral("/a.jpg"), redirection);
+        site.Chemins.clear();
+        ASSERT_TRUE(Ecrire_Ancienne_Image());
+        const Telechargement::Resultat r = Telechargement::Telecharger_Fichier(
+            QStringLiteral("http://i.ebayimg.com/a.jpg"), Image(QStringLiteral("42")));
+        EXPECT_EQ(r.Reussi, c.suivie) << r.Erreur.toStdString();
+        const QList<QByteArray> demandes =
+            c.suivie ? QList<QByteArray>{"/a.jpg", "/vraie.jpg"} : QList<QByteArray>{"/a.jpg"};
+        EXPECT_EQ(site.Chemins, demandes);
+        EXPECT_EQ(Lire(Image(QStringLiteral("42"))), c.suivie ? Faux_Ebay::Image() : QByteArray("ancienne"));
+        if (!c.suivie) {
+            EXPECT_EQ(r.Erreur, QStringLiteral("réponse illisible"));
+        }
     }
 }

@@ -17,6 +17,7 @@
 #include "foundations/date_time.h"
 #include "support/free_port.h"
 #include "support/http_test_base.h"
+#include "support/reply_heads.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -137,6 +138,11 @@ TEST_F(HttpClient, EndOfReply) {
         r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
         return r;
     };
+    auto Fermee = [](const QByteArray& octets) {
+        Faux_Ebay::Reponse r;
+        r.Brut = octets;
+        return r;
+    };
     using F = Faux_Ebay::Reponse;
     const QByteArray tete = "HTTP/1.1 200 OK\r\nServer: x\r\n";
     Faux_Ebay::Reponse coupee = Page("<html><body>un \xC3\xA9t\xC3\xA9</HTML>", false, F::Garder);
@@ -159,6 +165,8 @@ TEST_F(HttpClient, EndOfReply) {
         {"unstated length: peer holds without the marker", Page("<html><body>pas de fin", false, F::Garder), false},
         {"unstated length: reset after the head", reinitialisee, false},
         {"reset before any byte", reinitialisee_vide, false},
+        {"peer closes within the head", Fermee(tete), false},
+        {"peer closes within a head holding the marker", Fermee(tete + "X-Note: </html>\r\n"), false},
         {"unstated length: reset after the end marker", Page("<html></html>", false, F::Reinitialiser), true},
         {"stated length: whole, peer closes", Page("<html><body>pas de fin"), true},
         {"stated length: whole without the marker, connection held", Page("<html>pas de fin", true, F::Garder), true},
@@ -590,4 +598,63 @@ TEST_F(HttpClient, ChunkedRepliesArePutTogether) {
     EXPECT_FALSE(Sonder(QStringLiteral("/illisible")));
     Attendre_Traitement();
     EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+}
+
+// The heads that every reader takes alike, through the start-up probe and an item page, the
+// server holding the connection open: a readable head's page ends when its body is whole or
+// at "</html>" in its body, stored as received; an unreadable head fails the exchange at
+// once, whatever "</html>" or "200" it holds.
+TEST_F(HttpClient, TheProbeAndThePagesReadEveryHeadByOneRule) {
+    Winsock::Definir_Delai_Sans_Progres(10000);  // far beyond any verdict here
+    for (const Tetes_Reponse::Cas& c : Tetes_Reponse::Tous()) {
+        SCOPED_TRACE(c.nom);
+        Faux_Ebay::Reponse r;
+        r.Brut = c.entete + Tetes_Reponse::Corps;
+        r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+        site.Definir(QStringLiteral("/"), r);
+        site.Definir(QStringLiteral("/itm/1"), r);
+        EXPECT_EQ(Etat_Application::Tester_Connexion_Internet(), c.lisible);
+        Attendre_Traitement();
+
+        langues.clear();
+        page_vue.clear();
+        ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+        Attendre_Traitement();
+        EXPECT_EQ(Etat_Requete_Courante, c.lisible ? Etats_Telechargement::Termine : Etats_Telechargement::Echoue);
+        EXPECT_EQ(langues.size(), c.lisible ? 1 : 0);
+        if (c.lisible) {
+            EXPECT_EQ(page_vue, QString::fromLatin1(r.Brut));
+        }
+        EXPECT_FALSE(Progression::Charge);  // a failure is told by the caller
+    }
+}
+
+// A server that ends its head's lines with a bare LF: the page is read whole, long (well
+// over the head's bound) or holding blank CR LF lines, whatever frames its body.
+TEST_F(HttpClient, APageBehindAHeadOfBareLineFeedsIsReadWhole) {
+    Winsock::Definir_Delai_Sans_Progres(10000);
+    QByteArray longue = "<html><head><title>Lampe</title></head>\n<body>\n";
+    for (int i = 0; longue.size() < 100 * 1024; ++i) longue += "<p>ligne " + QByteArray::number(i) + "</p>\n";
+    longue += "</body></html>";
+    const QByteArray vides = "<html><head><title>Lampe</title></head>\r\n\r\n<body>prix\r\n\r\n</body></html>";
+    for (const QByteArray& page : {longue, vides}) {
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            SCOPED_TRACE(std::to_string(page.size()) + (cadre == 0   ? " stated length"
+                                                        : cadre == 1 ? " unstated"
+                                                                     : " chunked"));
+            Faux_Ebay::Reponse r = Faux_Ebay::Reponse::Page(page);
+            r.Fin_Ligne = "\n";
+            r.Longueur = cadre == 0;
+            r.Fragmente = cadre == 2;
+            r.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+            site.Definir(QStringLiteral("/itm/1"), r);
+            page_vue.clear();
+            ASSERT_TRUE(Demander_Annonce(QStringLiteral("www.ebay.fr"), QStringLiteral("http://www.ebay.fr/itm/1")));
+            Attendre_Traitement();
+            EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
+            EXPECT_TRUE(page_vue.startsWith(QLatin1String("HTTP/1.1 200 OK\nDate: ")))
+                << page_vue.left(80).toStdString();
+            EXPECT_TRUE(page_vue.endsWith(QString::fromLatin1("\n\n" + page))) << page_vue.right(80).toStdString();
+        }
+    }
 }

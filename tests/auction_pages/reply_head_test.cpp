@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "auction_pages/reply_head.h"
+#include "support/reply_heads.h"
 
 namespace {
 using Entete_HTTP::Fin_Corps;
@@ -64,6 +65,11 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
         {"HTTP/1.1 200 OK\r\nX-Note: a\r\n Content-Length: 3", 200, Fin_Corps::A_La_Fermeture, 0, false},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip,\r\n\tchunked", 200, Fin_Corps::Par_Fragments, 0, true},
         {"HTTP/1.1 200 OK\nContent-Length: 3", 200, Fin_Corps::Longueur, 3, false},
+        {"HTTP/1.1 200 OK\nServer: x\r\nContent-Length: 3\nX: y", 200, Fin_Corps::Longueur, 3, false},
+        // A CR is part of a line's end or of nothing: a bare one leaves the head unreadable.
+        {"HTTP/1.1 200 OK\rContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nX-Note: a\rb\r\nContent-Length: 3", 200, Fin_Corps::Illisible, 0, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r", 200, Fin_Corps::Illisible, 0, false},
         {"Transfer-Encoding: chunked", 0, Fin_Corps::A_La_Fermeture, 0, false},  // the status line is no header
         // Blanks are spaces and tabs alone; a field name is a token right before its colon.
         {"HTTP/1.1 200 OK\r\nContent-Length:\t 5\t", 200, Fin_Corps::Longueur, 5, false},
@@ -97,6 +103,31 @@ TEST(ReplyHead, StatusEndOfBodyAndCodings) {
     EXPECT_EQ(Entete_HTTP::Lire_Entete("HTTP/1.1 302 Found\r\nLocation:  //autre.example/a.jpg \r\nX: y").Location,
               "//autre.example/a.jpg");
     EXPECT_EQ(Entete_HTTP::Lire_Entete("HTTP/1.1 302 Found\r\nLocation: /a.jpg\f").Location, "/a.jpg\f");
+    // An unreadable head says nothing, where to go included.
+    EXPECT_EQ(
+        Entete_HTTP::Lire_Entete("HTTP/1.1 302 Found\r\nLocation: /a.jpg\r\nContent-Length: 0\r\nContent-Length: 1")
+            .Location,
+        "");
+}
+
+// The heads that the page client, the probe and the downloads take alike: the head ends at
+// its first empty line, its lines ended by CR LF or a bare LF, however the reads cut it; a
+// blank CR LF line after it is body. A bare CR leaves it unreadable.
+TEST(ReplyHead, OneRuleForTheLinesEnds) {
+    for (const Tetes_Reponse::Cas& c : Tetes_Reponse::Tous()) {
+        const QByteArray recu = c.entete + Tetes_Reponse::Corps;
+        for (const qsizetype pas : {recu.size(), qsizetype(1), qsizetype(2)}) {
+            SCOPED_TRACE(std::string(c.nom) + ", by " + std::to_string(pas));
+            Lecteur lecteur;
+            qsizetype lus = 0;
+            for (qsizetype i = 0; i < recu.size() && lecteur.Etat_Lecture() == Lecteur::En_Cours; i += pas)
+                lus += lecteur.Lire(QByteArrayView(recu).sliced(i, std::min(pas, recu.size() - i)));
+            ASSERT_EQ(lecteur.Etat_Lecture(), Lecteur::Lu);
+            EXPECT_EQ(lus, c.entete.size());
+            EXPECT_EQ(lecteur.Resultat().Statut, 200);
+            EXPECT_EQ(lecteur.Resultat().Fin != Fin_Corps::Illisible, c.lisible);
+        }
+    }
 }
 
 // The head ends at its empty line however the packets cut it, the bytes after it left to
@@ -117,13 +148,15 @@ TEST(ReplyHead, EndsAtItsEmptyLineWithinItsBound) {
     }
 
     // Exactly the bound, its empty line included, is still a head; one byte more is not.
-    for (const qsizetype taille : {Entete_HTTP::Taille_Maximale, Entete_HTTP::Taille_Maximale + 1}) {
-        QByteArray longue = "HTTP/1.1 200 OK\r\nX-Long: ";
-        longue += QByteArray(taille - longue.size() - 4, 'a') + "\r\n\r\n";
-        Lecteur lecteur;
-        lecteur.Lire(longue);
-        EXPECT_EQ(lecteur.Etat_Lecture(), taille == Entete_HTTP::Taille_Maximale ? Lecteur::Lu : Lecteur::Trop_Long)
-            << taille;
+    for (const QByteArray& fin : {QByteArray("\r\n\r\n"), QByteArray("\n\n")}) {
+        for (const qsizetype taille : {Entete_HTTP::Taille_Maximale, Entete_HTTP::Taille_Maximale + 1}) {
+            QByteArray longue = "HTTP/1.1 200 OK\r\nX-Long: ";
+            longue += QByteArray(taille - longue.size() - fin.size(), 'a') + fin;
+            Lecteur lecteur;
+            lecteur.Lire(longue);
+            EXPECT_EQ(lecteur.Etat_Lecture(), taille == Entete_HTTP::Taille_Maximale ? Lecteur::Lu : Lecteur::Trop_Long)
+                << taille << " " << fin.size();
+        }
     }
     Lecteur sans_fin;
     const QByteArray paquet(1000, 'h');

@@ -297,6 +297,43 @@ TEST_F(Adding, AReplyCutOrDrippingIsAConnectionFailureWhateverTheTiming) {
     }
 }
 
+// The end of the page is looked for in its body, once its head has been read: the item
+// page behind a head that cannot be read, though a field of it holds "</html>", is a
+// connection failure; behind a head whose lines end in a bare LF, a page longer than the
+// head's bound and holding blank CR LF lines is stored.
+TEST_F(Adding, ThePageIsReadOnlyOnceItsHeadIsRead) {
+    QFile fichier(QStringLiteral(PIVEX_FIXTURES_DIR "/items/fr_lampe_achat_immediat_110000000101.html"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray page = fichier.readAll();
+    const QString adresse = QStringLiteral("http://cgi.ebay.fr/ws/eBayISAPI.dll?ViewItem&item=110000000101");
+    Winsock::Definir_Delai_Sans_Progres(10000);  // far beyond any verdict here
+
+    Faux_Ebay::Reponse illisible;
+    illisible.Brut = "HTTP/1.1 200 OK\r\nServer: x\r\nX-Note : </html>\r\n\r\n" + page;
+    illisible.Apres_Envoi = Faux_Ebay::Reponse::Garder;
+    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?ViewItem&item=110000000101"), illisible);
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Echoue);
+    EXPECT_EQ(Progression::Label_Progression, "Connexion impossible au site eBay");
+    EXPECT_FALSE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")));
+    Progression::Unload();
+
+    QByteArray longue = page;
+    const qsizetype corps = longue.indexOf("<body");
+    ASSERT_GT(corps, 0);
+    longue.insert(corps, "<!-- " + QByteArray(70 * 1024, 'x') + " -->\r\n\r\n");
+    Faux_Ebay::Reponse lf = Faux_Ebay::Reponse::Page(longue);
+    lf.Fin_Ligne = "\n";
+    site.Definir(QStringLiteral("/ws/eBayISAPI.dll?ViewItem&item=110000000101"), lf);
+    Saisir(adresse);
+    ui::Photo_Ajouter_Click();
+    EXPECT_EQ(Etat_Requete_Courante, Etats_Telechargement::Termine);
+    EXPECT_TRUE(Gestion_BDD::Verifier_Enchere_Existe(QStringLiteral("110000000101")))
+        << Progression::Label_Progression.toStdString();
+    EXPECT_EQ(Colonne_0(), QStringList({"110000000101"}));
+}
+
 TEST_F(Adding, QuittingDuringTheWaitEndsTheAdditionAtOnce) {
     Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page("<html></html>");
     lente.Delai_Ms = 5000;
