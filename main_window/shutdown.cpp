@@ -122,9 +122,10 @@ bool Quitter_Sur_Signaux_De_Fin() {
     // The waits of the program read sockets: they go on after the handler.
     action.sa_flags = SA_RESTART;
     bool pris = true;
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         // A signal ignored at start stays ignored: started by nohup, the program outlives
-        // its terminal.
+        // its terminal; started in the background by a shell without job control, Ctrl+C in
+        // that terminal is not for it.
         struct sigaction avant {};
         if (::sigaction(signal, nullptr, &avant) == 0 && !(avant.sa_flags & SA_SIGINFO) && avant.sa_handler == SIG_IGN)
             continue;
