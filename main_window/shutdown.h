@@ -52,7 +52,8 @@ void Photo_Configuration_Click();
 // With an update offered: asks for a folder and, when one is chosen, starts the download.
 void Photo_MAJ_Click();
 
-// Connects the close box, the unload, the tray menu and the two pictures.
+// Connects the close box, the unload, the tray menu and the two pictures, and tells the
+// waits that hold the user's input back (a download) which input leads to a quit.
 void Brancher_Fermeture(Application& fenetre);
 
 }  // namespace ui
