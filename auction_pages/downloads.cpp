@@ -216,8 +216,12 @@ public:
         if (!termine_) socket.connectToHost(cible.Hote, cible.Port);
         // User input waits meanwhile, at most until the deadline or while the file keeps
         // coming at the lowest rate: the download runs inside the steps of an addition or
-        // of the update, which must not start anything else.
-        if (!termine_) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+        // of the update, which must not start anything else. A quit asked from the windows
+        // goes through and ends the download at once.
+        if (!termine_) {
+            const Gestion_Application::Retenue_Saisie retenue;
+            boucle.exec();
+        }
         socket.disconnect();
         socket.abort();
         lecture.reset();

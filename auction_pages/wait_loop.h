@@ -3,6 +3,9 @@
 // delivers socket events, timer ticks and user input.
 #include <functional>
 
+class QEvent;
+class QObject;
+
 namespace Gestion_Application {
 
 // Processes events until the condition holds (true) or Application_En_Fermeture is set
@@ -28,6 +31,29 @@ private:
     friend void Annoncer_Fermeture();
     std::function<void()> arreter_;
 };
+
+// While it lives, the user's input to the windows waits (a file download runs a loop of its
+// own inside the steps of an add or of the update, which must not start anything else): it
+// is kept in its order and given back to the windows from the event loop once the last of
+// these has gone, before any input that comes after. All but a quit: the input that
+// Saisie_Pour_Quitter lets through reaches its window at once, so that a quit asked from the
+// windows ends the wait within a second, as an end signal does. Input held when the program
+// quits is dropped with the windows.
+class Retenue_Saisie {
+public:
+    Retenue_Saisie();
+    ~Retenue_Saisie();
+    Retenue_Saisie(const Retenue_Saisie&) = delete;
+    Retenue_Saisie& operator=(const Retenue_Saisie&) = delete;
+
+private:
+    bool tenue_ = false;
+};
+
+// Whether the user's input `evenement`, on its way to the window `fenetre` (a QWindow), is the
+// way to a quit, which no wait holds back: the windows set it (the tray's icon and menu, the
+// main window's close box where there is no tray). Unset, a hold lets nothing through.
+extern std::function<bool(QObject* fenetre, QEvent* evenement)> Saisie_Pour_Quitter;
 
 // How many of those waits are on the stack now (0 when control is back in the event
 // loop). The quitting procedure destroys the windows only at 0, once every handler that

@@ -20,7 +20,8 @@ int Executer_Programme(QApplication& application) {
     QTimer::singleShot(0, [] { Form_Load(); });
     // The session ends (log-off, shutdown): the program quits rather than refusing it.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, [] { Quitter_Application(); });
-    // So does the end of the session's processes (SIGTERM) and the loss of the terminal (SIGHUP).
+    // So does the end of the session's processes (SIGTERM), the loss of the terminal (SIGHUP)
+    // and Ctrl+C in that terminal (SIGINT).
     Quitter_Sur_Signaux_De_Fin();
     const int code = QApplication::exec();
     Finir_Fermeture();

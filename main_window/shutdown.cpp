@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMenu>
+#include <QWindow>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -104,6 +106,24 @@ void Quitter_Sur_Signal() {
     mPopQuitter_Click();
 }
 
+// The input that a download lets through, since it leads to a quit: the tray's icon and its
+// menu, where "Quitter" is chosen, and the main window's close box where there is no tray.
+// The icon is a window of the program's own where the tray embeds it (XEmbed); a tray that
+// talks D-Bus shows the icon and the menu itself, and the choice made there reaches the
+// program as no input at all. Open, the menu takes the pointer and the keyboard, whichever of
+// the program's windows they come to (Qt's popup mode), but not a window's close.
+bool Saisie_Pour_Quitter(QObject* fenetre, QEvent* e) {
+    const auto fenetre_de = [fenetre](const QWidget* w) { return fenetre == w->windowHandle(); };
+    QMenu* menu = Application::Charge() ? Application::Instance().mPopupSys : nullptr;
+    if (menu && (fenetre_de(menu) || (e->type() != QEvent::Close && QApplication::activePopupWidget() == menu)))
+        return true;
+    if (Systray::Charge())
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (fenetre_de(w) && w->inherits("QSystemTrayIconSys")) return true;
+    return e->type() == QEvent::Close && Application::Charge() && fenetre_de(&Application::Instance()) &&
+           !QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 }  // namespace
 
 bool Quitter_Sur_Signaux_De_Fin() {
@@ -120,9 +140,10 @@ bool Quitter_Sur_Signaux_De_Fin() {
     // The waits of the program read sockets: they go on after the handler.
     action.sa_flags = SA_RESTART;
     bool pris = true;
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         // A signal ignored at start stays ignored: started by nohup, the program outlives
-        // its terminal.
+        // its terminal; started in the background by a shell without job control, Ctrl+C in
+        // that terminal is not for it.
         struct sigaction avant {};
         if (::sigaction(signal, nullptr, &avant) == 0 && !(avant.sa_flags & SA_SIGINFO) && avant.sa_handler == SIG_IGN)
             continue;
@@ -206,6 +227,7 @@ void Photo_Configuration_Click() { mPopConfiguration_Click(); }
 void Photo_MAJ_Click() { Etat_Application::Demander_Dossier_MAJ(); }
 
 void Brancher_Fermeture(Application& f) {
+    Gestion_Application::Saisie_Pour_Quitter = Saisie_Pour_Quitter;
     if (f.property("pivex_fermeture_branchee").toBool()) return;
     f.setProperty("pivex_fermeture_branchee", true);
     QObject::connect(&f, &Application::Form_QueryUnload, &f, [](QCloseEvent* e) { Form_QueryUnload(e); });

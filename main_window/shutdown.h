@@ -38,19 +38,22 @@ void Form_Unload();
 void mPopConfiguration_Click();
 void mPopQuitter_Click();
 
-// The end of the session (SIGTERM, also kill's own) and the loss of the terminal (SIGHUP)
-// quit the program as the tray's "&Quitter" does, or as the start-up window's close picture
-// while the start-up runs; a signal that comes while the program quits changes nothing.
-// The handler only notes the signal: the quit runs from the event loop. A signal that the
-// program was started with ignored (nohup) stays ignored. Once per process; false when the
-// signals could not be caught (they then end the program as before).
+// The end of the session (SIGTERM, also kill's own), the loss of the terminal (SIGHUP) and
+// Ctrl+C in the terminal it was started from (SIGINT) quit the program as the tray's
+// "&Quitter" does, or as the start-up window's close picture while the start-up runs; a
+// signal that comes while the program quits changes nothing. The handler only notes the
+// signal: the quit runs from the event loop. A signal that the program was started with
+// ignored (nohup, or a shell's background without job control for SIGINT) stays ignored.
+// Once per process; false when the signals could not be caught (they then end the program
+// as before).
 bool Quitter_Sur_Signaux_De_Fin();
 
 void Photo_Configuration_Click();
 // With an update offered: asks for a folder and, when one is chosen, starts the download.
 void Photo_MAJ_Click();
 
-// Connects the close box, the unload, the tray menu and the two pictures.
+// Connects the close box, the unload, the tray menu and the two pictures, and tells the
+// waits that hold the user's input back (a download) which input leads to a quit.
 void Brancher_Fermeture(Application& fenetre);
 
 }  // namespace ui

@@ -1,9 +1,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "auction_pages/downloads.h"
+#include "auction_pages/wait_loop.h"
 #include "support/http_test_base.h"
 #include "support/reply_heads.h"
 
@@ -472,4 +478,117 @@ TEST_F(Images, ARedirectionWhoseHeadCannotBeReadIsNotFollowed) {
             EXPECT_EQ(r.Erreur, QStringLiteral("réponse illisible"));
         }
     }
+}
+
+// ---- the user's input while a file downloads ----
+
+namespace {
+
+// A window with a box to type into and a button, and what reached them, in its order.
+class Fenetre_Saisie : public QWidget {
+public:
+    Fenetre_Saisie() {
+        boite = new QLineEdit(this);
+        boite->setGeometry(0, 0, 200, 24);
+        bouton = new QPushButton(QStringLiteral("OK"), this);
+        bouton->setGeometry(0, 30, 80, 24);
+        resize(220, 60);
+        connect(boite, &QLineEdit::textEdited, this, [this](const QString& texte) { recu << texte; });
+        connect(bouton, &QPushButton::clicked, this, [this] { recu << QStringLiteral("clic"); });
+    }
+    // Shown with the keyboard in its box.
+    bool Montrer() {
+        show();
+        activateWindow();
+        boite->setFocus();
+        return QTest::qWaitForWindowExposed(this);
+    }
+    QLineEdit* boite;
+    QPushButton* bouton;
+    QStringList recu;
+};
+
+class UserInputDuringADownload : public Test_Reseau {
+protected:
+    void SetUp() override {
+        Test_Reseau::SetUp();
+        ASSERT_TRUE(dossier.isValid());
+        // Sent 300 ms after it is asked for.
+        Faux_Ebay::Reponse lente = Faux_Ebay::Reponse::Page(QByteArray(20, 'x'));
+        lente.Delai_Ms = 300;
+        site.Definir(QStringLiteral("/lente.jpg"), lente);
+        ASSERT_TRUE(fenetre.Montrer());
+        // The other window is the way to quit: its input goes through.
+        ASSERT_TRUE(quitter.Montrer());
+        Gestion_Application::Saisie_Pour_Quitter = [this](QObject* cible, QEvent*) {
+            return cible == quitter.windowHandle();
+        };
+    }
+
+    // The download, and `pendant` run from its loop once the file is asked for.
+    Telechargement::Resultat Telecharger(const std::function<void()>& pendant) {
+        QTimer guet;
+        guet.setInterval(5);
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (!site.Chemins.contains("/lente.jpg")) return;
+            guet.stop();
+            pendant();
+        });
+        guet.start();
+        return Telechargement::Telecharger_Fichier(QStringLiteral("http://i.ebayimg.com/lente.jpg"),
+                                                   dossier.filePath(QStringLiteral("lente.jpg")));
+    }
+    // The user types "ab" and clicks the button, then types "q" into the other window.
+    void Saisir() {
+        QTest::keyClick(fenetre.windowHandle(), 'a');
+        QTest::keyClick(fenetre.windowHandle(), 'b');
+        QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, Qt::NoModifier, fenetre.bouton->geometry().center());
+        QTest::keyClick(quitter.windowHandle(), 'q');
+    }
+
+    QTemporaryDir dossier;
+    Fenetre_Saisie fenetre;
+    Fenetre_Saisie quitter;
+};
+
+}  // namespace
+
+// The window gets nothing while the file comes, then everything, in the order it was sent,
+// once the download is over and the event loop runs again; the way to quit gets its input
+// at once.
+TEST_F(UserInputDuringADownload, WaitsForItsEndThenComesInItsOrder) {
+    QStringList pendant, quitter_pendant;
+    const Telechargement::Resultat r = Telecharger([&] {
+        Saisir();
+        pendant = fenetre.recu;
+        quitter_pendant = quitter.recu;
+    });
+    EXPECT_TRUE(r.Reussi) << r.Erreur.toStdString();
+    EXPECT_EQ(pendant, QStringList());
+    EXPECT_EQ(quitter_pendant, QStringList{"q"});
+    EXPECT_EQ(fenetre.recu, QStringList()) << "given back inside the download's caller";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.recu.size() == 3; }, 5000));
+    EXPECT_EQ(fenetre.recu, (QStringList{"a", "ab", "clic"}));
+    EXPECT_EQ(quitter.recu, QStringList{"q"});
+    // Once given back, input goes straight to the window again (the click took the keyboard
+    // to the button, as a click does).
+    EXPECT_EQ(fenetre.focusWidget(), fenetre.bouton);
+    fenetre.boite->setFocus();
+    QTest::keyClick(fenetre.windowHandle(), 'c');
+    EXPECT_EQ(fenetre.recu.constLast(), QStringLiteral("abc"));
+}
+
+// Quit while the download held input back: the download ends at once, and what it held
+// goes with the windows.
+TEST_F(UserInputDuringADownload, HeldInputGoesWhenTheProgramQuits) {
+    const Telechargement::Resultat r = Telecharger([&] {
+        Saisir();
+        Gestion_Application::Annoncer_Fermeture();
+    });
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Erreur, QStringLiteral("fermeture du programme"));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenetre.recu, QStringList());
+    EXPECT_EQ(quitter.recu, QStringList{"q"});
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,11 +131,25 @@ bool Masque_Contient(qint64 pid, const QByteArray& cle, int signal) {
     return false;
 }
 
-// In a started process, before its program runs: SIGTERM and SIGHUP as a session leaves
-// them, whatever the test runner was started with (nohup).
+// In a started process, before its program runs: SIGTERM, SIGHUP and SIGINT as a session
+// leaves them, whatever the test runner was started with (nohup, a background job).
 void Signaux_Par_Defaut() {
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGHUP, SIG_DFL);
+    ::signal(SIGINT, SIG_DFL);
+}
+
+const char* Nom_Signal(int signal) {
+    switch (signal) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGINT:
+        return "SIGINT";
+    default:
+        return "another signal";
+    }
 }
 
 Faux_Ebay::Reponse Goutte(Faux_Ebay::Reponse r) {
@@ -240,8 +255,7 @@ protected:
         };
         ASSERT_TRUE(duree) << "still running " << ms(Horloge::now() - envoi) << " ms after the signal";
         std::printf("[ MEASURED ] %s: ended %lld ms after %s\n",
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), ms(*duree),
-                    signal == SIGHUP ? "SIGHUP" : "SIGTERM");
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), ms(*duree), Nom_Signal(signal));
         EXPECT_LE(*duree, kFinPromise) << "ended " << ms(*duree) << " ms after the signal";
         RecordProperty("milliseconds_to_end", static_cast<int>(ms(*duree)));
     }
@@ -255,11 +269,59 @@ protected:
         return programme_.Verifier_Fin_Propre();
     }
 
+    // kAnnonces running auctions of the French site, each page served 150 ms after it is
+    // asked for; the countdown to the refresh of all runs out two seconds after the start-up.
+    static constexpr int kAnnonces = 40;
+    void Preparer_Rafraichissement_De_Tous() {
+        const QByteArray page = Page_Objet();
+        for (int i = 1; i <= kAnnonces; ++i) {
+            const QString numero = QStringLiteral("1100000010%1").arg(i, 2, 10, QLatin1Char('0'));
+            Sql(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
+                               "Pseudo_Vendeur) VALUES ('%1', 'Lampe stockée', CDate('31/12/2030 12:00:00'), 1, "
+                               "'ancien')")
+                    .arg(numero));
+            Faux_Ebay::Reponse r =
+                Faux_Ebay::Reponse::Page(QByteArray(page).replace(kNumero.toLatin1(), numero.toLatin1()));
+            r.Delai_Ms = 150;
+            site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
+        }
+        Sql(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 2, Rafraichir_Encheres_Au_Demarrage = 0"));
+    }
+    qsizetype Pages_Rafraichies_Demandees() const {
+        return std::count_if(site_.Chemins.cbegin(), site_.Chemins.cend(),
+                             [](const QByteArray& c) { return c.contains("ViewItem&item=1100000010"); });
+    }
+    // How many of those auctions the store holds refreshed; each is either refreshed or as it
+    // was, never half of each, and none is lost.
+    int Compter_Rafraichies() const {
+        auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
+        int lignes = 0, rafraichies = 0;
+        for (auto rs =
+                 base->OpenRecordset(QStringLiteral("SELECT Numero_Objet, Titre_Enchere, Pseudo_Vendeur FROM Enchere"));
+             !rs->Eof(); rs->MoveNext()) {
+            ++lignes;
+            const QString titre = rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
+            const QString vendeur = rs->Fields(QStringLiteral("Pseudo_Vendeur")).Vers_Texte();
+            const bool avant = titre == QStringLiteral("Lampe stockée") && vendeur == QStringLiteral("ancien");
+            const bool apres =
+                titre.startsWith(QStringLiteral("Lampe de bureau")) && vendeur == QStringLiteral("lampiste_du_74");
+            EXPECT_TRUE(avant || apres) << rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte().toStdString() << ": "
+                                        << titre.toStdString() << " / " << vendeur.toStdString();
+            if (apres) ++rafraichies;
+        }
+        EXPECT_EQ(lignes, kAnnonces);
+        return rafraichies;
+    }
+
     Faux_Ebay::Serveur site_;
     Programme_Pivex programme_;
     QProcess pivex_;
     QByteArray sortie_;
 };
+
+// The same, for each signal that quits.
+class QuitOnEachSignal : public QuitOnSignal, public ::testing::WithParamInterface<int> {};
+class QuitOnSignalIgnoredAtStart : public QuitOnSignal, public ::testing::WithParamInterface<int> {};
 
 // ---- the real program ----
 
@@ -297,49 +359,18 @@ TEST_F(QuitOnSignal, TheRealProgramEndsDuringTheRefreshOfAll) {
 // in lots of about a second: the store is whole, every auction is still there, each either
 // refreshed or as it was, never half of each; the lots committed before the kill are kept.
 TEST_F(QuitOnSignal, TheStoreIsWholeAfterAKillDuringTheRefreshOfAll) {
-    constexpr int kAnnonces = 40;
-    const QByteArray page = Page_Objet();
-    for (int i = 1; i <= kAnnonces; ++i) {
-        const QString numero = QStringLiteral("1100000010%1").arg(i, 2, 10, QLatin1Char('0'));
-        Sql(QStringLiteral("INSERT INTO Enchere (Numero_Objet, Titre_Enchere, Fin_Enchere, Pays_Site_Ebay, "
-                           "Pseudo_Vendeur) VALUES ('%1', 'Lampe stockée', CDate('31/12/2030 12:00:00'), 1, 'ancien')")
-                .arg(numero));
-        Faux_Ebay::Reponse r =
-            Faux_Ebay::Reponse::Page(QByteArray(page).replace(kNumero.toLatin1(), numero.toLatin1()));
-        r.Delai_Ms = 150;
-        site_.Definir(QStringLiteral("/itm/ws/eBayISAPI.dll?ViewItem&item=") + numero, r);
-    }
-    // The countdown to the refresh of all runs out two seconds after the start-up.
-    Sql(QStringLiteral("UPDATE Config SET Secondes_Avant_Rafraichir = 2, Rafraichir_Encheres_Au_Demarrage = 0"));
+    Preparer_Rafraichissement_De_Tous();
     Lancer_Pivex();
-    const auto pages = [&] {
-        return std::count_if(site_.Chemins.cbegin(), site_.Chemins.cend(),
-                             [](const QByteArray& c) { return c.contains("ViewItem&item=1100000010"); });
-    };
     // Past the first lots: more than two seconds of pages.
-    ASSERT_TRUE(Attendre([&] { return pages() >= 16; }));
+    ASSERT_TRUE(Attendre([&] { return Pages_Rafraichies_Demandees() >= 16; }));
     pivex_.kill();
     ASSERT_TRUE(pivex_.waitForFinished(10000));
-    const qsizetype demandees = pages();
+    const qsizetype demandees = Pages_Rafraichies_Demandees();
 
     auto base = Dao::Database::OpenDatabase(Base(), Gestion_BDD::Mot_De_Passe_Base);
     auto controle = base->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
     EXPECT_EQ(controle->Fields(QStringLiteral("integrity_check")).Vers_Texte(), "ok");
-    int lignes = 0, rafraichies = 0;
-    for (auto rs =
-             base->OpenRecordset(QStringLiteral("SELECT Numero_Objet, Titre_Enchere, Pseudo_Vendeur FROM Enchere"));
-         !rs->Eof(); rs->MoveNext()) {
-        ++lignes;
-        const QString titre = rs->Fields(QStringLiteral("Titre_Enchere")).Vers_Texte();
-        const QString vendeur = rs->Fields(QStringLiteral("Pseudo_Vendeur")).Vers_Texte();
-        const bool avant = titre == QStringLiteral("Lampe stockée") && vendeur == QStringLiteral("ancien");
-        const bool apres =
-            titre.startsWith(QStringLiteral("Lampe de bureau")) && vendeur == QStringLiteral("lampiste_du_74");
-        EXPECT_TRUE(avant || apres) << rs->Fields(QStringLiteral("Numero_Objet")).Vers_Texte().toStdString() << ": "
-                                    << titre.toStdString() << " / " << vendeur.toStdString();
-        if (apres) ++rafraichies;
-    }
-    EXPECT_EQ(lignes, kAnnonces);
+    const int rafraichies = Compter_Rafraichies();
     EXPECT_GE(rafraichies, 1);
     EXPECT_LE(rafraichies, demandees);
     std::printf("[ MEASURED ] %d of %lld pages asked for were stored at the kill\n", rafraichies,
@@ -365,20 +396,52 @@ TEST_F(QuitOnSignal, TheRealProgramEndsWhileItTellsAnotherInstanceRuns) {
     EXPECT_TRUE(site_.Chemins.isEmpty());
 }
 
-TEST_F(QuitOnSignal, AHangUpIgnoredAtStartStaysIgnored) {
-    // Started as `nohup pivex &` starts it. The probe is held back a moment, so that the
-    // program is seen to go on after the signal.
+// Started with the signal ignored, as `nohup pivex &` starts it (SIGHUP) or a shell without
+// job control starts a background job (SIGINT). The probe is held back a moment, so that
+// the program is seen to go on after the signal.
+TEST_P(QuitOnSignalIgnoredAtStart, StaysIgnored) {
+    const int signal = GetParam();
     site_.Retards.insert(QStringLiteral("/"), 500);
-    Lancer_Pivex([] { ::signal(SIGHUP, SIG_IGN); });
+    Lancer_Pivex([signal] {
+        Signaux_Par_Defaut();
+        ::signal(signal, SIG_IGN);
+    });
     ASSERT_TRUE(Attendre([&] { return Demande("/"); }));
-    EXPECT_TRUE(Masque_Contient(pivex_.processId(), "SigIgn:", SIGHUP));
-    EXPECT_FALSE(Masque_Contient(pivex_.processId(), "SigCgt:", SIGHUP));
-    ASSERT_EQ(::kill(static_cast<pid_t>(pivex_.processId()), SIGHUP), 0);
-    ASSERT_TRUE(Attendre([&] { return site_.Chemins.size() >= 2; })) << "ended by the hang-up";
+    EXPECT_TRUE(Masque_Contient(pivex_.processId(), "SigIgn:", signal));
+    EXPECT_FALSE(Masque_Contient(pivex_.processId(), "SigCgt:", signal));
+    ASSERT_EQ(::kill(static_cast<pid_t>(pivex_.processId()), signal), 0);
+    ASSERT_TRUE(Attendre([&] { return site_.Chemins.size() >= 2; })) << "ended by " << Nom_Signal(signal);
     // SIGTERM still ends it.
     Signaler(SIGTERM);
     EXPECT_EQ(Verifier_Fin_Propre(), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitOnSignalIgnoredAtStart, ::testing::Values(SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Nom_Signal(info.param)); });
+
+// Quit by the signal in the middle of a refresh of all, whose pages it writes in lots of
+// about a second: the lot open at the signal is committed before the store closes, so that
+// every page handled is kept (only the page on its way is given up), and no hot journal is
+// left behind for the next start to undo.
+TEST_P(QuitOnEachSignal, TheRefreshOfAllKeepsTheLotOpenAtTheSignal) {
+    Preparer_Rafraichissement_De_Tous();
+    Lancer_Pivex();
+    const QString journal = Base() + QStringLiteral("-journal");
+    // Past the first lot, with pages written in the open one (its journal holds them).
+    ASSERT_TRUE(Attendre([&] { return Pages_Rafraichies_Demandees() >= 8 && QFileInfo(journal).size() > 0; }));
+    Signaler(GetParam());
+    const qsizetype demandees = Pages_Rafraichies_Demandees();
+    EXPECT_EQ(QFileInfo(journal).size(), 0) << "a hot journal is left";
+    Verifier_Fin_Propre();
+    const int rafraichies = Compter_Rafraichies();
+    EXPECT_GE(rafraichies, demandees - 1) << demandees << " pages asked for";
+    EXPECT_LE(rafraichies, demandees);
+    std::printf("[ MEASURED ] %d of %lld pages asked for were stored at %s\n", rafraichies,
+                static_cast<long long>(demandees), Nom_Signal(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitOnEachSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Nom_Signal(info.param)); });
 
 // ---- the program's run, then a user's action ----
 

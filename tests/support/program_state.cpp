@@ -12,6 +12,7 @@
 #include "auction_pages/item_page_dispatch.h"
 #include "auction_pages/socket.h"
 #include "auction_pages/update.h"
+#include "auction_pages/wait_loop.h"
 #include "aux_windows/busy_window.h"
 #include "aux_windows/close_notice.h"
 #include "aux_windows/notification.h"
@@ -123,6 +124,7 @@ void Retenir() {
     Noter(Etat_Application::Traiter_Page_Annonce);
     Noter(Etat_Application::Phase_Telechargement_MAJ);
     Noter(Etat_Application::Selecteur_Dossier);
+    Noter(Gestion_Application::Saisie_Pour_Quitter);
     Noter(Progression::Charge);
     Noter(Progression::Progression_Affichee);
     Noter(Progression::Visible);

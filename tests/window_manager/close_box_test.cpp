@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,29 +31,6 @@
 #include "window_manager/x_tray.h"
 
 namespace {
-
-// The frame's extents (left, right, top, bottom) that the window manager gives the window.
-QList<int> Marges(WId fenetre) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QStringLiteral("0x") + QString::number(fenetre, 16),
-                                          QStringLiteral("_NET_FRAME_EXTENTS")});
-    QList<int> n;
-    if (!xprop.waitForFinished(10000)) return n;
-    static const QRegularExpression nombre(QStringLiteral("\\d+"));
-    const QString texte = QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1);
-    for (const QRegularExpressionMatch& m : nombre.globalMatch(texte)) n << m.captured().toInt();
-    return n;
-}
-
-// Where the close box of the window's title bar is: openbox's and xfwm4's title bars end with
-// it, a square button as high as the bar's inside, at the bar's right end.
-QPoint Case_De_Fermeture(WId fenetre) {
-    const QRect cadre = Session_X::Cadre(fenetre);
-    const QList<int> marges = Marges(fenetre);
-    if (!cadre.isValid() || marges.size() != 4) return QPoint();
-    const int titre = marges[2] - marges[3];  // the title bar, without the border under it
-    return QPoint(cadre.right() - marges[1] - titre / 2, cadre.top() + marges[3] + titre / 2);
-}
 
 // The windows the window manager manages, for a message.
 QString Fenetres() {
@@ -97,7 +73,7 @@ TEST_F(CloseBoxWithTray, HidesTheWindowWithTheNoticeWhileItIsWanted) {
         Option_Confirmer_Reduire = notice;
         ASSERT_TRUE(QTest::qWaitFor(
             [&f] { return Touches_X::Visible(f.winId()) && Session_X::Cadre(f.winId()).isValid(); }, 10000));
-        const QPoint bouton = Case_De_Fermeture(f.winId());
+        const QPoint bouton = Session_X::Case_De_Fermeture(f.winId());
         ASSERT_FALSE(bouton.isNull());
         ASSERT_TRUE(Touches_X::Cliquer(bouton));
         ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible() && !Touches_X::Visible(f.winId()); }, 5000))
@@ -190,7 +166,7 @@ TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
         },
         20000))
         << "the main window's frame never came to rest; " << Fenetres().toStdString();
-    const QPoint bouton = Case_De_Fermeture(principale);
+    const QPoint bouton = Session_X::Case_De_Fermeture(principale);
     ASSERT_FALSE(bouton.isNull());
     ASSERT_TRUE(Touches_X::Cliquer(bouton));
     bool astuce = false;

@@ -204,6 +204,8 @@ QPoint Origine(WId fenetre) {
 
 bool Cliquer(const QPoint& ecran) { return Appuyer(ecran, Button1, 1); }
 
+bool Cliquer_Droit(const QPoint& ecran) { return Appuyer(ecran, Button3, 1); }
+
 bool Molette(const QPoint& ecran, int crans) { return Appuyer(ecran, crans > 0 ? Button5 : Button4, std::abs(crans)); }
 
 QList<WId> Pile() { return Liste_Racine("_NET_CLIENT_LIST_STACKING"); }
@@ -239,6 +241,45 @@ WId Fenetre_Du_Processus(qint64 pid, const QString& titre) {
     for (const Fenetre_Geree& f : Fenetres_Du_Processus(pid))
         if (f.titre == titre) return f.id;
     return 0;
+}
+
+WId Menu_Du_Processus(qint64 pid) {
+    Affichage d = Ouvrir();
+    if (!d) return 0;
+    const Atom atome_pid = XInternAtom(d.get(), "_NET_WM_PID", False);
+    const Atom atome_type = XInternAtom(d.get(), "_NET_WM_WINDOW_TYPE", False);
+    const Atom bulle = XInternAtom(d.get(), "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+    // Whether one of the window's properties, a list of 32-bit items, holds `voulu`.
+    auto contient = [&d](Window w, Atom nom, Atom type_voulu, unsigned long voulu) {
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        bool trouve = false;
+        if (XGetWindowProperty(d.get(), w, nom, 0, 64, False, type_voulu, &type, &format, &n, &reste, &donnees) ==
+                Success &&
+            donnees && format == 32)
+            for (unsigned long i = 0; i < n && !trouve; ++i)
+                trouve = reinterpret_cast<const unsigned long*>(donnees)[i] == voulu;
+        if (donnees) XFree(donnees);
+        return trouve;
+    };
+    Window racine = 0, parent = 0, *enfants = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d.get(), DefaultRootWindow(d.get()), &racine, &parent, &enfants, &n)) return 0;
+    WId trouvee = 0;
+    // From the top of the stack down: the menu shown last.
+    for (unsigned int i = n; i-- > 0 && !trouvee;) {
+        XWindowAttributes attributs{};
+        if (!XGetWindowAttributes(d.get(), enfants[i], &attributs) || attributs.map_state != IsViewable ||
+            !attributs.override_redirect)
+            continue;
+        if (contient(enfants[i], atome_pid, XA_CARDINAL, static_cast<unsigned long>(pid)) &&
+            !contient(enfants[i], atome_type, XA_ATOM, bulle))
+            trouvee = enfants[i];
+    }
+    if (enfants) XFree(enfants);
+    return trouvee;
 }
 
 QString Decrire(WId fenetre) {

@@ -43,6 +43,8 @@ QPoint Origine(WId fenetre);
 // Moves the pointer to `ecran` (the X server's pixels, from the top-left corner of the
 // screen) and clicks the left button there. False when the click could not be sent.
 bool Cliquer(const QPoint& ecran);
+// The same with the right button.
+bool Cliquer_Droit(const QPoint& ecran);
 // Turns the wheel under the pointer moved to `ecran`: `crans` notches down (towards the end
 // of what scrolls), or up when negative.
 bool Molette(const QPoint& ecran, int crans);
@@ -59,6 +61,10 @@ bool Attendre_Gestionnaire(int delai_ms = 10000);
 // The top-level window titled `titre` that the process `pid` shows and the window manager
 // manages (_NET_CLIENT_LIST, _NET_WM_PID, _NET_WM_NAME); 0 when there is none.
 WId Fenetre_Du_Processus(qint64 pid, const QString& titre);
+
+// The pop-up menu that the process `pid` shows: a window of its mapped on the root past the
+// window manager (override-redirect), other than a tooltip; 0 when none is up.
+WId Menu_Du_Processus(qint64 pid);
 
 // A window for a message: its id, name and class, and those of its top-level ancestor.
 QString Decrire(WId fenetre);

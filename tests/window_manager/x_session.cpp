@@ -351,11 +351,21 @@ QRect Zone_Libre() {
     return n.size() >= 4 ? QRect(n[0], n[1], n[2], n[3]) : QRect();
 }
 
+namespace {
+
+// The frame's extents (left, right, top, bottom) that the window manager gives the window.
+QList<int> Marges(WId fenetre) {
+    return Nombres(
+        Sortie(QStringLiteral("xprop"), {QStringLiteral("-id"), QStringLiteral("0x") + QString::number(fenetre, 16),
+                                         QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section(QLatin1Char('='), 1));
+}
+
+}  // namespace
+
 QRect Cadre(WId fenetre) {
     const QString id = QStringLiteral("0x") + QString::number(fenetre, 16);
-    const QList<int> marges =
-        Nombres(Sortie(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
-                    .section(QLatin1Char('='), 1));
+    const QList<int> marges = Marges(fenetre);
     if (marges.size() != 4 || marges[2] <= 0) return QRect();  // left, right, top, bottom
     const QString info = Sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     auto valeur = [&info](const char* nom) {
@@ -367,6 +377,14 @@ QRect Cadre(WId fenetre) {
     const int largeur = valeur("Width"), hauteur = valeur("Height");
     if (x == INT_MIN || y == INT_MIN || largeur <= 0 || hauteur <= 0) return QRect();
     return QRect(x - marges[0], y - marges[2], largeur + marges[0] + marges[1], hauteur + marges[2] + marges[3]);
+}
+
+QPoint Case_De_Fermeture(WId fenetre) {
+    const QRect cadre = Cadre(fenetre);
+    const QList<int> marges = Marges(fenetre);
+    if (!cadre.isValid() || marges.size() != 4) return QPoint();
+    const int titre = marges[2] - marges[3];  // the title bar, without the border under it
+    return QPoint(cadre.right() - marges[1] - titre / 2, cadre.top() + marges[3] + titre / 2);
 }
 
 }  // namespace Session_X

@@ -5,6 +5,7 @@
 // runs on the xcb platform there.
 #include <QtGui/qwindowdefs.h>
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -42,5 +43,9 @@ QString Gestionnaire();
 // yet.
 QRect Zone_Libre();
 QRect Cadre(WId fenetre);
+// Where the close box of the window's title bar is: openbox's and xfwm4's title bars end with
+// it, a square button as high as the bar's inside, at the bar's right end. A null point when
+// the window has no frame yet.
+QPoint Case_De_Fermeture(WId fenetre);
 
 }  // namespace Session_X
