@@ -1,17 +1,20 @@
 // The keyboard stays where the user works, under a real window manager, with keys and clicks
-// sent through the X server: after an add the address box has the keyboard again, so that the
-// next address is pasted and sent at once; while a box of the main window is open, a click on
-// the main window leaves the activation and the keyboard with the box.
+// sent through the X server: at start and after an add the address box has the keyboard, so
+// that the next address is typed or pasted and sent at once; while a box of the main window
+// is open, a click on the main window leaves the activation and the keyboard with the box.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include "aux_windows/busy_window.h"
 #include "aux_windows/update_question.h"
 #include "aux_windows/yes_no.h"
+#include "fake_ebay/fake_ebay.h"
 #include "foundations/globals.h"
 #include "foundations/store/auction_table.h"
 #include "foundations/store/grids.h"
@@ -20,6 +23,7 @@
 #include "main_window/application_window.h"
 #include "support/action_window.h"
 #include "support/http_test_base.h"
+#include "support/real_program.h"
 #include "support/temp_database.h"
 #include "window_manager/x_keys.h"
 #include "window_manager/x_session.h"
@@ -257,6 +261,94 @@ TEST_F(KeyboardStays, AClickOnTheGreyedMainWindowLeavesTheKeyboardWithTheUpdateQ
     ASSERT_TRUE(Attendre_Clavier(q)) << Focus_X();
     ASSERT_TRUE(Touches_X::Taper(Qt::Key_Escape));
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form_MAJ_Disponible::Charge(); }, 5000)) << Focus_X();
+}
+
+// ---- the real program ----
+
+// The real program (build/bin/pivex), started as a user starts it against the fake site, the
+// keys typed as the user types them.
+class RealProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EXIGER_SESSION_X();
+        ASSERT_TRUE(programme_.Preparer());
+        site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
+        ASSERT_TRUE(site_.Demarrer());
+    }
+    void TearDown() override {
+        if (pivex_.state() != QProcess::NotRunning) {
+            pivex_.kill();
+            pivex_.waitForFinished(10000);
+        }
+    }
+
+    // Starts the program, then waits for its main window shown once the start-up window is
+    // gone, with the keyboard, as the user waits for it before typing.
+    void Lancer() {
+        QProcessEnvironment env = programme_.Environnement(site_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
+        pivex_.setProcessEnvironment(env);
+        // What it writes goes to a file: a pipe left unread would fill and stop it.
+        pivex_.setProcessChannelMode(QProcess::MergedChannels);
+        pivex_.setStandardOutputFile(programme_.Fichier_Annexe(QStringLiteral("sortie.txt")));
+        pivex_.start(programme_.Executable(), {});
+        ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (pivex_.state() == QProcess::NotRunning) return true;
+                principale_ = Fenetre(QStringLiteral("Pivex ") + Version_Application);
+                return principale_ && Touches_X::Visible(principale_) &&
+                       !Fenetre(QStringLiteral("Démarrage de Pivex")) && Touches_X::Focus_Dans(principale_);
+            },
+            60000))
+            << "the main window never had the keyboard; " << Etat().toStdString();
+        ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
+    }
+
+    // The program's top-level window of that title, shown or not; 0 when it has none.
+    WId Fenetre(const QString& titre) const { return Touches_X::Fenetre_Du_Processus(pivex_.processId(), titre); }
+    WId Fenetre_Occupee() const { return Fenetre(QStringLiteral("Ajout d'une nouvelle annonce")); }
+
+    // Where the keyboard is and what the program shows, for a message.
+    QString Etat() const {
+        QString texte = QStringLiteral("X input focus on ") + Touches_X::Decrire(Touches_X::Focus_Clavier());
+        for (const Touches_X::Fenetre_Geree& f : Touches_X::Fenetres_Du_Processus(pivex_.processId()))
+            texte += QStringLiteral("; \"%1\" %2").arg(f.titre, Touches_X::Visible(f.id) ? "shown" : "hidden");
+        return texte;
+    }
+    std::string Ecrit() const {
+        QFile f(programme_.Fichier_Annexe(QStringLiteral("sortie.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
+    }
+
+    // The program's end as a session's end signal makes it, clean.
+    QStringList Arreter() {
+        pivex_.terminate();
+        EXPECT_TRUE(pivex_.waitForFinished(10000)) << Ecrit();
+        EXPECT_EQ(pivex_.exitCode(), 0) << Ecrit();
+        return programme_.Verifier_Fin_Propre();
+    }
+
+    Programme_Pivex programme_;
+    Faux_Ebay::Serveur site_;
+    QProcess pivex_;
+    WId principale_ = 0;
+};
+
+// Once the start-up window has handed over to the main window, the address box has the
+// keyboard: an address typed there at once and sent with Enter is added.
+TEST_F(RealProgram, AtStartTheTypedAddressGoesIntoTheAddressBox) {
+    ASSERT_NO_FATAL_FAILURE(Lancer());
+    ASSERT_TRUE(Touches_X::Ecrire(QStringLiteral("http://www.ebay.fr/itm/110000000101")));
+    ASSERT_TRUE(Touches_X::Taper(Qt::Key_Return));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site_.Chemins.contains("/itm/110000000101"); }, 20000))
+        << "the address was not sent; " << Etat().toStdString();
+    // Stored, its busy window gone by itself: the window manager, once it has dealt with what
+    // came before, has taken on the busy window shown before the request, unless it is gone.
+    ASSERT_TRUE(Touches_X::Attendre_Gestionnaire());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Fenetre_Occupee(); }, 20000)) << Etat().toStdString();
+    EXPECT_EQ(Arreter().size(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // Last: Xlib's macros (None, KeyPress, ...) would clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -131,6 +132,28 @@ bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
     XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
     XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
     for (qsizetype i = codes.size() - 1; i >= 0; --i) XTestFakeKeyEvent(d.get(), codes[i], False, CurrentTime);
+    XSync(d.get(), False);
+    return true;
+}
+
+bool Ecrire(const QString& texte) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
+    const KeyCode majuscule = XKeysymToKeycode(d.get(), XK_Shift_L);
+    for (const QChar c : texte) {
+        // Printable ASCII: the key symbol is the character's code.
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+        const KeySym symbole = c.unicode();
+        const KeyCode code = XKeysymToKeycode(d.get(), symbole);
+        if (!code || !majuscule) return false;
+        const bool decale = XkbKeycodeToKeysym(d.get(), code, 0, 0) != symbole;
+        if (decale) XTestFakeKeyEvent(d.get(), majuscule, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
+        if (decale) XTestFakeKeyEvent(d.get(), majuscule, False, CurrentTime);
+    }
     XSync(d.get(), False);
     return true;
 }

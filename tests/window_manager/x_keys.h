@@ -17,6 +17,10 @@ namespace Touches_X {
 // the arrows, V for Ctrl+V) with `modificateurs` (Shift, Control, Alt) held around it. False when the key
 // could not be sent (no display, no XTest, a key the keyboard map lacks).
 bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// Types `texte` key by key, as the user types it: each character (printable ASCII) with
+// Shift held where the keyboard map puts it on the shifted level. False when a character
+// could not be sent.
+bool Ecrire(const QString& texte);
 
 // Asks the window manager to close the top-level window, as its close box does
 // (_NET_CLOSE_WINDOW): the manager sends the window its WM_DELETE_WINDOW.
