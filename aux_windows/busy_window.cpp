@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QShowEvent>
 
@@ -66,8 +67,13 @@ void Progression::Decharger() {
     if (Progression* w = instance_.Retirer()) Detruire(w);
 }
 
+// A dialog to the window manager, as the questions are: every manager gives it the keyboard as
+// it maps over the main window (openbox gives none to a tool window that belongs to another),
+// so that Alt+F4 is for it and never for the main window it greys. The window does not ask
+// for the activation itself: Qt counts such a request granted, also for a window already gone
+// again (a page stored within milliseconds), and the main window would then not get the keys.
 Progression::Progression()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     instance_.Enregistrer(this);
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
     setWindowTitle(Titre_Initial);
@@ -161,6 +167,15 @@ void Progression::Timer_Progression_Timer() {
 void Progression::showEvent(QShowEvent* e) {
     Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(e);
+}
+
+void Progression::keyPressEvent(QKeyEvent* e) {
+    // Escape leaves it as its close box does, once its closing is allowed.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Progression::closeEvent(QCloseEvent* e) {

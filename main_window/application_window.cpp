@@ -21,8 +21,10 @@
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
+#include "aux_windows/busy_window.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
 #include "aux_windows/update_question.h"
@@ -666,18 +668,24 @@ void Application::resizeEvent(QResizeEvent* event) {
 void Application::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    // The box that waits: a modal dialog, else a question, else the update question. The
-    // update question is modeless: it takes the activation only while the main window is
-    // greyed (an add or a refresh under way); otherwise the user works in the main window.
+    // The box that waits: a modal dialog, else a question, else the update question, else the
+    // busy window. The last two are modeless: they take the activation only while the main
+    // window is greyed (an add or a refresh under way); otherwise the user works in the main
+    // window. So Alt+F4 after a click on the greyed window closes the busy window, when its
+    // closing is allowed, and never this one.
     QWidget* boite = QApplication::activeModalWidget();
     if (!boite) boite = Question_Affichee();
     if (!boite && !isEnabled()) boite = Form_MAJ_Disponible::Affichee();
+    if (!boite && !isEnabled() && Progression::Charge() && Progression::Instance().isVisible())
+        boite = &Progression::Instance();
     if (!boite || boite == this) return;
-    // From the event loop, once this activation is over.
+    // From the event loop, once this activation is over. Asked of the window manager even when
+    // Qt already counts the box active: Qt takes its own earlier request for granted, which the
+    // manager may not have granted.
     QTimer::singleShot(0, boite, [boite] {
         if (!boite->isVisible()) return;
         boite->raise();
-        boite->activateWindow();
+        if (QWindow* w = boite->windowHandle()) w->requestActivate();
     });
 }
 

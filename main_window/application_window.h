@@ -223,9 +223,10 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Activated while a box of its waits for the user (a modal dialog, a question, or the
-    // update question while the window is greyed), as a click on it makes the window manager
-    // do: the box takes the activation and the keyboard back.
+    // Activated while a box of its waits for the user (a modal dialog, a question, or, while
+    // the window is greyed, the update question or the busy window), as a click on it makes the
+    // window manager do: the box takes the activation and the keyboard back, so that the keys
+    // (Escape, Alt+F4) go to it and never to this window.
     void changeEvent(QEvent* event) override;
 
 private:
