@@ -1,10 +1,11 @@
 #include "aux_windows/busy_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/window_placement.h"
@@ -41,6 +42,13 @@ void Detruire(Progression* w) {
         principale->activateWindow();
         principale->raise();
     }
+}
+
+// A question that waits for the user (a deletion's question, the update question): it outranks
+// the busy window.
+QWidget* Question_Ouverte() {
+    if (QWidget* boite = Question_Affichee()) return boite;
+    return Form_MAJ_Disponible::Affichee();
 }
 
 void Suivre_Etat() {
@@ -133,14 +141,9 @@ void Progression::Afficher_Etat() {
                 Centrer_Sur_Ecran(*this);
         }
         // A question that waits (the clock's refresh of all started during it) stays in front
-        // of the busy window, so that its buttons take the user's clicks, and keeps the keyboard
-        // while the user works in the program.
-        for (QWidget* boite :
-             {static_cast<QWidget*>(Question_Affichee()), static_cast<QWidget*>(Form_MAJ_Disponible::Affichee())})
-            if (boite) {
-                boite->raise();
-                if (QApplication::activeWindow()) boite->activateWindow();
-            }
+        // of the busy window, so that its buttons take the user's clicks; it keeps the keyboard
+        // too (changeEvent).
+        if (QWidget* boite = Question_Ouverte()) boite->raise();
     } else if (!::Progression::Visible && isVisible())
         hide();
 }
@@ -167,6 +170,23 @@ void Progression::Timer_Progression_Timer() {
 void Progression::showEvent(QShowEvent* e) {
     Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(e);
+}
+
+void Progression::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Given the keyboard while a question waits (as it maps, the window manager gives it to the
+    // newest window), the busy window hands it to the question, from the event loop once this
+    // activation is over. Asked of the window manager even when Qt already counts the question
+    // active: Qt takes its own earlier request for granted, which the manager may not have
+    // granted.
+    QWidget* boite = Question_Ouverte();
+    if (!boite) return;
+    QTimer::singleShot(0, this, [boite = QPointer<QWidget>(boite)] {
+        if (!boite || boite != Question_Ouverte()) return;
+        boite->raise();
+        if (QWindow* w = boite->windowHandle()) w->requestActivate();
+    });
 }
 
 void Progression::keyPressEvent(QKeyEvent* e) {

@@ -42,6 +42,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Escape closes it as the close box does.
     void keyPressEvent(QKeyEvent* e) override;
+    // Activated while a question waits, it hands the activation to the question.
+    void changeEvent(QEvent* e) override;
     // Transient for the main window as it shows, so that it stays in front of it.
     void showEvent(QShowEvent* e) override;
 

@@ -283,6 +283,47 @@ TEST_F(KeyboardStays, AClickOnTheGreyedMainWindowLeavesTheKeyboardWithTheUpdateQ
     EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form_MAJ_Disponible::Charge(); }, 5000)) << Focus_X();
 }
 
+// A refresh of all that starts while a deletion's question waits shows its busy window after
+// the question: the question keeps the keyboard, also after a click on the greyed main window,
+// and Escape answers no there.
+TEST_F(KeyboardStays, AQuestionKeepsTheKeyboardOverTheBusyWindowShownAfterIt) {
+    ui::Application& f = ui::Application::Instance();
+    bool garde = false, repris = false;
+    std::string ou;
+    QTimer::singleShot(0, [&] {
+        ui::Form_Message* boite = ui::Question_Affichee();
+        ASSERT_NE(boite, nullptr);
+        if (!Attendre_Clavier(*boite)) ADD_FAILURE() << "the question never had the keyboard; " << Focus_X();
+        Rafraichissement_Global_En_Cours = true;
+        ::Progression::Show();
+        ui::Progression& occupee = ui::Progression::Instance();
+        // Once the window manager has taken on the busy window, the question has the keyboard.
+        garde = QTest::qWaitFor([&occupee] { return Touches_X::Pile().contains(occupee.winId()); }, 10000) &&
+                Touches_X::Attendre_Gestionnaire() && Attendre_Clavier(*boite, 5000);
+        ou = "shown: " + Focus_X();
+        const QPoint clic = A_Cote(occupee);
+        Activations activations;
+        f.installEventFilter(&activations);
+        if (!clic.isNull() && Touches_X::Cliquer(clic) && QTest::qWaitFor([&] { return activations.Nombre > 0; }, 5000))
+            repris = QTest::qWaitFor(
+                [boite] { return boite->isActiveWindow() && Touches_X::Focus_Dans(boite->winId()); }, 5000);
+        else
+            ADD_FAILURE() << "the click did not activate the main window; " << Focus_X();
+        f.removeEventFilter(&activations);
+        ou += "; after the click: " + Focus_X();
+        Touches_X::Taper(Qt::Key_Escape);
+        // A box left unanswered ends the wait rather than hang the test.
+        if (!QTest::qWaitFor([boite] { return boite->Get_Reponse_Utilisateur() != 0; }, 5000))
+            Application_En_Fermeture = true;
+    });
+    EXPECT_EQ(ui::Poser_Question(QStringLiteral("Voulez-vous vraiment supprimer cette annonce ?")), 2) << ou;
+    EXPECT_TRUE(garde) << "the busy window took the keyboard from the question; " << ou;
+    EXPECT_TRUE(repris) << "the question did not take the keyboard back; " << ou;
+    // The busy window, which cannot be closed during the refresh of all, is still there.
+    EXPECT_TRUE(::Progression::Charge);
+    Rafraichissement_Global_En_Cours = false;
+}
+
 struct Cas_Occupee {
     const char* nom;
     bool refusee;  // the address refused at once (red line), else the page held by the site
