@@ -1,9 +1,11 @@
 #include "aux_windows/busy_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/window_placement.h"
@@ -42,6 +44,13 @@ void Detruire(Progression* w) {
     }
 }
 
+// A question that waits for the user (a deletion's question, the update question): it outranks
+// the busy window.
+QWidget* Question_Ouverte() {
+    if (QWidget* boite = Question_Affichee()) return boite;
+    return Form_MAJ_Disponible::Affichee();
+}
+
 void Suivre_Etat() {
     if (!::Progression::Charge) {
         if (Progression* w = instance_.Retirer()) Detruire(w);
@@ -66,8 +75,13 @@ void Progression::Decharger() {
     if (Progression* w = instance_.Retirer()) Detruire(w);
 }
 
+// A dialog to the window manager, as the questions are: every manager gives it the keyboard as
+// it maps over the main window (openbox gives none to a tool window that belongs to another),
+// so that Alt+F4 is for it and never for the main window it greys. The window does not ask
+// for the activation itself: Qt counts such a request granted, also for a window already gone
+// again (a page stored within milliseconds), and the main window would then not get the keys.
 Progression::Progression()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     instance_.Enregistrer(this);
     setFixedSize(Pixels(Largeur_Twips), Pixels(Hauteur_Twips));
     setWindowTitle(Titre_Initial);
@@ -127,14 +141,9 @@ void Progression::Afficher_Etat() {
                 Centrer_Sur_Ecran(*this);
         }
         // A question that waits (the clock's refresh of all started during it) stays in front
-        // of the busy window, so that its buttons take the user's clicks, and keeps the keyboard
-        // while the user works in the program.
-        for (QWidget* boite :
-             {static_cast<QWidget*>(Question_Affichee()), static_cast<QWidget*>(Form_MAJ_Disponible::Affichee())})
-            if (boite) {
-                boite->raise();
-                if (QApplication::activeWindow()) boite->activateWindow();
-            }
+        // of the busy window, so that its buttons take the user's clicks; it keeps the keyboard
+        // too (changeEvent).
+        if (QWidget* boite = Question_Ouverte()) boite->raise();
     } else if (!::Progression::Visible && isVisible())
         hide();
 }
@@ -161,6 +170,32 @@ void Progression::Timer_Progression_Timer() {
 void Progression::showEvent(QShowEvent* e) {
     Rattacher_A_Fenetre_Principale(*this);
     QWidget::showEvent(e);
+}
+
+void Progression::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Given the keyboard while a question waits (as it maps, the window manager gives it to the
+    // newest window), the busy window hands it to the question, from the event loop once this
+    // activation is over. Asked of the window manager even when Qt already counts the question
+    // active: Qt takes its own earlier request for granted, which the manager may not have
+    // granted.
+    QWidget* boite = Question_Ouverte();
+    if (!boite) return;
+    QTimer::singleShot(0, this, [boite = QPointer<QWidget>(boite)] {
+        if (!boite || boite != Question_Ouverte()) return;
+        boite->raise();
+        if (QWindow* w = boite->windowHandle()) w->requestActivate();
+    });
+}
+
+void Progression::keyPressEvent(QKeyEvent* e) {
+    // Escape leaves it as its close box does, once its closing is allowed.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Progression::closeEvent(QCloseEvent* e) {

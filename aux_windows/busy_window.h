@@ -38,8 +38,12 @@ public:
     static bool Label_Vers_La_Gauche;
 
 protected:
-    // The user's close box: refused until an alert line has been shown.
+    // The user's close box (Alt+F4 too): refused until an alert line has been shown.
     void closeEvent(QCloseEvent* e) override;
+    // Escape closes it as the close box does.
+    void keyPressEvent(QKeyEvent* e) override;
+    // Activated while a question waits, it hands the activation to the question.
+    void changeEvent(QEvent* e) override;
     // Transient for the main window as it shows, so that it stays in front of it.
     void showEvent(QShowEvent* e) override;
 

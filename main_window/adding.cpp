@@ -55,6 +55,14 @@ void T_Adresse_KeyPress(int& KeyAscii) {
 
 void Vider_T_Adresse() { Etat_Application::Definir_T_Adresse(QString()); }
 
+void Donner_Clavier_T_Adresse() {
+    if (!Application::Charge()) return;
+    QLineEdit* boite = Application::Instance().T_Adresse;
+    boite->setFocus(Qt::OtherFocusReason);
+    if (const qsizetype n = boite->text().size(); boite->text() == Indication_Adresse())
+        boite->setSelection(static_cast<int>(n), -static_cast<int>(n));
+}
+
 void Photo_Ajouter_Click() {
     Telechargement_Interactif_En_Cours = true;
     Adresse_Requete = Etat_Application::T_Adresse.trimmed();

@@ -17,6 +17,10 @@ void T_Adresse_Click();
 void T_Adresse_KeyPress(int& KeyAscii);
 // Empties the address box (which disables the add button).
 void Vider_T_Adresse();
+// The address box takes the keyboard, as the start-up hands over to the main window: what the
+// user types or pastes goes there at once. While the hint sentence is the box's text it is
+// selected, the box showing it from its start, so that the first key or paste replaces it.
+void Donner_Clavier_T_Adresse();
 
 // The whole addition, from the address in the box to the outcome of the request.
 void Photo_Ajouter_Click();

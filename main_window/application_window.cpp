@@ -21,8 +21,10 @@
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
+#include "aux_windows/busy_window.h"
 #include "aux_windows/main_window_link.h"
 #include "aux_windows/single_window.h"
 #include "aux_windows/update_question.h"
@@ -663,22 +665,48 @@ void Application::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Application::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    // The box that waits: a modal dialog, else a question, else the update question. The
-    // update question is modeless: it takes the activation only while the main window is
-    // greyed (an add or a refresh under way); otherwise the user works in the main window.
+QWidget* Application::Boite_En_Attente() const {
+    // A modal dialog, else a question, else the update question, else the busy window. The
+    // last two are modeless: they count only while the window is greyed (an add or a refresh
+    // under way); otherwise the user works in the main window.
     QWidget* boite = QApplication::activeModalWidget();
     if (!boite) boite = Question_Affichee();
     if (!boite && !isEnabled()) boite = Form_MAJ_Disponible::Affichee();
-    if (!boite || boite == this) return;
-    // From the event loop, once this activation is over.
-    QTimer::singleShot(0, boite, [boite] {
-        if (!boite->isVisible()) return;
+    if (!boite && !isEnabled() && Progression::Charge() && Progression::Instance().isVisible())
+        boite = &Progression::Instance();
+    return boite != this ? boite : nullptr;
+}
+
+void Application::Rendre_Activation_A_La_Boite() {
+    QWidget* boite = Boite_En_Attente();
+    if (!boite) return;
+    // From the event loop, once the activation or the click under way is over, while the box
+    // still waits (the window may be usable again by then). Asked of the window manager even
+    // when Qt already counts the box active: Qt takes its own earlier request for granted,
+    // which the manager may have refused (xfwm4 refuses one older than the user's last click).
+    QTimer::singleShot(0, this, [this, boite = QPointer<QWidget>(boite)] {
+        if (!boite || Boite_En_Attente() != boite) return;
         boite->raise();
-        boite->activateWindow();
+        if (QWindow* w = boite->windowHandle()) w->requestActivate();
     });
+}
+
+void Application::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Rendre_Activation_A_La_Boite();
+}
+
+void Application::showEvent(QShowEvent* event) {
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool Application::eventFilter(QObject* objet, QEvent* event) {
+    // A click on the window, which its native window receives also while the window is
+    // greyed: besides the activation the window manager may give, the click's time is the one
+    // a request must not be older than.
+    if (objet == windowHandle() && event->type() == QEvent::MouseButtonPress) Rendre_Activation_A_La_Boite();
+    return QWidget::eventFilter(objet, event);
 }
 
 void Application::closeEvent(QCloseEvent* event) {

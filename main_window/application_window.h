@@ -223,10 +223,15 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Activated while a box of its waits for the user (a modal dialog, a question, or the
-    // update question while the window is greyed), as a click on it makes the window manager
-    // do: the box takes the activation and the keyboard back.
+    // Activated or clicked while a box of its waits for the user (a modal dialog, a question,
+    // or, while the window is greyed, the update question or the busy window), as a click on it
+    // makes the window manager activate it: the box takes the activation and the keyboard back,
+    // so that the keys (Escape, Alt+F4) go to it and never to this window. So Alt+F4 after a
+    // click on the greyed window closes the busy window, when its closing is allowed.
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    // Watches the clicks on its native window.
+    void showEvent(QShowEvent* event) override;
 
 private:
     explicit Application(QWidget* parent = nullptr);
@@ -235,6 +240,10 @@ private:
     void Taille_Fixe(const QSize& taille);
     void Lier_Etat();
     void Detacher();
+    // The box of the window that waits for the user (see changeEvent); none while the user
+    // works in the window.
+    QWidget* Boite_En_Attente() const;
+    void Rendre_Activation_A_La_Boite();
 
     bool actualisation_ = false;
     QString statut_affiche_;

@@ -281,6 +281,8 @@ void Form_Load() {
     Ligne_Selectionnee = 0;
     Grille_1_Click();
     Grille_2_Click();
+    // The keyboard in the address box, where the user pastes the first address.
+    Donner_Clavier_T_Adresse();
     // Told in the start-up log, which goes now: the main window's status line keeps it.
     if (rafraichissement_perdu)
         Gestion_Application::Signaler_Refus_Enregistrement(Gestion_Langues::Ligne_Rafraichissement_Non_Enregistre);

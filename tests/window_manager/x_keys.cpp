@@ -10,6 +10,7 @@
 // Last: Xlib's macros (None, KeyPress, ...) would clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -50,6 +51,8 @@ KeySym Symbole(Qt::Key touche) {
         return XK_Down;
     case Qt::Key_V:
         return XK_v;
+    case Qt::Key_F4:
+        return XK_F4;
     default:
         return NoSymbol;
     }
@@ -131,6 +134,28 @@ bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
     XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
     XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
     for (qsizetype i = codes.size() - 1; i >= 0; --i) XTestFakeKeyEvent(d.get(), codes[i], False, CurrentTime);
+    XSync(d.get(), False);
+    return true;
+}
+
+bool Ecrire(const QString& texte) {
+    Affichage d = Ouvrir();
+    if (!d) return false;
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    if (!XTestQueryExtension(d.get(), &evenement, &erreur, &majeur, &mineur)) return false;
+    const KeyCode majuscule = XKeysymToKeycode(d.get(), XK_Shift_L);
+    for (const QChar c : texte) {
+        // Printable ASCII: the key symbol is the character's code.
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+        const KeySym symbole = c.unicode();
+        const KeyCode code = XKeysymToKeycode(d.get(), symbole);
+        if (!code || !majuscule) return false;
+        const bool decale = XkbKeycodeToKeysym(d.get(), code, 0, 0) != symbole;
+        if (decale) XTestFakeKeyEvent(d.get(), majuscule, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
+        if (decale) XTestFakeKeyEvent(d.get(), majuscule, False, CurrentTime);
+    }
     XSync(d.get(), False);
     return true;
 }
@@ -217,6 +242,11 @@ bool Attendre_Gestionnaire(int delai_ms) {
     // that came before its request.
     const Window sonde = XCreateSimpleWindow(d.get(), DefaultRootWindow(d.get()), 0, 0, 8, 8, 0, 0, 0);
     XStoreName(d.get(), sonde, "sonde");
+    // It takes no keyboard: the manager leaves the focus where it is, also as the window goes.
+    XWMHints indications{};
+    indications.flags = InputHint;
+    indications.input = False;
+    XSetWMHints(d.get(), sonde, &indications);
     XSelectInput(d.get(), sonde, StructureNotifyMask);
     XMapWindow(d.get(), sonde);
     XFlush(d.get());
@@ -322,6 +352,73 @@ QSize Taille(WId fenetre) {
     XWindowAttributes attributs{};
     if (!d || !fenetre || !XGetWindowAttributes(d.get(), fenetre, &attributs)) return QSize();
     return QSize(attributs.width, attributs.height);
+}
+
+unsigned long Heure_Serveur() {
+    Affichage d = Ouvrir();
+    if (!d) return 0;
+    // A property changed on a window of its own: the server stamps the notice with its time.
+    const Window w = XCreateSimpleWindow(d.get(), DefaultRootWindow(d.get()), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(d.get(), w, PropertyChangeMask);
+    XChangeProperty(d.get(), w, XA_WM_NAME, XA_STRING, 8, PropModeReplace, nullptr, 0);
+    XEvent e;
+    do {
+        XNextEvent(d.get(), &e);
+    } while (e.type != PropertyNotify);
+    XDestroyWindow(d.get(), w);
+    XSync(d.get(), False);
+    return e.xproperty.time;
+}
+
+unsigned long Heure_Utilisateur(WId fenetre) {
+    Affichage d = Ouvrir();
+    if (!d || !fenetre) return 0;
+    // One 32-bit value of the window's property; 0 when it has none.
+    auto valeur = [&d](WId w, const char* nom, Atom type_voulu) {
+        unsigned long v = 0;
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, reste = 0;
+        unsigned char* donnees = nullptr;
+        if (XGetWindowProperty(d.get(), w, XInternAtom(d.get(), nom, False), 0, 1, False, type_voulu, &type, &format,
+                               &n, &reste, &donnees) == Success &&
+            donnees && n == 1 && format == 32)
+            v = *reinterpret_cast<unsigned long*>(donnees);
+        if (donnees) XFree(donnees);
+        return v;
+    };
+    const WId heure = valeur(fenetre, "_NET_WM_USER_TIME_WINDOW", XA_WINDOW);
+    return valeur(heure ? heure : fenetre, "_NET_WM_USER_TIME", XA_CARDINAL);
+}
+
+struct Journal_Focus::Donnees {
+    Affichage affichage;
+    QList<WId> fenetres;
+};
+
+Journal_Focus::Journal_Focus(const QList<WId>& fenetres) : d_(std::make_unique<Donnees>()) {
+    d_->affichage = Ouvrir();
+    if (!d_->affichage) return;
+    for (const WId w : fenetres) XSelectInput(d_->affichage.get(), w, FocusChangeMask);
+    XSync(d_->affichage.get(), False);
+}
+
+Journal_Focus::~Journal_Focus() = default;
+
+QList<WId> Journal_Focus::Lire() {
+    Display* d = d_->affichage.get();
+    if (!d) return d_->fenetres;
+    XSync(d, False);
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        // The focus on the window itself, not on one inside it nor passing by it.
+        if (e.type == FocusIn && e.xfocus.mode != NotifyGrab && e.xfocus.mode != NotifyUngrab &&
+            (e.xfocus.detail == NotifyAncestor || e.xfocus.detail == NotifyNonlinear ||
+             e.xfocus.detail == NotifyInferior))
+            d_->fenetres << e.xfocus.window;
+    }
+    return d_->fenetres;
 }
 
 QList<Fenetre_Geree> Fenetres_Du_Processus(qint64 pid) {

@@ -6,6 +6,7 @@
 // For the window-manager test programs, on the session's display.
 #include <QtGui/qwindowdefs.h>
 #include <QList>
+#include <memory>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -14,9 +15,13 @@
 namespace Touches_X {
 
 // Presses and releases `touche` (Return, Enter of the keypad, Escape, Tab, Backtab, Space,
-// the arrows, V for Ctrl+V) with `modificateurs` (Shift, Control, Alt) held around it. False when the key
+// the arrows, V for Ctrl+V, F4 for Alt+F4) with `modificateurs` (Shift, Control, Alt) held around it. False when the key
 // could not be sent (no display, no XTest, a key the keyboard map lacks).
 bool Taper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// Types `texte` key by key, as the user types it: each character (printable ASCII) with
+// Shift held where the keyboard map puts it on the shifted level. False when a character
+// could not be sent.
+bool Ecrire(const QString& texte);
 
 // Asks the window manager to close the top-level window, as its close box does
 // (_NET_CLOSE_WINDOW): the manager sends the window its WM_DELETE_WINDOW.
@@ -55,7 +60,9 @@ QList<WId> Pile();
 
 // Waits until the window manager has dealt with every event sent before (keys, clicks): it
 // is asked to manage a window of the test's, which it does after them, and that window goes
-// again. False when it did not manage it within the delay.
+// again. The window takes no keyboard, so the focus stays where it was (a manager would give
+// it to the new window, then to another one as it goes). False when it did not manage it
+// within the delay.
 bool Attendre_Gestionnaire(int delai_ms = 10000);
 
 // The top-level window titled `titre` that the process `pid` shows and the window manager
@@ -72,6 +79,30 @@ QString Decrire(WId fenetre);
 // The size of a window's own area (its client area for a top-level), in the X server's
 // pixels; empty when it has none.
 QSize Taille(WId fenetre);
+
+// The X server's present time, as it stamps events (milliseconds).
+unsigned long Heure_Serveur();
+// The time of the user's last action in the window that the program gave its window manager
+// (_NET_WM_USER_TIME, on the window or on the one its _NET_WM_USER_TIME_WINDOW names): it
+// reaches a click's time once the program has read the click. 0 when none was given.
+unsigned long Heure_Utilisateur(WId fenetre);
+
+// The windows among those watched that received the X input focus, in turn, from the journal's
+// making on (their FocusIn events, as the X server sends them to any client that asks): a
+// window that had the focus for an instant only is in it too.
+class Journal_Focus {
+public:
+    explicit Journal_Focus(const QList<WId>& fenetres);
+    ~Journal_Focus();
+    Journal_Focus(const Journal_Focus&) = delete;
+    Journal_Focus& operator=(const Journal_Focus&) = delete;
+    // The windows, oldest first, with what has arrived since the last reading.
+    QList<WId> Lire();
+
+private:
+    struct Donnees;
+    std::unique_ptr<Donnees> d_;
+};
 
 // The top-level windows of another process (their _NET_WM_PID) that the window manager
 // manages (_NET_CLIENT_LIST), with their titles (_NET_WM_NAME).
