@@ -523,9 +523,8 @@ class AltF4 : public RealProgram, public ::testing::WithParamInterface<bool> {};
 // hidden neither to a tray nor closed with the program, and its address box has the keyboard
 // for the next address.
 TEST_P(AltF4, AfterARefusedAddressClosesTheBusyWindowOnly) {
-    const bool zone = GetParam();
-    if (!zone && Session_X::Gestionnaire() == QStringLiteral("icewm"))
-        GTEST_SKIP() << "icewm's task bar has a tray of its own";
+    // icewm's task bar has a notification area of its own: there the program always has one.
+    const bool zone = GetParam() || Session_X::Gestionnaire() == QStringLiteral("icewm");
     ASSERT_TRUE(Zone_De_Notification(zone));
     ASSERT_NO_FATAL_FAILURE(Lancer());
     for (int fois = 1; fois <= 2; ++fois) {
