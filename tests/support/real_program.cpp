@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -26,6 +27,31 @@ QProcessEnvironment Programme_Pivex::Environnement(const Faux_Ebay::Serveur& sit
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution_.path());
     env.insert(QStringLiteral("PIVEX_HOSTS"), site.Correspondances());
     return env;
+}
+
+::testing::AssertionResult Programme_Pivex::Lancer(QProcess& pivex, const QProcessEnvironment& env) const {
+    pivex.setProcessEnvironment(env);
+    pivex.setProcessChannelMode(QProcess::MergedChannels);
+    pivex.setStandardOutputFile(Sortie());
+    pivex.setChildProcessModifier([] {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+    });
+    pivex.start(Executable(), {});
+    if (!pivex.waitForStarted()) return ::testing::AssertionFailure() << pivex.errorString().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+std::string Programme_Pivex::Ecrit() const {
+    QFile f(Sortie());
+    return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
+}
+
+void Programme_Pivex::Arreter(QProcess& pivex) {
+    if (pivex.state() == QProcess::NotRunning) return;
+    pivex.kill();
+    pivex.waitForFinished(10000);
 }
 
 QStringList Programme_Pivex::Verifier_Fin_Propre() const {

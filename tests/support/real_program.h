@@ -3,6 +3,7 @@
 // fresh copy of the database that it finds there, its single-instance lock in a folder of its
 // own, every host sent to the fake site. The tests that start it hold one of these for each
 // run and their own QProcess, set up as each needs it.
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,16 @@ public:
 
     // This process's environment, with the lock's folder and `site` behind every host.
     QProcessEnvironment Environnement(const Faux_Ebay::Serveur& site) const;
+
+    // Starts the program in `pivex` with `env` (Environnement, with what the test adds), the
+    // end signals at their default whatever this test inherited, what it writes in
+    // Sortie(): a pipe left unread would fill and stop it.
+    ::testing::AssertionResult Lancer(QProcess& pivex, const QProcessEnvironment& env) const;
+    // Where the program's output goes, and its end, for a message.
+    QString Sortie() const { return Fichier_Annexe(QStringLiteral("sortie.txt")); }
+    std::string Ecrit() const;
+    // A program that a failed test left running, killed.
+    static void Arreter(QProcess& pivex);
 
     // The end as it should be, once the program has ended: its lock free for a new instance,
     // no diagnostic file, the store readable and whole with its one settings row (non-fatal

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <memory>
 
 #include "aux_windows/close_notice.h"
@@ -32,12 +30,7 @@
 
 namespace {
 
-// The windows the window manager manages, for a message.
-QString Fenetres() {
-    QString texte = QStringLiteral("windows:");
-    for (const WId w : Touches_X::Pile()) texte += QStringLiteral("\n  ") + Touches_X::Decrire(w);
-    return texte;
-}
+using Session_X::Fenetres;
 
 // ---- with a tray: the window goes there ----
 
@@ -102,19 +95,9 @@ protected:
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         ASSERT_TRUE(site_.Demarrer());
     }
-    void TearDown() override {
-        if (pivex_.state() != QProcess::NotRunning) {
-            pivex_.kill();
-            pivex_.waitForFinished(10000);
-        }
-    }
+    void TearDown() override { Programme_Pivex::Arreter(pivex_); }
 
-    QString Sortie() const { return programme_.Fichier_Annexe(QStringLiteral("sortie.txt")); }
-    // What the program wrote, for a message.
-    std::string Ecrit() const {
-        QFile f(Sortie());
-        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
-    }
+    std::string Ecrit() const { return programme_.Ecrit(); }
 
     // The real program, from a folder of its own (it finds its database beside itself), on the
     // session's screen, every host sent to the fake site.
@@ -122,13 +105,7 @@ protected:
         QProcessEnvironment env = programme_.Environnement(site_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
-        pivex_.setProcessEnvironment(env);
-        // What it writes goes to a file: a pipe left unread would fill and stop it.
-        pivex_.setProcessChannelMode(QProcess::MergedChannels);
-        pivex_.setStandardOutputFile(Sortie());
-        pivex_.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
-        pivex_.start(programme_.Executable(), {});
-        ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
+        ASSERT_TRUE(programme_.Lancer(pivex_, env));
     }
 
     Faux_Ebay::Serveur site_;
@@ -139,33 +116,10 @@ protected:
 // A click on the close box quits: the process ends with code 0, its single-instance lock
 // free, its store whole, no diagnostic written, no notice shown on the way.
 TEST_F(CloseBoxWithoutTray, QuitsTheProgram) {
-    Lancer_Pivex();
+    ASSERT_NO_FATAL_FAILURE(Lancer_Pivex());
+    // The user clicks a window at rest.
     WId principale = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (pivex_.state() == QProcess::NotRunning) return true;
-            principale =
-                Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Pivex ") + Version_Application);
-            return principale && Touches_X::Visible(principale) && Session_X::Cadre(principale).isValid() &&
-                   !Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Démarrage de Pivex"));
-        },
-        60000))
-        << Fenetres().toStdString() << Ecrit();
-    ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
-    // The user clicks a window at rest: the program may still be placing it once framed.
-    QRect cadre = Session_X::Cadre(principale);
-    QDeadlineTimer repos(500);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QRect maintenant = Session_X::Cadre(principale);
-            if (maintenant != cadre) {
-                cadre = maintenant;
-                repos.setRemainingTime(500);
-            }
-            return cadre.isValid() && repos.hasExpired();
-        },
-        20000))
-        << "the main window's frame never came to rest; " << Fenetres().toStdString();
+    ASSERT_TRUE(Session_X::Fenetre_Principale_Au_Repos(pivex_, principale)) << Ecrit();
     const QPoint bouton = Session_X::Case_De_Fermeture(principale);
     ASSERT_FALSE(bouton.isNull());
     ASSERT_TRUE(Touches_X::Cliquer(bouton));

@@ -428,10 +428,7 @@ protected:
         ASSERT_TRUE(site_.Demarrer());
     }
     void TearDown() override {
-        if (pivex_.state() != QProcess::NotRunning) {
-            pivex_.kill();
-            pivex_.waitForFinished(10000);
-        }
+        Programme_Pivex::Arreter(pivex_);
         zone_.reset();
     }
 
@@ -452,12 +449,7 @@ protected:
         QProcessEnvironment env = programme_.Environnement(site_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
-        pivex_.setProcessEnvironment(env);
-        // What it writes goes to a file: a pipe left unread would fill and stop it.
-        pivex_.setProcessChannelMode(QProcess::MergedChannels);
-        pivex_.setStandardOutputFile(programme_.Fichier_Annexe(QStringLiteral("sortie.txt")));
-        pivex_.start(programme_.Executable(), {});
-        ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
+        ASSERT_TRUE(programme_.Lancer(pivex_, env));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 if (pivex_.state() == QProcess::NotRunning) return true;
@@ -481,10 +473,7 @@ protected:
             texte += QStringLiteral("; \"%1\" %2").arg(f.titre, Touches_X::Visible(f.id) ? "shown" : "hidden");
         return texte;
     }
-    std::string Ecrit() const {
-        QFile f(programme_.Fichier_Annexe(QStringLiteral("sortie.txt")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
-    }
+    std::string Ecrit() const { return programme_.Ecrit(); }
 
     // The program's end as a session's end signal makes it, clean.
     QStringList Arreter() {

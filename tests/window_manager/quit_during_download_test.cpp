@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -48,12 +46,7 @@ Faux_Ebay::Reponse Goutte(Faux_Ebay::Reponse r) {
     return r;
 }
 
-// The windows the window manager manages, for a message.
-QString Fenetres() {
-    QString texte = QStringLiteral("windows:");
-    for (const WId w : Touches_X::Pile()) texte += QStringLiteral("\n  ") + Touches_X::Decrire(w);
-    return texte;
-}
+using Session_X::Fenetres;
 
 class QuitDuringADownload : public ::testing::Test {
 protected:
@@ -64,24 +57,14 @@ protected:
         site_.Dossier_Annonces = QStringLiteral(PIVEX_FIXTURES_DIR);
         ASSERT_TRUE(site_.Demarrer());
     }
-    void TearDown() override {
-        if (pivex_.state() != QProcess::NotRunning) {
-            pivex_.kill();
-            pivex_.waitForFinished(10000);
-        }
-    }
+    void TearDown() override { Programme_Pivex::Arreter(pivex_); }
 
     void Sql(const QString& sql) const {
         auto base = Dao::Database::OpenDatabase(programme_.Base(), Gestion_BDD::Mot_De_Passe_Base);
         base->Execute(sql);
     }
 
-    QString Sortie() const { return programme_.Fichier_Annexe(QStringLiteral("sortie.txt")); }
-    // What the program wrote, for a message.
-    std::string Ecrit() const {
-        QFile f(Sortie());
-        return f.open(QIODevice::ReadOnly) ? f.readAll().right(4000).toStdString() : std::string();
-    }
+    std::string Ecrit() const { return programme_.Ecrit(); }
     bool Demande(const QByteArray& chemin) const { return site_.Chemins.contains(chemin); }
 
     // The real program on the session's screen, every host sent to the fake site, started
@@ -92,43 +75,14 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), Session_X::Affichage());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration_.path());
-        pivex_.setProcessEnvironment(env);
         pivex_.setWorkingDirectory(dossier_.path());
-        // What it writes goes to a file: a pipe left unread would fill and stop it.
-        pivex_.setProcessChannelMode(QProcess::MergedChannels);
-        pivex_.setStandardOutputFile(Sortie());
-        pivex_.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
-        pivex_.start(programme_.Executable(), {});
-        ASSERT_TRUE(pivex_.waitForStarted()) << pivex_.errorString().toStdString();
+        ASSERT_TRUE(programme_.Lancer(pivex_, env));
     }
 
     // Waits for the main window once the start-up has handed over, framed and at rest (the
     // program may still be placing it once framed).
     void Attendre_Fenetre_Principale() {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (pivex_.state() == QProcess::NotRunning) return true;
-                principale_ =
-                    Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Pivex ") + Version_Application);
-                return principale_ && Touches_X::Visible(principale_) && Session_X::Cadre(principale_).isValid() &&
-                       !Touches_X::Fenetre_Du_Processus(pivex_.processId(), QStringLiteral("Démarrage de Pivex"));
-            },
-            60000))
-            << Fenetres().toStdString() << Ecrit();
-        ASSERT_NE(pivex_.state(), QProcess::NotRunning) << Ecrit();
-        QRect cadre = Session_X::Cadre(principale_);
-        QDeadlineTimer repos(500);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QRect maintenant = Session_X::Cadre(principale_);
-                if (maintenant != cadre) {
-                    cadre = maintenant;
-                    repos.setRemainingTime(500);
-                }
-                return cadre.isValid() && repos.hasExpired();
-            },
-            20000))
-            << "the main window's frame never came to rest; " << Fenetres().toStdString();
+        ASSERT_TRUE(Session_X::Fenetre_Principale_Au_Repos(pivex_, principale_)) << Ecrit();
     }
 
     // Where the address box is in the main window's client area, in the X server's pixels:

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,9 @@
 #include <QThread>
 #include <csignal>
 #include <X11/Xlib.h>
+
+#include "foundations/globals.h"
+#include "window_manager/x_keys.h"
 
 extern char** environ;
 
@@ -385,6 +389,44 @@ QPoint Case_De_Fermeture(WId fenetre) {
     if (!cadre.isValid() || marges.size() != 4) return QPoint();
     const int titre = marges[2] - marges[3];  // the title bar, without the border under it
     return QPoint(cadre.right() - marges[1] - titre / 2, cadre.top() + marges[3] + titre / 2);
+}
+
+::testing::AssertionResult Fenetre_Principale_Au_Repos(const QProcess& pivex, WId& fenetre) {
+    fenetre = 0;
+    const auto titre = QStringLiteral("Pivex ") + Version_Application;
+    const bool montree = QTest::qWaitFor(
+        [&] {
+            if (pivex.state() == QProcess::NotRunning) return true;
+            fenetre = Touches_X::Fenetre_Du_Processus(pivex.processId(), titre);
+            return fenetre && Touches_X::Visible(fenetre) && Cadre(fenetre).isValid() &&
+                   !Touches_X::Fenetre_Du_Processus(pivex.processId(), QStringLiteral("Démarrage de Pivex"));
+        },
+        60000);
+    if (pivex.state() == QProcess::NotRunning)
+        return ::testing::AssertionFailure() << "the program ended before its main window; " << Fenetres().toStdString();
+    if (!montree) return ::testing::AssertionFailure() << "no main window; " << Fenetres().toStdString();
+    QRect cadre = Cadre(fenetre);
+    QDeadlineTimer repos(500);
+    const bool au_repos = QTest::qWaitFor(
+        [&] {
+            const QRect maintenant = Cadre(fenetre);
+            if (maintenant != cadre) {
+                cadre = maintenant;
+                repos.setRemainingTime(500);
+            }
+            return cadre.isValid() && repos.hasExpired();
+        },
+        20000);
+    if (!au_repos)
+        return ::testing::AssertionFailure() << "the main window's frame never came to rest; "
+                                             << Fenetres().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+QString Fenetres() {
+    QString texte = QStringLiteral("windows:");
+    for (const WId w : Touches_X::Pile()) texte += QStringLiteral("\n  ") + Touches_X::Decrire(w);
+    return texte;
 }
 
 }  // namespace Session_X

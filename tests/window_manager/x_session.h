@@ -8,8 +8,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include "support/real_part.h"
+
+class QProcess;
 
 // In a test's SetUp: without the X session the test fails in CI and skips elsewhere, with
 // the reason.
@@ -47,5 +50,13 @@ QRect Cadre(WId fenetre);
 // it, a square button as high as the bar's inside, at the bar's right end. A null point when
 // the window has no frame yet.
 QPoint Case_De_Fermeture(WId fenetre);
+
+// The main window of the real program that runs in `pivex`, once the start-up window has
+// handed over: shown, framed, and its frame at rest (the program may still be placing it
+// once framed), where the user clicks it. Fails, saying what was shown, when the program
+// ended or never showed it.
+::testing::AssertionResult Fenetre_Principale_Au_Repos(const QProcess& pivex, WId& fenetre);
+// The windows of the screen, from the top, for a message.
+QString Fenetres();
 
 }  // namespace Session_X
