@@ -403,7 +403,8 @@ QPoint Case_De_Fermeture(WId fenetre) {
         },
         60000);
     if (pivex.state() == QProcess::NotRunning)
-        return ::testing::AssertionFailure() << "the program ended before its main window; " << Fenetres().toStdString();
+        return ::testing::AssertionFailure()
+               << "the program ended before its main window; " << Fenetres().toStdString();
     if (!montree) return ::testing::AssertionFailure() << "no main window; " << Fenetres().toStdString();
     QRect cadre = Cadre(fenetre);
     QDeadlineTimer repos(500);
@@ -418,8 +419,8 @@ QPoint Case_De_Fermeture(WId fenetre) {
         },
         20000);
     if (!au_repos)
-        return ::testing::AssertionFailure() << "the main window's frame never came to rest; "
-                                             << Fenetres().toStdString();
+        return ::testing::AssertionFailure()
+               << "the main window's frame never came to rest; " << Fenetres().toStdString();
     return ::testing::AssertionSuccess();
 }
 
