@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "auction_pages/hosts.h"
 #include "auction_pages/http_client.h"

@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include "auction_pages/hosts.h"
 #include "aux_windows/yes_no.h"

@@ -39,9 +39,6 @@ namespace {
 
 bool Dechargements_En_Attente = false;
 
-// No handler waits on the stack and no modal loop runs inside the main loop.
-bool Pile_Libre() { return Gestion_Application::Aucune_Attente(); }
-
 // A modal box (a message, the folder dialog, a question) waits for its user in a loop of
 // its own: it is closed as by its cancel answer, and the handler that opened it goes on
 // and ends.
@@ -67,7 +64,7 @@ void Decharger_Fenetres() {
 
 void Decharger_Quand_Pile_Libre() {
     if (!Dechargements_En_Attente) return;
-    if (Pile_Libre()) {
+    if (Gestion_Application::Aucune_Attente()) {
         Decharger_Fenetres();
         return;
     }

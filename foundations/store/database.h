@@ -116,7 +116,6 @@ public:
     };
 
 private:
-    friend Dao::Database& Base();
     void Ouvrir();
 
     QString fichier_diagnostic_;

@@ -199,16 +199,11 @@ void Retenir_Liste_Complete(const FlexGrid& grille, std::vector<Date> fins) {
 // changed) when that cannot be done exactly: the list then has to be read again.
 bool Placer_Lignes_Ajoutees(FlexGrid& grille) {
     Liste_Complete& liste = g_liste_complete;
-    if (!liste.valide) return false;
-    Dao::Database* connexion = nullptr;
-    try {
-        connexion = &Gestion_BDD::Base();
-    } catch (const Dao::Erreur&) {
-        return false;  // no store (the program quits): the load says so
-    }
-    Dao::Database& base = *connexion;
+    // No store (the program quits): the load says so.
+    if (!liste.valide || !Gestion_BDD::Base_Encheres || !Gestion_BDD::Base_Encheres->Est_Ouverte()) return false;
+    Dao::Database& base = Gestion_BDD::Base();
     const std::vector<qint64>& ajoutees = base.Lignes_Inserees();
-    if (!liste.valide || !base.Suivi_Complet() || ajoutees.empty() || liste.fins.empty() ||
+    if (!base.Suivi_Complet() || ajoutees.empty() || liste.fins.empty() ||
         grille.Modifications() != liste.modifications || grille.Rows() != static_cast<int>(liste.fins.size()) + 1 ||
         Tab_Numero_Objet_Terminee.size() != grille.Rows() || Tab_Pays_Site_Ebay_Terminee.size() != grille.Rows())
         return false;

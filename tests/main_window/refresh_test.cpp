@@ -103,6 +103,13 @@ protected:
         lente.Delai_Ms = delai_ms;
         site.Definir(QString::fromLatin1(kChemin) + numero, lente);
     }
+    // The store undoes the transaction that rewrites this auction's row (trigger "Plein"), as a
+    // full disk does.
+    void Disque_Plein_Pour(const QString& numero) {
+        base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
+                                      "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
+                           .arg(numero));
+    }
     // The auction leaves the store and the list is reloaded, as when the clock moves it to
     // the history or the user deletes it.
     static void Retirer(const QString& numero) {
@@ -262,9 +269,7 @@ TEST_F(Refresh, AStartUpRefreshUndoneByTheStoreKeepsNothingAndSaysSo) {
     Inserer("220000000201", 2, 2);
     Inserer("110000000102", 1, 3);
     Charger();
-    base_.Executer(
-        QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '220000000201' "
-                       "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    Disque_Plein_Pour("220000000201");
     Demarrage::Load();
     Demarrage::T_Message.clear();
     EXPECT_FALSE(ui::Rafraichir_Encheres_Au_Demarrage());
@@ -493,9 +498,7 @@ TEST_F(Refresh, TheRefreshOfAllCommitsInLotsOfASecond) {
 TEST_F(Refresh, ALotOfTheRefreshOfAllUndoneByTheStoreIsToldAndTheNextLotsAreKept) {
     const QStringList numeros = Inserer_Avec_Pages(4);
     Charger();
-    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
-                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
-                       .arg(numeros.at(1)));
+    Disque_Plein_Pour(numeros.at(1));
     ui::Raffraichir_Tous_Les_Encheres(false);
 
     // Told once, on the main window's status line, which the user finds after the refresh
@@ -784,9 +787,7 @@ TEST_F(Refresh, WhatOthersWriteDuringTheRefreshOfAllStandsAlone) {
     const QStringList numeros = Inserer_Avec_Pages(3);
     Charger();
     // The disk is full for the last page.
-    base_.Executer(QStringLiteral("CREATE TRIGGER Plein BEFORE UPDATE ON Enchere WHEN NEW.Numero_Objet = '%1' "
-                                  "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END")
-                       .arg(numeros.at(2)));
+    Disque_Plein_Pour(numeros.at(2));
     auto autre = Dao::Database::OpenDatabase(base_.Fichier(), Gestion_BDD::Mot_De_Passe_Base);
     const auto sur_disque = [&autre](const QString& numero) {
         auto rs = autre->OpenRecordset(
